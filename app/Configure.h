@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+
+namespace apt {
+
+// One entry of Setup.xml, kept exactly as read.
+class Configure
+{
+public:
+    Configure(const QString& name, const QString& value);
+    virtual ~Configure();
+
+    QString name() const;
+    const QString& value() const;
+    void setValue(const QString& value);
+
+private:
+    QString m_strName;
+    QString m_strValue;
+};
+
+} // namespace apt

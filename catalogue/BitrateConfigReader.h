@@ -1,0 +1,69 @@
+#pragma once
+#include "catalogue/BitrateEntry.h"
+#include "catalogue/SceneInfo.h"
+#include "catalogue/XmlNode.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// Reads the XML bitrate lists, Frame.xml and the encoding names at
+// construction, and answers the scene queries, which read Scene.csv anew on
+// every call so an imported file takes effect at once.
+class BitrateConfigReader
+{
+public:
+    BitrateConfigReader();
+    virtual ~BitrateConfigReader();
+
+    bool isLoaded() const;
+    QList<BitrateEntry> ipcEntries() const;       // current encoding's IPC entries
+    QList<BitrateEntry> dvrEntries() const;
+    QList<BitrateEntry> ipcXmlEntries() const;    // IPCBitrateConfig.xml
+    QList<BitrateEntry> dvrXmlEntries() const;    // DVRBitrateConfig.xml
+    QStringList ntscFrameRates() const;
+    QStringList palFrameRates() const;
+    QStringList ipcEncodingNames() const;
+    QString encoding() const;
+
+    // Scene queries (see Scene.csv).
+    bool getSceneNames(QStringList& names) const;
+    bool getSceneItem(const QString& scene, SceneInfo& info) const;
+    QString getScenePicture(const QString& scene, const QString& encoding, const QString& resolution) const;
+    int getSceneBitrate(const QString& scene, const QString& encoding, const QString& resolution) const;
+    bool getSceneResolutions(const QString& scene, QStringList& resolutions) const;
+    bool getSceneEncodings(const QString& scene, const QString& resolution, QStringList& encodings) const;
+
+    // Reads an XML bitrate list (any root; one entry per element child).
+    static bool readBitrateXml(const QString& path, QList<BitrateEntry>& entries);
+    // Splits a comma-separated line, dropping empty fields.
+    static QStringList splitLine(const QString& line);
+
+    // Regenerates the DVR bitrate list from a two-column CSV source. Nothing is
+    // written when the source cannot be read or holds no usable line.
+    static bool convertDvrList(const QString& sourceCsv, const QString& targetXml);
+    // The fixed source the conversion looks for.
+    static QString dvrConversionSource();
+
+private:
+    bool readFrameXml(const QString& path);
+    void scanTwoColumnFolder(const QString& folder, QMap<QString, QList<BitrateEntry>>& target, QStringList* names);
+
+    XmlNode m_xmlNode;
+    bool m_bLoaded = false;
+    QList<BitrateEntry> m_currentDvrEntries;
+    QList<BitrateEntry> m_currentIpcEntries;
+    QList<BitrateEntry> m_ipcXmlEntries;
+    QList<BitrateEntry> m_dvrXmlEntries;
+    QStringList m_ntscFrameRates;
+    QStringList m_palFrameRates;
+    QString m_strIpcConfigPath;
+    QString m_strDvrConfigPath;
+    QString m_strFramePath;
+    QString m_strScenePath;
+    QMap<QString, QList<BitrateEntry>> m_ipcEntriesByEncoding;
+    QMap<QString, QList<BitrateEntry>> m_dvrEntriesByEncoding;
+    QStringList m_ipcEncodingNames;
+    QString m_strEncoding = QStringLiteral("H.264");
+};

@@ -1,0 +1,9 @@
+#pragma once
+#include <QString>
+
+// One resolution and its bitrate in kbps, as listed in the XML bitrate files.
+struct BitrateEntry
+{
+    QString strResolution;
+    int iBitrate = 0;
+};

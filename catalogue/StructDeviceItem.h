@@ -1,0 +1,22 @@
+#pragma once
+#include <QMetaType>
+#include <QString>
+
+// One channel group as the editor builds it and the device list keeps it.
+struct StructDeviceItem
+{
+    QString strDeviceType;       // "IPC" or "DVR" as displayed
+    QString strChannelName;      // typed name + "(" + group number + ")"
+    QString strRemark;
+    bool bSelected = false;
+    QString strScence;           // scene name in variable-rate mode, else empty
+    QString strEncodingType;
+    int iChannelCount = 0;
+    QString strResolution;
+    QString strFrameRate;        // frame-rate text in fixed-rate mode, else empty
+    double dBitrate = 0.0;       // kbps per channel
+    int iChannelGroupNumber = 0;
+    int iUsage = 3;              // 1 live view, 2 recording, 3 both
+};
+
+Q_DECLARE_METATYPE(StructDeviceItem)

@@ -1,0 +1,10 @@
+#include "toolkit/CComboBox.h"
+
+namespace KestraGUIToolkit {
+
+CComboBox::CComboBox(QWidget* parent)
+    : QComboBox(parent)
+{
+}
+
+} // namespace KestraGUIToolkit

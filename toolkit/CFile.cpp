@@ -1,0 +1,26 @@
+#include "toolkit/CFile.h"
+
+#include <QFile>
+
+namespace KestraGUIToolkit {
+
+QString CFile::ReadAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QString CFile::ReadAll(const QStringList& names, const QString& folder)
+{
+    QString base = folder;
+    if (!base.isEmpty() && !base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    QString text;
+    for (const QString& name : names)
+        text += ReadAll(base + name);
+    return text;
+}
+
+} // namespace KestraGUIToolkit

@@ -1,0 +1,43 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+namespace KestraGUIToolkit {
+
+// A small tree of named nodes with text values, stored as XML: one element
+// per node, the tag is the name and the element's own text is the value.
+// It is a value type; copies are independent.
+class CGenericDS
+{
+public:
+    CGenericDS() = default;
+    explicit CGenericDS(const QString& name, const QString& value = QString());
+
+    // Replaces the whole tree by the file's document element. False (and an
+    // empty tree) when the file cannot be read or does not parse.
+    bool LoadXML(const QString& path);
+    // Writes the tree atomically: the old file stays intact if anything fails.
+    bool SaveXML(const QString& path) const;
+
+    int GetChildrenCount() const;
+    CGenericDS* GetChild(int index);
+    const CGenericDS* GetChild(int index) const;
+    CGenericDS* GetChildByName(const QString& name);
+    const CGenericDS* GetChildByName(const QString& name) const;
+    CGenericDS& AddChild(const QString& name, const QString& value = QString());
+
+    QString GetName() const;
+    void SetName(const QString& name);
+    QString GetValue() const;
+    bool SetValue(const QString& value);
+
+    QString ToXml() const;
+    bool FromXml(const QByteArray& xml);
+
+private:
+    QString m_name;
+    QString m_value;
+    QList<CGenericDS> m_children;
+};
+
+} // namespace KestraGUIToolkit

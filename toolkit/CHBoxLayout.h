@@ -1,0 +1,17 @@
+#pragma once
+#include <QHBoxLayout>
+
+namespace KestraGUIToolkit {
+
+class CHBoxLayout : public QHBoxLayout
+{
+    Q_OBJECT
+public:
+    explicit CHBoxLayout(QWidget* parent = nullptr);
+    void SetLayoutContentsMargins(int left, int top, int right, int bottom);
+    void SetLayoutSpacing(int spacing);
+    void AddWidget(QWidget* widget, int stretch = 0, Qt::Alignment alignment = Qt::Alignment());
+    void AddItem(QLayoutItem* item);
+};
+
+} // namespace KestraGUIToolkit

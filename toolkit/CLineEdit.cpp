@@ -1,0 +1,10 @@
+#include "toolkit/CLineEdit.h"
+
+namespace KestraGUIToolkit {
+
+CLineEdit::CLineEdit(QWidget* parent)
+    : QLineEdit(parent)
+{
+}
+
+} // namespace KestraGUIToolkit

@@ -1,0 +1,13 @@
+#pragma once
+#include <QLineEdit>
+
+namespace KestraGUIToolkit {
+
+class CLineEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit CLineEdit(QWidget* parent = nullptr);
+};
+
+} // namespace KestraGUIToolkit

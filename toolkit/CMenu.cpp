@@ -1,0 +1,10 @@
+#include "toolkit/CMenu.h"
+
+namespace KestraGUIToolkit {
+
+CMenu::CMenu(QWidget* parent)
+    : QMenu(parent)
+{
+}
+
+} // namespace KestraGUIToolkit

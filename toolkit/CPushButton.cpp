@@ -1,0 +1,10 @@
+#include "toolkit/CPushButton.h"
+
+namespace KestraGUIToolkit {
+
+CPushButton::CPushButton(QWidget* parent)
+    : QPushButton(parent)
+{
+}
+
+} // namespace KestraGUIToolkit

@@ -1,0 +1,10 @@
+#include "toolkit/CRadioButton.h"
+
+namespace KestraGUIToolkit {
+
+CRadioButton::CRadioButton(QWidget* parent)
+    : QRadioButton(parent)
+{
+}
+
+} // namespace KestraGUIToolkit

@@ -1,0 +1,10 @@
+#include "toolkit/CSlider.h"
+
+namespace KestraGUIToolkit {
+
+CSlider::CSlider(QWidget* parent)
+    : QSlider(parent)
+{
+}
+
+} // namespace KestraGUIToolkit

@@ -1,0 +1,11 @@
+#include "toolkit/CWidgetItem.h"
+
+namespace KestraGUIToolkit {
+
+CWidgetItem::CWidgetItem(QWidget* widget, Qt::Alignment alignment)
+    : QWidgetItem(widget)
+{
+    setAlignment(alignment);
+}
+
+} // namespace KestraGUIToolkit

@@ -1,0 +1,32 @@
+#include "toolkit/CWidgetSizeFactory.h"
+
+#include <QWidget>
+
+namespace KestraGUIToolkit {
+
+bool CWidgetSizeFactory::IsMaximized(const QWidget* widget)
+{
+    return widget && widget->isMaximized();
+}
+
+bool CWidgetSizeFactory::IsFullScreen(const QWidget* widget)
+{
+    return widget && widget->isFullScreen();
+}
+
+void CWidgetSizeFactory::ShowNormal(QWidget* widget, const QSize& size)
+{
+    if (!widget)
+        return;
+    widget->showNormal();
+    if (size.isValid())
+        widget->resize(size);
+}
+
+void CWidgetSizeFactory::ShowMaximized(QWidget* widget)
+{
+    if (widget)
+        widget->showMaximized();
+}
+
+} // namespace KestraGUIToolkit

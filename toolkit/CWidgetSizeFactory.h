@@ -1,0 +1,18 @@
+#pragma once
+#include <QSize>
+
+class QWidget;
+
+namespace KestraGUIToolkit {
+
+// Window-state helpers for frameless top-level windows.
+class CWidgetSizeFactory
+{
+public:
+    static bool IsMaximized(const QWidget* widget);
+    static bool IsFullScreen(const QWidget* widget);
+    static void ShowNormal(QWidget* widget, const QSize& size = QSize());
+    static void ShowMaximized(QWidget* widget);
+};
+
+} // namespace KestraGUIToolkit

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace zodiz {
+
+// Base of the second toolkit library; the program only constructs and
+// destroys it.
+class GenericDS
+{
+public:
+    GenericDS() = default;
+    virtual ~GenericDS() = default;
+};
+
+} // namespace zodiz

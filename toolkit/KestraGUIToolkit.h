@@ -1,0 +1,29 @@
+#pragma once
+// Stand-in for the GUI toolkit's free functions: where the program lives on
+// disk, and the codec/locale the toolkit's own widgets format with.
+#include <QLocale>
+#include <QString>
+
+class QTextCodec;
+class QWidget;
+
+namespace KestraGUIToolkit {
+
+// Folder of the executable, always ending with '/'.
+QString GetTargetPath();
+// GetTargetPath() + name.
+QString GetTargetPathFile(const QString& name);
+// Redirects GetTargetPath() (tests point it at a fixture folder); an empty
+// path restores the executable's folder.
+void SetTargetPath(const QString& path);
+
+void InitGuiTextCodec(QTextCodec* codec);
+void InitGuiLocale(const QLocale& locale);
+QTextCodec* GuiTextCodec();
+QLocale GuiLocale();
+
+// The top-level window holding `widget`. When `className` is given, the
+// nearest ancestor (or the widget itself) inheriting that class wins.
+QWidget* GetIndependentWindow(QWidget* widget, const char* className = nullptr);
+
+} // namespace KestraGUIToolkit

@@ -1,0 +1,15 @@
+#pragma once
+#include <QSpinBox>
+
+namespace zodiz {
+
+// Integer field with the spin-box behaviour (range, value, valueChanged)
+// whose displayed text is the plain number.
+class LineEditInterger : public QSpinBox
+{
+    Q_OBJECT
+public:
+    explicit LineEditInterger(QWidget* parent = nullptr);
+};
+
+} // namespace zodiz

@@ -1,0 +1,83 @@
+#include "app/LanaguageManager.h"
+
+#include "app/ConfigureManager.h"
+#include "toolkit/KestraGUIToolkit.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+namespace apt {
+
+LanaguageManager::LanaguageManager()
+{
+    m_iLanguage = static_cast<int>(ConfigureManager::instance()->getTranslator());
+
+    QString programFile;
+    QString qtFile;
+    QString toolkitFile;
+    switch (m_iLanguage) {
+    case 0:
+        programFile = QStringLiteral("velomar_en.qm");
+        m_locale = QLocale(QLocale::English, QLocale::UnitedStates);
+        break;
+    case 1:
+        programFile = QStringLiteral("velomar_zh.qm");
+        qtFile = QStringLiteral("qt_zh_CN.qm");
+        toolkitFile = QStringLiteral("KestraGUIToolkit_zh.qm");
+        m_locale = QLocale(QLocale::Chinese, QLocale::China);
+        break;
+    case 8:
+        programFile = QStringLiteral("velomar_ru.qm");
+        qtFile = QStringLiteral("qt_ru.qm");
+        m_locale = QLocale(QLocale::Russian, QLocale::Russia);
+        break;
+    default:
+        break;
+    }
+
+    const QString folder = KestraGUIToolkit::GetTargetPath() + QStringLiteral("translations/");
+    // A translator whose file is missing stays installed but empty: the
+    // interface then falls back to the English source texts.
+    auto install = [this, &folder](const QString& file) {
+        auto* translator = new QTranslator;
+        if (!file.isEmpty())
+            (void)translator->load(file, folder);
+        QCoreApplication::installTranslator(translator);
+        m_translators.append(translator);
+    };
+
+    install(programFile);
+    if (!qtFile.isEmpty())
+        install(qtFile);
+    // Installed last so its texts win over Qt's own for the toolkit widgets.
+    install(toolkitFile);
+}
+
+LanaguageManager::~LanaguageManager()
+{
+    // Deleting a translator removes it from the application.
+    qDeleteAll(m_translators);
+    m_translators.clear();
+}
+
+int LanaguageManager::getLanguage() const
+{
+    return m_iLanguage;
+}
+
+QLocale LanaguageManager::getLocale() const
+{
+    return m_locale;
+}
+
+int LanaguageManager::translatorCount() const
+{
+    return m_translators.size();
+}
+
+QList<QTranslator*> LanaguageManager::translators() const
+{
+    return m_translators;
+}
+
+} // namespace apt

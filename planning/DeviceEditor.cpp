@@ -1,0 +1,880 @@
+#include "planning/DeviceEditor.h"
+
+#include "app/LanaguageManager.h"
+#include "catalogue/BitrateConfigReader.h"
+#include "catalogue/BitrateContext.h"
+#include "catalogue/BitrateTable.h"
+#include "catalogue/DeviceInfoManager.h"
+#include "catalogue/ScenceItem.h"
+#include "planning/ScenceSelector.h"
+#include "toolkit/CComboBox.h"
+#include "toolkit/CIntValidator.h"
+#include "toolkit/CLineEdit.h"
+#include "toolkit/CPushButton.h"
+#include "toolkit/CRadioButton.h"
+#include "zodiz/Switch.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpacerItem>
+#include <QStandardItem>
+#include <QStandardItemModel>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+using KestraGUIToolkit::CComboBox;
+using KestraGUIToolkit::CIntValidator;
+using KestraGUIToolkit::CLineEdit;
+using KestraGUIToolkit::CPushButton;
+using KestraGUIToolkit::CRadioButton;
+
+namespace {
+
+// The frame-rate list ends with four fractional positions (1/2 ... 1/16 fps)
+// whose texts are not numbers; the recommendation reads them by position.
+constexpr int kFirstFractionPosition = 18;
+constexpr double kFractionRates[] = {0.5, 0.25, 0.125, 0.0625};
+constexpr int kFractionCount = int(sizeof(kFractionRates) / sizeof(kFractionRates[0]));
+
+constexpr int kComplexityLow = 0;
+constexpr int kComplexityMedium = 1;
+constexpr int kComplexityHigh = 2;
+
+// Rates the program writes are not bounded by the field's validator; keep
+// the arithmetic inside int instead of overflowing on absurd table values.
+int truncateToInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= double(INT_MAX))
+        return INT_MAX;
+    if (value <= double(INT_MIN))
+        return INT_MIN;
+    return int(value);   // toward zero
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- form
+
+struct DeviceEditor::Form
+{
+    QHBoxLayout* horizontalLayout_Editor = nullptr;
+    QWidget* m_verticalWidgetAddBorder = nullptr;
+    QVBoxLayout* verticalLayout_AddBorder = nullptr;
+
+    QHBoxLayout* horizontalLayout_Title = nullptr;
+    QLabel* m_labelStrech = nullptr;
+    QLabel* m_label_AddDevice = nullptr;
+    zodiz::Switch* PalNtscSwitch = nullptr;
+
+    QHBoxLayout* horizontalLayout_Channel = nullptr;
+    QVBoxLayout* verticalLayout_ChannelName = nullptr;
+    QLabel* m_labelChannelName = nullptr;
+    CLineEdit* m_lineEditChannelName = nullptr;
+    QVBoxLayout* verticalLayout_ChannelCounts = nullptr;
+    QLabel* m_labelChannelCounts = nullptr;
+    CLineEdit* m_lineEditChannelCounts = nullptr;
+
+    QVBoxLayout* verticalLayout_DeviceType = nullptr;
+    QLabel* m_lableDeviceType = nullptr;
+    CComboBox* m_comboBoxDeviceType = nullptr;
+
+    QHBoxLayout* horizontalLayout_Rate = nullptr;
+    QLabel* label = nullptr;
+    CRadioButton* m_radioButtonFixedRate = nullptr;
+    CRadioButton* m_radioButtonVarRate = nullptr;
+
+    QVBoxLayout* verticalLayout = nullptr;
+    QVBoxLayout* verticalLayout_ViewOrRecording = nullptr;
+    QLabel* viewOrRecordingLabel = nullptr;
+    CComboBox* viewOrRecordingCmbx = nullptr;
+    ScenceSelector* m_scenceSelector = nullptr;
+    QVBoxLayout* verticalLayout_EncodingType = nullptr;
+    QLabel* m_labelEncodeTypeLabel = nullptr;
+    CComboBox* m_comboxEncodingType = nullptr;
+    QVBoxLayout* verticalLayout_Resolution = nullptr;
+    QLabel* m_lableResolution = nullptr;
+    CComboBox* m_comboBoxResolution = nullptr;
+    QVBoxLayout* verticalLayout_FrameRate = nullptr;
+    QLabel* m_labelFrameRate = nullptr;
+    CComboBox* m_comboxFrameRate = nullptr;
+    QVBoxLayout* verticalLayout_SceneComplexity = nullptr;
+    QLabel* m_labelSceneComplexityLabel = nullptr;
+    CComboBox* m_comboxSceneComplexity = nullptr;
+    QTextEdit* hintEdit = nullptr;
+    QVBoxLayout* verticalLayout_RecommandRate = nullptr;
+    QLabel* m_labelScenceRecommandRate = nullptr;
+    QHBoxLayout* horizontalLayout_RecommandRate = nullptr;
+    CLineEdit* m_lineEditScenceRecommandRate = nullptr;
+    QLabel* m_labelRecommandRateUnit = nullptr;
+
+    CPushButton* m_btnAddDevice = nullptr;
+
+    QFrame* verticalFrame = nullptr;
+    QWidget* m_widgetShadow = nullptr;
+    QVBoxLayout* verticalLayout_Shadow = nullptr;
+    QCheckBox* m_checkBoxSpread = nullptr;
+};
+
+namespace {
+
+QVBoxLayout* fieldGroup(const char* name)
+{
+    // Caption above its field, close enough to read as one unit.
+    auto* layout = new QVBoxLayout();
+    layout->setObjectName(QLatin1String(name));
+    layout->setSpacing(6);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return layout;
+}
+
+} // namespace
+
+void DeviceEditor::setupUi()
+{
+    Form& f = *m_pForm;
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("DeviceEditor"));
+
+    f.horizontalLayout_Editor = new QHBoxLayout(this);
+    f.horizontalLayout_Editor->setObjectName(QStringLiteral("horizontalLayout_Editor"));
+    f.horizontalLayout_Editor->setSpacing(0);
+    f.horizontalLayout_Editor->setContentsMargins(0, 0, 0, 0);
+
+    // ------------------------------------------------ the expanded form
+    f.m_verticalWidgetAddBorder = new QWidget(this);
+    f.m_verticalWidgetAddBorder->setObjectName(QStringLiteral("m_verticalWidgetAddBorder"));
+    f.m_verticalWidgetAddBorder->setAttribute(Qt::WA_StyledBackground, true);
+    f.verticalLayout_AddBorder = new QVBoxLayout(f.m_verticalWidgetAddBorder);
+    f.verticalLayout_AddBorder->setObjectName(QStringLiteral("verticalLayout_AddBorder"));
+    f.verticalLayout_AddBorder->setSpacing(14);
+    f.verticalLayout_AddBorder->setContentsMargins(20, 16, 20, 20);
+
+    QWidget* border = f.m_verticalWidgetAddBorder;
+
+    // caption row
+    f.horizontalLayout_Title = new QHBoxLayout();
+    f.horizontalLayout_Title->setObjectName(QStringLiteral("horizontalLayout_Title"));
+    f.horizontalLayout_Title->setSpacing(6);
+    f.m_labelStrech = new QLabel(border);
+    f.m_labelStrech->setObjectName(QStringLiteral("m_labelStrech"));
+    f.m_labelStrech->setMinimumSize(QSize(0, 0));
+    f.m_labelStrech->setMaximumSize(QSize(3, 11));
+    f.horizontalLayout_Title->addWidget(f.m_labelStrech);
+    f.m_label_AddDevice = new QLabel(border);
+    f.m_label_AddDevice->setObjectName(QStringLiteral("m_label_AddDevice"));
+    f.horizontalLayout_Title->addWidget(f.m_label_AddDevice);
+    f.horizontalLayout_Title->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    f.PalNtscSwitch = new zodiz::Switch(border);
+    f.PalNtscSwitch->setObjectName(QStringLiteral("PalNtscSwitch"));
+    f.PalNtscSwitch->setFixedSize(84, 24);
+    f.PalNtscSwitch->setSwitch(true);   // PAL
+    f.horizontalLayout_Title->addWidget(f.PalNtscSwitch);
+    f.verticalLayout_AddBorder->addLayout(f.horizontalLayout_Title);
+
+    // channel name and channel count side by side
+    f.horizontalLayout_Channel = new QHBoxLayout();
+    f.horizontalLayout_Channel->setObjectName(QStringLiteral("horizontalLayout_Channel"));
+    f.horizontalLayout_Channel->setSpacing(12);
+    f.verticalLayout_ChannelName = fieldGroup("verticalLayout_ChannelName");
+    f.m_labelChannelName = new QLabel(border);
+    f.m_labelChannelName->setObjectName(QStringLiteral("m_labelChannelName"));
+    f.verticalLayout_ChannelName->addWidget(f.m_labelChannelName);
+    f.m_lineEditChannelName = new CLineEdit(border);
+    f.m_lineEditChannelName->setObjectName(QStringLiteral("m_lineEditChannelName"));
+    f.m_lineEditChannelName->setMinimumSize(QSize(0, 30));
+    f.m_lineEditChannelName->setFocusPolicy(Qt::StrongFocus);
+    f.verticalLayout_ChannelName->addWidget(f.m_lineEditChannelName);
+    f.horizontalLayout_Channel->addLayout(f.verticalLayout_ChannelName, 1);
+    f.verticalLayout_ChannelCounts = fieldGroup("verticalLayout_ChannelCounts");
+    f.m_labelChannelCounts = new QLabel(border);
+    f.m_labelChannelCounts->setObjectName(QStringLiteral("m_labelChannelCounts"));
+    f.verticalLayout_ChannelCounts->addWidget(f.m_labelChannelCounts);
+    f.m_lineEditChannelCounts = new CLineEdit(border);
+    f.m_lineEditChannelCounts->setObjectName(QStringLiteral("m_lineEditChannelCounts"));
+    f.m_lineEditChannelCounts->setFixedSize(QSize(96, 30));
+    f.verticalLayout_ChannelCounts->addWidget(f.m_lineEditChannelCounts);
+    f.horizontalLayout_Channel->addLayout(f.verticalLayout_ChannelCounts);
+    f.verticalLayout_AddBorder->addLayout(f.horizontalLayout_Channel);
+
+    // device type
+    f.verticalLayout_DeviceType = fieldGroup("verticalLayout_DeviceType");
+    f.m_lableDeviceType = new QLabel(border);
+    f.m_lableDeviceType->setObjectName(QStringLiteral("m_lableDeviceType"));
+    f.verticalLayout_DeviceType->addWidget(f.m_lableDeviceType);
+    f.m_comboBoxDeviceType = new CComboBox(border);
+    f.m_comboBoxDeviceType->setObjectName(QStringLiteral("m_comboBoxDeviceType"));
+    f.m_comboBoxDeviceType->setMinimumSize(QSize(0, 30));
+    f.verticalLayout_DeviceType->addWidget(f.m_comboBoxDeviceType);
+    f.verticalLayout_AddBorder->addLayout(f.verticalLayout_DeviceType);
+
+    // rate options
+    f.horizontalLayout_Rate = new QHBoxLayout();
+    f.horizontalLayout_Rate->setObjectName(QStringLiteral("horizontalLayout_Rate"));
+    f.horizontalLayout_Rate->setSpacing(12);
+    f.label = new QLabel(border);
+    f.label->setObjectName(QStringLiteral("label"));
+    f.horizontalLayout_Rate->addWidget(f.label);
+    f.m_radioButtonFixedRate = new CRadioButton(border);
+    f.m_radioButtonFixedRate->setObjectName(QStringLiteral("m_radioButtonFixedRate"));
+    f.m_radioButtonFixedRate->setChecked(true);
+    f.horizontalLayout_Rate->addWidget(f.m_radioButtonFixedRate);
+    f.m_radioButtonVarRate = new CRadioButton(border);
+    f.m_radioButtonVarRate->setObjectName(QStringLiteral("m_radioButtonVarRate"));
+    f.horizontalLayout_Rate->addWidget(f.m_radioButtonVarRate);
+    f.horizontalLayout_Rate->addStretch(1);
+    f.verticalLayout_AddBorder->addLayout(f.horizontalLayout_Rate);
+
+    // the column of choices
+    f.verticalLayout = new QVBoxLayout();
+    f.verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    f.verticalLayout->setSpacing(14);
+
+    f.verticalLayout_ViewOrRecording = fieldGroup("verticalLayout_ViewOrRecording");
+    f.viewOrRecordingLabel = new QLabel(border);
+    f.viewOrRecordingLabel->setObjectName(QStringLiteral("viewOrRecordingLabel"));
+    f.verticalLayout_ViewOrRecording->addWidget(f.viewOrRecordingLabel);
+    f.viewOrRecordingCmbx = new CComboBox(border);
+    f.viewOrRecordingCmbx->setObjectName(QStringLiteral("viewOrRecordingCmbx"));
+    f.viewOrRecordingCmbx->setMinimumSize(QSize(0, 30));
+    f.verticalLayout_ViewOrRecording->addWidget(f.viewOrRecordingCmbx);
+    f.verticalLayout->addLayout(f.verticalLayout_ViewOrRecording);
+
+    f.m_scenceSelector = new ScenceSelector(border);
+    f.m_scenceSelector->setObjectName(QStringLiteral("m_scenceSelector"));
+    f.m_scenceSelector->setMinimumSize(QSize(0, 200));
+    f.verticalLayout->addWidget(f.m_scenceSelector);
+
+    f.verticalLayout_EncodingType = fieldGroup("verticalLayout_EncodingType");
+    f.m_labelEncodeTypeLabel = new QLabel(border);
+    f.m_labelEncodeTypeLabel->setObjectName(QStringLiteral("m_labelEncodeTypeLabel"));
+    f.verticalLayout_EncodingType->addWidget(f.m_labelEncodeTypeLabel);
+    f.m_comboxEncodingType = new CComboBox(border);
+    f.m_comboxEncodingType->setObjectName(QStringLiteral("m_comboxEncodingType"));
+    f.m_comboxEncodingType->setMinimumSize(QSize(0, 30));
+    f.verticalLayout_EncodingType->addWidget(f.m_comboxEncodingType);
+    f.verticalLayout->addLayout(f.verticalLayout_EncodingType);
+
+    f.verticalLayout_Resolution = fieldGroup("verticalLayout_Resolution");
+    f.m_lableResolution = new QLabel(border);
+    f.m_lableResolution->setObjectName(QStringLiteral("m_lableResolution"));
+    f.verticalLayout_Resolution->addWidget(f.m_lableResolution);
+    f.m_comboBoxResolution = new CComboBox(border);
+    f.m_comboBoxResolution->setObjectName(QStringLiteral("m_comboBoxResolution"));
+    f.m_comboBoxResolution->setMinimumSize(QSize(0, 30));
+    f.m_comboBoxResolution->setEditable(false);
+    f.m_comboBoxResolution->setDuplicatesEnabled(false);
+    f.m_comboBoxResolution->setFrame(false);
+    f.verticalLayout_Resolution->addWidget(f.m_comboBoxResolution);
+    f.verticalLayout->addLayout(f.verticalLayout_Resolution);
+
+    f.verticalLayout_FrameRate = fieldGroup("verticalLayout_FrameRate");
+    f.m_labelFrameRate = new QLabel(border);
+    f.m_labelFrameRate->setObjectName(QStringLiteral("m_labelFrameRate"));
+    f.verticalLayout_FrameRate->addWidget(f.m_labelFrameRate);
+    f.m_comboxFrameRate = new CComboBox(border);
+    f.m_comboxFrameRate->setObjectName(QStringLiteral("m_comboxFrameRate"));
+    f.m_comboxFrameRate->setMinimumSize(QSize(0, 30));
+    f.verticalLayout_FrameRate->addWidget(f.m_comboxFrameRate);
+    f.verticalLayout->addLayout(f.verticalLayout_FrameRate);
+
+    f.verticalLayout_SceneComplexity = fieldGroup("verticalLayout_SceneComplexity");
+    f.m_labelSceneComplexityLabel = new QLabel(border);
+    f.m_labelSceneComplexityLabel->setObjectName(QStringLiteral("m_labelSceneComplexityLabel"));
+    f.verticalLayout_SceneComplexity->addWidget(f.m_labelSceneComplexityLabel);
+    f.m_comboxSceneComplexity = new CComboBox(border);
+    f.m_comboxSceneComplexity->setObjectName(QStringLiteral("m_comboxSceneComplexity"));
+    f.m_comboxSceneComplexity->setMinimumSize(QSize(0, 30));
+    f.verticalLayout_SceneComplexity->addWidget(f.m_comboxSceneComplexity);
+    f.hintEdit = new QTextEdit(border);
+    f.hintEdit->setObjectName(QStringLiteral("hintEdit"));
+    f.hintEdit->setEnabled(false);
+    f.hintEdit->setStyleSheet(QStringLiteral("QTextEdit{background-color:white; border:none}"));
+    f.hintEdit->setMaximumHeight(60);
+    f.verticalLayout_SceneComplexity->addWidget(f.hintEdit);
+    f.verticalLayout->addLayout(f.verticalLayout_SceneComplexity);
+
+    f.verticalLayout_RecommandRate = fieldGroup("verticalLayout_RecommandRate");
+    f.m_labelScenceRecommandRate = new QLabel(border);
+    f.m_labelScenceRecommandRate->setObjectName(QStringLiteral("m_labelScenceRecommandRate"));
+    f.verticalLayout_RecommandRate->addWidget(f.m_labelScenceRecommandRate);
+    f.horizontalLayout_RecommandRate = new QHBoxLayout();
+    f.horizontalLayout_RecommandRate->setObjectName(QStringLiteral("horizontalLayout_RecommandRate"));
+    f.horizontalLayout_RecommandRate->setSpacing(8);
+    f.m_lineEditScenceRecommandRate = new CLineEdit(border);
+    f.m_lineEditScenceRecommandRate->setObjectName(QStringLiteral("m_lineEditScenceRecommandRate"));
+    f.m_lineEditScenceRecommandRate->setMinimumSize(QSize(0, 30));
+    f.m_lineEditScenceRecommandRate->setFocusPolicy(Qt::StrongFocus);
+    f.horizontalLayout_RecommandRate->addWidget(f.m_lineEditScenceRecommandRate, 1);
+    // The field holds a bare number; the unit beside it says what it means.
+    f.m_labelRecommandRateUnit = new QLabel(border);
+    f.m_labelRecommandRateUnit->setObjectName(QStringLiteral("m_labelRecommandRateUnit"));
+    f.horizontalLayout_RecommandRate->addWidget(f.m_labelRecommandRateUnit);
+    f.verticalLayout_RecommandRate->addLayout(f.horizontalLayout_RecommandRate);
+    f.verticalLayout->addLayout(f.verticalLayout_RecommandRate);
+
+    f.verticalLayout_AddBorder->addLayout(f.verticalLayout);
+
+    f.verticalLayout_AddBorder->addStretch(1);
+
+    f.m_btnAddDevice = new CPushButton(border);
+    f.m_btnAddDevice->setObjectName(QStringLiteral("m_btnAddDevice"));
+    f.m_btnAddDevice->setMinimumSize(QSize(0, 36));
+    f.m_btnAddDevice->setFocusPolicy(Qt::StrongFocus);
+    f.verticalLayout_AddBorder->addWidget(f.m_btnAddDevice);
+
+    f.horizontalLayout_Editor->addWidget(f.m_verticalWidgetAddBorder, 1);
+
+    // ------------------------------------------------ the collapsed strip
+    f.verticalFrame = new QFrame(this);
+    f.verticalFrame->setObjectName(QStringLiteral("verticalFrame"));
+    f.verticalFrame->setMinimumSize(QSize(10, 0));
+    f.verticalFrame->setFrameShape(QFrame::NoFrame);
+    f.verticalFrame->setFrameShadow(QFrame::Plain);
+    // Collapsed is the checked state of the (unchecked) spread box.
+    f.verticalFrame->setVisible(false);
+    f.horizontalLayout_Editor->addWidget(f.verticalFrame, 1);
+
+    f.m_widgetShadow = new QWidget(this);
+    f.m_widgetShadow->setObjectName(QStringLiteral("m_widgetShadow"));
+    f.m_widgetShadow->setAttribute(Qt::WA_StyledBackground, true);
+    f.m_widgetShadow->setFixedWidth(10);
+    f.verticalLayout_Shadow = new QVBoxLayout(f.m_widgetShadow);
+    f.verticalLayout_Shadow->setObjectName(QStringLiteral("verticalLayout_Shadow"));
+    f.verticalLayout_Shadow->setContentsMargins(0, 0, 0, 0);
+    f.verticalLayout_Shadow->setSpacing(0);
+    f.m_checkBoxSpread = new QCheckBox(f.m_widgetShadow);
+    f.m_checkBoxSpread->setObjectName(QStringLiteral("m_checkBoxSpread"));
+    f.m_checkBoxSpread->setChecked(false);
+    f.m_checkBoxSpread->setFocusPolicy(Qt::NoFocus);
+    f.verticalLayout_Shadow->addWidget(f.m_checkBoxSpread, 0, Qt::AlignCenter);
+    f.horizontalLayout_Editor->addWidget(f.m_widgetShadow);
+
+    retranslateUi();
+
+    QWidget::setTabOrder(f.m_lineEditChannelName, f.m_lineEditChannelCounts);
+    QWidget::setTabOrder(f.m_lineEditChannelCounts, f.m_comboBoxDeviceType);
+    QWidget::setTabOrder(f.m_comboBoxDeviceType, f.m_radioButtonFixedRate);
+    QWidget::setTabOrder(f.m_radioButtonFixedRate, f.m_radioButtonVarRate);
+    QWidget::setTabOrder(f.m_radioButtonVarRate, f.m_scenceSelector);
+    QWidget::setTabOrder(f.m_scenceSelector, f.m_comboBoxResolution);
+    QWidget::setTabOrder(f.m_comboBoxResolution, f.m_comboxFrameRate);
+    QWidget::setTabOrder(f.m_comboxFrameRate, f.m_comboxEncodingType);
+    QWidget::setTabOrder(f.m_comboxEncodingType, f.m_lineEditScenceRecommandRate);
+    QWidget::setTabOrder(f.m_lineEditScenceRecommandRate, f.m_btnAddDevice);
+}
+
+void DeviceEditor::retranslateUi()
+{
+    Form& f = *m_pForm;
+    setWindowTitle(tr("DeviceEditor"));
+    f.m_labelStrech->setText(QString());
+    f.m_label_AddDevice->setText(tr("Add Device"));
+    f.m_labelChannelName->setText(tr("Channel Name :"));
+    f.m_labelChannelCounts->setText(tr("Channel Counts :"));
+    f.m_lableDeviceType->setText(tr("Device Type :"));
+    f.label->setText(tr("Encode Section :        "));
+    f.m_radioButtonFixedRate->setText(tr("Fixed Rate"));
+    f.m_radioButtonVarRate->setText(tr("VarRate"));
+    f.viewOrRecordingLabel->setText(tr("View/Recording"));
+    f.viewOrRecordingCmbx->clear();
+    f.viewOrRecordingCmbx->addItem(tr("Live view & Recording"));
+    f.viewOrRecordingCmbx->addItem(tr("Live view"));
+    f.viewOrRecordingCmbx->addItem(tr("Recording"));
+    f.m_labelEncodeTypeLabel->setText(tr("Encoding Type :"));
+    f.m_lableResolution->setText(tr("Device Resolution :"));
+    f.m_labelFrameRate->setText(tr("Frame Rate :     "));
+    f.m_labelSceneComplexityLabel->setText(tr("Scene Complexity :"));
+    f.hintEdit->setPlainText(tr("Notes: For some extremely complex scenarios with lots of details and movements, "
+                                "the bitrate is likely to be far higher than recommended value."));
+    f.m_labelScenceRecommandRate->setText(tr("Recommend Rate :"));
+    f.m_labelRecommandRateUnit->setText(tr("kbps"));
+    f.m_btnAddDevice->setText(tr("+ Add"));
+    f.m_checkBoxSpread->setText(QString());
+}
+
+// ---------------------------------------------------------------- construction
+
+DeviceEditor::DeviceEditor(QWidget* parent)
+    : QWidget(parent)
+{
+    m_pDeviceInfoManager = new DeviceInfoManager(this);
+    m_pBitrateContext = new BitrateContext();
+    m_pBitrateTable = new BitrateTable();
+    m_pBitrateConfigReader = new BitrateConfigReader();
+    m_pForm = new Form;
+    setupUi();
+
+    initForm();
+    initScences();
+
+    Form& f = *m_pForm;
+    f.PalNtscSwitch->setFixedSize(84, 24);
+    f.PalNtscSwitch->setOnText(tr("PAL"));
+    f.PalNtscSwitch->setOffText(tr("NTSC"));
+    enterFixedRateMode();
+    OnSetFrameByStandard(0);
+    calculateFixedRateRecommendation();
+
+    f.label->hide();
+    f.m_radioButtonFixedRate->hide();
+    f.m_radioButtonVarRate->hide();
+
+    auto* complexityModel = new QStandardItemModel(f.m_comboxSceneComplexity);
+    complexityModel->setObjectName(QStringLiteral("m_modelSceneComplexity"));
+    const QString complexityNames[] = {tr("Low"), tr("Medium"), tr("High")};
+    const QString complexityTips[] = {
+        tr("Low: scenarios with limited details, limited movement, e.g. stairway, warehouse, meeting room."),
+        tr("Medium: scenarios with medium details, medium movements, e.g. reception, schoolyard parking lot."),
+        tr("High: scenarios with lots of details, lots of movements, or low light, e.g. station, intersection, square."),
+    };
+    for (int i = 0; i < 3; ++i) {
+        auto* item = new QStandardItem(complexityNames[i]);
+        item->setToolTip(complexityTips[i]);
+        complexityModel->appendRow(item);
+    }
+    f.m_comboxSceneComplexity->setModel(complexityModel);
+    f.m_comboxSceneComplexity->setCurrentIndex(kComplexityMedium);
+    f.hintEdit->setReadOnly(true);
+    f.hintEdit->hide();
+    m_iPreviousComplexityIndex = kComplexityMedium;
+    f.viewOrRecordingCmbx->setCurrentIndex(0);
+    f.viewOrRecordingCmbx->hide();
+    f.viewOrRecordingLabel->hide();
+
+    connect(f.m_btnAddDevice, &QPushButton::clicked, this, &DeviceEditor::OnBtnAddDeviceClicked);
+    connect(f.m_radioButtonFixedRate, &QRadioButton::clicked, this, &DeviceEditor::OnRateSelected);
+    connect(f.m_radioButtonVarRate, &QRadioButton::clicked, this, &DeviceEditor::OnRateSelected);
+    connect(f.m_comboBoxDeviceType, &QComboBox::currentIndexChanged, this, &DeviceEditor::OnDeviceTypeChanged);
+    // The resolution connection already exists from the reload above.
+    connect(f.m_comboBoxResolution, &QComboBox::currentIndexChanged, this, &DeviceEditor::OnResolutionChanged,
+            Qt::UniqueConnection);
+    connect(f.m_comboxFrameRate, &QComboBox::currentIndexChanged, this, &DeviceEditor::OnFixedRateFrameRateChanged);
+    connect(f.m_comboxEncodingType, &QComboBox::currentIndexChanged, this, &DeviceEditor::OnEncodingTypeChanged,
+            Qt::UniqueConnection);
+    connect(f.m_scenceSelector, &ScenceSelector::signalScenceChanged, this, &DeviceEditor::OnScenceChanged);
+    connect(f.m_checkBoxSpread, &QCheckBox::toggled, this, &DeviceEditor::OnSpreadChanged);
+    connect(f.PalNtscSwitch, &zodiz::Switch::signalON, this, &DeviceEditor::OnFrametareStandardPAL);
+    connect(f.PalNtscSwitch, &zodiz::Switch::signalOFF, this, &DeviceEditor::OnFrametareStandardNTSC);
+    connect(f.m_comboxSceneComplexity, &QComboBox::currentIndexChanged, this,
+            &DeviceEditor::OnCalRecommenderBitrateBySceneComplexity);
+
+    setFixedWidth(400);
+    f.m_lineEditChannelCounts->setValidator(new CIntValidator(0, 1024, f.m_lineEditChannelCounts));
+    f.m_lineEditScenceRecommandRate->setValidator(new CIntValidator(0, 204800, f.m_lineEditScenceRecommandRate));
+    f.m_lineEditChannelName->setMaxLength(20);
+
+    OnFrametareStandardPAL();
+}
+
+DeviceEditor::~DeviceEditor()
+{
+    delete m_pBitrateContext;
+    delete m_pBitrateTable;
+    delete m_pBitrateConfigReader;
+    delete m_pForm;
+}
+
+void DeviceEditor::initForm()
+{
+    Form& f = *m_pForm;
+    f.m_checkBoxSpread->hide();
+    f.m_lineEditChannelName->setText(tr("Channel Name"));
+    f.m_lineEditChannelCounts->setText(QStringLiteral("1"));
+
+    QVector<StructDeviceType> deviceTypes;
+    const QStringList names = m_pDeviceInfoManager->getDeviceTypeNames();
+    for (int i = 0; i < names.size(); ++i) {
+        StructDeviceType type;
+        type.iType = i + 1;   // 1 IPC, 2 DVR
+        type.strName = names.at(i);
+        deviceTypes.append(type);
+    }
+    setDeviceTypes(deviceTypes);
+    f.m_comboBoxDeviceType->hide();
+    f.m_lableDeviceType->hide();
+
+    f.m_radioButtonFixedRate->setChecked(true);
+}
+
+void DeviceEditor::initScences()
+{
+    QVector<SCENCE_ITEM> scences;
+    const QStringList names = m_pDeviceInfoManager->getSceneNames();
+    for (int i = 0; i < names.size(); ++i) {
+        SCENCE_ITEM item;
+        item.iScenceType = i;
+        item.strScenceName = names.at(i);
+        scences.append(item);
+    }
+    m_pForm->m_scenceSelector->setScenceData(scences);
+    if (scences.isEmpty())
+        m_pForm->m_radioButtonVarRate->hide();
+}
+
+// ---------------------------------------------------------------- pure rules
+
+double DeviceEditor::frameRateForPosition(int index, const QString& text)
+{
+    if (index >= kFirstFractionPosition && index < kFirstFractionPosition + kFractionCount)
+        return kFractionRates[index - kFirstFractionPosition];
+    bool ok = false;
+    const double rate = text.toDouble(&ok);
+    return ok ? rate : 0.0;
+}
+
+bool DeviceEditor::scaleByComplexity(int base, int complexityIndex, int& result)
+{
+    switch (complexityIndex) {
+    case kComplexityLow:
+        result = base / 2;
+        return true;
+    case kComplexityMedium:
+        result = base;
+        return true;
+    case kComplexityHigh:
+        result = truncateToInt(double(base) * 2.0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+int DeviceEditor::rescaleForComplexity(double value, int index, int previousIndex)
+{
+    return truncateToInt(std::pow(2.0, index - previousIndex) * value);
+}
+
+QStringList DeviceEditor::offeredEncodings(QStringList names, int language)
+{
+    std::sort(names.begin(), names.end());
+    // Each smart codec is sold under one market name per region.
+    if (language == 0)
+        names.removeAll(QStringLiteral("Savra H.264"));
+    else
+        names.removeAll(QStringLiteral("H.264 Vavev"));
+    return names;
+}
+
+// ---------------------------------------------------------------- modes
+
+bool DeviceEditor::isFixedRateMode() const
+{
+    return m_pForm->m_radioButtonFixedRate->isChecked();
+}
+
+int DeviceEditor::currentDeviceKind() const
+{
+    return m_pForm->m_comboBoxDeviceType->currentIndex() == 0 ? 1 : 2;
+}
+
+void DeviceEditor::reloadResolutions(const QStringList& resolutions)
+{
+    QComboBox* combo = m_pForm->m_comboBoxResolution;
+    disconnect(combo, &QComboBox::currentIndexChanged, this, &DeviceEditor::OnResolutionChanged);
+    combo->clear();
+    connect(combo, &QComboBox::currentIndexChanged, this, &DeviceEditor::OnResolutionChanged,
+            Qt::UniqueConnection);
+    combo->addItems(resolutions);
+}
+
+void DeviceEditor::refillSilently(QComboBox* combo, const QStringList& items)
+{
+    if (combo == m_pForm->m_comboBoxResolution) {
+        disconnect(combo, &QComboBox::currentIndexChanged, this, &DeviceEditor::OnResolutionChanged);
+        combo->clear();
+        combo->addItems(items);
+        connect(combo, &QComboBox::currentIndexChanged, this, &DeviceEditor::OnResolutionChanged,
+                Qt::UniqueConnection);
+    } else if (combo == m_pForm->m_comboxEncodingType) {
+        disconnect(combo, &QComboBox::currentIndexChanged, this, &DeviceEditor::OnEncodingTypeChanged);
+        combo->clear();
+        combo->addItems(items);
+        connect(combo, &QComboBox::currentIndexChanged, this, &DeviceEditor::OnEncodingTypeChanged,
+                Qt::UniqueConnection);
+    }
+}
+
+void DeviceEditor::enterFixedRateMode()
+{
+    Form& f = *m_pForm;
+    emit signalGetFrameStandard();
+
+    f.m_scenceSelector->hide();
+    f.m_labelFrameRate->show();
+    f.m_comboxFrameRate->show();
+    f.m_labelEncodeTypeLabel->show();
+    f.m_comboxEncodingType->show();
+    f.m_labelScenceRecommandRate->setText(tr("Recommend Rate :"));
+
+    const QStringList encodings = offeredEncodings(m_pBitrateConfigReader->ipcEncodingNames(),
+                                                   apt::LanaguageManager::instance()->getLanguage());
+    // Left connected on purpose: once the form is wired, the refill runs the
+    // encoding change, which follows the new encoding's resolutions.
+    f.m_comboxEncodingType->clear();
+    f.m_comboxEncodingType->addItems(encodings);
+
+    // Offer the resolutions of the encoding now shown. Once the form is wired
+    // the encoding change above has already made them current; before that
+    // (at construction) the catalogue still holds its start-up encoding's.
+    const QString encoding = f.m_comboxEncodingType->currentText();
+    const QStringList resolutions = encoding.isEmpty()
+        ? m_pDeviceInfoManager->getResolutions(currentDeviceKind())
+        : m_pDeviceInfoManager->getResolutions(encoding, currentDeviceKind());
+    reloadResolutions(resolutions);
+}
+
+void DeviceEditor::calculateFixedRateRecommendation()
+{
+    if (!isFixedRateMode())
+        return;
+    Form& f = *m_pForm;
+
+    // A frame-rate choice without a selection only happens in the middle of
+    // a refill, which ends with a recomputation; a value read from nothing
+    // would just flash in the field.
+    const int frameIndex = f.m_comboxFrameRate->currentIndex();
+    if (frameIndex < 0)
+        return;
+
+    const QString resolution = f.m_comboBoxResolution->currentText();
+    const double frameRate = frameRateForPosition(frameIndex, f.m_comboxFrameRate->currentText());
+
+    m_pBitrateTable->setEncoding(f.m_comboxEncodingType->currentText());
+    m_pBitrateTable->setFrameStandard(m_bPal ? 0 : 1);
+    // The tables are keyed by camera; the device kind choice does not change
+    // which table recommends.
+    const int base = m_pBitrateTable->lookupBitrate(resolution, 1, frameRate);
+
+    int value = 0;
+    if (scaleByComplexity(base, f.m_comboxSceneComplexity->currentIndex(), value))
+        f.m_lineEditScenceRecommandRate->setText(QString::number(value));
+    else
+        f.m_lineEditScenceRecommandRate->setText(QString());
+}
+
+void DeviceEditor::OnRateSelected()
+{
+    Form& f = *m_pForm;
+    QObject* origin = sender();
+    bool fixed;
+    if (origin == f.m_radioButtonFixedRate)
+        fixed = true;
+    else if (origin == f.m_radioButtonVarRate)
+        fixed = false;
+    else
+        fixed = f.m_radioButtonFixedRate->isChecked();   // called directly: follow the options
+
+    if (fixed) {
+        enterFixedRateMode();
+        calculateFixedRateRecommendation();
+        return;
+    }
+
+    f.m_scenceSelector->show();
+    f.m_labelFrameRate->hide();
+    f.m_comboxFrameRate->hide();
+    f.m_labelEncodeTypeLabel->show();
+    f.m_comboxEncodingType->show();
+    OnScenceChanged(0);
+}
+
+// ---------------------------------------------------------------- variable rate
+
+void DeviceEditor::refillScenceEncodings(const QString& scence)
+{
+    QStringList encodings;
+    m_pBitrateConfigReader->getSceneEncodings(scence, m_pForm->m_comboBoxResolution->currentText(), encodings);
+    refillSilently(m_pForm->m_comboxEncodingType, encodings);
+}
+
+void DeviceEditor::showScencePictureAndBitrate(const QString& scence)
+{
+    Form& f = *m_pForm;
+    const QString encoding = f.m_comboxEncodingType->currentText();
+    const QString resolution = f.m_comboBoxResolution->currentText();
+    f.m_scenceSelector->setScencePicture(m_pDeviceInfoManager->getScenePicture(scence, encoding, resolution));
+    f.m_lineEditScenceRecommandRate->setText(
+        QString::number(m_pDeviceInfoManager->getSceneBitrate(scence, encoding, resolution)));
+}
+
+void DeviceEditor::OnScenceChanged(int scenceType)
+{
+    const QString scence = m_pDeviceInfoManager->getSceneName(scenceType);
+
+    QStringList resolutions;
+    m_pBitrateConfigReader->getSceneResolutions(scence, resolutions);
+    refillSilently(m_pForm->m_comboBoxResolution, resolutions);
+
+    refillScenceEncodings(scence);
+    showScencePictureAndBitrate(scence);
+    m_iCurrentScenceType = scenceType;
+}
+
+// ---------------------------------------------------------------- other changes
+
+void DeviceEditor::OnDeviceTypeChanged(int index)
+{
+    if (!isFixedRateMode())
+        return;
+    if (index != 0 && index != 1)
+        return;
+    reloadResolutions(m_pDeviceInfoManager->getResolutions(index == 0 ? 1 : 2));
+    calculateFixedRateRecommendation();
+}
+
+void DeviceEditor::OnResolutionChanged(int index)
+{
+    Q_UNUSED(index);
+    if (isFixedRateMode()) {
+        calculateFixedRateRecommendation();
+        return;
+    }
+    const QString scence = m_pDeviceInfoManager->getSceneName(m_iCurrentScenceType);
+    refillScenceEncodings(scence);
+    showScencePictureAndBitrate(scence);
+}
+
+void DeviceEditor::OnFixedRateFrameRateChanged(int index)
+{
+    Q_UNUSED(index);
+    calculateFixedRateRecommendation();
+}
+
+void DeviceEditor::OnEncodingTypeChanged(int index)
+{
+    Q_UNUSED(index);
+    if (!isFixedRateMode()) {
+        showScencePictureAndBitrate(m_pDeviceInfoManager->getSceneName(m_iCurrentScenceType));
+        return;
+    }
+    reloadResolutions(m_pDeviceInfoManager->getResolutions(m_pForm->m_comboxEncodingType->currentText(),
+                                                           currentDeviceKind()));
+    calculateFixedRateRecommendation();
+}
+
+void DeviceEditor::OnCalRecommenderBitrateBySceneComplexity(int index)
+{
+    CLineEdit* field = m_pForm->m_lineEditScenceRecommandRate;
+    bool ok = false;
+    double rate = field->text().toDouble(&ok);
+    if (!ok)
+        rate = 0.0;
+    field->setText(QString::number(rescaleForComplexity(rate, index, m_iPreviousComplexityIndex)));
+    m_iPreviousComplexityIndex = index;
+}
+
+void DeviceEditor::OnSetFrameByStandard(int index)
+{
+    CComboBox* combo = m_pForm->m_comboxFrameRate;
+    combo->clear();
+    combo->addItems(m_pDeviceInfoManager->getFrameRates(index));
+    combo->setCurrentIndex(1);
+}
+
+void DeviceEditor::OnFrametareStandardPAL()
+{
+    m_bPal = true;
+    OnSetFrameByStandard(0);
+    m_pDeviceInfoManager->setFrameStandard(0);
+    emit signalCurrentFrameStandard(0);
+}
+
+void DeviceEditor::OnFrametareStandardNTSC()
+{
+    m_bPal = false;
+    OnSetFrameByStandard(1);
+    m_pDeviceInfoManager->setFrameStandard(1);
+    emit signalCurrentFrameStandard(1);
+}
+
+// ---------------------------------------------------------------- adding
+
+void DeviceEditor::OnBtnAddDeviceClicked()
+{
+    Form& f = *m_pForm;
+    StructDeviceItem item;
+
+    bool ok = false;
+    item.dBitrate = f.m_lineEditScenceRecommandRate->text().toDouble(&ok);
+    if (!ok)
+        item.dBitrate = 0.0;
+    item.iChannelCount = f.m_lineEditChannelCounts->text().toInt(&ok, 10);
+    if (!ok)
+        item.iChannelCount = 0;
+    item.strEncodingType = f.m_comboxEncodingType->currentText();
+    item.bSelected = false;
+    item.iChannelGroupNumber = m_pDeviceInfoManager->allocateChannelGroupNumber();
+    item.strChannelName = f.m_lineEditChannelName->text() + QLatin1Char('(')
+        + QString::number(item.iChannelGroupNumber) + QLatin1Char(')');
+    item.strRemark = QString();
+    item.strResolution = f.m_comboBoxResolution->currentText();
+    const bool fixed = isFixedRateMode();
+    item.strScence = fixed ? QString() : m_pDeviceInfoManager->getSceneName(m_iCurrentScenceType);
+    item.strFrameRate = fixed ? f.m_comboxFrameRate->currentText() : QString();
+    item.strDeviceType = f.m_comboBoxDeviceType->currentText();
+    switch (f.viewOrRecordingCmbx->currentIndex()) {
+    case 1:
+        item.iUsage = 1;
+        break;
+    case 2:
+        item.iUsage = 2;
+        break;
+    default:
+        item.iUsage = 3;
+        break;
+    }
+
+    if (!m_bStarted) {
+        m_bStarted = true;
+        emit signalAppStart();
+    }
+    emit signalAddDevice(item);
+}
+
+void DeviceEditor::OnDeleteChannelGroupNumber(int iChannelGroupNumber)
+{
+    m_pDeviceInfoManager->releaseChannelGroupNumber(iChannelGroupNumber);
+}
+
+// ---------------------------------------------------------------- public slots
+
+void DeviceEditor::setDeviceTypes(QVector<StructDeviceType> deviceTypes)
+{
+    CComboBox* combo = m_pForm->m_comboBoxDeviceType;
+    combo->clear();
+    for (const StructDeviceType& type : std::as_const(deviceTypes))
+        combo->addItem(type.strName, type.iType);
+}
+
+void DeviceEditor::setDeviceResolutions(QMap<int, QString> deviceTypes)
+{
+    CComboBox* combo = m_pForm->m_comboBoxResolution;
+    combo->clear();
+    for (auto it = deviceTypes.constBegin(); it != deviceTypes.constEnd(); ++it)
+        combo->addItem(it.value(), it.key());
+}
+
+void DeviceEditor::setScenceRecommandRateText(QString rate)
+{
+    m_pForm->m_lineEditScenceRecommandRate->setText(rate);
+}
+
+QObject* DeviceEditor::getScenceSelector()
+{
+    return m_pForm->m_scenceSelector;
+}
+
+void DeviceEditor::OnSpreadChanged(bool spread)
+{
+    m_pForm->m_verticalWidgetAddBorder->setVisible(!spread);
+    m_pForm->verticalFrame->setVisible(spread);
+    setFixedWidth(spread ? 60 : 390);
+}

@@ -1,0 +1,22 @@
+#include "Lustrel.h"
+
+namespace Lustrel {
+
+Lustrel::Lustrel(QObject* parent)
+    : QObject(parent)
+{
+}
+
+QStringList Lustrel::keys() const
+{
+    return QStringList{QStringLiteral("Lustrel")};
+}
+
+bool Lustrel::initialize(void* argument)
+{
+    // Nothing to set up: the resources are registered by loading the library.
+    Q_UNUSED(argument);
+    return true;
+}
+
+} // namespace Lustrel

@@ -39,6 +39,14 @@ public:
     static bool readBitrateXml(const QString& path, QList<BitrateEntry>& entries);
     // Splits a comma-separated line, dropping empty fields.
     static QStringList splitLine(const QString& line);
+    // The lines of a text file, without line ends or a leading byte-order
+    // mark, so files saved on Windows read like clean ones. False when the
+    // file cannot be opened.
+    static bool readTextLines(const QString& path, QStringList& lines);
+    // The file-name part of a picture path; both '/' and '\\' separate.
+    static QString pictureFileName(const QString& path);
+    // Where a picture of that file name lives: the ScenePicture folder.
+    static QString scenePicturePath(const QString& fileName);
 
     // Regenerates the DVR bitrate list from a two-column CSV source. Nothing is
     // written when the source cannot be read or holds no usable line.
@@ -47,6 +55,8 @@ public:
     static QString dvrConversionSource();
 
 private:
+    // Scene.csv without its header line and without empty lines.
+    bool readSceneLines(QStringList& lines) const;
     bool readFrameXml(const QString& path);
     void scanTwoColumnFolder(const QString& folder, QMap<QString, QList<BitrateEntry>>& target, QStringList* names);
 

@@ -1,0 +1,313 @@
+#include "catalogue/BitrateConfigReader.h"
+
+#include "toolkit/KestraGUIToolkit.h"
+
+#include <QDir>
+#include <QDomElement>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+using KestraGUIToolkit::GetTargetPathFile;
+
+namespace {
+const int kSceneFieldCount = 5;
+
+const QChar kByteOrderMark(0xFEFF);
+} // namespace
+
+BitrateConfigReader::BitrateConfigReader()
+{
+    m_strIpcConfigPath = GetTargetPathFile(QStringLiteral("IPCBitrateConfig.xml"));
+    m_strDvrConfigPath = GetTargetPathFile(QStringLiteral("DVRBitrateConfig.xml"));
+    m_strFramePath = GetTargetPathFile(QStringLiteral("Frame.xml"));
+    m_strScenePath = GetTargetPathFile(QStringLiteral("Scene.csv"));
+    m_strEncoding = QStringLiteral("H.264");
+
+    // The three XML files form a chain: a missing one means the ones after
+    // it are not read either. The tables are scanned whatever happened here.
+    if (readBitrateXml(m_strIpcConfigPath, m_ipcXmlEntries)
+        && readBitrateXml(m_strDvrConfigPath, m_dvrXmlEntries)) {
+        readFrameXml(m_strFramePath);
+    }
+
+    scanTwoColumnFolder(GetTargetPathFile(QStringLiteral("IPCBitrate")), m_ipcEntriesByEncoding, &m_ipcEncodingNames);
+    scanTwoColumnFolder(GetTargetPathFile(QStringLiteral("DVRBitrate")), m_dvrEntriesByEncoding, nullptr);
+
+    m_currentIpcEntries = m_ipcEntriesByEncoding.value(m_strEncoding);
+    m_currentDvrEntries = m_dvrEntriesByEncoding.value(m_strEncoding);
+    m_bLoaded = true;
+}
+
+BitrateConfigReader::~BitrateConfigReader() = default;
+
+bool BitrateConfigReader::isLoaded() const { return m_bLoaded; }
+QList<BitrateEntry> BitrateConfigReader::ipcEntries() const { return m_currentIpcEntries; }
+QList<BitrateEntry> BitrateConfigReader::dvrEntries() const { return m_currentDvrEntries; }
+QList<BitrateEntry> BitrateConfigReader::ipcXmlEntries() const { return m_ipcXmlEntries; }
+QList<BitrateEntry> BitrateConfigReader::dvrXmlEntries() const { return m_dvrXmlEntries; }
+QStringList BitrateConfigReader::ntscFrameRates() const { return m_ntscFrameRates; }
+QStringList BitrateConfigReader::palFrameRates() const { return m_palFrameRates; }
+QStringList BitrateConfigReader::ipcEncodingNames() const { return m_ipcEncodingNames; }
+QString BitrateConfigReader::encoding() const { return m_strEncoding; }
+
+// ---------------------------------------------------------------- file helpers
+
+QStringList BitrateConfigReader::splitLine(const QString& line)
+{
+    return line.split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+bool BitrateConfigReader::readTextLines(const QString& path, QStringList& lines)
+{
+    lines.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream stream(&file);
+    QString text = stream.readAll();
+    if (text.startsWith(kByteOrderMark))
+        text.remove(0, 1);
+    if (text.isEmpty())
+        return true;
+    lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    // A final line end does not start another line.
+    if (lines.size() > 1 && lines.constLast().isEmpty())
+        lines.removeLast();
+    return true;
+}
+
+QString BitrateConfigReader::pictureFileName(const QString& path)
+{
+    const int slash = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(slash + 1);
+}
+
+QString BitrateConfigReader::scenePicturePath(const QString& fileName)
+{
+    return GetTargetPathFile(QStringLiteral("ScenePicture")) + QLatin1Char('/') + fileName;
+}
+
+// ---------------------------------------------------------------- XML files
+
+bool BitrateConfigReader::readBitrateXml(const QString& path, QList<BitrateEntry>& entries)
+{
+    entries.clear();
+    XmlNode node;
+    if (!node.load(path))
+        return false;
+    if (node.isNull())
+        return true;
+    for (QDomElement e = node.element().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const XmlNode item(node.document(), e);
+        BitrateEntry entry;
+        entry.strResolution = item.firstDescendant(QStringLiteral("Resolution")).text();
+        entry.iBitrate = item.firstDescendant(QStringLiteral("Bitrate")).text().toInt();
+        entries.append(entry);
+    }
+    return true;
+}
+
+bool BitrateConfigReader::readFrameXml(const QString& path)
+{
+    m_ntscFrameRates.clear();
+    m_palFrameRates.clear();
+    if (!m_xmlNode.load(path))
+        return false;
+    auto collect = [this](const QString& tag, QStringList& target) {
+        const XmlNode list = m_xmlNode.firstDescendant(tag);
+        for (QDomElement e = list.element().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            target.append(XmlNode(list.document(), e).text());
+    };
+    collect(QStringLiteral("NTSC"), m_ntscFrameRates);
+    collect(QStringLiteral("PAL"), m_palFrameRates);
+    return true;
+}
+
+// ---------------------------------------------------------------- table folders
+
+void BitrateConfigReader::scanTwoColumnFolder(const QString& folder, QMap<QString, QList<BitrateEntry>>& target,
+                                              QStringList* names)
+{
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& info : files) {
+        QStringList lines;
+        if (!readTextLines(info.filePath(), lines))
+            continue;
+        QList<BitrateEntry> entries;
+        for (const QString& line : std::as_const(lines)) {
+            if (line.isEmpty())
+                continue;
+            const QStringList fields = splitLine(line);
+            // A line without a comma has no value column.
+            if (fields.size() < 2)
+                continue;
+            BitrateEntry entry;
+            entry.strResolution = fields.at(0);
+            entry.iBitrate = fields.at(1).toInt();
+            entries.append(entry);
+        }
+        const QString encoding = info.completeBaseName();
+        target.insert(encoding, entries);
+        if (names && !names->contains(encoding))
+            names->append(encoding);
+    }
+}
+
+// ---------------------------------------------------------------- scene queries
+
+bool BitrateConfigReader::readSceneLines(QStringList& lines) const
+{
+    if (!readTextLines(m_strScenePath, lines))
+        return false;
+    if (!lines.isEmpty())
+        lines.removeFirst();
+    lines.removeAll(QString());
+    return true;
+}
+
+bool BitrateConfigReader::getSceneNames(QStringList& names) const
+{
+    QStringList lines;
+    if (!readSceneLines(lines))
+        return false;
+    for (const QString& line : std::as_const(lines)) {
+        const QStringList fields = splitLine(line);
+        if (fields.isEmpty())
+            continue;
+        if (!names.contains(fields.at(0)))
+            names.append(fields.at(0));
+    }
+    return true;
+}
+
+bool BitrateConfigReader::getSceneItem(const QString& scene, SceneInfo& info) const
+{
+    QStringList lines;
+    if (!readSceneLines(lines))
+        return false;
+    for (const QString& line : std::as_const(lines)) {
+        const QStringList fields = splitLine(line);
+        if (fields.size() < kSceneFieldCount)
+            return false;
+        if (fields.at(0) == scene) {
+            info.listEncoding.append(fields.at(1));
+            info.listResolution.append(fields.at(2));
+        }
+    }
+    info.strName = scene;
+    return true;
+}
+
+QString BitrateConfigReader::getScenePicture(const QString& scene, const QString& encoding,
+                                             const QString& resolution) const
+{
+    QStringList lines;
+    if (!readSceneLines(lines))
+        return QString();
+    QString fallback;
+    for (const QString& line : std::as_const(lines)) {
+        const QStringList fields = splitLine(line);
+        if (fields.size() < kSceneFieldCount)
+            return QString();
+        if (fields.at(0) != scene)
+            continue;
+        const QString path = scenePicturePath(pictureFileName(fields.at(4)));
+        if (fields.at(1) == encoding && fields.at(2) == resolution)
+            return path;
+        fallback = path;
+    }
+    return fallback;
+}
+
+int BitrateConfigReader::getSceneBitrate(const QString& scene, const QString& encoding,
+                                         const QString& resolution) const
+{
+    QStringList lines;
+    if (!readSceneLines(lines))
+        return -1;
+    for (const QString& line : std::as_const(lines)) {
+        const QStringList fields = splitLine(line);
+        if (fields.size() < kSceneFieldCount)
+            return -1;
+        if (fields.at(0) == scene && fields.at(1) == encoding && fields.at(2) == resolution)
+            return fields.at(3).toInt();
+    }
+    return -1;
+}
+
+bool BitrateConfigReader::getSceneResolutions(const QString& scene, QStringList& resolutions) const
+{
+    QStringList lines;
+    if (!readSceneLines(lines))
+        return false;
+    for (const QString& line : std::as_const(lines)) {
+        const QStringList fields = splitLine(line);
+        if (fields.size() < kSceneFieldCount)
+            return false;
+        if (fields.at(0) == scene && !resolutions.contains(fields.at(2)))
+            resolutions.append(fields.at(2));
+    }
+    return true;
+}
+
+bool BitrateConfigReader::getSceneEncodings(const QString& scene, const QString& resolution,
+                                            QStringList& encodings) const
+{
+    QStringList lines;
+    if (!readSceneLines(lines))
+        return false;
+    for (const QString& line : std::as_const(lines)) {
+        const QStringList fields = splitLine(line);
+        if (fields.size() < kSceneFieldCount)
+            return false;
+        if (fields.at(0) == scene && fields.at(2) == resolution && !encodings.contains(fields.at(1)))
+            encodings.append(fields.at(1));
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- conversion
+
+QString BitrateConfigReader::dvrConversionSource()
+{
+    return QStringLiteral("C:/DVRBitrateConfig.csv");
+}
+
+bool BitrateConfigReader::convertDvrList(const QString& sourceCsv, const QString& targetXml)
+{
+    QStringList lines;
+    if (!readTextLines(sourceCsv, lines))
+        return false;
+
+    QStringList resolutions;
+    QStringList bitrates;
+    for (const QString& line : std::as_const(lines)) {
+        if (line.isEmpty())
+            continue;
+        const QStringList fields = splitLine(line);
+        // A line without a comma carries no bitrate.
+        if (fields.size() < 2)
+            continue;
+        resolutions.append(fields.at(0));
+        bitrates.append(fields.at(1));
+    }
+    if (resolutions.isEmpty() || bitrates.isEmpty())
+        return false;
+
+    XmlNode document;
+    XmlNode root = document.createRoot(QStringLiteral("ConfigList"));
+    const int count = qMin(resolutions.size(), bitrates.size());
+    for (int i = 0; i < count; ++i) {
+        if (resolutions.at(i).isEmpty())
+            continue;
+        XmlNode item = root.appendChild(QStringLiteral("ConfigItem"));
+        item.appendChild(QStringLiteral("Resolution")).setText(resolutions.at(i));
+        item.appendChild(QStringLiteral("Bitrate")).setText(bitrates.at(i));
+    }
+    return document.save(targetXml);
+}

@@ -1,0 +1,66 @@
+#include "catalogue/BitrateContext.h"
+
+#include "catalogue/BitrateConfigReader.h"
+#include "catalogue/BitrateTable.h"
+#include "toolkit/KestraGUIToolkit.h"
+
+namespace {
+// 1 / 0.997: the container overhead added on top of the stream bitrate.
+const double kOverhead = 1.0030090270812437;
+}
+
+double recordHoursForDisk(double diskGB, double totalKbps)
+{
+    return diskGB / (totalKbps * 3600 / 8000000 * kOverhead * 1.024);
+}
+
+double diskGBForHours(int hours, double totalKbps)
+{
+    return hours * (totalKbps * 3600) * kOverhead / 8000000 * 1.024;
+}
+
+BitrateContext::BitrateContext()
+{
+    {
+        // The DVR list is regenerated before any table is read, so a source
+        // dropped in place takes effect with this start.
+        BitrateConfigReader converter;
+        Q_UNUSED(converter);
+        BitrateConfigReader::convertDvrList(BitrateConfigReader::dvrConversionSource(),
+                                            KestraGUIToolkit::GetTargetPathFile(QStringLiteral("DVRBitrateConfig.xml")));
+    }
+    m_pTable = new BitrateTable;
+}
+
+BitrateContext::~BitrateContext()
+{
+    delete m_pTable;
+}
+
+int BitrateContext::frameStandard() const { return m_iFrameStandard; }
+
+void BitrateContext::setFrameStandard(int standard)
+{
+    m_iFrameStandard = standard;
+    m_pTable->setFrameStandard(standard);
+}
+
+QString BitrateContext::encoding() const { return m_strEncoding; }
+
+void BitrateContext::setEncoding(const QString& encoding)
+{
+    m_strEncoding = encoding;
+    m_pTable->setEncoding(encoding);
+}
+
+BitrateTable* BitrateContext::table() const { return m_pTable; }
+
+double BitrateContext::recordHours(double diskGB, double totalKbps) const
+{
+    return recordHoursForDisk(diskGB, totalKbps);
+}
+
+double BitrateContext::requiredDiskGB(int hours, double totalKbps) const
+{
+    return diskGBForHours(hours, totalKbps);
+}

@@ -1,0 +1,413 @@
+#include "catalogue/BitrateConfigReader.h"
+#include "catalogue/BitrateContext.h"
+#include "catalogue/BitrateTable.h"
+#include "catalogue/XmlNode.h"
+#include "toolkit/KestraGUIToolkit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+const QByteArray kHeader = "Resolution,30,25,20,15,10,5,1\n";
+
+void writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+} // namespace
+
+class TestCatalogueTables : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { KestraGUIToolkit::SetTargetPath(QString()); }
+
+    void lookupInterpolatesAndTruncates_data();
+    void lookupInterpolatesAndTruncates();
+    void lookupNeedsSevenHeaderRates();
+    void lookupUsesTheLastHeaderRead();
+
+    void encodingNamesFromFileNames();
+    void tableRowsOfTheRightWidthOnly();
+    void emptyAndMissingTableFiles();
+    void windowsSavedTableReadsLikeCleanOne_data();
+    void windowsSavedTableReadsLikeCleanOne();
+    void resolutionListsFollowTheEncoding();
+
+    void storageFormulas_data();
+    void storageFormulas();
+
+    void xmlSaveRoundTripsGb2312();
+    void xmlSaveFailureLeavesNothingBehind();
+};
+
+// Lookup fixture: IPC H.264 with the worked row, a PAL first-column row, a
+// row that lands on x.9 and a DVR table for the other kind codes.
+void TestCatalogueTables::lookupInterpolatesAndTruncates_data()
+{
+    QTest::addColumn<int>("standard");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QString>("resolution");
+    QTest::addColumn<double>("frameRate");
+    QTest::addColumn<int>("expected");
+
+    const QString h264 = "H.264";
+    QTest::newRow("PAL full rate") << 0 << 1 << h264 << "1080P" << 25.0 << 4096;
+    QTest::newRow("PAL on a column") << 0 << 1 << h264 << "1080P" << 20.0 << 3072;
+    QTest::newRow("PAL between columns") << 0 << 1 << h264 << "1080P" << 22.5 << 3584;
+    QTest::newRow("PAL 12.5") << 0 << 1 << h264 << "1080P" << 12.5 << 1792;
+    QTest::newRow("PAL last column") << 0 << 1 << h264 << "1080P" << 1.0 << 512;
+    QTest::newRow("PAL below last column") << 0 << 1 << h264 << "1080P" << 0.5 << 512;
+    QTest::newRow("PAL above full rate scales") << 0 << 1 << h264 << "1080P" << 50.0 << 8192;
+    QTest::newRow("PAL takes first column") << 0 << 1 << h264 << "4MP" << 25.0 << 5000;
+    QTest::newRow("PAL 24 below full rate") << 0 << 1 << h264 << "4MP" << 24.0 << 3900;
+    QTest::newRow("truncated not rounded") << 0 << 1 << h264 << "T" << 20.839 << 3583;
+    QTest::newRow("NTSC full rate") << 1 << 1 << h264 << "1080P" << 30.0 << 4096;
+    QTest::newRow("NTSC skips PAL column") << 1 << 1 << h264 << "1080P" << 25.0 << 3584;
+    QTest::newRow("NTSC 4MP at 25") << 1 << 1 << h264 << "4MP" << 25.0 << 4250;
+    QTest::newRow("NTSC double rate") << 1 << 1 << h264 << "1080P" << 60.0 << 8192;
+    QTest::newRow("NTSC other standard code") << 7 << 1 << h264 << "1080P" << 30.0 << 4096;
+    QTest::newRow("NTSC below last column") << 1 << 1 << h264 << "1080P" << 0.25 << 512;
+    QTest::newRow("absent resolution") << 0 << 1 << h264 << "8MP" << 25.0 << 0;
+    QTest::newRow("resolution is case-sensitive") << 0 << 1 << h264 << "1080p" << 25.0 << 0;
+    QTest::newRow("encoding without table") << 0 << 1 << "H.265" << "1080P" << 25.0 << 0;
+    QTest::newRow("DVR kind") << 0 << 2 << h264 << "D1" << 25.0 << 1024;
+    QTest::newRow("any kind but 1 is DVR") << 0 << 5 << h264 << "D1" << 10.0 << 512;
+    QTest::newRow("IPC row not in DVR") << 0 << 2 << h264 << "1080P" << 25.0 << 0;
+    QTest::newRow("not a number") << 0 << 1 << h264 << "1080P" << std::numeric_limits<double>::quiet_NaN() << 0;
+    QTest::newRow("huge rate clamps") << 0 << 1 << h264 << "1080P" << 1e300 << std::numeric_limits<int>::max();
+}
+
+void TestCatalogueTables::lookupInterpolatesAndTruncates()
+{
+    QFETCH(int, standard);
+    QFETCH(int, kind);
+    QFETCH(QString, encoding);
+    QFETCH(QString, resolution);
+    QFETCH(double, frameRate);
+    QFETCH(int, expected);
+
+    QTemporaryDir dir;
+    writeFile(dir, "IPCBitrate/H.264.csv", kHeader
+              + "1080P,4096,4096,3072,2048,1536,1024,512\n"
+                "4MP,5000,4000,3500,3000,2000,1000,500\n"
+                "T,4000,4000,3500,3000,2000,1000,500\n");
+    writeFile(dir, "DVRBitrate/H.264.csv", kHeader + "D1,1024,1024,896,768,512,384,128\n");
+    KestraGUIToolkit::SetTargetPath(dir.path());
+
+    BitrateTable table;
+    table.setFrameStandard(standard);
+    table.setEncoding(encoding);
+    QCOMPARE(table.lookupBitrate(resolution, kind, frameRate), expected);
+}
+
+void TestCatalogueTables::lookupNeedsSevenHeaderRates()
+{
+    QTemporaryDir dir;
+    writeFile(dir, "IPCBitrate/H.264.csv",
+              "Resolution,30,25,20,15,10,5\n"
+              "1080P,4096,4096,3072,2048,1536,1024\n");
+    KestraGUIToolkit::SetTargetPath(dir.path());
+
+    BitrateTable table;
+    QCOMPARE(table.frameRateHeader().size(), 6);
+    QCOMPARE(table.rows(1, "H.264").size(), 1);
+    for (double rate : {25.0, 20.0, 1.0})
+        QCOMPARE(table.lookupBitrate("1080P", 1, rate), 0);
+}
+
+void TestCatalogueTables::lookupUsesTheLastHeaderRead()
+{
+    // DVR tables are read after IPC ones, so a six-rate DVR file leaves the
+    // shared header unusable for the IPC rows as well.
+    QTemporaryDir dir;
+    writeFile(dir, "IPCBitrate/H.264.csv", kHeader + "1080P,4096,4096,3072,2048,1536,1024,512\n");
+    writeFile(dir, "DVRBitrate/H.264.csv", "Resolution,30,25,20,15,10,5\nD1,1,1,1,1,1,1\n");
+    KestraGUIToolkit::SetTargetPath(dir.path());
+    {
+        BitrateTable table;
+        QCOMPARE(table.frameRateHeader(), QList<double>({30, 25, 20, 15, 10, 5}));
+        QCOMPARE(table.lookupBitrate("1080P", 1, 25.0), 0);
+    }
+
+    // With a seven-rate DVR header the IPC values are looked up at the DVR
+    // rates; rates the IPC file never had read as 0.
+    writeFile(dir, "DVRBitrate/H.264.csv", "Resolution,30,25,20,16,10,5,1\nD1,1,1,1,1,1,1,1\n");
+    BitrateTable table;
+    QCOMPARE(table.lookupBitrate("1080P", 1, 20.0), 3072);
+    QCOMPARE(table.lookupBitrate("1080P", 1, 16.0), 0);
+}
+
+void TestCatalogueTables::encodingNamesFromFileNames()
+{
+    QTemporaryDir dir;
+    writeFile(dir, "IPCBitrate/h.265.csv", kHeader);
+    writeFile(dir, "IPCBitrate/H.264.csv", kHeader);
+    writeFile(dir, "IPCBitrate/H.264", kHeader);
+    writeFile(dir, "IPCBitrate/G.csv", kHeader);
+    writeFile(dir, "IPCBitrate/notes.txt", "remember to check the 4MP row\n\nfor the new cameras, soon\n");
+    QDir(dir.path()).mkpath("IPCBitrate/old");
+    writeFile(dir, "DVRBitrate/MPEG4.csv", kHeader);
+    KestraGUIToolkit::SetTargetPath(dir.path());
+
+    const QStringList expected{"G", "H", "H.264", "h.265", "notes"};
+    BitrateTable table;
+    QCOMPARE(table.ipcEncodingNames(), expected);
+    BitrateConfigReader reader;
+    QCOMPARE(reader.ipcEncodingNames(), expected);
+    // A stray note is read like a table: its lines have the wrong width.
+    QVERIFY(table.rows(1, "notes").isEmpty());
+    QCOMPARE(table.rows(2, "MPEG4").size(), 0);
+    QVERIFY(!table.ipcEncodingNames().contains("MPEG4"));
+}
+
+void TestCatalogueTables::tableRowsOfTheRightWidthOnly()
+{
+    QTemporaryDir dir;
+    writeFile(dir, "t.csv", kHeader
+              + "1080P,4096,4096,3072,2048,1536,1024,512\n"
+                "720P,2048,2048\n"
+                "\n"
+                "4MP\n"
+                "D1,,1024,1024,896,768,512,,384,128,\n"
+                "CIF,abc,512,448,384,256,128,64\n"
+                ",,,,\n"
+                "QCIF,1,2,3,4,5,6,7,8\n");
+    QList<double> header{99};
+    QList<BitrateRow> rows;
+    QVERIFY(BitrateTable::parseTableFile(dir.filePath("t.csv"), header, rows));
+    QCOMPARE(header, QList<double>({30, 25, 20, 15, 10, 5, 1}));
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows.at(0).strResolution, QString("1080P"));
+    QCOMPARE(rows.at(0).mapBitrate.value(20), 3072);
+    QCOMPARE(rows.at(0).mapBitrate.value(1), 512);
+    // Doubled and trailing commas only separate.
+    QCOMPARE(rows.at(1).strResolution, QString("D1"));
+    QCOMPARE(rows.at(1).mapBitrate.values(), QList<int>({128, 384, 512, 768, 896, 1024, 1024}));
+    // A field that is not a number reads as 0.
+    QCOMPARE(rows.at(2).mapBitrate.value(30), 0);
+    QCOMPARE(rows.at(2).mapBitrate.value(25), 512);
+
+    // "1080P,,4096" is two fields.
+    writeFile(dir, "two.csv", "Resolution,30\n1080P,,4096\n");
+    QVERIFY(BitrateTable::parseTableFile(dir.filePath("two.csv"), header, rows = {}));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0).mapBitrate.value(30), 4096);
+
+    // A header without rates makes every line a single field too short.
+    writeFile(dir, "bare.csv", "Resolution\n1080P\n720P,2048\n");
+    QVERIFY(BitrateTable::parseTableFile(dir.filePath("bare.csv"), header, rows = {}));
+    QVERIFY(header.isEmpty());
+    QVERIFY(rows.isEmpty());
+
+    // Header fields that are not numbers read as 0, "nan" included.
+    writeFile(dir, "odd.csv", "Resolution,30,x,nan\n1080P,1,2,3\n");
+    QVERIFY(BitrateTable::parseTableFile(dir.filePath("odd.csv"), header, rows = {}));
+    QCOMPARE(header, QList<double>({30, 0, 0}));
+}
+
+void TestCatalogueTables::emptyAndMissingTableFiles()
+{
+    QTemporaryDir dir;
+    writeFile(dir, "empty.csv", "");
+    QList<double> header{30, 25};
+    QList<BitrateRow> rows;
+    QVERIFY(!BitrateTable::parseTableFile(dir.filePath("absent.csv"), header, rows));
+    QCOMPARE(header.size(), 2);
+    QVERIFY(BitrateTable::parseTableFile(dir.filePath("empty.csv"), header, rows));
+    QVERIFY(header.isEmpty());
+    QVERIFY(rows.isEmpty());
+
+    // An empty file still counts as an encoding; a later file sets the header.
+    writeFile(dir, "IPCBitrate/A.csv", "");
+    writeFile(dir, "IPCBitrate/H.264.csv", kHeader + "1080P,4096,4096,3072,2048,1536,1024,512\n");
+    KestraGUIToolkit::SetTargetPath(dir.path());
+    {
+        BitrateTable table;
+        QCOMPARE(table.ipcEncodingNames(), QStringList({"A", "H.264"}));
+        QCOMPARE(table.frameRateHeader().size(), 7);
+        QCOMPARE(table.lookupBitrate("1080P", 1, 25.0), 4096);
+    }
+
+    // Read last, the empty file clears the shared header.
+    writeFile(dir, "DVRBitrate/Z.csv", "");
+    BitrateTable table;
+    QVERIFY(table.frameRateHeader().isEmpty());
+    QCOMPARE(table.lookupBitrate("1080P", 1, 25.0), 0);
+
+    // No folders at all: loaded, but nothing to offer.
+    QTemporaryDir bare;
+    KestraGUIToolkit::SetTargetPath(bare.path());
+    BitrateTable none;
+    QVERIFY(none.isLoaded());
+    QStringList resolutions;
+    QVERIFY(none.getResolutions(1, resolutions));
+    QVERIFY(resolutions.isEmpty());
+    QCOMPARE(none.lookupBitrate("1080P", 1, 25.0), 0);
+}
+
+void TestCatalogueTables::windowsSavedTableReadsLikeCleanOne_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray clean = kHeader + "1080P,4096,4096,3072,2048,1536,1024,512\n720P,2048,2048,1792,1408,1152,704,256\n";
+    QByteArray crlf = clean;
+    crlf.replace("\n", "\r\n");
+    QTest::newRow("clean") << clean;
+    QTest::newRow("CRLF") << crlf;
+    QTest::newRow("BOM") << QByteArray("\xEF\xBB\xBF") + clean;
+    QTest::newRow("BOM and CRLF") << QByteArray("\xEF\xBB\xBF") + crlf;
+    QTest::newRow("no final line end") << crlf.chopped(2);
+}
+
+void TestCatalogueTables::windowsSavedTableReadsLikeCleanOne()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    writeFile(dir, "IPCBitrate/H.264.csv", bytes);
+    KestraGUIToolkit::SetTargetPath(dir.path());
+
+    BitrateTable table;
+    QCOMPARE(table.frameRateHeader(), QList<double>({30, 25, 20, 15, 10, 5, 1}));
+    QStringList resolutions;
+    QVERIFY(table.getResolutions(1, resolutions));
+    QCOMPARE(resolutions, QStringList({"1080P", "720P"}));
+    // The last column must not carry a carriage return into its number.
+    QCOMPARE(table.lookupBitrate("720P", 1, 1.0), 256);
+    QCOMPARE(table.lookupBitrate("1080P", 1, 25.0), 4096);
+}
+
+void TestCatalogueTables::resolutionListsFollowTheEncoding()
+{
+    QTemporaryDir dir;
+    writeFile(dir, "IPCBitrate/H.264.csv", kHeader + "1080P,1,1,1,1,1,1,1\n720P,1,1,1,1,1,1,1\n");
+    writeFile(dir, "IPCBitrate/H.265.csv", kHeader + "4MP,1,1,1,1,1,1,1\n");
+    writeFile(dir, "DVRBitrate/H.264.csv", kHeader + "D1,1,1,1,1,1,1,1\n");
+    KestraGUIToolkit::SetTargetPath(dir.path());
+
+    BitrateTable table;
+    QStringList list;
+    QVERIFY(table.getResolutions(1, list));
+    QVERIFY(table.getResolutions(2, list));
+    QCOMPARE(list, QStringList({"1080P", "720P", "D1"}));
+
+    // Setting the encoding alone changes the lookup, not the current rows.
+    table.setEncoding("H.265");
+    QCOMPARE(table.lookupBitrate("4MP", 1, 25.0), 1);
+    QVERIFY(table.getResolutions(1, list = {}));
+    QCOMPARE(list, QStringList({"1080P", "720P"}));
+
+    QVERIFY(table.setEncodingAndGetResolutions(list = {}, 1, "H.265"));
+    QCOMPARE(list, QStringList({"4MP"}));
+    QVERIFY(table.setEncodingAndGetResolutions(list = {}, 2, "H.265"));
+    QVERIFY(list.isEmpty());
+    QCOMPARE(table.encoding(), QString("H.265"));
+}
+
+void TestCatalogueTables::storageFormulas_data()
+{
+    QTest::addColumn<double>("totalKbps");
+    QTest::addColumn<double>("diskGB");
+    QTest::addColumn<int>("hours");
+    QTest::newRow("1024 kbps, 1000 GB") << 1024.0 << 1000.0 << 24;
+    QTest::newRow("64 channels of 4096") << 262144.0 << 48000.0 << 720;
+    QTest::newRow("odd total") << 777.7 << 3.5 << 1;
+}
+
+void TestCatalogueTables::storageFormulas()
+{
+    QFETCH(double, totalKbps);
+    QFETCH(double, diskGB);
+    QFETCH(int, hours);
+
+    // Bit-exact against the formulas in the order they are written.
+    const double T = totalKbps;
+    QCOMPARE(recordHoursForDisk(diskGB, T), diskGB / (T * 3600 / 8000000 * 1.0030090270812437 * 1.024));
+    QCOMPARE(diskGBForHours(hours, T), hours * (T * 3600) * 1.0030090270812437 / 8000000 * 1.024);
+    // The two are inverse to each other.
+    QVERIFY(std::abs(recordHoursForDisk(diskGBForHours(hours, T), T) - hours) < 1e-9 * hours);
+}
+
+void TestCatalogueTables::xmlSaveRoundTripsGb2312()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("list.xml");
+    writeFile(dir, "list.xml", "old content that is longer than the new one will be, to see it replaced");
+
+    XmlNode document;
+    XmlNode root = document.createRoot("ConfigList");
+    XmlNode item = root.appendChild("ConfigItem");
+    item.appendChild("Resolution").setText(QString::fromUtf8("高清"));
+    item.appendChild("Bitrate").setText("2048");
+    item.setText("x");
+    item.setText("y");
+    QVERIFY(document.save(path));
+
+    const QByteArray bytes = readFile(path);
+    QVERIFY2(bytes.startsWith("<?xml version=\"1.0\" encoding=\"GB2312\"?>"), bytes.constData());
+    QVERIFY(bytes.contains("\xB8\xDF\xC7\xE5"));          // 高清 in GB2312
+    QVERIFY(!bytes.contains("old content"));
+    QVERIFY(!bytes.contains("  <"));                       // indent 0
+
+    XmlNode loaded;
+    QVERIFY(loaded.load(path));
+    QCOMPARE(loaded.tagName(), QString("ConfigList"));
+    QCOMPARE(loaded.childCount(), 1);
+    QCOMPARE(loaded.child(0).text(), QString("y"));
+    QCOMPARE(loaded.child(0).firstDescendant("Resolution").text(), QString::fromUtf8("高清"));
+    QVERIFY(loaded.child(1).isNull());
+    QVERIFY(loaded.child(-1).isNull());
+
+    QList<BitrateEntry> entries;
+    QVERIFY(BitrateConfigReader::readBitrateXml(path, entries));
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.at(0).strResolution, QString::fromUtf8("高清"));
+    QCOMPARE(entries.at(0).iBitrate, 2048);
+}
+
+void TestCatalogueTables::xmlSaveFailureLeavesNothingBehind()
+{
+    QTemporaryDir dir;
+    XmlNode document;
+    document.createRoot("ConfigList");
+    QVERIFY(!document.save(dir.filePath("missing/folder/list.xml")));
+    QVERIFY(!QFileInfo::exists(dir.filePath("missing")));
+    // A folder in the way is not overwritten.
+    QDir(dir.path()).mkpath("busy.xml");
+    QVERIFY(!document.save(dir.filePath("busy.xml")));
+    QVERIFY(QFileInfo(dir.filePath("busy.xml")).isDir());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    // Loading: absent fails, an unparsable file counts as read with no elements.
+    XmlNode node;
+    QVERIFY(!node.load(dir.filePath("absent.xml")));
+    QFile broken(dir.filePath("broken.xml"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("<ConfigList><ConfigItem>");
+    broken.close();
+    QVERIFY(node.load(broken.fileName()));
+    QVERIFY(node.isNull());
+    QCOMPARE(node.childCount(), 0);
+    QVERIFY(node.firstDescendant("Resolution").text().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestCatalogueTables)
+#include "tst_catalogue_tables.moc"

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <QMetaObject>
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -14,6 +15,9 @@ class BaseTitle;
 
 // Frameless dialog with a drawn title bar, a content area and a
 // confirm/cancel bar. Run it through zodiz::DialogRunner.
+//
+// By default the title bar shows the close button only, and Confirm accepts
+// and Cancel closes the dialog; setEnableDefaultConnections changes that.
 class BaseDialog : public QDialog
 {
     Q_OBJECT
@@ -33,18 +37,28 @@ public:
     void setBottomVisible(bool visible);
 
     // Fixes the dialog at (w, h) and the content area at w by
-    // h - title height - bottom height.
+    // h - title height - bottom height (the bottom counts only while shown).
     void setDialogFixedSize(int w, int h);
-    // Puts `page` into the content area, replacing what was there.
+    // The same, so that callers of QWidget's setFixedSize on a BaseDialog
+    // get the content area fixed too.
+    void setFixedSize(int w, int h);
+    void setFixedSize(const QSize& size);
+    // Puts `page` into the content area, replacing (and deleting) what was
+    // there, the default text label included.
     void addContentWidget(QWidget* page);
 
     BaseTitle* titleBar() const;
     QWidget* contentArea() const;
+    // nullptr once a page has replaced it.
     QLabel* defaultTextLabel() const;
     QPushButton* confirmButton() const;
     QPushButton* cancelButton() const;
+    QWidget* bottomBar() const;
     bool confirmFlag() const;
     bool cancelFlag() const;
+
+    // The rich text that setDefaultText puts into the label.
+    static QString defaultTextHtml(const QString& text, int fontSize, bool blod);
 
 signals:
     void signalAppButtonClicked();
@@ -64,8 +78,11 @@ private slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fixContentArea();
+
     BaseTitle* m_pTitle = nullptr;
     QWidget* m_pContent = nullptr;
     QVBoxLayout* m_pContentLayout = nullptr;
@@ -73,11 +90,13 @@ private:
     QPushButton* m_btnConfirm = nullptr;
     QPushButton* m_btnCancel = nullptr;
     QLabel* m_labelNULL = nullptr;
+    QWidget* m_pBorder = nullptr;
     QMetaObject::Connection m_minConnection;
     QMetaObject::Connection m_maxConnection;
     QMetaObject::Connection m_closeConnection;
-    bool m_bConfirm = false;
-    bool m_bCancel = false;
+    QSize m_fixedSize;
+    bool m_bConfirm = true;
+    bool m_bCancel = true;
 };
 
 } // namespace zodiz

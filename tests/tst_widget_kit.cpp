@@ -1,0 +1,829 @@
+#include "zodiz/BaseDialog.h"
+#include "zodiz/BaseTitle.h"
+#include "zodiz/CDlgAbout.h"
+#include "zodiz/ColorLabel.h"
+#include "zodiz/CoverWidget.h"
+#include "zodiz/DialogRunner.h"
+#include "zodiz/EditableLabel.h"
+#include "zodiz/Label.h"
+#include "zodiz/Line.h"
+#include "zodiz/LineEditInterger.h"
+#include "zodiz/Menu.h"
+#include "zodiz/MultiStatePushButton.h"
+#include "zodiz/Switch.h"
+#include "zodiz/TabWidget.h"
+#include "zodiz/TipDialog.h"
+#include "zodiz/WarningDialog.h"
+#include "zodiz/Widget.h"
+#include "zodiz/WindowTitle.h"
+
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPluginLoader>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+using zodiz::BaseDialog;
+using zodiz::DialogRunner;
+
+namespace {
+
+// Exposes how many slots hang on the dialog's title-bar signals.
+class ProbeDialog : public BaseDialog
+{
+public:
+    int minReceivers() const { return receivers(SIGNAL(signalMinButtonClicked())); }
+    int maxReceivers() const { return receivers(SIGNAL(signalMaxButtonClicked())); }
+    int closeReceivers() const { return receivers(SIGNAL(signalCloseButtonClicked())); }
+};
+
+QPushButton* button(QWidget* parent, const char* name)
+{
+    return parent->findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+// Records the switch's signals in the order they arrive.
+struct SwitchRecorder
+{
+    QStringList log;
+    explicit SwitchRecorder(zodiz::Switch& sw)
+    {
+        QObject::connect(&sw, &zodiz::Switch::checkedChanged, &sw,
+                         [this](const QString& s) { log.append("checkedChanged:" + s); });
+        QObject::connect(&sw, &zodiz::Switch::signalSwitch, &sw,
+                         [this](bool on) { log.append(on ? "signalSwitch:true" : "signalSwitch:false"); });
+        QObject::connect(&sw, &zodiz::Switch::signalON, &sw, [this] { log.append("signalON"); });
+        QObject::connect(&sw, &zodiz::Switch::signalOFF, &sw, [this] { log.append("signalOFF"); });
+    }
+};
+
+// Counts window-state changes of the object it watches.
+struct StateChangeCounter : QObject
+{
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestWidgetKit : public QObject
+{
+    Q_OBJECT
+private:
+    bool m_skinLoaded = false;
+
+private slots:
+    void initTestCase()
+    {
+        // The skin's resources register when its library loads.
+        const QDir skins(QStringLiteral(VELOMAR_BUILD_DIR "/plugins/skins"));
+        for (const QString& file : skins.entryList(QDir::Files)) {
+            QPluginLoader loader(skins.filePath(file));
+            if (loader.load())
+                m_skinLoaded = true;
+        }
+    }
+
+    void cleanup() { DialogRunner::clearHandlers(); }
+
+    // ---------------------------------------------------------------- Switch
+    void switchPropertyWrites_data()
+    {
+        QTest::addColumn<bool>("startOn");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QStringList>("emitted");
+
+        const QStringList toOn{"checkedChanged:ON", "signalSwitch:true", "signalON"};
+        const QStringList toOff{"checkedChanged:OFF", "signalSwitch:false", "signalOFF"};
+        QTest::newRow("lower-case on switches on") << false << "on" << "ON" << toOn;
+        QTest::newRow("mixed case On switches on") << false << "On" << "ON" << toOn;
+        QTest::newRow("ON when already on is silent") << true << "ON" << "ON" << QStringList();
+        QTest::newRow("off switches off") << true << "off" << "OFF" << toOff;
+        QTest::newRow("anything else means off") << true << "yes" << "OFF" << toOff;
+        QTest::newRow("OFF when already off is silent") << false << "OFF" << "OFF" << QStringList();
+    }
+
+    void switchPropertyWrites()
+    {
+        QFETCH(bool, startOn);
+        QFETCH(QString, written);
+        QFETCH(QString, expected);
+        QFETCH(QStringList, emitted);
+
+        zodiz::Switch sw;
+        sw.setSwitch(startOn);
+        SwitchRecorder recorder(sw);
+        QVERIFY(sw.setProperty("checked", written));
+
+        QCOMPARE(recorder.log, emitted);
+        QCOMPARE(sw.property("checked").toString(), expected);
+        const bool on = expected == "ON";
+        QCOMPARE(sw.isOn(), on);
+        QCOMPARE(sw.onButton()->isChecked(), on);
+        QCOMPARE(sw.offButton()->isChecked(), !on);
+    }
+
+    void switchButtonsDriveState()
+    {
+        zodiz::Switch sw;
+        sw.setOnText("PAL");
+        sw.setOffText("NTSC");
+        QCOMPARE(button(&sw, "m_btnON")->text(), QString("PAL"));
+        QCOMPARE(button(&sw, "m_btnOFF")->text(), QString("NTSC"));
+        sw.switchOn();
+        SwitchRecorder recorder(sw);
+
+        button(&sw, "m_btnOFF")->click();
+        QCOMPARE(sw.checked(), QString("OFF"));
+        QCOMPARE(recorder.log, (QStringList{"checkedChanged:OFF", "signalSwitch:false", "signalOFF"}));
+
+        // Clicking the button that is already down must not lift it.
+        recorder.log.clear();
+        button(&sw, "m_btnOFF")->click();
+        QVERIFY(recorder.log.isEmpty());
+        QVERIFY(sw.offButton()->isChecked());
+        QVERIFY(!sw.onButton()->isChecked());
+    }
+
+    void switchResizeGivesButtonsItsHeight()
+    {
+        zodiz::Switch sw;
+        sw.resize(84, 24);
+        sw.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sw));
+        sw.resize(84, 40);
+        QTRY_COMPARE(sw.onButton()->height(), 40);
+        QCOMPARE(sw.offButton()->height(), 40);
+    }
+
+    // ---------------------------------------------------------------- BaseDialog
+    void defaultConnectionsMadeOnce_data()
+    {
+        QTest::addColumn<QList<bool>>("enables");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("enabled twice") << QList<bool>{true, true} << 1;
+        QTest::newRow("disabled") << QList<bool>{false} << 0;
+        QTest::newRow("disabled twice, then enabled") << QList<bool>{false, false, true} << 1;
+        QTest::newRow("off, on, on") << QList<bool>{false, true, true} << 1;
+    }
+
+    void defaultConnectionsMadeOnce()
+    {
+        QFETCH(QList<bool>, enables);
+        QFETCH(int, expected);
+        ProbeDialog dialog;
+        // Construction made each connection once already.
+        QCOMPARE(dialog.minReceivers(), 1);
+        for (bool on : enables)
+            dialog.setEnableDefaultConnections(on, on, on, true, true);
+        QCOMPARE(dialog.minReceivers(), expected);
+        QCOMPARE(dialog.maxReceivers(), expected);
+        QCOMPARE(dialog.closeReceivers(), expected);
+    }
+
+    void oneClickOnMinimiseMinimisesOnce()
+    {
+        BaseDialog dialog;
+        dialog.setEnableDefaultConnections(true, true, true, true, true);
+        dialog.setEnableDefaultConnections(true, true, true, true, true);
+        dialog.titleBar()->setMinButtonShow(true);
+        dialog.titleBar()->setMaxButtonShow(true);
+        StateChangeCounter counter;
+        dialog.installEventFilter(&counter);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        QSignalSpy minSpy(&dialog, &BaseDialog::signalMinButtonClicked);
+        button(&dialog, "btnMin")->click();
+        QCOMPARE(minSpy.count(), 1);
+        QCOMPARE(counter.count, 1);
+        QVERIFY(dialog.isMinimized());
+
+        // A doubled maximise connection would maximise and restore at once.
+        dialog.showNormal();
+        button(&dialog, "btnMax")->click();
+        QVERIFY(dialog.isMaximized());
+        button(&dialog, "btnMax")->click();
+        QVERIFY(!dialog.isMaximized());
+    }
+
+    void confirmAndCancelFlags_data()
+    {
+        QTest::addColumn<bool>("flag");
+        QTest::addColumn<QString>("buttonName");
+        QTest::addColumn<bool>("staysOpen");
+        QTest::addColumn<int>("result");
+        QTest::newRow("confirm with flag accepts") << true << "btnConfirm" << false << int(QDialog::Accepted);
+        QTest::newRow("confirm without flag stays") << false << "btnConfirm" << true << int(QDialog::Rejected);
+        QTest::newRow("cancel with flag closes") << true << "btnCancel" << false << int(QDialog::Rejected);
+        QTest::newRow("cancel without flag stays") << false << "btnCancel" << true << int(QDialog::Rejected);
+    }
+
+    void confirmAndCancelFlags()
+    {
+        QFETCH(bool, flag);
+        QFETCH(QString, buttonName);
+        QFETCH(bool, staysOpen);
+        QFETCH(int, result);
+
+        BaseDialog dialog;
+        dialog.setEnableDefaultConnections(true, true, true, flag, flag);
+        dialog.show();
+        QSignalSpy confirmSpy(&dialog, &BaseDialog::signalConfirmButtonClicked);
+        QSignalSpy cancelSpy(&dialog, &BaseDialog::signalCancelButtonClicked);
+        dialog.findChild<QPushButton*>(buttonName)->click();
+
+        QCOMPARE(dialog.isVisible(), staysOpen);
+        QCOMPARE(dialog.result(), result);
+        const bool confirm = buttonName == "btnConfirm";
+        QCOMPARE(confirmSpy.count(), confirm ? 1 : 0);
+        QCOMPARE(cancelSpy.count(), confirm ? 0 : 1);
+    }
+
+    void baseDialogParts()
+    {
+        BaseDialog dialog;
+        QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+        for (const char* name : {"BaseTitle", "m_labelTitle", "btnApp", "btnOption", "btnMin", "btnMax",
+                                 "btnClose", "m_BaseDialogBottom", "btnConfirm", "btnCancel", "m_labelNULL"})
+            QVERIFY2(dialog.findChild<QWidget*>(name), name);
+        QVERIFY(dialog.findChild<QLayout*>("m_hlayoutCustomButtons"));
+        QVERIFY(dialog.findChild<QLayout*>("layoutMyBtns"));
+        QCOMPARE(dialog.confirmButton()->text(), QString("Confirm"));
+        QCOMPARE(dialog.cancelButton()->text(), QString("Cancel"));
+        QCOMPARE(dialog.defaultTextLabel()->text(), QString("null content"));
+
+        dialog.setTitle("Hint");
+        QCOMPARE(dialog.windowTitle(), QString("Hint"));
+        QCOMPARE(dialog.findChild<QLabel*>("m_labelTitle")->text(), QString("Hint"));
+
+        dialog.setDefaultText("Saved.", 12, true);
+        QCOMPARE(dialog.defaultTextLabel()->text(),
+                 QString("<html><head/><body><p align=\"center\"><span style=\" font-size:12pt; "
+                         "font-weight:600;\">Saved.</span></p></body></html>"));
+        dialog.setDefaultText("Saved.", 9);
+        QCOMPARE(dialog.defaultTextLabel()->text(),
+                 QString("<html><head/><body><p align=\"center\"><span style=\" font-size:9pt;\">Saved."
+                         "</span></p></body></html>"));
+
+        // A page replaces the default label instead of sitting beside it.
+        auto* page = new QWidget;
+        dialog.addContentWidget(page);
+        QCOMPARE(page->parentWidget(), dialog.contentArea());
+        QVERIFY(!dialog.findChild<QLabel*>("m_labelNULL"));
+        QVERIFY(!dialog.defaultTextLabel());
+        dialog.setDefaultText("no label any more"); // must not crash
+    }
+
+    void fixedSizeFixesContentArea()
+    {
+        BaseDialog dialog;
+        const int titleH = dialog.titleBar()->height();
+        const int bottomH = dialog.bottomBar()->height();
+        dialog.setFixedSize(400, 256);
+        QCOMPARE(dialog.size(), QSize(400, 256));
+        QCOMPARE(dialog.contentArea()->minimumSize(), QSize(400, 256 - titleH - bottomH));
+        QCOMPARE(dialog.contentArea()->maximumSize(), QSize(400, 256 - titleH - bottomH));
+
+        dialog.setBottomBarHeight(60);
+        QCOMPARE(dialog.contentArea()->maximumHeight(), 256 - titleH - 60);
+        // Without a button row the content takes its room.
+        dialog.setBottomVisible(false);
+        QCOMPARE(dialog.contentArea()->maximumHeight(), 256 - titleH);
+
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.contentArea()->geometry(), QRect(0, titleH, 400, 256 - titleH));
+    }
+
+    void baseTitleShowsAndEnablesAlike_data()
+    {
+        QTest::addColumn<QString>("buttonName");
+        QTest::newRow("app") << "btnApp";
+        QTest::newRow("option") << "btnOption";
+        QTest::newRow("min") << "btnMin";
+        QTest::newRow("max") << "btnMax";
+        QTest::newRow("close") << "btnClose";
+    }
+
+    void baseTitleShowsAndEnablesAlike()
+    {
+        QFETCH(QString, buttonName);
+        zodiz::BaseTitle title;
+        const QMap<QString, std::function<void(bool)>> setters{
+            {"btnApp", [&](bool s) { title.setAppButtonShow(s); }},
+            {"btnOption", [&](bool s) { title.setOptionButtonShow(s); }},
+            {"btnMin", [&](bool s) { title.setMinButtonShow(s); }},
+            {"btnMax", [&](bool s) { title.setMaxButtonShow(s); }},
+            {"btnClose", [&](bool s) { title.setCloseButtonShow(s); }},
+        };
+        QPushButton* b = title.findChild<QPushButton*>(buttonName);
+        QVERIFY(b);
+        setters[buttonName](false);
+        QVERIFY(b->isHidden());
+        QVERIFY(!b->isEnabled());
+        setters[buttonName](true);
+        QVERIFY(!b->isHidden());
+        QVERIFY(b->isEnabled());
+        // The others are left alone.
+        for (QPushButton* other : title.findChildren<QPushButton*>())
+            QVERIFY(other->isEnabled());
+    }
+
+    void baseTitleCustomButtonsAndSignals()
+    {
+        auto* title = new zodiz::BaseTitle;
+        auto* extra = new QPushButton("Help");
+        title->addCustomButton(extra);
+        QCOMPARE(title->customButtonLayout()->indexOf(extra), 0);
+        title->setTitle("Update Data");
+        QCOMPARE(title->findChild<QLabel*>("m_labelTitle")->text(), QString("Update Data"));
+
+        QSignalSpy closeSpy(title, &zodiz::BaseTitle::signalCloseButtonClicked);
+        QSignalSpy appSpy(title, &zodiz::BaseTitle::signalAppButtonClicked);
+        button(title, "btnClose")->click();
+        button(title, "btnApp")->click();
+        QCOMPARE(closeSpy.count(), 1);
+        QCOMPARE(appSpy.count(), 1);
+
+        QPointer<QPushButton> guard(extra);
+        delete title;
+        QVERIFY(guard.isNull());
+    }
+
+    // ---------------------------------------------------------------- TipDialog
+    void tipDialogResult_data()
+    {
+        QTest::addColumn<QString>("buttonName");
+        QTest::addColumn<int>("result");
+        QTest::newRow("confirm") << "btnConfirm" << 1;
+        QTest::newRow("cancel") << "btnCancel" << 0;
+        QTest::newRow("close") << "btnClose" << 0;
+    }
+
+    void tipDialogResult()
+    {
+        QFETCH(QString, buttonName);
+        QFETCH(int, result);
+        NM_Velomar::TipDialog dialog;
+        dialog.resize(350, 220);
+        dialog.setTitle("Exit");
+        dialog.setTipText("Exit the Velomar software?");
+        QCOMPARE(dialog.findChild<QLabel*>("m_labelTip")->text(), QString("Exit the Velomar software?"));
+        QVERIFY(!dialog.findChild<QLabel*>("m_labelNULL"));
+
+        // The real modal loop, answered by a click as a person would.
+        QTimer::singleShot(0, &dialog, [&] { dialog.findChild<QPushButton*>(buttonName)->click(); });
+        QCOMPARE(DialogRunner::exec(&dialog), result);
+    }
+
+    // ---------------------------------------------------------------- MultiStatePushButton
+    void multiStateNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("tip") << "tip" << "Tip";
+        QTest::newRow("NORMAL") << "NORMAL" << "Normal";
+        QTest::newRow("Error") << "Error" << "Error";
+        QTest::newRow("unknown") << "Warning" << "Error";
+        QTest::newRow("empty") << "" << "Error";
+    }
+
+    void multiStateNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        zodiz::MultiStatePushButton b;
+        QCOMPARE(b.property("state").toString(), QString("Normal"));
+        QSignalSpy spy(&b, &zodiz::MultiStatePushButton::stateChanged);
+        QVERIFY(b.setProperty("state", name));
+        QCOMPARE(b.property("state").toString(), shown);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toString(), shown);
+    }
+
+    void multiStateEnum()
+    {
+        const QMetaType type = QMetaType::fromName("zodiz::MultiStatePushButton::State");
+        QVERIFY(type.isValid());
+        const QMetaEnum table = QMetaEnum::fromType<zodiz::MultiStatePushButton::State>();
+        QCOMPARE(table.keyToValue("NORMAL"), 3);
+        QCOMPARE(table.keyToValue("ERROR"), 1);
+        QCOMPARE(table.keyToValue("TIP"), 2);
+
+        zodiz::MultiStatePushButton b;
+        b.setButtonState(zodiz::MultiStatePushButton::TIP);
+        QCOMPARE(b.state(), QString("Tip"));
+        b.setButtonState(static_cast<zodiz::MultiStatePushButton::State>(7));
+        QCOMPARE(b.state(), QString("Error"));
+        // Reachable through the meta-object as the style sheets and designer forms do.
+        QVERIFY(QMetaObject::invokeMethod(&b, "setButtonState",
+                                          Q_ARG(zodiz::MultiStatePushButton::State,
+                                                zodiz::MultiStatePushButton::NORMAL)));
+        QCOMPARE(b.state(), QString("Normal"));
+    }
+
+    // ---------------------------------------------------------------- CDlgAbout
+    void buildNumberFromDate_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<uint>("number");
+        QTest::newRow("Jul 26 2017") << "Jul 26 2017" << 20170726u;
+        QTest::newRow("blank-padded day") << "Jan  1 2000" << 20000101u;
+        QTest::newRow("December") << "Dec 31 1999" << 19991231u;
+        QTest::newRow("September") << "Sep  9 2024" << 20240909u;
+        QTest::newRow("unknown month") << "Foo 12 2017" << 0u;
+        QTest::newRow("empty") << "" << 0u;
+        QTest::newRow("day missing") << "Jul 2017" << 0u;
+    }
+
+    void buildNumberFromDate()
+    {
+        QFETCH(QString, date);
+        QFETCH(uint, number);
+        QCOMPARE(zodiz::CDlgAbout::buildNumberFromDate(date), number);
+    }
+
+    void aboutDefaults()
+    {
+        zodiz::CDlgAbout about;
+        QCOMPARE(about.objectName(), QString("AboutDialog_ID_FX_CANNOT_BE_MULTI"));
+        QWidget* form = about.defaultWidget();
+        QCOMPARE(form, static_cast<QWidget*>(about.form()));
+        QCOMPARE(form->objectName(), QString("AboutClass"));
+        QCOMPARE(form->windowTitle(), QString("About"));
+        QCOMPARE(form->minimumSize(), QSize(288, 134));
+        QCOMPARE(form->maximumSize(), QSize(288, 134));
+        for (const char* name : {"AboutWidget", "m_conerBtn", "SoftIcon", "m_labNameValue", "m_labVersionValue",
+                                 "aboutLine1", "aboutbtn1", "aboutLine2", "aboutbtn2"})
+            QVERIFY2(form->findChild<QWidget*>(name), name);
+        for (const char* name : {"gridLayout_5", "gridLayout", "verticalLayout_3", "TopLayout", "verticalLayout",
+                                 "horizontalLayout", "verticalLayout_2", "horizontalLayout_3", "horizontalLayout_2"})
+            QVERIFY2(form->findChild<QLayout*>(name), name);
+
+        const uint build = zodiz::CDlgAbout::buildNumberFromDate(__DATE__);
+        QVERIFY(build > 20000000u);
+        QCOMPARE(about.versionText(), QString(" v2.0.0.3 Build%1").arg(build));
+
+        about.setTitle("Velomar");
+        QCOMPARE(form->findChild<QLabel*>("m_labNameValue")->toolTip(), QString("Velomar"));
+
+        QSignalSpy spy1(&about, &zodiz::CDlgAbout::siganlBtn1Clicked);
+        QSignalSpy spy2(&about, &zodiz::CDlgAbout::siganlBtn2Clicked);
+        QSignalSpy spyCorner(&about, &zodiz::CDlgAbout::signalConerBtnClicked);
+        button(form, "aboutbtn1")->click();
+        button(form, "aboutbtn2")->click();
+        button(form, "aboutbtn2")->click();
+        button(form, "m_conerBtn")->click();
+        QCOMPARE(spy1.count(), 1);
+        QCOMPARE(spy2.count(), 2);
+        QCOMPARE(spyCorner.count(), 1);
+    }
+
+    void aboutButtonVisibility_data()
+    {
+        QTest::addColumn<bool>("formShown");
+        QTest::addColumn<int>("which");
+        QTest::addColumn<bool>("startVisible");
+        QTest::addColumn<bool>("show");
+        QTest::addColumn<bool>("line1");
+        QTest::addColumn<bool>("line2");
+
+        // On screen: line 1 follows "was visible or is being shown", line 2
+        // "was visible and is being shown".
+        QTest::newRow("shown: btn1 visible, show") << true << 1 << true << true << true << true;
+        QTest::newRow("shown: btn1 visible, hide") << true << 1 << true << false << true << false;
+        QTest::newRow("shown: btn1 hidden, show") << true << 1 << false << true << true << false;
+        QTest::newRow("shown: btn1 hidden, hide") << true << 1 << false << false << false << false;
+        QTest::newRow("shown: btn2 visible, show") << true << 2 << true << true << true << true;
+        QTest::newRow("shown: btn2 visible, hide") << true << 2 << true << false << true << false;
+        QTest::newRow("shown: btn2 hidden, hide") << true << 2 << false << false << false << false;
+        // Before the popup is shown no button is visible yet.
+        QTest::newRow("not shown: btn1 show") << false << 1 << true << true << true << false;
+        QTest::newRow("not shown: btn1 hide") << false << 1 << true << false << false << false;
+        QTest::newRow("not shown: btn2 hide") << false << 2 << true << false << false << false;
+    }
+
+    void aboutButtonVisibility()
+    {
+        QFETCH(bool, formShown);
+        QFETCH(int, which);
+        QFETCH(bool, startVisible);
+        QFETCH(bool, show);
+        QFETCH(bool, line1);
+        QFETCH(bool, line2);
+
+        zodiz::CDlgAbout about;
+        QWidget* form = about.form();
+        QPushButton* target = button(form, which == 1 ? "aboutbtn1" : "aboutbtn2");
+        target->setVisible(startVisible);
+        if (formShown) {
+            form->show();
+            QVERIFY(QTest::qWaitForWindowExposed(form));
+        }
+        if (which == 1)
+            about.setBtn1Visible(show);
+        else
+            about.setBtn2Visible(show);
+
+        QCOMPARE(!form->findChild<QWidget*>("aboutLine1")->isHidden(), line1);
+        QCOMPARE(!form->findChild<QWidget*>("aboutLine2")->isHidden(), line2);
+        QCOMPARE(!target->isHidden(), show);
+    }
+
+    void aboutAsConfiguredByTheMainWindow()
+    {
+        // Second button, corner button, first button hidden in that order:
+        // only the title and the version remain.
+        zodiz::CDlgAbout about;
+        about.setBtn2Visible(false);
+        about.setConerBtnVisible(false);
+        about.setBtn1Visible(false);
+        QWidget* form = about.form();
+        for (const char* name : {"aboutbtn1", "aboutbtn2", "m_conerBtn", "aboutLine1", "aboutLine2"})
+            QVERIFY2(form->findChild<QWidget*>(name)->isHidden(), name);
+        QVERIFY(!form->findChild<QWidget*>("m_labNameValue")->isHidden());
+        QVERIFY(!form->findChild<QWidget*>("m_labVersionValue")->isHidden());
+    }
+
+    // ---------------------------------------------------------------- ColorLabel
+    void colorChipStyleSheet_data()
+    {
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<QString>("sheet");
+        QTest::newRow("white") << QColor(255, 255, 255)
+                               << "background-color:rgb(255,255,255);border-width:1px;border-style: solid;"
+                                  "border-color: rgb(0,0,0);";
+        QTest::newRow("black") << QColor(0, 0, 0)
+                               << "background-color:rgb(0,0,0);border-width:1px;border-style: solid;"
+                                  "border-color: rgb(255,255,255);";
+        QTest::newRow("mixed") << QColor(10, 200, 128)
+                               << "background-color:rgb(10,200,128);border-width:1px;border-style: solid;"
+                                  "border-color: rgb(245,55,127);";
+    }
+
+    void colorChipStyleSheet()
+    {
+        QFETCH(QColor, color);
+        QFETCH(QString, sheet);
+        QCOMPARE(zodiz::ColorLabel::styleSheetFor(color), sheet);
+        zodiz::ColorLabel chip;
+        chip.setColor(color);
+        QCOMPARE(chip.styleSheet(), sheet);
+    }
+
+    void colorChipClick()
+    {
+        zodiz::ColorLabel chip;
+        QCOMPARE(chip.color(), QColor(255, 255, 255));
+        QCOMPARE(chip.alignment(), Qt::AlignCenter);
+
+        QColor offered;
+        int answer = QDialog::Accepted;
+        DialogRunner::setExecHandler([&](QDialog* dialog) {
+            auto* colours = qobject_cast<QColorDialog*>(dialog);
+            offered = colours->currentColor();
+            colours->setCurrentColor(QColor(0, 128, 255));
+            return answer;
+        });
+        chip.OnLabelClicked();
+        QCOMPARE(offered, QColor(255, 255, 255));
+        QCOMPARE(chip.color(), QColor(0, 128, 255));
+        QVERIFY(chip.styleSheet().startsWith("background-color:rgb(0,128,255);"));
+        QColorDialog* first = chip.colorDialog();
+        QCOMPARE(first->parent(), &chip);
+
+        answer = QDialog::Rejected;
+        QTest::mouseClick(&chip, Qt::LeftButton);
+        QCOMPARE(offered, QColor(0, 128, 255));
+        QCOMPARE(chip.color(), QColor(0, 128, 255));
+        QCOMPARE(chip.colorDialog(), first); // kept, not made anew
+
+        offered = QColor();
+        chip.setEnabled(false);
+        chip.OnLabelClicked();
+        QVERIFY(!offered.isValid());
+    }
+
+    // ---------------------------------------------------------------- small widgets
+    void labelComposesText()
+    {
+        zodiz::Label label;
+        QVERIFY(label.setProperty("strPunctuation", ":"));
+        QCOMPARE(label.text(), QString(":"));
+        QVERIFY(label.setProperty("strText", "Disk"));
+        QCOMPARE(label.text(), QString("Disk:"));
+        label.setStrText("Time");
+        QCOMPARE(label.text(), QString("Time:"));
+        label.setStrPunctuation(QString());
+        QCOMPARE(label.text(), QString("Time"));
+
+        QSignalSpy clicked(&label, &zodiz::Label::SignalMouseClicked);
+        QSignalSpy doubled(&label, &zodiz::Label::SignalDoubleClicked);
+        QTest::mouseClick(&label, Qt::LeftButton);
+        QTest::mouseDClick(&label, Qt::LeftButton);
+        QVERIFY(clicked.count() >= 1);
+        QCOMPARE(doubled.count(), 1);
+    }
+
+    void tabBarFollowsObjectName()
+    {
+        zodiz::TabWidget tabs;
+        QCOMPARE(tabs.tabBar()->objectName(), QString("_tabBar"));
+        tabs.setObjectName("m_tabWidgetSections");
+        QCOMPARE(tabs.tabBar()->objectName(), QString("m_tabWidgetSections_tabBar"));
+        tabs.setObjectName("other");
+        QCOMPARE(tabs.tabBar()->objectName(), QString("other_tabBar"));
+        QVERIFY(tabs.tabBar()->expanding());
+    }
+
+    void lineEditIntergerShowsPlainNumber()
+    {
+        const QLocale saved;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        zodiz::LineEditInterger field;
+        QLocale::setDefault(saved);
+        field.setRange(0, 100000);
+        QSignalSpy spy(&field, &QSpinBox::valueChanged);
+        field.setValue(12345);
+        QCOMPARE(field.text(), QString("12345"));
+        QCOMPARE(spy.count(), 1);
+        field.setValue(200000);
+        QCOMPARE(field.value(), 100000);
+    }
+
+    void editableLabelStrokes()
+    {
+        zodiz::EditableLabel label;
+        label.resize(100, 100);
+        QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(10, 10));
+        QMouseEvent move(QEvent::MouseMove, QPointF(20, 25), label.mapToGlobal(QPointF(20, 25)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&label, &move);
+        QCOMPARE(label.currentStroke(), QPolygon({QPoint(10, 10), QPoint(20, 25)}));
+        QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(20, 25));
+        QCOMPARE(label.strokes().size(), 1);
+        QCOMPARE(label.strokes().first(), QPolygon({QPoint(10, 10), QPoint(20, 25)}));
+        QVERIFY(label.currentStroke().isEmpty());
+        label.OnPreviewChanged();
+        QVERIFY(label.strokes().isEmpty());
+    }
+
+    void coverAndMenuSetUp()
+    {
+        zodiz::CoverWidget cover;
+        QVERIFY(cover.testAttribute(Qt::WA_TranslucentBackground));
+        QVERIFY(cover.findChild<QWidget*>("m_cover"));
+
+        zodiz::Menu menu;
+        QCOMPARE(menu.objectName(), QString("Menu"));
+        QVERIFY(menu.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(menu.windowType(), Qt::Popup);
+        QVERIFY(menu.testAttribute(Qt::WA_TranslucentBackground));
+        auto* style = menu.findChild<zodiz::Menu::CCustomStyle*>();
+        QVERIFY(style);
+        QCOMPARE(style->objectName(), QString("CustomMenu"));
+        zodiz::Menu* sub = menu.addSubMenu("Language");
+        QCOMPARE(sub->title(), QString("Language"));
+        QCOMPARE(menu.actions().size(), 1);
+        QCOMPARE(menu.actions().first()->menu(), static_cast<QMenu*>(sub));
+    }
+
+    void menuNineSlice()
+    {
+        // A 30 x 30 source whose nine parts each have their own colour.
+        QImage source(30, 30, QImage::Format_ARGB32);
+        const int edges[4] = {0, 10, 19, 30};
+        auto colourOf = [](int row, int col) { return QColor(40 + row * 80, 40 + col * 80, 100); };
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col)
+                for (int y = edges[row]; y < edges[row + 1]; ++y)
+                    for (int x = edges[col]; x < edges[col + 1]; ++x)
+                        source.setPixelColor(x, y, colourOf(row, col));
+
+        QImage target(120, 80, QImage::Format_ARGB32);
+        target.fill(Qt::transparent);
+        {
+            QPainter painter(&target);
+            zodiz::Menu::CCustomStyle::drawNineSlice(&painter, target.rect(), QPixmap::fromImage(source));
+        }
+        // Corners unscaled: 10 wide on the left and top, 11 on the right and bottom.
+        QCOMPARE(target.pixelColor(9, 9), colourOf(0, 0));
+        QCOMPARE(target.pixelColor(10, 9), colourOf(0, 1));
+        QCOMPARE(target.pixelColor(108, 68), colourOf(1, 1));
+        QCOMPARE(target.pixelColor(109, 69), colourOf(2, 2));
+        QCOMPARE(target.pixelColor(119, 0), colourOf(0, 2));
+        QCOMPARE(target.pixelColor(0, 79), colourOf(2, 0));
+        QCOMPARE(target.pixelColor(60, 79), colourOf(2, 1));
+    }
+
+    void windowTitleMaximiseRenamesButton()
+    {
+        QWidget window;
+        auto* layout = new QHBoxLayout(&window);
+        auto* title = new zodiz::WindowTitle(&window);
+        layout->addWidget(title);
+        window.resize(600, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const char* name : {"m_labelTitle", "m_btnIcon", "m_btnMinimize", "m_btnMaximize", "m_btnClose",
+                                 "m_btnSystemMenu"})
+            QVERIFY2(title->findChild<QWidget*>(name), name);
+
+        QPushButton* max = title->maximizeButton();
+        max->click();
+        QVERIFY(window.isMaximized());
+        QCOMPARE(max->objectName(), QString("m_btnResore"));
+        max->click();
+        QVERIFY(!window.isMaximized());
+        QCOMPARE(max->objectName(), QString("m_btnMaximize"));
+
+        QSignalSpy sizeSpy(title, &KestraGUIToolkit::CFancyTitle::SignalWndSizeStatusChanged);
+        QTest::mouseDClick(title->titleLabel(), Qt::LeftButton);
+        QVERIFY(window.isMaximized());
+        QCOMPARE(sizeSpy.count(), 1); // once, not also from the base's own handling
+
+        QSignalSpy menuSpy(title, &zodiz::WindowTitle::signalSystemMenu);
+        QSignalSpy closeSpy(title, &zodiz::WindowTitle::signalCloseApp);
+        title->systemMenuButton()->click();
+        title->closeButton()->click();
+        QCOMPARE(menuSpy.count(), 1);
+        QCOMPARE(closeSpy.count(), 1);
+        QVERIFY(!window.isVisible());
+    }
+
+    // ---------------------------------------------------------------- WarningDialog
+    void warningIconPerKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("path");
+        const QString dir = ":/Lustrel/Pindrake/Images/Pindrake/TipDialog/";
+        QTest::newRow("ok") << 0 << dir + "icon_alert_ok_large.png";
+        QTest::newRow("info") << 1 << dir + "icon_alert_info_large.png";
+        QTest::newRow("error") << 2 << dir + "icon_alert_error_large.png";
+        QTest::newRow("other") << 3 << QString();
+        QTest::newRow("negative") << -1 << QString();
+    }
+
+    void warningIconPerKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, path);
+        QCOMPARE(NM_Velomar::WarningDialog::iconPathForKind(kind), path);
+
+        NM_Velomar::WarningDialog dialog(kind, "Import Failure.");
+        QCOMPARE(dialog.findChild<QLabel*>("m_labelWarnText")->text(), QString("Import Failure."));
+        const QPixmap shown = dialog.findChild<QLabel*>("m_labelWarnPicture")->pixmap();
+        if (path.isEmpty()) {
+            QVERIFY(shown.isNull());
+        } else {
+            QVERIFY2(QFile::exists(path), "the skin plug-in should provide the alert icons");
+            QCOMPARE(shown.size(), QSize(32, 32));
+        }
+    }
+
+    void warningDialogRunsAndCloses()
+    {
+        QSize size;
+        QPoint pos;
+        bool looksRight = false;
+        DialogRunner::setExecHandler([&](QDialog* dialog) {
+            size = dialog->size();
+            pos = dialog->pos();
+            looksRight = dialog->findChild<QWidget*>("m_borderWidget")
+                && (dialog->windowFlags() & Qt::FramelessWindowHint);
+            return 0;
+        });
+        NM_Velomar::WarningDialog::showWarning(1, "text", QPoint(40, 50));
+        QCOMPARE(size, QSize(310, 120));
+        QCOMPARE(pos, QPoint(40, 50));
+        QVERIFY(looksRight);
+        NM_Velomar::WarningDialog::showLargeWarning(2, "a longer text", QPoint(7, 8));
+        QCOMPARE(size, QSize(310, 160));
+        QCOMPARE(pos, QPoint(7, 8));
+
+        NM_Velomar::WarningDialog dialog(0, "Saved.");
+        dialog.show();
+        QSignalSpy spy(&dialog, &NM_Velomar::WarningDialog::signalWarnClose);
+        button(&dialog, "m_btnClose")->click();
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(!dialog.isVisible());
+    }
+};
+
+QTEST_MAIN(TestWidgetKit)
+#include "tst_widget_kit.moc"

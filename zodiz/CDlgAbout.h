@@ -1,0 +1,63 @@
+#pragma once
+#include <QString>
+#include <QWidgetAction>
+
+class QGridLayout;
+class QLabel;
+class QPushButton;
+
+namespace zodiz {
+
+class Line;
+class Widget;
+
+// The about popup: a menu action whose widget shows the program's icon,
+// title and version, two command buttons and a corner button.
+class CDlgAbout : public QWidgetAction
+{
+    Q_OBJECT
+public:
+    explicit CDlgAbout(QObject* parent = nullptr);
+    ~CDlgAbout() override;
+
+    void setTitle(const QString& text);
+    QString title() const;
+    void setVersionText(const QString& text);
+    QString versionText() const;
+    void setBtn1Text(const QString& text);
+    void setBtn2Text(const QString& text);
+    void setConerBtnText(const QString& text);
+    void setConerBtnVisible(bool visible);
+    void setBtn1Visible(bool visible);
+    void setBtn2Visible(bool visible);
+
+    // The about form (also the action's default widget).
+    Widget* form() const;
+
+    // The compile date in __DATE__ form ("Jul 26 2017", the day may be
+    // blank-padded) as the number yyyymmdd; 0 when the text is not a date.
+    static unsigned int buildNumberFromDate(const QString& date);
+    // The build number of this binary.
+    static unsigned int buildNumber();
+
+signals:
+    void siganlBtn1Clicked();
+    void siganlBtn2Clicked();
+    void signalConerBtnClicked();
+
+private:
+    void buildForm();
+    void setButtonVisible(QPushButton* button, bool visible);
+
+    Widget* m_form = nullptr;
+    QPushButton* m_conerBtn = nullptr;
+    QLabel* m_softIcon = nullptr;
+    QLabel* m_labNameValue = nullptr;
+    QLabel* m_labVersionValue = nullptr;
+    Line* m_aboutLine1 = nullptr;
+    QPushButton* m_aboutbtn1 = nullptr;
+    Line* m_aboutLine2 = nullptr;
+    QPushButton* m_aboutbtn2 = nullptr;
+};
+
+} // namespace zodiz

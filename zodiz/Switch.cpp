@@ -1,0 +1,141 @@
+#include "zodiz/Switch.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOption>
+
+namespace zodiz {
+
+Switch::Switch(QWidget* parent)
+    : QWidget(parent)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setObjectName(QStringLiteral("horizontalLayout"));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_btnON = new QPushButton(QStringLiteral("ON"), this);
+    m_btnON->setObjectName(QStringLiteral("m_btnON"));
+    m_btnON->setCheckable(true);
+    m_btnOFF = new QPushButton(QStringLiteral("OFF"), this);
+    m_btnOFF->setObjectName(QStringLiteral("m_btnOFF"));
+    m_btnOFF->setCheckable(true);
+    for (QPushButton* button : {m_btnON, m_btnOFF}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        layout->addWidget(button);
+        connect(button, &QPushButton::toggled, this, &Switch::onBtnsToggled);
+    }
+
+    applyState(false);
+    m_bInitialised = true;
+}
+
+QString Switch::checked() const
+{
+    return m_bOn ? QStringLiteral("ON") : QStringLiteral("OFF");
+}
+
+void Switch::setChecked(const QString& state)
+{
+    const bool on = state.toUpper() == QLatin1String("ON");
+    const bool changed = on != m_bOn;
+    m_bOn = on;
+    // The buttons are put back even without a change: clicking the checked
+    // button has just unchecked it.
+    applyState(on);
+    if (!changed)
+        return;
+    emit checkedChanged(checked());
+    emit signalSwitch(on);
+    if (on)
+        emit signalON();
+    else
+        emit signalOFF();
+}
+
+bool Switch::isOn() const
+{
+    return m_bOn;
+}
+
+void Switch::setOnText(const QString& text)
+{
+    m_btnON->setText(text);
+}
+
+void Switch::setOffText(const QString& text)
+{
+    m_btnOFF->setText(text);
+}
+
+QPushButton* Switch::onButton() const
+{
+    return m_btnON;
+}
+
+QPushButton* Switch::offButton() const
+{
+    return m_btnOFF;
+}
+
+void Switch::setSwitch(bool on)
+{
+    setChecked(on ? QStringLiteral("ON") : QStringLiteral("OFF"));
+}
+
+void Switch::switchOn()
+{
+    setSwitch(true);
+}
+
+void Switch::switchOff()
+{
+    setSwitch(false);
+}
+
+void Switch::onBtnsToggled(bool /*check*/)
+{
+    if (sender() == m_btnON)
+        switchOn();
+    else if (sender() == m_btnOFF)
+        switchOff();
+}
+
+void Switch::applyState(bool on)
+{
+    const QSignalBlocker blockOn(m_btnON);
+    const QSignalBlocker blockOff(m_btnOFF);
+    m_btnON->setChecked(on);
+    m_btnOFF->setChecked(!on);
+    // `checked` is read by the style sheets' [checked="ON"] selectors, which
+    // are only re-evaluated on a polish.
+    for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_btnON),
+                            static_cast<QWidget*>(m_btnOFF)}) {
+        widget->style()->unpolish(widget);
+        widget->style()->polish(widget);
+    }
+    update();
+}
+
+void Switch::resizeEvent(QResizeEvent* event)
+{
+    const int h = event->size().height();
+    m_btnON->setFixedHeight(h);
+    m_btnOFF->setFixedHeight(h);
+    QWidget::resizeEvent(event);
+}
+
+void Switch::paintEvent(QPaintEvent* event)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    QWidget::paintEvent(event);
+}
+
+} // namespace zodiz

@@ -1,0 +1,27 @@
+#include "zodiz/SystemMenu.h"
+
+namespace zodiz {
+
+SystemMenu::SystemMenu(QWidget* parent)
+    : CMenu(parent)
+{
+    setObjectName(QStringLiteral("SystemMenu"));
+}
+
+void SystemMenu::openUserManual()
+{
+}
+
+void SystemMenu::updateData()
+{
+}
+
+void SystemMenu::settings()
+{
+}
+
+void SystemMenu::about()
+{
+}
+
+} // namespace zodiz

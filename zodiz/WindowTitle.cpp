@@ -1,0 +1,155 @@
+#include "zodiz/WindowTitle.h"
+
+#include "toolkit/CWidgetSizeFactory.h"
+#include "toolkit/KestraGUIToolkit.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+
+namespace zodiz {
+
+using KestraGUIToolkit::CWidgetSizeFactory;
+
+WindowTitle::WindowTitle(QWidget* parent)
+    : CFancyTitle(parent)
+{
+    setObjectName(QStringLiteral("WindowTitle"));
+    // Double clicks are handled here so the maximise button's name follows.
+    SetOpenDoubleClickEnable(false);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setObjectName(QStringLiteral("horizontalLayout"));
+    layout->setContentsMargins(8, 0, 4, 0);
+    layout->setSpacing(2);
+
+    m_btnIcon = makeButton("m_btnIcon");
+    layout->addWidget(m_btnIcon);
+    m_labelTitle = new QLabel(this);
+    m_labelTitle->setObjectName(QStringLiteral("m_labelTitle"));
+    m_labelTitle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_labelTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    layout->addWidget(m_labelTitle);
+
+    m_btnSystemMenu = makeButton("m_btnSystemMenu");
+    m_btnMinimize = makeButton("m_btnMinimize");
+    m_btnMaximize = makeButton("m_btnMaximize");
+    m_btnClose = makeButton("m_btnClose");
+    for (QPushButton* button : {m_btnSystemMenu, m_btnMinimize, m_btnMaximize, m_btnClose})
+        layout->addWidget(button);
+
+    m_btnSystemMenu->setToolTip(tr("Menu"));
+    m_btnMinimize->setToolTip(tr("Minimize"));
+    m_btnMaximize->setToolTip(tr("Maximize"));
+    m_btnClose->setToolTip(tr("Close"));
+
+    connect(m_btnMinimize, &QPushButton::clicked, this, &WindowTitle::minimizeWindow);
+    connect(m_btnMaximize, &QPushButton::clicked, this, &WindowTitle::maxOrRestoreWindow);
+    connect(m_btnClose, &QPushButton::clicked, this, &WindowTitle::closeWindow);
+    connect(m_btnSystemMenu, &QPushButton::clicked, this, &WindowTitle::displaySyetemMenu);
+}
+
+QPushButton* WindowTitle::makeButton(const char* name)
+{
+    auto* button = new QPushButton(this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFlat(true);
+    return button;
+}
+
+void WindowTitle::setTitle(const QString& text)
+{
+    m_labelTitle->setText(text);
+}
+
+QString WindowTitle::title() const
+{
+    return m_labelTitle->text();
+}
+
+void WindowTitle::setTitleIcon(const QIcon& icon)
+{
+    m_btnIcon->setIcon(icon);
+}
+
+QLabel* WindowTitle::titleLabel() const
+{
+    return m_labelTitle;
+}
+
+QPushButton* WindowTitle::iconButton() const
+{
+    return m_btnIcon;
+}
+
+QPushButton* WindowTitle::minimizeButton() const
+{
+    return m_btnMinimize;
+}
+
+QPushButton* WindowTitle::maximizeButton() const
+{
+    return m_btnMaximize;
+}
+
+QPushButton* WindowTitle::closeButton() const
+{
+    return m_btnClose;
+}
+
+QPushButton* WindowTitle::systemMenuButton() const
+{
+    return m_btnSystemMenu;
+}
+
+void WindowTitle::minimizeWindow()
+{
+    if (QWidget* top = KestraGUIToolkit::GetIndependentWindow(this))
+        top->showMinimized();
+}
+
+void WindowTitle::maxOrRestoreWindow()
+{
+    QWidget* top = KestraGUIToolkit::GetIndependentWindow(this);
+    if (!top)
+        return;
+    if (CWidgetSizeFactory::IsMaximized(top)) {
+        CWidgetSizeFactory::ShowNormal(top);
+        m_btnMaximize->setObjectName(QStringLiteral("m_btnMaximize"));
+        m_btnMaximize->setToolTip(tr("Maximize"));
+    } else {
+        CWidgetSizeFactory::ShowMaximized(top);
+        m_btnMaximize->setObjectName(QStringLiteral("m_btnResore"));
+        m_btnMaximize->setToolTip(tr("Restore"));
+    }
+    // The style sheet picks the button's image by object name.
+    m_btnMaximize->style()->unpolish(m_btnMaximize);
+    m_btnMaximize->style()->polish(m_btnMaximize);
+    m_btnMaximize->update();
+}
+
+void WindowTitle::closeWindow()
+{
+    if (QWidget* top = KestraGUIToolkit::GetIndependentWindow(this))
+        top->close();
+    emit signalCloseApp();
+}
+
+void WindowTitle::displaySyetemMenu()
+{
+    emit signalSystemMenu();
+}
+
+void WindowTitle::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        maxOrRestoreWindow();
+        emit SignalWndSizeStatusChanged();
+    }
+    CFancyTitle::mouseDoubleClickEvent(event);
+}
+
+} // namespace zodiz

@@ -161,6 +161,7 @@ void TestCatalogueScenes::missingOrEmptySceneFile_data()
     QTest::addColumn<bool>("present");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("missing") << false << QByteArray();
+    QTest::newRow("a folder in its place") << false << QByteArray("folder");
     QTest::newRow("empty") << true << QByteArray();
     QTest::newRow("header only") << true << kSceneHeader;
     QTest::newRow("blank lines") << true << kSceneHeader + "\n\r\n\n";
@@ -173,6 +174,8 @@ void TestCatalogueScenes::missingOrEmptySceneFile()
     QTemporaryDir dir;
     if (present)
         writeFile(dir, "Scene.csv", bytes);
+    else if (bytes == "folder")
+        QDir(dir.path()).mkpath("Scene.csv/inner");
     KestraGUIToolkit::SetTargetPath(dir.path());
     BitrateConfigReader reader;
 

@@ -1,0 +1,273 @@
+#include "planning/DeviceItemWidget.h"
+
+#include "zodiz/Label.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QSpacerItem>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace NM_Velomar {
+
+namespace {
+
+QFrame* makeLine(QWidget* parent, const char* name, QFrame::Shape shape)
+{
+    auto* line = new QFrame(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setFrameShape(shape);
+    line->setFrameShadow(QFrame::Plain);
+    if (shape == QFrame::VLine)
+        line->setMaximumWidth(16);
+    return line;
+}
+
+zodiz::Label* makeValueLabel(QWidget* parent, const char* name)
+{
+    auto* label = new zodiz::Label(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    QSizePolicy policy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    label->setSizePolicy(policy);
+    return label;
+}
+
+} // namespace
+
+DeviceItemWidget::DeviceItemWidget(QWidget* parent, const QString& deviceType,
+                                   const QString& channelGroupName, const QString& remark)
+    : QWidget(parent)
+    , m_strDeviceType(deviceType)
+    , m_strChannelGroupName(channelGroupName)
+    , m_strRemark(remark)
+{
+    setupUi();
+    connect(m_btnDelete, &QToolButton::clicked, this, &DeviceItemWidget::OnDeleteButtonClicked);
+
+    const bool dvr = isDvrCard();
+    m_labelDeviceTypeIconDVR->setVisible(dvr);
+    m_labelDeviceTypeIconIPC->setVisible(!dvr);
+    m_labelChannelGroupName->setText(m_strChannelGroupName);
+
+    for (QLabel* label : {static_cast<QLabel*>(m_labelDeviceCounts), static_cast<QLabel*>(m_labelDeviceBitRate),
+                          static_cast<QLabel*>(m_labelDeviceResolution), static_cast<QLabel*>(m_labelEncodeType),
+                          static_cast<QLabel*>(m_labelScenceName)})
+        label->setFixedWidth(120);
+}
+
+DeviceItemWidget::~DeviceItemWidget() = default;
+
+bool DeviceItemWidget::isDvrCard() const
+{
+    return m_strDeviceType.toUpper() == QLatin1String("DVR");
+}
+
+void DeviceItemWidget::setupUi()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("DeviceItemWidget"));
+    resize(325, 122);
+
+    gridLayout = new QGridLayout(this);
+    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    gridLayout->setSpacing(0);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+
+    verticalLayout = new QVBoxLayout();
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setSpacing(4);
+    verticalLayout->setContentsMargins(0, -1, 0, -1);
+    verticalLayout->addItem(new QSpacerItem(20, 4, QSizePolicy::Minimum, QSizePolicy::Fixed));
+
+    // title row
+    horizontalLayout = new QHBoxLayout();
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    horizontalLayout->setSpacing(6);
+    horizontalLayout->setContentsMargins(5, 0, -1, -1);
+    m_hlayoutTitle = new QHBoxLayout();
+    m_hlayoutTitle->setObjectName(QStringLiteral("m_hlayoutTitle"));
+    m_hlayoutTitle->setSpacing(6);
+    m_labelDeviceTypeIconDVR = new QLabel(this);
+    m_labelDeviceTypeIconDVR->setObjectName(QStringLiteral("m_labelDeviceTypeIconDVR"));
+    m_labelDeviceTypeIconDVR->setFixedSize(26, 26);
+    m_hlayoutTitle->addWidget(m_labelDeviceTypeIconDVR);
+    m_labelDeviceTypeIconIPC = new QLabel(this);
+    m_labelDeviceTypeIconIPC->setObjectName(QStringLiteral("m_labelDeviceTypeIconIPC"));
+    m_labelDeviceTypeIconIPC->setFixedSize(28, 28);
+    m_hlayoutTitle->addWidget(m_labelDeviceTypeIconIPC);
+    m_labelChannelGroupName = new QLabel(this);
+    m_labelChannelGroupName->setObjectName(QStringLiteral("m_labelChannelGroupName"));
+    m_labelChannelGroupName->setMinimumHeight(28);
+    m_hlayoutTitle->addWidget(m_labelChannelGroupName);
+    horizontalLayout->addLayout(m_hlayoutTitle);
+    horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_btnDelete = new QToolButton(this);
+    m_btnDelete->setObjectName(QStringLiteral("m_btnDelete"));
+    m_btnDelete->setFixedSize(24, 24);
+    m_btnDelete->setText(QString());
+    horizontalLayout->addWidget(m_btnDelete);
+    verticalLayout->addLayout(horizontalLayout);
+
+    // first value row (used only when the card is narrow)
+    m_hlayoutxx = new QHBoxLayout();
+    m_hlayoutxx->setObjectName(QStringLiteral("m_hlayoutxx"));
+    m_hlayoutxx->setSpacing(0);
+    m_hlayoutxx->setContentsMargins(10, -1, -1, -1);
+    m_hlayout2 = new QHBoxLayout();
+    m_hlayout2->setObjectName(QStringLiteral("m_hlayout2"));
+    m_hlayout2->setSpacing(6);
+    m_hlayout2->setSizeConstraint(QLayout::SetMinimumSize);
+    m_hlayoutxx->addLayout(m_hlayout2);
+    m_hlayoutxx->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    verticalLayout->addLayout(m_hlayoutxx);
+
+    // second value row
+    m_itemContainer = new QHBoxLayout();
+    m_itemContainer->setObjectName(QStringLiteral("m_itemContainer"));
+    m_itemContainer->setSpacing(0);
+    m_itemContainer->setContentsMargins(10, -1, -1, -1);
+    m_hlayout3 = new QHBoxLayout();
+    m_hlayout3->setObjectName(QStringLiteral("m_hlayout3"));
+    m_hlayout3->setSpacing(6);
+    m_labelDeviceCounts = makeValueLabel(this, "m_labelDeviceCounts");
+    line1 = makeLine(this, "line1", QFrame::VLine);
+    m_labelDeviceBitRate = makeValueLabel(this, "m_labelDeviceBitRate");
+    line2 = makeLine(this, "line2", QFrame::VLine);
+    m_labelDeviceResolution = makeValueLabel(this, "m_labelDeviceResolution");
+    line3 = makeLine(this, "line3", QFrame::VLine);
+    m_labelEncodeType = makeValueLabel(this, "m_labelEncodeType");
+    line4 = makeLine(this, "line4", QFrame::VLine);
+    m_labelScenceName = makeValueLabel(this, "m_labelScenceName");
+    for (QWidget* w : {static_cast<QWidget*>(m_labelDeviceCounts), static_cast<QWidget*>(line1),
+                       static_cast<QWidget*>(m_labelDeviceBitRate), static_cast<QWidget*>(line2),
+                       static_cast<QWidget*>(m_labelDeviceResolution), static_cast<QWidget*>(line3),
+                       static_cast<QWidget*>(m_labelEncodeType), static_cast<QWidget*>(line4),
+                       static_cast<QWidget*>(m_labelScenceName)})
+        m_hlayout3->addWidget(w);
+    m_itemContainer->addLayout(m_hlayout3);
+    m_itemContainer->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    verticalLayout->addLayout(m_itemContainer);
+
+    verticalLayout->addItem(new QSpacerItem(20, 4, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    gridLayout->addLayout(verticalLayout, 0, 0, 1, 1);
+
+    line5 = makeLine(this, "line5", QFrame::HLine);
+    gridLayout->addWidget(line5, 1, 0, 1, 1);
+
+    retranslateUi();
+}
+
+void DeviceItemWidget::retranslateUi()
+{
+    m_labelDeviceCounts->setText(QCoreApplication::translate("DeviceItemWidget", "Counts :"));
+    m_labelDeviceBitRate->setText(QCoreApplication::translate("DeviceItemWidget", "Bit Rate :"));
+    m_labelDeviceResolution->setText(QCoreApplication::translate("DeviceItemWidget", "Resolution :"));
+    m_labelEncodeType->setText(QCoreApplication::translate("DeviceItemWidget", "Encode Type:"));
+    m_labelScenceName->setText(QCoreApplication::translate("DeviceItemWidget", "Scence Name:"));
+}
+
+void DeviceItemWidget::setItemInfo(int channelCount, QString resolution, QString frameRate, double bitrate, int key,
+                                   int channelGroupNumber, QString encodingType, QString scence)
+{
+    const QString count = QString::number(channelCount);
+    const QString rate = QString::number(bitrate, 'g', 6);
+
+    auto show = [](QLabel* label, const QString& text) {
+        label->setText(text);
+        label->setToolTip(text);
+    };
+
+    show(m_labelDeviceCounts, tr("Counts : %1").arg(count));
+    if (scence.isEmpty()) {
+        show(m_labelDeviceBitRate, tr("Fixted Rate : %1 kbps").arg(rate));
+        show(m_labelDeviceResolution, tr("Frame Rate : %1").arg(frameRate));
+        show(m_labelEncodeType, tr("Resolution : %1").arg(resolution));
+        show(m_labelScenceName, tr("Encode Type : %1").arg(encodingType));
+    } else {
+        show(m_labelDeviceBitRate, tr("Variable Rate : %1 kbps").arg(rate));
+        m_labelDeviceResolution->setText(tr("Resolution : %1").arg(resolution));
+        m_labelDeviceResolution->setToolTip(QString());
+        show(m_labelEncodeType, tr("Encode Type : %1").arg(encodingType));
+        show(m_labelScenceName, tr("Scene Type : %1").arg(scence));
+    }
+
+    m_labelScenceName->setVisible(true);
+    line4->setVisible(true);
+    m_iKey = key;
+    m_iChannelGroupNumber = channelGroupNumber;
+    adjustLayout(width());
+}
+
+void DeviceItemWidget::updateFixedRate(QString frameRate, double bitrate)
+{
+    m_labelDeviceResolution->setText(tr("Frame Rate : %1").arg(frameRate));
+    // The recommendation is whole kbps; a fractional rate is shown cut, not rounded.
+    const qint64 whole = static_cast<qint64>(bitrate);
+    m_labelDeviceBitRate->setText(tr("Fixted Rate : %1 kbps").arg(whole));
+}
+
+void DeviceItemWidget::takeOutOfRows(QWidget* widget)
+{
+    m_hlayout2->removeWidget(widget);
+    m_hlayout3->removeWidget(widget);
+}
+
+void DeviceItemWidget::adjustLayout(int width)
+{
+    QWidget* const all[] = {m_labelDeviceCounts, line1, m_labelDeviceBitRate, line2, m_labelDeviceResolution,
+                            line3, m_labelEncodeType, line4, m_labelScenceName};
+
+    // Widths below zero would only produce warnings; a label cannot be narrower than nothing.
+    auto rest = [width](int used) { return qMax(0, width - used); };
+
+    if (width < kOneRowWidth) {
+        for (QWidget* w : {all[0], all[1], all[2], all[3]}) {
+            takeOutOfRows(w);
+            m_hlayout2->addWidget(w);
+        }
+        line1->setVisible(true);
+        line2->setVisible(false);
+        m_labelDeviceBitRate->setFixedWidth(200);
+        if (width >= 460) {
+            m_labelEncodeType->setFixedWidth(200);
+            m_labelScenceName->setFixedWidth(rest(346));
+        } else {
+            m_labelEncodeType->setFixedWidth(120);
+            m_labelScenceName->setFixedWidth(rest(266));
+        }
+    } else {
+        for (QWidget* w : all)
+            takeOutOfRows(w);
+        for (QWidget* w : all)
+            m_hlayout3->addWidget(w);
+        line1->setVisible(true);
+        line2->setVisible(true);
+        if (width > 740) {
+            m_labelDeviceBitRate->setFixedWidth(200);
+            m_labelEncodeType->setFixedWidth(200);
+            m_labelScenceName->setFixedWidth(rest(426));
+        } else {
+            m_labelDeviceBitRate->setFixedWidth(120);
+            m_labelEncodeType->setFixedWidth(120);
+            m_labelScenceName->setFixedWidth(rest(266));
+        }
+    }
+}
+
+void DeviceItemWidget::resizeEvent(QResizeEvent* event)
+{
+    adjustLayout(event->size().width());
+    QWidget::resizeEvent(event);
+}
+
+void DeviceItemWidget::OnDeleteButtonClicked()
+{
+    setFocus(Qt::ActiveWindowFocusReason);
+    emit signalDeleteClicked(static_cast<long long>(m_iKey), m_iChannelGroupNumber);
+}
+
+} // namespace NM_Velomar

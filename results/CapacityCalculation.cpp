@@ -1,0 +1,153 @@
+#include "results/CapacityCalculation.h"
+
+#include "results/BandWidthPage.h"
+#include "results/DataCalculatorPage.h"
+#include "results/DataDisplayPage.h"
+#include "results/DeviceAddPage.h"
+#include "results/SizeDisplayPage.h"
+#include "results/WidgetDeviceListBorder.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+CapacityCalculation::CapacityCalculation(QWidget* parent)
+    : QWidget(parent)
+{
+    setupUi();
+    horizontalLayout->setSpacing(5);
+
+    m_nullPage = new WidgetDeviceListBorder(this);
+    m_nullPage->setObjectName(QStringLiteral("WidgetDeviceListBorder"));
+    m_nullPage->hide();
+
+    connect(m_btnClear, &QPushButton::clicked, this, &CapacityCalculation::signalClear);
+    connect(exportBtn, &QPushButton::clicked, this, &CapacityCalculation::signalExport);
+
+    showNullPage();
+}
+
+void CapacityCalculation::setupUi()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("CapacityCalculation"));
+    setMinimumSize(800, 650);
+
+    horizontalLayout_3 = new QHBoxLayout(this);
+    horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));
+    horizontalLayout_3->setSpacing(6);
+    horizontalLayout_3->setContentsMargins(0, 0, 0, -1);
+    m_borderLayout = new QHBoxLayout();
+    m_borderLayout->setObjectName(QStringLiteral("m_borderLayout"));
+    m_borderLayout->setSpacing(6);
+
+    m_CapacityWidget = new QWidget(this);
+    m_CapacityWidget->setObjectName(QStringLiteral("m_CapacityWidget"));
+    verticalLayout = new QVBoxLayout(m_CapacityWidget);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setSpacing(0);
+    verticalLayout->setContentsMargins(0, 22, 0, -1);
+
+    horizontalLayout = new QHBoxLayout();
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    horizontalLayout->setSpacing(0);
+    m_labelCapacityCalculationSection = new QLabel(m_CapacityWidget);
+    m_labelCapacityCalculationSection->setObjectName(QStringLiteral("m_labelCapacityCalculationSection"));
+    m_labelCapacityCalculationSection->setMaximumSize(3, 11);
+    horizontalLayout->addWidget(m_labelCapacityCalculationSection);
+    m_labelCapacityCalculationTitle = new QLabel(m_CapacityWidget);
+    m_labelCapacityCalculationTitle->setObjectName(QStringLiteral("m_labelCapacityCalculationTitle"));
+    horizontalLayout->addWidget(m_labelCapacityCalculationTitle);
+    horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    exportBtn = new QPushButton(m_CapacityWidget);
+    exportBtn->setObjectName(QStringLiteral("exportBtn"));
+    horizontalLayout->addWidget(exportBtn);
+    m_btnClear = new QPushButton(m_CapacityWidget);
+    m_btnClear->setObjectName(QStringLiteral("m_btnClear"));
+    horizontalLayout->addWidget(m_btnClear);
+    verticalLayout->addLayout(horizontalLayout);
+
+    m_boardHline = new QFrame(m_CapacityWidget);
+    m_boardHline->setObjectName(QStringLiteral("m_boardHline"));
+    m_boardHline->setFrameShape(QFrame::HLine);
+    m_boardHline->setFrameShadow(QFrame::Plain);
+    verticalLayout->addWidget(m_boardHline);
+
+    m_widgetDeviceList = new QWidget(m_CapacityWidget);
+    m_widgetDeviceList->setObjectName(QStringLiteral("m_widgetDeviceList"));
+    horizontalLayout_2 = new QHBoxLayout(m_widgetDeviceList);
+    horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
+    horizontalLayout_2->setSpacing(0);
+    horizontalLayout_2->setContentsMargins(0, 20, 0, -1);
+    m_deviceAddPage = new DeviceAddPage(m_widgetDeviceList);
+    m_deviceAddPage->setObjectName(QStringLiteral("m_deviceAddPage"));
+    m_deviceAddPage->setMinimumWidth(400);
+    horizontalLayout_2->addWidget(m_deviceAddPage);
+    m_boardVline = new QFrame(m_widgetDeviceList);
+    m_boardVline->setObjectName(QStringLiteral("m_boardVline"));
+    m_boardVline->setFrameShape(QFrame::VLine);
+    m_boardVline->setFrameShadow(QFrame::Plain);
+    horizontalLayout_2->addWidget(m_boardVline);
+    m_dataCalculatorPage = new DataCalculatorPage(m_widgetDeviceList);
+    m_dataCalculatorPage->setObjectName(QStringLiteral("m_dataCalculatorPage"));
+    m_dataCalculatorPage->setMaximumWidth(380);
+    horizontalLayout_2->addWidget(m_dataCalculatorPage);
+    verticalLayout->addWidget(m_widgetDeviceList, 1);
+
+    m_borderLayout->addWidget(m_CapacityWidget);
+    horizontalLayout_3->addLayout(m_borderLayout);
+
+    retranslateUi();
+}
+
+void CapacityCalculation::retranslateUi()
+{
+    m_labelCapacityCalculationTitle->setText(tr("Capacity Calculation :"));
+    exportBtn->setText(tr("Export"));
+    m_btnClear->setText(tr("Clear"));
+}
+
+SizeDisplayPage* CapacityCalculation::getDataDisplayPageSize() const
+{
+    return static_cast<SizeDisplayPage*>(m_dataCalculatorPage->getDataDisplayPageSize());
+}
+
+DataDisplayPage* CapacityCalculation::getDataDisplayPageTime() const
+{
+    return static_cast<DataDisplayPage*>(m_dataCalculatorPage->getDataDisplayPageTime());
+}
+
+BandWidthPage* CapacityCalculation::getBandWidthPage() const
+{
+    return m_dataCalculatorPage->getBandWidthPage();
+}
+
+bool CapacityCalculation::isNormalPageShown() const
+{
+    return m_borderLayout->indexOf(m_CapacityWidget) >= 0;
+}
+
+void CapacityCalculation::emptyBorderLayout()
+{
+    while (QLayoutItem* item = m_borderLayout->takeAt(0))
+        delete item; // the layout item only; the pages stay
+}
+
+void CapacityCalculation::showNullPage()
+{
+    emptyBorderLayout();
+    m_CapacityWidget->hide();
+    m_nullPage->show();
+    m_borderLayout->addWidget(m_nullPage);
+}
+
+void CapacityCalculation::showNormalPage()
+{
+    emptyBorderLayout();
+    m_nullPage->hide();
+    m_CapacityWidget->show();
+    m_borderLayout->addWidget(m_CapacityWidget);
+}

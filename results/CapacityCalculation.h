@@ -1,0 +1,63 @@
+#pragma once
+#include <QWidget>
+
+class BandWidthPage;
+class DataCalculatorPage;
+class DataDisplayPage;
+class DeviceAddPage;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+class SizeDisplayPage;
+class WidgetDeviceListBorder;
+
+// The right-hand panel: Clear and Export above the device list and the
+// calculator, or a placeholder while nothing has been planned.
+class CapacityCalculation : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CapacityCalculation(QWidget* parent = nullptr);
+
+    DeviceAddPage* getDeviceAddPage() const { return m_deviceAddPage; }
+    DataCalculatorPage* getDataCalculatorPage() const { return m_dataCalculatorPage; }
+    SizeDisplayPage* getDataDisplayPageSize() const;
+    DataDisplayPage* getDataDisplayPageTime() const;
+    BandWidthPage* getBandWidthPage() const;
+    WidgetDeviceListBorder* getNullPage() const { return m_nullPage; }
+    QWidget* getNormalPage() const { return m_CapacityWidget; }
+    bool isNormalPageShown() const;
+
+signals:
+    void signalClear();
+    void signalExport();
+
+public slots:
+    void showNullPage();
+    void showNormalPage();
+
+private:
+    void setupUi();
+    void retranslateUi();
+    void emptyBorderLayout();
+
+    QHBoxLayout* horizontalLayout_3 = nullptr;
+    QHBoxLayout* m_borderLayout = nullptr;
+    QWidget* m_CapacityWidget = nullptr;
+    QVBoxLayout* verticalLayout = nullptr;
+    QHBoxLayout* horizontalLayout = nullptr;
+    QLabel* m_labelCapacityCalculationSection = nullptr;
+    QLabel* m_labelCapacityCalculationTitle = nullptr;
+    QPushButton* exportBtn = nullptr;
+    QPushButton* m_btnClear = nullptr;
+    QFrame* m_boardHline = nullptr;
+    QWidget* m_widgetDeviceList = nullptr;
+    QHBoxLayout* horizontalLayout_2 = nullptr;
+    DeviceAddPage* m_deviceAddPage = nullptr;
+    QFrame* m_boardVline = nullptr;
+    DataCalculatorPage* m_dataCalculatorPage = nullptr;
+
+    WidgetDeviceListBorder* m_nullPage = nullptr;
+};

@@ -1,0 +1,527 @@
+#include "results/DataCalculatorPage.h"
+
+#include "catalogue/BitrateContext.h"
+#include "results/BandWidthPage.h"
+#include "results/DataDisplayPage.h"
+#include "results/SizeDisplayPage.h"
+#include "toolkit/CIntValidator.h"
+#include "toolkit/CLineEdit.h"
+#include "toolkit/CRadioButton.h"
+#include "toolkit/CSlider.h"
+#include "zodiz/LineEditInterger.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+const char* const kChosenTab = "border-bottom: 2px solid red; color:#666666;";
+const char* const kPlainTab = "border-bottom: 1px solid #DADADA; color:#BABABA;";
+// The disk calculation has always written the time tab's plain style this way.
+const char* const kPlainTimeTabFromDisk = "border-bottom: 1px solid #DADADA;color:#BABABA;";
+
+constexpr double kZeroTotal = 1e-6;
+
+bool isZeroTotal(double totalKbps)
+{
+    return std::fabs(totalKbps) <= kZeroTotal;
+}
+
+QHBoxLayout* makeRow(QWidget* row, const char* name)
+{
+    auto* layout = new QHBoxLayout(row);
+    layout->setObjectName(QString::fromLatin1(name));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    return layout;
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ the arithmetic
+
+DataCalculatorPage::TimeFigures DataCalculatorPage::calculateTime(const QString& diskText, bool terabytes,
+                                                                  int hoursPerDay, double totalKbps)
+{
+    TimeFigures f;
+    double diskGB = diskText.toDouble();
+    if (terabytes) {
+        diskGB *= 1000;
+        f.diskSpace = diskText + QStringLiteral("TB");
+    } else {
+        f.diskSpace = diskText + QStringLiteral("GB");
+    }
+    f.recordTimePerDay = hoursPerDay;
+
+    auto zero = [&f]() {
+        f.timeByDay = QStringLiteral("0 ") + tr("Day(s)");
+        f.timeByWeek = QStringLiteral("0 ") + tr("Week(s)");
+        f.timeByMonth = QStringLiteral("0 ") + tr("Month(s)");
+        f.day = f.week = f.month = QStringLiteral("0");
+        return f;
+    };
+
+    if (isZeroTotal(totalKbps))
+        return zero();
+    if (hoursPerDay == 0) {
+        f.recordTimePerDay = 0;
+        return zero();
+    }
+
+    const double days = recordHoursForDisk(diskGB, totalKbps) / hoursPerDay;
+    // Whole days outside 0..3650 are shown as nothing; the test is made on
+    // the fractional count so that no out-of-range value is ever converted.
+    if (!(days < 3651.0) || !(days > -1.0))
+        return zero();
+    const qint64 wholeDays = static_cast<qint64>(days);
+    const int weeks = static_cast<int>(days / 7);
+    const int months = static_cast<int>(days / 30);
+
+    f.timeByDay = QString::number(wholeDays) + tr(" Day(s)");
+    f.timeByWeek = QString::number(weeks) + tr(" Week(s)");
+    f.timeByMonth = QString::number(months) + tr(" Month(s)");
+    f.day = QString::number(wholeDays);
+    f.week = QString::number(weeks);
+    f.month = QString::number(months);
+    return f;
+}
+
+DataCalculatorPage::DiskFigures DataCalculatorPage::calculateDisk(int periods, Period period, int hoursPerDay,
+                                                                  double totalKbps)
+{
+    DiskFigures f;
+    qint64 hours = 0;
+    switch (period) {
+    case Period::Day:
+        hours = qint64(periods) * hoursPerDay;
+        f.saveTime = QString::number(periods) + tr("Day(s)");
+        break;
+    case Period::Week:
+        hours = qint64(periods) * 7 * hoursPerDay;
+        f.saveTime = QString::number(periods) + tr("Week(s)");
+        break;
+    case Period::Month:
+        hours = qint64(periods) * 30 * hoursPerDay;
+        f.saveTime = QString::number(periods) + tr("Months(s)");
+        break;
+    }
+    f.dailyRecordTime = hoursPerDay;
+
+    auto nothing = [&f]() {
+        f.requiredDiskSpace = QStringLiteral("0") + tr(" GB");
+        f.size = QStringLiteral("0");
+        f.unit = tr("GB");
+        return f;
+    };
+
+    if (hours > INT_MAX || hours < INT_MIN)
+        return nothing();
+    const double gigabytes = std::ceil(diskGBForHours(static_cast<int>(hours), totalKbps));
+    // Far beyond the 50000 TB the display allows; not converted to int.
+    if (!(gigabytes <= INT_MAX && gigabytes >= INT_MIN))
+        return nothing();
+    const int m = static_cast<int>(gigabytes);
+
+    if (m <= 1000) {
+        if (m < 0)
+            return nothing();
+        f.requiredDiskSpace = QString::number(m) + tr(" GB");
+        f.size = QString::number(m);
+        f.unit = tr("GB");
+        return f;
+    }
+    const int s = static_cast<int>(std::ceil(m / 1000.0));
+    if (s > 50000 || s < 0)
+        return nothing();
+    f.requiredDiskSpace = QString::number(s) + tr(" TB");
+    f.size = QString::number(s);
+    f.unit = tr("TB");
+    return f;
+}
+
+// ------------------------------------------------------------------ the page
+
+DataCalculatorPage::DataCalculatorPage(QWidget* parent)
+    : QWidget(parent)
+{
+    setupUi();
+
+    m_lineEditGT->setValidator(new KestraGUIToolkit::CIntValidator(0, 50000, m_lineEditGT));
+    m_lineEditGT->setMaxLength(5);
+    m_lineEditGT->setText(QStringLiteral("4"));
+    m_radioBtnTB->setChecked(true);
+    for (QSlider* slider : {static_cast<QSlider*>(m_horizontalSliderTime), static_cast<QSlider*>(m_hSliderDailyTime)}) {
+        slider->setOrientation(Qt::Horizontal);
+        slider->setRange(0, 24);
+        slider->setPageStep(2);
+        slider->setValue(24);
+    }
+    for (QSpinBox* spin : {static_cast<QSpinBox*>(m_spinBoxTime), static_cast<QSpinBox*>(m_spinBoxDailyTime)}) {
+        spin->setRange(0, 24);
+        spin->setValue(24);
+    }
+    m_lineEditSaveTime->setValidator(new KestraGUIToolkit::CIntValidator(0, 365, m_lineEditSaveTime));
+    m_lineEditSaveTime->setMaxLength(3);
+    m_lineEditSaveTime->setText(QStringLiteral("1"));
+    m_radioBtnWeek->setChecked(true);
+
+    m_tabWidgetSections->setCurrentIndex(2);
+    styleTabs(2);
+
+    m_pContext = new BitrateContext();
+    m_dTotalBitrate = 0.0;
+
+    connect(m_tabWidgetSections, &QStackedWidget::currentChanged, this,
+            &DataCalculatorPage::OnCalculateTypeSelectedChanged);
+
+    connect(m_horizontalSliderTime, &QSlider::valueChanged, m_spinBoxTime, &QSpinBox::setValue);
+    connect(m_spinBoxTime, qOverload<int>(&QSpinBox::valueChanged), m_horizontalSliderTime, &QSlider::setValue);
+    connect(m_hSliderDailyTime, &QSlider::valueChanged, m_spinBoxDailyTime, &QSpinBox::setValue);
+    connect(m_spinBoxDailyTime, qOverload<int>(&QSpinBox::valueChanged), m_hSliderDailyTime, &QSlider::setValue);
+
+    connect(m_lineEditGT, &QLineEdit::textChanged, this, &DataCalculatorPage::OnCalculateTimeDataChanged);
+    connect(m_radioBtnTB, &QRadioButton::toggled, this, &DataCalculatorPage::OnCalculateTimeDataChanged);
+    connect(m_radioBtnGB, &QRadioButton::toggled, this, &DataCalculatorPage::OnCalculateTimeDataChanged);
+    connect(m_spinBoxTime, qOverload<int>(&QSpinBox::valueChanged), this,
+            &DataCalculatorPage::OnCalculateTimeDataChanged);
+
+    connect(m_lineEditSaveTime, &QLineEdit::textChanged, this, &DataCalculatorPage::OnCalculateDiskSizeDataChanged);
+    connect(m_radioBtnDay, &QRadioButton::toggled, this, &DataCalculatorPage::OnCalculateDiskSizeDataChanged);
+    connect(m_radioBtnWeek, &QRadioButton::toggled, this, &DataCalculatorPage::OnCalculateDiskSizeDataChanged);
+    connect(m_radioMonth, &QRadioButton::toggled, this, &DataCalculatorPage::OnCalculateDiskSizeDataChanged);
+    connect(m_spinBoxDailyTime, qOverload<int>(&QSpinBox::valueChanged), this,
+            &DataCalculatorPage::OnCalculateDiskSizeDataChanged);
+
+    connect(calTimeBtn, &QPushButton::clicked, this, &DataCalculatorPage::onSwitchBtnChanged);
+    connect(calDiskBtn, &QPushButton::clicked, this, &DataCalculatorPage::onSwitchBtnChanged);
+    connect(calBandWithBtn, &QPushButton::clicked, this, &DataCalculatorPage::onSwitchBtnChanged);
+}
+
+DataCalculatorPage::~DataCalculatorPage()
+{
+    delete m_pContext;
+}
+
+void DataCalculatorPage::setupUi()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("DataCalculatorPage"));
+    setFixedWidth(300);
+
+    verticalLayout = new QVBoxLayout(this);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setSpacing(0);
+    verticalLayout->setContentsMargins(10, 0, 10, 0);
+
+    m_hlayoutTabs = new QHBoxLayout();
+    m_hlayoutTabs->setObjectName(QStringLiteral("m_hlayoutTabs"));
+    m_hlayoutTabs->setSpacing(0);
+    calTimeBtn = new QPushButton(this);
+    calTimeBtn->setObjectName(QStringLiteral("calTimeBtn"));
+    calDiskBtn = new QPushButton(this);
+    calDiskBtn->setObjectName(QStringLiteral("calDiskBtn"));
+    calBandWithBtn = new QPushButton(this);
+    calBandWithBtn->setObjectName(QStringLiteral("calBandWithBtn"));
+    for (QPushButton* tab : {calTimeBtn, calDiskBtn, calBandWithBtn}) {
+        tab->setFixedHeight(36);
+        tab->setFocusPolicy(Qt::NoFocus);
+        tab->setFlat(true);
+        tab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        m_hlayoutTabs->addWidget(tab);
+    }
+    verticalLayout->addLayout(m_hlayoutTabs);
+    verticalLayout->addSpacing(10);
+
+    m_tabWidgetSections = new QStackedWidget(this);
+    m_tabWidgetSections->setObjectName(QStringLiteral("m_tabWidgetSections"));
+
+    // ---- index 0: how long a disk lasts
+    m_tabWidgetSectionsPage1 = new QWidget();
+    m_tabWidgetSectionsPage1->setObjectName(QStringLiteral("m_tabWidgetSectionsPage1"));
+    auto* page1 = new QVBoxLayout(m_tabWidgetSectionsPage1);
+    page1->setObjectName(QStringLiteral("verticalLayoutPage1"));
+    page1->setContentsMargins(0, 0, 0, 0);
+    page1->setSpacing(6);
+    m_labelDiskSize = new QLabel(m_tabWidgetSectionsPage1);
+    m_labelDiskSize->setObjectName(QStringLiteral("m_labelDiskSize"));
+    page1->addWidget(m_labelDiskSize);
+    m_widgetDiskSize = new QWidget(m_tabWidgetSectionsPage1);
+    m_widgetDiskSize->setObjectName(QStringLiteral("m_widgetDiskSize"));
+    QHBoxLayout* diskRow = makeRow(m_widgetDiskSize, "horizontalLayoutDiskSize");
+    m_lineEditGT = new KestraGUIToolkit::CLineEdit(m_widgetDiskSize);
+    m_lineEditGT->setObjectName(QStringLiteral("m_lineEditGT"));
+    m_lineEditGT->setFixedWidth(120);
+    diskRow->addWidget(m_lineEditGT);
+    m_radioBtnTB = new KestraGUIToolkit::CRadioButton(m_widgetDiskSize);
+    m_radioBtnTB->setObjectName(QStringLiteral("m_radioBtnTB"));
+    diskRow->addWidget(m_radioBtnTB);
+    m_radioBtnGB = new KestraGUIToolkit::CRadioButton(m_widgetDiskSize);
+    m_radioBtnGB->setObjectName(QStringLiteral("m_radioBtnGB"));
+    diskRow->addWidget(m_radioBtnGB);
+    diskRow->addStretch(1);
+    page1->addWidget(m_widgetDiskSize);
+    m_labelRecordTim = new QLabel(m_tabWidgetSectionsPage1);
+    m_labelRecordTim->setObjectName(QStringLiteral("m_labelRecordTim"));
+    page1->addWidget(m_labelRecordTim);
+    m_widgetRecordTime = new QWidget(m_tabWidgetSectionsPage1);
+    m_widgetRecordTime->setObjectName(QStringLiteral("m_widgetRecordTime"));
+    QHBoxLayout* timeRow = makeRow(m_widgetRecordTime, "horizontalLayoutRecordTime");
+    m_horizontalSliderTime = new KestraGUIToolkit::CSlider(m_widgetRecordTime);
+    m_horizontalSliderTime->setObjectName(QStringLiteral("m_horizontalSliderTime"));
+    m_horizontalSliderTime->setOrientation(Qt::Horizontal);
+    timeRow->addWidget(m_horizontalSliderTime, 1);
+    m_spinBoxTime = new zodiz::LineEditInterger(m_widgetRecordTime);
+    m_spinBoxTime->setObjectName(QStringLiteral("m_spinBoxTime"));
+    m_spinBoxTime->setFixedWidth(60);
+    timeRow->addWidget(m_spinBoxTime);
+    m_labelHour = new QLabel(m_widgetRecordTime);
+    m_labelHour->setObjectName(QStringLiteral("m_labelHour"));
+    timeRow->addWidget(m_labelHour);
+    page1->addWidget(m_widgetRecordTime);
+    m_displayPageTime = new DataDisplayPage(m_tabWidgetSectionsPage1);
+    m_displayPageTime->setObjectName(QStringLiteral("m_displayPageTime"));
+    page1->addWidget(m_displayPageTime, 1);
+    m_tabWidgetSections->addWidget(m_tabWidgetSectionsPage1);
+
+    // ---- index 1: how much disk an archive period needs
+    m_tabWidgetSectionsPage2 = new QWidget();
+    m_tabWidgetSectionsPage2->setObjectName(QStringLiteral("m_tabWidgetSectionsPage2"));
+    auto* page2 = new QVBoxLayout(m_tabWidgetSectionsPage2);
+    page2->setObjectName(QStringLiteral("verticalLayoutPage2"));
+    page2->setContentsMargins(0, 0, 0, 0);
+    page2->setSpacing(6);
+    m_labelSaveTime = new QLabel(m_tabWidgetSectionsPage2);
+    m_labelSaveTime->setObjectName(QStringLiteral("m_labelSaveTime"));
+    page2->addWidget(m_labelSaveTime);
+    m_widgetSaveTime = new QWidget(m_tabWidgetSectionsPage2);
+    m_widgetSaveTime->setObjectName(QStringLiteral("m_widgetSaveTime"));
+    QHBoxLayout* saveRow = makeRow(m_widgetSaveTime, "horizontalLayoutSaveTime");
+    m_lineEditSaveTime = new KestraGUIToolkit::CLineEdit(m_widgetSaveTime);
+    m_lineEditSaveTime->setObjectName(QStringLiteral("m_lineEditSaveTime"));
+    m_lineEditSaveTime->setFixedWidth(80);
+    saveRow->addWidget(m_lineEditSaveTime);
+    m_radioBtnDay = new KestraGUIToolkit::CRadioButton(m_widgetSaveTime);
+    m_radioBtnDay->setObjectName(QStringLiteral("m_radioBtnDay"));
+    saveRow->addWidget(m_radioBtnDay);
+    m_radioBtnWeek = new KestraGUIToolkit::CRadioButton(m_widgetSaveTime);
+    m_radioBtnWeek->setObjectName(QStringLiteral("m_radioBtnWeek"));
+    saveRow->addWidget(m_radioBtnWeek);
+    m_radioMonth = new KestraGUIToolkit::CRadioButton(m_widgetSaveTime);
+    m_radioMonth->setObjectName(QStringLiteral("m_radioMonth"));
+    saveRow->addWidget(m_radioMonth);
+    saveRow->addStretch(1);
+    page2->addWidget(m_widgetSaveTime);
+    m_labelDailyRecordTime = new QLabel(m_tabWidgetSectionsPage2);
+    m_labelDailyRecordTime->setObjectName(QStringLiteral("m_labelDailyRecordTime"));
+    page2->addWidget(m_labelDailyRecordTime);
+    m_widgetDailyRecordTime = new QWidget(m_tabWidgetSectionsPage2);
+    m_widgetDailyRecordTime->setObjectName(QStringLiteral("m_widgetDailyRecordTime"));
+    QHBoxLayout* dailyRow = makeRow(m_widgetDailyRecordTime, "horizontalLayoutDailyRecordTime");
+    m_hSliderDailyTime = new KestraGUIToolkit::CSlider(m_widgetDailyRecordTime);
+    m_hSliderDailyTime->setObjectName(QStringLiteral("m_hSliderDailyTime"));
+    m_hSliderDailyTime->setOrientation(Qt::Horizontal);
+    dailyRow->addWidget(m_hSliderDailyTime, 1);
+    m_spinBoxDailyTime = new zodiz::LineEditInterger(m_widgetDailyRecordTime);
+    m_spinBoxDailyTime->setObjectName(QStringLiteral("m_spinBoxDailyTime"));
+    m_spinBoxDailyTime->setFixedWidth(60);
+    dailyRow->addWidget(m_spinBoxDailyTime);
+    m_labelDailyHour = new QLabel(m_widgetDailyRecordTime);
+    m_labelDailyHour->setObjectName(QStringLiteral("m_labelDailyHour"));
+    dailyRow->addWidget(m_labelDailyHour);
+    page2->addWidget(m_widgetDailyRecordTime);
+    m_displayPageSize = new SizeDisplayPage(m_tabWidgetSectionsPage2);
+    m_displayPageSize->setObjectName(QStringLiteral("m_displayPageSize"));
+    page2->addWidget(m_displayPageSize, 1);
+    m_tabWidgetSections->addWidget(m_tabWidgetSectionsPage2);
+
+    // ---- index 2: live-view figures
+    m_tabWidgetSectionsPage3 = new QWidget();
+    m_tabWidgetSectionsPage3->setObjectName(QStringLiteral("m_tabWidgetSectionsPage3"));
+    auto* page3 = new QVBoxLayout(m_tabWidgetSectionsPage3);
+    page3->setObjectName(QStringLiteral("verticalLayoutPage3"));
+    page3->setContentsMargins(0, 0, 0, 0);
+    m_bandWidthPage = new BandWidthPage(m_tabWidgetSectionsPage3);
+    m_bandWidthPage->setObjectName(QStringLiteral("widget"));
+    page3->addWidget(m_bandWidthPage);
+    m_tabWidgetSections->addWidget(m_tabWidgetSectionsPage3);
+
+    verticalLayout->addWidget(m_tabWidgetSections, 1);
+
+    retranslateUi();
+}
+
+void DataCalculatorPage::retranslateUi()
+{
+    calTimeBtn->setText(tr("CalTime"));
+    calDiskBtn->setText(tr("CalDisk"));
+    calBandWithBtn->setText(tr("CalBandWith"));
+    for (QPushButton* tab : {calTimeBtn, calDiskBtn, calBandWithBtn})
+        tab->setToolTip(tab->text());
+    m_labelDiskSize->setText(tr("set disk size : "));
+    m_radioBtnTB->setText(tr("TB"));
+    m_radioBtnGB->setText(tr("GB"));
+    m_labelRecordTim->setText(tr("record time :"));
+    m_labelHour->setText(tr("h"));
+    m_labelSaveTime->setText(tr("set save time:"));
+    m_radioBtnDay->setText(tr("DAY"));
+    m_radioBtnWeek->setText(tr("WEEK"));
+    m_radioMonth->setText(tr("MONTH"));
+    m_labelDailyRecordTime->setText(tr("record time each day :"));
+    m_labelDailyHour->setText(tr("h"));
+}
+
+void DataCalculatorPage::styleTabs(int chosen)
+{
+    QPushButton* const tabs[] = {calTimeBtn, calDiskBtn, calBandWithBtn};
+    for (int i = 0; i < 3; ++i)
+        tabs[i]->setStyleSheet(QLatin1String(i == chosen ? kChosenTab : kPlainTab));
+}
+
+int DataCalculatorPage::currentIndex() const
+{
+    return m_tabWidgetSections->currentIndex();
+}
+
+QObject* DataCalculatorPage::getDataDisplayPageSize()
+{
+    return m_displayPageSize;
+}
+
+QObject* DataCalculatorPage::getDataDisplayPageTime()
+{
+    return m_displayPageTime;
+}
+
+Result DataCalculatorPage::getResult() const
+{
+    return m_result;
+}
+
+DataCalculatorPage::Period DataCalculatorPage::currentPeriod() const
+{
+    if (m_radioBtnDay->isChecked())
+        return Period::Day;
+    if (m_radioBtnWeek->isChecked())
+        return Period::Week;
+    return Period::Month;
+}
+
+DataCalculatorPage::TimeFigures DataCalculatorPage::currentTimeFigures() const
+{
+    return calculateTime(m_lineEditGT->text(), m_radioBtnTB->isChecked(), m_spinBoxTime->cleanText().toInt(),
+                         m_dTotalBitrate);
+}
+
+DataCalculatorPage::DiskFigures DataCalculatorPage::currentDiskFigures() const
+{
+    return calculateDisk(m_lineEditSaveTime->text().toInt(), currentPeriod(), m_spinBoxDailyTime->cleanText().toInt(),
+                         m_dTotalBitrate);
+}
+
+void DataCalculatorPage::storeTime(const TimeFigures& figures)
+{
+    m_result.diskSpace = figures.diskSpace;
+    m_result.recordTimePerDay = figures.recordTimePerDay;
+    m_result.timeByDay = figures.timeByDay;
+    m_result.timeByWeek = figures.timeByWeek;
+    m_result.timeByMonth = figures.timeByMonth;
+}
+
+void DataCalculatorPage::storeDisk(const DiskFigures& figures)
+{
+    m_result.saveTime = figures.saveTime;
+    m_result.dailyRecordTime = figures.dailyRecordTime;
+    m_result.requiredDiskSpace = figures.requiredDiskSpace;
+}
+
+void DataCalculatorPage::setResults()
+{
+    storeTime(currentTimeFigures());
+    storeDisk(currentDiskFigures());
+}
+
+void DataCalculatorPage::OnSwitchBarChanged(bool state)
+{
+    m_tabWidgetSections->setCurrentIndex(state ? 0 : 1);
+}
+
+void DataCalculatorPage::onSwitchBtnChanged()
+{
+    const QObject* from = sender();
+    int index = 2;
+    if (from == calTimeBtn)
+        index = 0;
+    else if (from == calDiskBtn)
+        index = 1;
+    m_tabWidgetSections->setCurrentIndex(index);
+    styleTabs(index);
+}
+
+void DataCalculatorPage::OnCalculateTypeSelectedChanged(int index)
+{
+    if (index == 0)
+        OnCalculateTimeDataChanged();
+    else if (index == 1)
+        OnCalculateDiskSizeDataChanged();
+}
+
+void DataCalculatorPage::OnCalculateTimeDataChanged()
+{
+    if (m_tabWidgetSections->currentIndex() != 0) {
+        // Showing the page runs this calculation once through the page switch.
+        m_tabWidgetSections->setCurrentIndex(0);
+        return;
+    }
+    styleTabs(0);
+    const TimeFigures figures = currentTimeFigures();
+    storeTime(figures);
+    emit setTime(figures.day, figures.week, figures.month);
+}
+
+void DataCalculatorPage::OnCalculateDiskSizeDataChanged()
+{
+    calDiskBtn->setStyleSheet(QLatin1String(kChosenTab));
+    calTimeBtn->setStyleSheet(QLatin1String(kPlainTimeTabFromDisk));
+    calBandWithBtn->setStyleSheet(QLatin1String(kPlainTab));
+    const DiskFigures figures = currentDiskFigures();
+    storeDisk(figures);
+    emit setDiskSize(figures.size, figures.unit);
+}
+
+void DataCalculatorPage::OnDeviceChanged(double dTotalBitrate)
+{
+    m_dTotalBitrate = dTotalBitrate;
+    const int index = m_tabWidgetSections->currentIndex();
+    if (isZeroTotal(dTotalBitrate)) {
+        if (index == 1)
+            emit setDiskSize(QStringLiteral("0"), tr("GB"));
+        else if (index == 0)
+            emit setTime(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));
+        // With nothing recorded both modes read zero; the disk size text is
+        // refreshed too, so a report asked for now is complete.
+        setResults();
+        return;
+    }
+    if (index == 1)
+        OnCalculateDiskSizeDataChanged();
+    else if (index == 0)
+        OnCalculateTimeDataChanged();
+    setResults();
+}
+
+void DataCalculatorPage::onDeviceChangedToBandWidth(QString& channelCount, QString& IPCCount, QString& DVRCount,
+                                                    QString& bandWidth, QString& unit)
+{
+    m_result.channelCount = channelCount;
+    m_result.IPCCount = IPCCount;
+    m_result.DVRCount = DVRCount;
+    m_result.bandWidth = bandWidth + unit;
+    m_bandWidthPage->onSetAllCount(channelCount, IPCCount, DVRCount, bandWidth, unit);
+    setResults();
+}

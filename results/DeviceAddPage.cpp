@@ -1,0 +1,523 @@
+#include "results/DeviceAddPage.h"
+
+#include "catalogue/BitrateContext.h"
+#include "catalogue/BitrateTable.h"
+#include "planning/DeviceItemWidget.h"
+#include "zodiz/BaseDialog.h"
+#include "zodiz/DialogRunner.h"
+#include "zodiz/TipDialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QListWidgetItem>
+#include <QPageSize>
+#include <QPrinter>
+#include <QResizeEvent>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <cmath>
+
+namespace {
+
+// Both dialogs the page opens sit in the middle of the window that holds it.
+void centreOnWindow(QWidget* page, QWidget* dialog)
+{
+    QWidget* window = page ? page->window() : nullptr;
+    if (!window || !window->isVisible())
+        return;
+    const QRect frame = window->geometry();
+    dialog->move(frame.x() + (frame.width() - dialog->width()) / 2,
+                 frame.y() + (frame.height() - dialog->height()) / 2);
+}
+
+QString joinRow(const QString& prefix, const QStringList& cells, const QString& separator, const QString& suffix)
+{
+    return prefix + cells.join(separator) + suffix;
+}
+
+QStringList escaped(const QStringList& cells)
+{
+    QStringList out;
+    out.reserve(cells.size());
+    for (const QString& cell : cells)
+        out << cell.toHtmlEscaped();
+    return out;
+}
+
+} // namespace
+
+DeviceAddPage::DeviceAddPage(QWidget* parent)
+    : QWidget(parent)
+{
+    setupUi();
+    m_pContext = new BitrateContext();
+    m_pTable = new BitrateTable();
+}
+
+DeviceAddPage::~DeviceAddPage()
+{
+    blockSignals(true);
+    clearEverything();
+    delete m_pTable;
+    m_pTable = nullptr;
+    delete m_pContext;
+    m_pContext = nullptr;
+}
+
+void DeviceAddPage::setupUi()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("DeviceAddPage"));
+    horizontalLayout = new QHBoxLayout(this);
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    horizontalLayout->setSpacing(6);
+    horizontalLayout->setContentsMargins(0, 0, 0, 0);
+    m_listWidgetDiskData = new QListWidget(this);
+    m_listWidgetDiskData->setObjectName(QStringLiteral("m_listWidgetDiskData"));
+    m_listWidgetDiskData->setFocusPolicy(Qt::NoFocus);
+    m_listWidgetDiskData->setFrameShadow(QFrame::Plain);
+    m_listWidgetDiskData->setLineWidth(0);
+    m_listWidgetDiskData->setAutoScrollMargin(16);
+    m_listWidgetDiskData->setFlow(QListView::TopToBottom);
+    horizontalLayout->addWidget(m_listWidgetDiskData);
+}
+
+// ------------------------------------------------------------------ totals
+
+DeviceAddPage::Totals DeviceAddPage::computeTotals(const QMap<long long, StructDeviceItem>& groups)
+{
+    Totals t;
+    for (const StructDeviceItem& g : groups) {
+        const double groupKbps = g.iChannelCount * g.dBitrate;
+        if (g.iUsage == 2 || g.iUsage == 3)
+            t.recordingKbps += groupKbps;
+        if (g.iUsage == 1 || g.iUsage == 3) {
+            t.liveViewKbps += groupKbps;
+            t.channelCount += g.iChannelCount;
+            if (g.strDeviceType == QLatin1String("IPC"))
+                t.ipcCount += g.iChannelCount;
+            else if (g.strDeviceType == QLatin1String("DVR"))
+                t.dvrCount += g.iChannelCount;
+        }
+    }
+    return t;
+}
+
+void DeviceAddPage::formatBitrate(double totalKbps, QString& value, QString& unit)
+{
+    const double t = std::ceil(totalKbps);
+    if (t > 1048576) {
+        // Single precision on purpose: the rounding-up step must see the
+        // same float the figure has always been computed with.
+        float f = static_cast<float>(t);
+        f = f / 1024 / 1024;
+        f = f * 10;
+        f = ceilf(f);
+        f = f / 10;
+        value = QString::asprintf("%0.1f", static_cast<double>(f));
+        if (t / 1024 / 1024 > 999.9)
+            value = QStringLiteral("999.9");
+        unit = tr("Gpbs");
+    } else if (t > 1024) {
+        float f = static_cast<float>(t);
+        f = f / 1024 * 10;
+        f = ceilf(f);
+        f = f / 10;
+        value = QString::asprintf("%0.1f", static_cast<double>(f));
+        unit = tr("Mpbs");
+    } else {
+        value = QString::asprintf("%0.1f", t);
+        unit = tr("Kpbs");
+    }
+}
+
+void DeviceAddPage::announceTotals()
+{
+    const Totals recording = computeTotals(m_mapDevices);
+    emit SignalDeviceChanged(recording.recordingKbps);
+
+    // A receiver of the first announcement may have changed the list, so
+    // the live-view figures are taken afresh.
+    const Totals live = computeTotals(m_mapDevices);
+    QString channelCount = QString::number(live.channelCount, 10);
+    QString ipcCount = QString::number(live.ipcCount, 10);
+    QString dvrCount = QString::number(live.dvrCount, 10);
+    QString bandWidth;
+    QString unit;
+    formatBitrate(live.liveViewKbps, bandWidth, unit);
+    emit signalDeviceChangedToBandwith(channelCount, ipcCount, dvrCount, bandWidth, unit);
+}
+
+// ------------------------------------------------------------------ adding
+
+void DeviceAddPage::addDeviceTypeItem(StructDeviceItem deviceTypeItem)
+{
+    addDeviceTypeItem(deviceTypeItem, true);
+}
+
+void DeviceAddPage::addDeviceTypeItem(StructDeviceItem deviceTypeItem, bool isAddOnce)
+{
+    if (!m_mutex.tryLock()) {
+        // Only the GUI thread gets here, so the holder is an add further up
+        // this very call stack: waiting would never end. It takes the group
+        // on before it lets go, and announces for it if asked to.
+        m_pendingGroups.append(deviceTypeItem);
+        m_bAnnouncePending = m_bAnnouncePending || isAddOnce;
+        return;
+    }
+    insertGroup(deviceTypeItem);
+    while (!m_pendingGroups.isEmpty())
+        insertGroup(m_pendingGroups.takeFirst());
+    m_mutex.unlock();
+
+    if (m_bRowHeightsPending && m_mutex.tryLock()) {
+        m_bRowHeightsPending = false;
+        applyRowHeights();
+        m_mutex.unlock();
+    }
+
+    // Announced outside the guard: receivers may resize this page or add
+    // another group, and both need the guard.
+    const bool announce = isAddOnce || m_bAnnouncePending;
+    m_bAnnouncePending = false;
+    if (announce)
+        announceTotals();
+}
+
+void DeviceAddPage::insertGroup(const StructDeviceItem& item)
+{
+    const long long id = ++m_llNextId;
+
+    auto* row = new QListWidgetItem(QString(), m_listWidgetDiskData);
+    auto* card = new NM_Velomar::DeviceItemWidget(nullptr, item.strDeviceType, item.strChannelName, item.strRemark);
+    row->setSizeHint(QSize(50, width() > 740 ? 54 : 84));
+    m_listWidgetDiskData->setItemWidget(row, card);
+    m_mapCards.insert(id, card);
+
+    card->setItemInfo(item.iChannelCount, item.strResolution, item.strFrameRate, item.dBitrate, static_cast<int>(id),
+                      item.iChannelGroupNumber, item.strEncodingType, item.strScence);
+    connect(card, &NM_Velomar::DeviceItemWidget::signalDeleteClicked, this, &DeviceAddPage::OnDeleteDeviceItem);
+
+    m_mapDevices.insert(id, item);
+}
+
+void DeviceAddPage::setDeviceTypeData(QVector<StructDeviceItem> vectData)
+{
+    onClearDeviceItems();
+    for (const StructDeviceItem& item : vectData)
+        addDeviceTypeItem(item, false);
+    announceTotals();
+}
+
+QMap<long long, StructDeviceItem> DeviceAddPage::getDeviceData()
+{
+    return m_mapDevices;
+}
+
+// ------------------------------------------------------------------ deleting
+
+void DeviceAddPage::OnDeleteDeviceItem(long long id, int iChannelGroupNumber)
+{
+    for (int i = 0; i < m_listWidgetDiskData->count(); ++i) {
+        QListWidgetItem* row = m_listWidgetDiskData->item(i);
+        auto* card = qobject_cast<NM_Velomar::DeviceItemWidget*>(m_listWidgetDiskData->itemWidget(row));
+        if (!card || static_cast<long long>(card->key()) != id)
+            continue;
+        delete m_listWidgetDiskData->takeItem(i);
+        // The request usually comes from this very card's delete button,
+        // which is still inside its click handling: let it return first.
+        card->hide();
+        card->deleteLater();
+        break;
+    }
+    m_mapCards.remove(id);
+    m_mapDevices.remove(id);
+
+    emit SianalDeviceDelete(iChannelGroupNumber);
+    announceTotals();
+}
+
+void DeviceAddPage::onClearDeviceItems()
+{
+    if (m_mapCards.isEmpty())
+        return;
+
+    NM_Velomar::TipDialog dialog;
+    dialog.resize(350, 220);
+    dialog.setTitle(tr("Clear"));
+    dialog.setTipText(tr("Clear all the channels?"));
+    centreOnWindow(this, &dialog);
+
+    emit signalCover();
+    if (zodiz::DialogRunner::exec(&dialog) == 1) {
+        emit signalDisvocer();
+        clearEverything();
+    }
+    emit signalDisvocer();
+}
+
+void DeviceAddPage::clearEverything()
+{
+    m_listWidgetDiskData->clear();
+    qDeleteAll(m_mapCards);
+    m_mapCards.clear();
+    m_mapDevices.clear();
+    emit SianalDeviceDelete(0);
+    announceTotals();
+}
+
+// ------------------------------------------------------------------ frame standard
+
+void DeviceAddPage::OnGetFramerateStandard()
+{
+    emit SignalFramerateStandard(0);
+}
+
+void DeviceAddPage::OnFrametareStandardChanged(int index)
+{
+    if (index != 0 && index != 1)
+        return;
+
+    const bool toPal = index == 0;
+    for (auto it = m_mapDevices.begin(); it != m_mapDevices.end(); ++it) {
+        StructDeviceItem& group = it.value();
+        m_pContext->setEncoding(group.strEncodingType);
+        m_pTable->setEncoding(group.strEncodingType);
+        m_pTable->setFrameStandard(0);
+
+        QString newRate;
+        double oldFps = 0.0;
+        double newFps = 0.0;
+        if (toPal && group.strFrameRate == QLatin1String("30")) {
+            newRate = QStringLiteral("25");
+            oldFps = 30.0;
+            newFps = 25.0;
+        } else if (toPal && group.strFrameRate == QLatin1String("60")) {
+            newRate = QStringLiteral("50");
+            oldFps = 60.0;
+            newFps = 50.0;
+        } else if (!toPal && group.strFrameRate == QLatin1String("25")) {
+            newRate = QStringLiteral("30");
+            oldFps = 25.0;
+            newFps = 30.0;
+        } else if (!toPal && group.strFrameRate == QLatin1String("50")) {
+            newRate = QStringLiteral("60");
+            oldFps = 50.0;
+            newFps = 60.0;
+        } else {
+            continue;
+        }
+        group.strFrameRate = newRate;
+
+        int kind = 0;
+        if (group.strDeviceType == QLatin1String("IPC"))
+            kind = 1;
+        else if (group.strDeviceType == QLatin1String("DVR"))
+            kind = 2;
+        if (kind == 0)
+            continue;
+
+        // A bitrate still equal to the old standard's recommendation was
+        // never typed by hand, so it follows the new standard.
+        m_pTable->setFrameStandard(toPal ? 1 : 0);
+        const int oldRecommendation = m_pTable->lookupBitrate(group.strResolution, kind, oldFps);
+        if (static_cast<double>(oldRecommendation) == std::trunc(group.dBitrate)) {
+            m_pTable->setFrameStandard(index);
+            group.dBitrate = m_pTable->lookupBitrate(group.strResolution, kind, newFps);
+        }
+        if (NM_Velomar::DeviceItemWidget* card = m_mapCards.value(it.key(), nullptr))
+            card->updateFixedRate(newRate, group.dBitrate);
+    }
+    announceTotals();
+}
+
+// ------------------------------------------------------------------ rows
+
+void DeviceAddPage::resizeEvent(QResizeEvent* event)
+{
+    if (m_mutex.tryLock()) {
+        applyRowHeights();
+        m_mutex.unlock();
+    } else {
+        // An add is under way further up this call stack; it runs the
+        // pass once it has finished.
+        m_bRowHeightsPending = true;
+    }
+    QWidget::resizeEvent(event);
+}
+
+void DeviceAddPage::applyRowHeights()
+{
+    const QSize hint(50, width() >= 640 ? 60 : 84);
+    for (int i = 0; i < m_listWidgetDiskData->count(); ++i)
+        m_listWidgetDiskData->item(i)->setSizeHint(hint);
+}
+
+// ------------------------------------------------------------------ report
+
+QStringList DeviceAddPage::reportSections(const QMap<long long, StructDeviceItem>& groups, const Result& result)
+{
+    const QString t6 = QStringLiteral("\t\t\t\t\t\t");
+    const QString t5 = QStringLiteral("\t\t\t\t\t");
+    const QString t4 = QStringLiteral("\t\t\t\t");
+    const QString t3 = QStringLiteral("\t\t\t");
+
+    auto captionTable = [](const QString& tabs, const QString& caption) {
+        return QStringLiteral("<div align='center'>") + tabs
+            + QStringLiteral("<table width=\"90%\" border=\"0\" bordercolor=\"#FBFBFB\" cellspacing=\"0\" ") + tabs
+            + QStringLiteral("cellpadding=\"0\" id=\"FileTabletoo\" style=\"border-collapse:collapse\">") + tabs
+            + QStringLiteral("<tr  align=\"center\" style=\"background:#FBFBFB\">") + tabs
+            + QStringLiteral("<td><label><font size='+2' color='black'>") + caption
+            + QStringLiteral("</font></label></td>") + tabs + QStringLiteral("</tr>");
+    };
+    auto header = [](const QString& tabs, const QStringList& captions) {
+        const QString prefix = QStringLiteral("<div align='center'>") + tabs
+            + QStringLiteral("<table width=\"90%\" border=\"1\" bordercolor=\"#ABBDD1\" cellspacing=\"0\" ") + tabs
+            + QStringLiteral("cellpadding=\"0\" id=\"FileTabletoo\" style=\"border-collapse:collapse\">") + tabs
+            + QStringLiteral("<tr  align=\"center\" style=\"background:#D9D9D9\">") + tabs
+            + QStringLiteral("<td><label>");
+        const QString separator = QStringLiteral("</label></td>") + tabs + QStringLiteral("<td><label>");
+        const QString suffix = QStringLiteral("</label></td>") + tabs + QStringLiteral("</tr>");
+        return joinRow(prefix, captions, separator, suffix);
+    };
+    auto row = [](const QString& tabs, const QStringList& cells) {
+        const QString indent = tabs + QStringLiteral("   ");
+        const QString prefix = QStringLiteral("<tr  align=\"center\">") + indent + QStringLiteral("<td><label>");
+        const QString separator = QStringLiteral("</label></td>") + indent + QStringLiteral("<td><label>");
+        const QString suffix = QStringLiteral("</label></td>") + indent;
+        return joinRow(prefix, escaped(cells), separator, suffix) + QStringLiteral("</tr>");
+    };
+    const QString close = QStringLiteral("</table></div>");
+
+    QStringList sections;
+
+    QString devices = captionTable(t6, tr("Devices"))
+        + header(t5, {tr("Device Name"), tr("Device Quantity"), tr("Resolution"), tr("Frame Rate(fps)"),
+                      tr("Encoding"), tr("Recommended Bitrate(kbps)")});
+    for (const StructDeviceItem& g : groups)
+        devices += row(t6, {g.strChannelName, QString::number(g.iChannelCount, 10), g.strResolution, g.strFrameRate,
+                            g.strEncodingType, QString::number(g.dBitrate, 'g', 6)});
+    sections << devices + close;
+
+    sections << captionTable(t6, tr("Space Given"))
+            + header(t5, {tr("Disk Space"), tr("Recording Time/day"), tr("Recording Time By Day"),
+                          tr("Recording Time By Week"), tr("Recording Time By Month")})
+            + row(t5, {result.diskSpace, QString::number(result.recordTimePerDay, 10) + tr("h"), result.timeByDay,
+                       result.timeByWeek, result.timeByMonth})
+            + close;
+
+    sections << captionTable(t4, tr("Time Given"))
+            + header(t3, {tr("Recording Time"), tr("Recording Time/day"), tr("Required Disk Space")})
+            + row(t5, {result.saveTime, QString::number(result.dailyRecordTime, 10) + tr("h"),
+                       result.requiredDiskSpace})
+            + close;
+
+    sections << captionTable(t4, tr("Bandwidth"))
+            + header(t3, {tr("Total device number"), tr("Total Band Width")})
+            + row(t5, {result.channelCount, result.bandWidth})
+            + close;
+
+    return sections;
+}
+
+QString DeviceAddPage::reportSectionGap()
+{
+    return QStringLiteral("<div><br/></div><div><br/></div>");
+}
+
+bool DeviceAddPage::writeReport(const QMap<long long, StructDeviceItem>& groups, const Result& result,
+                                const QString& fileName, QString* error)
+{
+    auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+
+    const QFileInfo target(fileName);
+    if (fileName.isEmpty())
+        return fail(QStringLiteral("no file name"));
+
+    // The printer reports nothing when it cannot write, so it writes a
+    // scratch file beside the target, which is checked before it is
+    // allowed to replace an existing report.
+    QTemporaryFile scratch(target.absoluteDir().filePath(target.fileName() + QStringLiteral(".XXXXXX.part")));
+    if (!scratch.open())
+        return fail(scratch.errorString());
+    scratch.close();
+
+    QTextEdit edit;
+    edit.setVisible(false);
+    const QStringList sections = reportSections(groups, result);
+    for (const QString& section : sections) {
+        edit.insertHtml(section);
+        edit.insertHtml(reportSectionGap());
+    }
+
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setFullPage(false);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QSizeF(297, 210), QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+        printer.setOutputFileName(scratch.fileName());
+        edit.document()->print(&printer);
+    } // the printer finishes the file when it goes
+
+    QFile printed(scratch.fileName());
+    if (!printed.open(QIODevice::ReadOnly))
+        return fail(printed.errorString());
+    const QByteArray pdf = printed.readAll();
+    printed.close();
+    if (pdf.isEmpty() || !pdf.startsWith("%PDF"))
+        return fail(QStringLiteral("the printer produced no PDF"));
+
+    QSaveFile out(fileName);
+    if (!out.open(QIODevice::WriteOnly))
+        return fail(out.errorString());
+    if (out.write(pdf) != pdf.size()) {
+        out.cancelWriting();
+        return fail(out.errorString());
+    }
+    if (!out.commit())
+        return fail(out.errorString());
+    return true;
+}
+
+void DeviceAddPage::showHint(const QString& text)
+{
+    zodiz::BaseDialog dialog;
+    dialog.setObjectName(QStringLiteral("Hint"));
+    dialog.setTitle(tr("Hint"));
+    dialog.setDefaultText(text);
+    dialog.setDialogFixedSize(350, 220);
+    dialog.setEnableDefaultConnections(true, true, true, true, true);
+    centreOnWindow(this, &dialog);
+    zodiz::DialogRunner::exec(&dialog);
+}
+
+void DeviceAddPage::onExportDeviceItems(Result result)
+{
+    if (m_mapDevices.isEmpty())
+        return;
+
+    const QString fileName =
+        zodiz::DialogRunner::getSaveFileName(this, tr("Save File"), QString(), tr("File (*.pdf )"));
+    if (fileName.isEmpty()) {
+        showHint(tr("You didn't select any files."));
+        return;
+    }
+
+    QString why;
+    if (writeReport(m_mapDevices, result, fileName, &why)) {
+        showHint(tr("Saved."));
+    } else {
+        qWarning("[Report] could not write %s: %s", qPrintable(fileName), qPrintable(why));
+        showHint(tr("Saving failed."));
+    }
+}

@@ -1,0 +1,117 @@
+#pragma once
+#include "catalogue/StructDeviceItem.h"
+#include "results/Result.h"
+
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+class BitrateContext;
+class BitrateTable;
+class QHBoxLayout;
+class QListWidget;
+
+namespace NM_Velomar {
+class DeviceItemWidget;
+}
+
+// The list of planned channel groups. Keeps every group under a 64-bit id
+// that is never handed out twice, shows a card per group, announces the
+// plan's totals after every change, re-targets the groups when the frame
+// standard changes and writes the PDF report.
+class DeviceAddPage : public QWidget
+{
+    Q_OBJECT
+public:
+    // The plan's figures, always with the same filters: recording over
+    // usage 2 and 3, live view over usage 1 and 3.
+    struct Totals
+    {
+        double recordingKbps = 0.0;
+        double liveViewKbps = 0.0;
+        int channelCount = 0;
+        int ipcCount = 0;
+        int dvrCount = 0;
+    };
+
+    explicit DeviceAddPage(QWidget* parent = nullptr);
+    ~DeviceAddPage() override;
+
+    static Totals computeTotals(const QMap<long long, StructDeviceItem>& groups);
+    // Live-view bandwidth in kbps to the value and unit texts ("Kpbs",
+    // "Mpbs", "Gpbs"): factors of 1024, rounded up to one decimal.
+    static void formatBitrate(double totalKbps, QString& value, QString& unit);
+
+    // The report's sections, in print order; each entry is the caption table
+    // followed directly by the data table. Cell values are HTML-escaped.
+    static QStringList reportSections(const QMap<long long, StructDeviceItem>& groups, const Result& result);
+    // What is inserted after each section.
+    static QString reportSectionGap();
+
+    // Writes the report for `groups` and `result` to `fileName`. The PDF is
+    // printed beside the target first and only replaces it once it is
+    // complete; on failure an existing file stays as it was. `error` gets
+    // a short reason on failure.
+    static bool writeReport(const QMap<long long, StructDeviceItem>& groups, const Result& result,
+                            const QString& fileName, QString* error = nullptr);
+
+    QListWidget* listWidget() const { return m_listWidgetDiskData; }
+    NM_Velomar::DeviceItemWidget* card(long long id) const { return m_mapCards.value(id, nullptr); }
+    long long lastGroupId() const { return m_llNextId; }
+
+signals:
+    void SignalDeviceChanged(double dTotalBitrate);
+    void SianalDeviceDelete(int iChannelGroupNumber);
+    void SignalFramerateStandard(int index);
+    void signalCover();
+    void signalDisvocer();
+    void signalDeviceChangedToBandwith(QString& channelCount, QString& IPCCount, QString& DVRCount,
+                                       QString& bandWidth, QString& unit);
+
+public slots:
+    void addDeviceTypeItem(StructDeviceItem deviceTypeItem, bool isAddOnce);
+    void addDeviceTypeItem(StructDeviceItem deviceTypeItem);
+    void setDeviceTypeData(QVector<StructDeviceItem> vectData);
+    void OnDeleteDeviceItem(long long id, int iChannelGroupNumber);
+    void onClearDeviceItems();
+    void onExportDeviceItems(Result result);
+    QMap<long long, StructDeviceItem> getDeviceData();
+
+private slots:
+    void OnGetFramerateStandard();
+    void OnFrametareStandardChanged(int index);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void setupUi();
+    void insertGroup(const StructDeviceItem& item);
+    void applyRowHeights();
+    void clearEverything();
+    void announceTotals();
+    void showHint(const QString& text);
+
+    QHBoxLayout* horizontalLayout = nullptr;
+    QListWidget* m_listWidgetDiskData = nullptr;
+
+    QMap<long long, NM_Velomar::DeviceItemWidget*> m_mapCards;
+    QMap<long long, StructDeviceItem> m_mapDevices;
+    long long m_llNextId = 0;
+
+    BitrateContext* m_pContext = nullptr;
+    BitrateTable* m_pTable = nullptr;
+
+    // Guards adding a group and the row-height pass. Everything runs on the
+    // GUI thread, so the guard is only ever met by re-entry from inside a
+    // guarded section: such a caller defers its work to the running section
+    // instead of waiting for a lock its own thread holds.
+    QMutex m_mutex;
+    QList<StructDeviceItem> m_pendingGroups;
+    bool m_bAnnouncePending = false;
+    bool m_bRowHeightsPending = false;
+};

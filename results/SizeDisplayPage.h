@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QVBoxLayout;
+
+// The disk capacity the chosen archive period needs.
+class SizeDisplayPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SizeDisplayPage(QWidget* parent = nullptr);
+
+    // Untranslated source of the value template.
+    static const char* valueTemplateSource();
+
+public slots:
+    void displaySize(QString size, QString unit);
+
+private:
+    void setupUi();
+
+    QVBoxLayout* verticalLayout = nullptr;
+    QLabel* m_labelDisplaySizeTitle = nullptr;
+    QWidget* m_WidgetSizeBack = nullptr;
+    QLabel* m_labelDisplaySize = nullptr;
+};

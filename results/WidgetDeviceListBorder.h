@@ -1,0 +1,20 @@
+#pragma once
+#include <QWidget>
+
+class QGridLayout;
+class QLabel;
+
+// What the capacity panel shows while nothing has been planned.
+class WidgetDeviceListBorder : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit WidgetDeviceListBorder(QWidget* parent = nullptr);
+
+private:
+    void setupUi();
+
+    QGridLayout* gridLayout = nullptr;
+    QLabel* m_labelNullPic = nullptr;
+    QLabel* m_labeNullTip = nullptr;
+};

@@ -138,6 +138,9 @@ void ScenceSelector::addScenceItem(SCENCE_ITEM scenceItem)
     if (scenceItem.iScenceType == 0) {
         button->setCheckable(true);
         button->setChecked(true);
+        // Installing it as the row's widget has already polished it as an
+        // unselected button.
+        repolish(button);
     }
 
     m_mapScenceButtons.insert(scenceItem.iScenceType, button);

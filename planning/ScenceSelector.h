@@ -23,25 +23,10 @@ class ScenceSelector : public QWidget
 {
     Q_OBJECT
 public:
-    // A scene button. Its class name is part of the skin's interface: the
-    // style sheet selects it as "ScenceSelector--ScenceQRaidoButton".
-    class ScenceQRaidoButton : public QPushButton
-    {
-        Q_OBJECT
-    public:
-        ScenceQRaidoButton(QWidget* parent, int scenceType, const QString& scenceName);
-
-        int scenceType() const { return m_iScenceType; }
-
-    signals:
-        void signalScenceButtonClick(int scenceType);
-
-    private slots:
-        void OnScenceButtonClicked();
-
-    private:
-        int m_iScenceType = 0;
-    };
+    // A scene button; defined below. Its class name is part of the skin's
+    // interface: the style sheet selects it as
+    // "ScenceSelector--ScenceQRaidoButton".
+    class ScenceQRaidoButton;
 
     explicit ScenceSelector(QWidget* parent = nullptr);
     ~ScenceSelector() override;
@@ -83,4 +68,24 @@ private:
 
     QMap<int, ScenceQRaidoButton*> m_mapScenceButtons;
     QString m_strPicturePath;
+};
+
+// Defined outside its enclosing class because the meta-object compiler only
+// handles Q_OBJECT in a class defined at namespace scope.
+class ScenceSelector::ScenceQRaidoButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    ScenceQRaidoButton(QWidget* parent, int scenceType, const QString& scenceName);
+
+    int scenceType() const { return m_iScenceType; }
+
+signals:
+    void signalScenceButtonClick(int scenceType);
+
+private slots:
+    void OnScenceButtonClicked();
+
+private:
+    int m_iScenceType = 0;
 };

@@ -1,9 +1,6 @@
-#include "toolkit/KestraGUIToolkit.h"
-
-#include <QApplication>
+#include "app/ToolsApplication.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    return KestraGUIToolkit::GetTargetPath().isEmpty() ? 1 : 0;
+    return apt::ToolsApplication::startUp(argc, argv);
 }

@@ -1,0 +1,51 @@
+#pragma once
+#include <QApplication>
+#include <QLockFile>
+#include <QString>
+
+class QLocalServer;
+
+namespace SharedTools {
+
+// A QApplication that knows whether another process started with the same
+// application id (by the same user) is running.
+//
+// The first process takes a lock file and listens on a local server named
+// after the id. The lock decides who is first; the lock file records the
+// owner's process id, so the lock of a process that crashed is recognised as
+// stale and taken over by the next start. The server is the second sign of
+// life: it catches a first instance whose lock file went missing (temp
+// cleaners) and stands in when no lock file can be written at all.
+class QtSingleApplication : public QApplication
+{
+    Q_OBJECT
+public:
+    QtSingleApplication(const QString& id, int& argc, char** argv);
+    ~QtSingleApplication() override;
+
+    // True while another instance with this id runs. When the other one has
+    // gone in the meantime, this instance becomes the first one and answers
+    // false.
+    bool isRunning();
+
+    QString applicationId() const;
+    // Where the guard lives; derived from the id and the user.
+    QString lockFilePath() const;
+    QString serverName() const;
+
+    // The part of the guard's names that identifies the id and the user.
+    static QString instanceKey(const QString& id);
+
+private:
+    bool tryBecomeFirst();
+    bool serverAnswers() const;
+    void startServer();
+
+    QString m_strId;
+    QString m_strServerName;
+    QLockFile m_lock;
+    QLocalServer* m_pServer = nullptr;
+    bool m_bFirst = false;
+};
+
+} // namespace SharedTools

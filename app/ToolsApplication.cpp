@@ -1,0 +1,302 @@
+#include "app/ToolsApplication.h"
+
+#include "app/Configure.h"
+#include "app/ConfigureManager.h"
+#include "app/LanaguageManager.h"
+#include "toolkit/CFile.h"
+#include "toolkit/KestraGUIToolkit.h"
+#include "zodiz/BaseDialog.h"
+#include "zodiz/BaseTitle.h"
+#include "zodiz/DialogRunner.h"
+
+#include "ISkinPlugin.h"
+
+#include <QDir>
+#include <QHelpEvent>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPluginLoader>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTextCodec>
+#include <QToolTip>
+#include <QVariant>
+#include <QWidget>
+
+namespace apt {
+namespace {
+const QString kDefaultSkin = QStringLiteral("Lustrel");
+const QString kDefaultFontFamily = QStringLiteral("Microsoft YaHei");
+const QString kToolkitSheets = QStringLiteral(":/Kestrasuite/Qss/Qss/KestraGUIToolkit/");
+const QString kVelomarSheet = QStringLiteral(":/Kestrasuite/Qss/Qss/Velomar/Velomar.qss");
+const QString kWindowIcon = QStringLiteral(":/zodiz/complex/Images/System/Complex/calculate.png");
+
+// A property counts as set when it exists and, for text, is not the null
+// string: a widget whose tool tip was never set has a null one, while a tool
+// tip or text set to "" is still set.
+bool hasProperty(const QObject* object, const char* name)
+{
+    const QVariant value = object->property(name);
+    if (!value.isValid())
+        return false;
+    if (value.metaType().id() == QMetaType::QString)
+        return !value.toString().isNull();
+    return !value.isNull();
+}
+
+// The two start-up messages share their frame: 400 x 256, titled "Hint",
+// close button only in the title bar.
+void prepareStartUpMessage(zodiz::BaseDialog& dialog, const QString& text)
+{
+    dialog.setObjectName(QStringLiteral("APP_WARNINGDLG"));
+    dialog.setTitle(ToolsApplication::tr("Hint"));
+    dialog.setDialogFixedSize(400, 256);
+    dialog.titleBar()->setMinButtonShow(false);
+    dialog.titleBar()->setMaxButtonShow(false);
+    dialog.titleBar()->setCloseButtonShow(true);
+    dialog.setDefaultText(text);
+}
+} // namespace
+
+ToolsApplication::ToolsApplication(const QString& id, int& argc, char** argv)
+    : SharedTools::QtSingleApplication(id, argc, argv)
+{
+}
+
+ToolsApplication::~ToolsApplication() = default;
+
+bool ToolsApplication::init()
+{
+    loadConfigure();
+    initFont();
+    loadSkin();
+    loadStyle();
+    initCodec();
+    if (isRunning()) {
+        showAlreadyRunning();
+        return false;
+    }
+    return checkScreen();
+}
+
+void ToolsApplication::loadConfigure()
+{
+    // A missing Setup.xml is normal on a fresh install: defaults apply.
+    (void)ConfigureManager::instance()->load(KestraGUIToolkit::GetTargetPathFile(QStringLiteral("Setup.xml")));
+}
+
+QFont ToolsApplication::defaultFont(const QString& family)
+{
+    QFont font(family, kDefaultFontSize);
+    font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
+    return font;
+}
+
+QString ToolsApplication::fontFamilyForLanguage(int language)
+{
+    switch (language) {
+    case 9: return QStringLiteral("Batang");
+    case 10: return QStringLiteral("Tahoma");
+    default: return kDefaultFontFamily;
+    }
+}
+
+void ToolsApplication::initFont()
+{
+    setFont(defaultFont(kDefaultFontFamily));
+}
+
+Kestrasuite::ISkinPlugin* ToolsApplication::findSkinPlugin(const QString& name, const QString& folder)
+{
+    if (name.isNull())
+        return nullptr;
+    const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Unsorted);
+    for (const QString& file : files) {
+        // The loader goes out of scope after each file without unloading:
+        // a loaded skin must stay loaded for its resources to stay readable.
+        QPluginLoader loader(QDir::cleanPath(folder + QLatin1Char('/') + file));
+        QObject* root = loader.instance();
+        if (!root)
+            continue;
+        auto* plugin = qobject_cast<Kestrasuite::ISkinPlugin*>(root);
+        if (!plugin)
+            continue;
+        if (plugin->keys().contains(name))
+            return plugin;
+    }
+    return nullptr;
+}
+
+void ToolsApplication::loadSkin()
+{
+    const Configure* entry = ConfigureManager::instance()->getConfigure(CONFIGURE_SKIN);
+    const QString name = entry ? entry->value() : kDefaultSkin;
+    const QString folder = KestraGUIToolkit::GetTargetPath() + QStringLiteral("plugins/skins/");
+    if (findSkinPlugin(name, folder))
+        qWarning("[Tool]LoadSkin = %s Success", qPrintable(name));
+    else
+        qWarning("[Tool]LoadSkin = %s failed", qPrintable(name));
+}
+
+QStringList ToolsApplication::toolkitStyleSheetFiles(const QString& folder)
+{
+    QStringList files = QDir(folder).entryList(QDir::Files, QDir::Unsorted);
+    files.removeAll(QStringLiteral("MacSpecial.qss"));
+    return files;
+}
+
+QString ToolsApplication::buildStyleSheet(const QString& toolkitFolder, const QString& lastSheet)
+{
+    return KestraGUIToolkit::CFile::ReadAll(toolkitStyleSheetFiles(toolkitFolder), toolkitFolder)
+           + KestraGUIToolkit::CFile::ReadAll(lastSheet);
+}
+
+void ToolsApplication::loadStyle()
+{
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("CommonStyle")))
+        setStyle(style);
+    else
+        qDebug("[ToolsApplication::loadStyle]The CommonStyle does not exist.");
+    setStyleSheet(buildStyleSheet(kToolkitSheets, kVelomarSheet));
+}
+
+void ToolsApplication::initCodec()
+{
+    KestraGUIToolkit::InitGuiTextCodec(QTextCodec::codecForLocale());
+    // First use: installs the translators, so everything shown from here on
+    // is translated.
+    LanaguageManager* languages = LanaguageManager::instance();
+    const int language = languages->getLanguage();
+    if (language == 9 || language == 10)
+        setFont(defaultFont(fontFamilyForLanguage(language)));
+    KestraGUIToolkit::InitGuiLocale(languages->getLocale());
+}
+
+bool ToolsApplication::screenCheckPasses(const QList<QRect>& screens)
+{
+    bool wideEnough = false;
+    bool highEnough = false;
+    for (const QRect& screen : screens) {
+        if (screen.right() + 1 >= kReferenceWidth)
+            wideEnough = true;
+        if (screen.bottom() + 1 >= kReferenceHeight)
+            highEnough = true;
+    }
+    return wideEnough && highEnough;
+}
+
+bool ToolsApplication::checkScreen()
+{
+    QList<QRect> geometries;
+    for (const QScreen* screen : QGuiApplication::screens())
+        geometries.append(screen->geometry());
+    if (screenCheckPasses(geometries)) {
+        setWindowIcon(QIcon(kWindowIcon));
+        return true;
+    }
+
+    zodiz::BaseDialog dialog;
+    prepareStartUpMessage(dialog, tr("Display resolution less than 1024*768,are you sure to start the program?"));
+    dialog.setEnableDefaultConnections(false, false, true, true, true);
+    dialog.setBottomVisible(true);
+    return zodiz::DialogRunner::exec(&dialog) == QDialog::Accepted;
+}
+
+void ToolsApplication::showAlreadyRunning()
+{
+    zodiz::BaseDialog dialog;
+    prepareStartUpMessage(dialog, tr("Velomar is already running."));
+    dialog.setEnableDefaultConnections(false, false, true, false, false);
+    dialog.setBottomVisible(false);
+    zodiz::DialogRunner::exec(&dialog);
+}
+
+bool ToolsApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        if (event->type() == QEvent::ApplicationFontChange)
+            return true;
+
+        if (event->type() == QEvent::ToolTip && receiver && hasProperty(receiver, "toolTip")
+            && !receiver->inherits("QLineEdit")) {
+            // Labels, buttons and combo boxes show what they currently hold,
+            // which may be cut off on screen; the tool tip text itself only
+            // marks that they want one.
+            const char* source = hasProperty(receiver, "text")          ? "text"
+                                 : hasProperty(receiver, "currentText") ? "currentText"
+                                                                        : nullptr;
+            if (source) {
+                const auto* help = static_cast<QHelpEvent*>(event);
+                QToolTip::showText(help->globalPos(), receiver->property(source).toString(),
+                                   qobject_cast<QWidget*>(receiver));
+                return true;
+            }
+        }
+        return SharedTools::QtSingleApplication::notify(receiver, event);
+    } catch (...) {
+        // An exception must not end the event loop; the event just counts as
+        // not handled.
+        return false;
+    }
+}
+
+ToolsApplication::WindowPlacement ToolsApplication::mainWindowGeometry(const QRect& available)
+{
+    WindowPlacement placement;
+    const int w = available.width();
+    const int h = available.height();
+    if (h >= kMainWindowHeight) {
+        // Keep the screen's aspect ratio at the reference height; the window
+        // system picks the position.
+        placement.size = QSize(static_cast<int>(static_cast<qint64>(w) * kMainWindowHeight / h), kMainWindowHeight);
+        placement.moveToOrigin = false;
+    } else {
+        placement.size = QSize(w, h);
+        placement.moveToOrigin = true;
+    }
+    return placement;
+}
+
+void ToolsApplication::placeMainWindow(QWidget* window, const QRect& available)
+{
+    if (!window)
+        return;
+    const WindowPlacement placement = mainWindowGeometry(available);
+    window->resize(placement.size);
+    if (placement.moveToOrigin)
+        window->move(0, 0);
+}
+
+int ToolsApplication::startUp(int& argc, char** argv, const BeforeLoop& beforeLoop)
+{
+    ToolsApplication app(QStringLiteral("Velomar"), argc, argv);
+    app.setApplicationName(tr("Velomar"));
+    addLibraryPath(QDir::toNativeSeparators(applicationDirPath()) + QDir::separator() + QStringLiteral("plugins"));
+
+    if (!app.init()) {
+        // No loop runs yet; this only records the request.
+        app.exit(0);
+        return -1;
+    }
+
+    // ---- Main window -------------------------------------------------------
+    // VelomarMainPage is created here without parent and makes its page
+    // connections; it is then sized to the default screen, shown, and the
+    // event loop runs until it closes:
+    //
+    //     VelomarMainPage mainPage;
+    //     placeMainWindow(&mainPage, QGuiApplication::primaryScreen()->availableGeometry());
+    //     mainPage.show();
+    //     if (beforeLoop)
+    //         beforeLoop(app, &mainPage);
+    //     return app.exec();
+    //
+    // Until the main window exists there is nothing to show or wait for, so
+    // start-up ends here.
+    if (beforeLoop)
+        beforeLoop(app, nullptr);
+    return 0;
+}
+
+} // namespace apt

@@ -1,0 +1,84 @@
+#pragma once
+#include "app/QtSingleApplication.h"
+
+#include <QFont>
+#include <QList>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace Kestrasuite {
+class ISkinPlugin;
+}
+
+namespace apt {
+
+// The program's application object: runs the start-up steps in their fixed
+// order, refuses a second instance and shows tool tips its own way.
+class ToolsApplication : public SharedTools::QtSingleApplication
+{
+    Q_OBJECT
+public:
+    // Reference screen the layout is made for.
+    static constexpr int kReferenceWidth = 1024;
+    static constexpr int kReferenceHeight = 768;
+    // The main window keeps the screen's aspect ratio at this height.
+    static constexpr int kMainWindowHeight = 768;
+    static constexpr int kDefaultFontSize = 9;
+
+    ToolsApplication(const QString& id, int& argc, char** argv);
+    ~ToolsApplication() override;
+
+    // Loads configuration, fonts, skin, styles and translations, then refuses
+    // a second instance and checks the screen. False: end the program.
+    bool init();
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // How the main window fits the available desktop area.
+    struct WindowPlacement
+    {
+        QSize size;
+        bool moveToOrigin = false;
+    };
+    static WindowPlacement mainWindowGeometry(const QRect& available);
+    static void placeMainWindow(QWidget* window, const QRect& available);
+
+    // True when the desktop is at least the reference size: some screen
+    // reaches 1024 pixels to the right and some screen 768 pixels down.
+    static bool screenCheckPasses(const QList<QRect>& screens);
+
+    static QString fontFamilyForLanguage(int language);
+    static QFont defaultFont(const QString& family);
+
+    // The plug-in in `folder` that offers the skin `name`, or none. Every
+    // library looked at stays loaded.
+    static Kestrasuite::ISkinPlugin* findSkinPlugin(const QString& name, const QString& folder);
+
+    // The style-sheet files of `folder` in the order the folder lists them,
+    // without the one meant for another platform.
+    static QStringList toolkitStyleSheetFiles(const QString& folder);
+    // Those files' texts joined, followed by the text of `lastSheet`.
+    static QString buildStyleSheet(const QString& toolkitFolder, const QString& lastSheet);
+
+    // The whole start of the program, from creating the application object
+    // to the end of the event loop; main() returns what this returns.
+    // `beforeLoop` runs right before the event loop (a benchmark uses it to
+    // end the loop at once); it gets the main window, or none.
+    using BeforeLoop = std::function<void(ToolsApplication& app, QWidget* mainWindow)>;
+    static int startUp(int& argc, char** argv, const BeforeLoop& beforeLoop = BeforeLoop());
+
+private:
+    void loadConfigure();
+    void initFont();
+    void loadSkin();
+    void loadStyle();
+    void initCodec();
+    bool checkScreen();
+    void showAlreadyRunning();
+};
+
+} // namespace apt

@@ -3,7 +3,9 @@
 #include "zodiz/Line.h"
 #include "zodiz/Widget.h"
 
+#include <QApplication>
 #include <QGridLayout>
+#include <QIcon>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -63,6 +65,7 @@ void CDlgAbout::buildForm()
     m_conerBtn->setFlat(true);
     verticalLayout->addWidget(m_conerBtn, 0, Qt::AlignRight | Qt::AlignTop);
     topLayout->addLayout(verticalLayout);
+    topLayout->addStretch(1);
 
     auto* horizontalLayout = new QHBoxLayout();
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
@@ -71,6 +74,10 @@ void CDlgAbout::buildForm()
     m_softIcon->setObjectName(QStringLiteral("SoftIcon"));
     m_softIcon->setFixedSize(48, 48);
     m_softIcon->setAlignment(Qt::AlignCenter);
+    // The program's own icon, set at start-up before any popup is built.
+    const QIcon appIcon = QApplication::windowIcon();
+    if (!appIcon.isNull())
+        m_softIcon->setPixmap(appIcon.pixmap(48, 48));
     horizontalLayout->addWidget(m_softIcon);
 
     auto* verticalLayout_2 = new QVBoxLayout();

@@ -1,0 +1,735 @@
+#include "app/ConfigureManager.h"
+#include "app/LanaguageManager.h"
+#include "catalogue/BitrateConfigReader.h"
+#include "catalogue/BitrateTable.h"
+#include "catalogue/DeviceInfoManager.h"
+#include "planning/DeviceEditor.h"
+#include "planning/ScenceSelector.h"
+#include "toolkit/CGenericDS.h"
+#include "toolkit/KestraGUIToolkit.h"
+#include "zodiz/Switch.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <algorithm>
+
+using KestraGUIToolkit::SetTargetPath;
+
+Q_DECLARE_METATYPE(QList<QStringList>)
+
+namespace {
+
+template <class T>
+T* child(const QWidget& editor, const char* name)
+{
+    return editor.findChild<T*>(QLatin1String(name));
+}
+
+QLineEdit* edit(const QWidget& editor, const char* name) { return child<QLineEdit>(editor, name); }
+QComboBox* combo(const QWidget& editor, const char* name) { return child<QComboBox>(editor, name); }
+
+QStringList items(const QComboBox* box)
+{
+    QStringList list;
+    for (int i = 0; i < box->count(); ++i)
+        list << box->itemText(i);
+    return list;
+}
+
+void retype(QLineEdit* field, const QString& text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
+bool writeFile(const QString& path, const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    return file.write(text) == text.size();
+}
+
+// The frame-rate header used by every fixture table. Its last rate is 1/16,
+// so the four fractional positions of the frame-rate list fall into the
+// interpolated range, and 4.9375 = 79/16 keeps the arithmetic exact.
+const QByteArray kHeader = "Resolution,30,25,20,15,10,5,0.0625\n";
+
+// A fixture program folder with known tables, frame rates and scenes.
+bool writeFixture(const QString& root)
+{
+    const QByteArray list =
+        "<?xml version=\"1.0\"?>\n<ConfigList><ConfigItem><Resolution>CIF</Resolution>"
+        "<Bitrate>512</Bitrate></ConfigItem></ConfigList>\n";
+    const QStringList pal{"50", "25", "22", "20", "18", "16", "15", "14", "12", "10", "8",
+                          "6",  "5",  "4",  "3",  "2",  "x",  "1",  "1/2", "1/4", "1/8", "1/16"};
+    const QStringList ntsc{"60", "30", "25", "22", "20", "18", "16", "15", "14", "12", "10",
+                           "8",  "6",  "5",  "4",  "3",  "2",  "1",  "1/2", "1/4", "1/8", "1/16"};
+    QByteArray frame = "<?xml version=\"1.0\"?>\n<FrameRate><NTSC>";
+    for (const QString& rate : ntsc)
+        frame += "<Item>" + rate.toUtf8() + "</Item>";
+    frame += "</NTSC><PAL>";
+    for (const QString& rate : pal)
+        frame += "<Item>" + rate.toUtf8() + "</Item>";
+    frame += "</PAL></FrameRate>\n";
+
+    // CIF: NTSC column 3600 and PAL column 3000 differ, so the two standards
+    // interpolate differently between the full rate and 20.
+    const QByteArray h264 = kHeader
+        + "CIF,3600,3000,2600,2200,1800,1664,400\n"
+          "720P,4097,4097,4097,4097,4097,4097,4097\n";
+    const QByteArray other = kHeader + "CIF,1000,1000,900,800,700,600,500\n";
+
+    const QByteArray scenes =
+        "Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path\n"
+        "Lobby,H.264,1080P,2800,ScenePicture/lobby.png\n"
+        "Lobby,H.265,1080P,1400,ScenePicture/lobby.png\n"
+        "Lobby,H.264,720P,1500,ScenePicture/lobby_720.png\n"
+        "Street,h.265,4MP,3000,C:\\pictures\\street.png\n"
+        "Street,H.264,4MP,5500,ScenePicture/missing.png\n";
+
+    bool ok = writeFile(root + "/IPCBitrateConfig.xml", list) && writeFile(root + "/DVRBitrateConfig.xml", list)
+        && writeFile(root + "/Frame.xml", frame) && writeFile(root + "/IPCBitrate/H.264.csv", h264)
+        && writeFile(root + "/IPCBitrate/H.264 Vavev.csv", other)
+        && writeFile(root + "/IPCBitrate/Savra H.264.csv", other)
+        && writeFile(root + "/IPCBitrate/Savra H.265.csv", other)
+        && writeFile(root + "/IPCBitrate/H.265 Vavev.csv", other) && writeFile(root + "/IPCBitrate/h.265.csv", other)
+        && writeFile(root + "/DVRBitrate/H.264.csv", kHeader + "D1,1024,1024,896,768,640,512,256\n")
+        && writeFile(root + "/Scene.csv", scenes);
+    QDir().mkpath(root + "/ScenePicture");
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ok = ok && picture.save(root + "/ScenePicture/lobby.png", "PNG");
+    picture.fill(Qt::darkBlue);
+    ok = ok && picture.save(root + "/ScenePicture/street.png", "PNG");
+    return ok;
+}
+
+} // namespace
+
+class TestDeviceEditor : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_fixture;
+    QTemporaryDir m_setup;
+
+    // The encoding filter asks the language manager, which reads Setup.xml.
+    void useLanguage(int language)
+    {
+        KestraGUIToolkit::CGenericDS root("Setup");
+        root.AddChild("Translator").AddChild("Value", QString::number(language));
+        const QString path = m_setup.filePath("Setup.xml");
+        QVERIFY(root.SaveXML(path));
+        QVERIFY(apt::ConfigureManager::instance()->load(path));
+        apt::LanaguageManager::destroyInstance();
+        QCOMPARE(apt::LanaguageManager::instance()->getLanguage(), language);
+    }
+
+    void useShippedData()
+    {
+        SetTargetPath(QStringLiteral(VELOMAR_BUILD_DIR));
+        useLanguage(0);
+    }
+
+    void useFixture(int language = 0)
+    {
+        SetTargetPath(m_fixture.path());
+        useLanguage(language);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<StructDeviceItem>();
+        QVERIFY(m_fixture.isValid());
+        QVERIFY(writeFixture(m_fixture.path()));
+    }
+
+    void cleanupTestCase()
+    {
+        apt::LanaguageManager::destroyInstance();
+        SetTargetPath(QString());
+    }
+
+    // ------------------------------------------------------------ start state
+
+    void startsWithTheFirstChoicesOfTheShippedData()
+    {
+        useShippedData();
+        DeviceEditor editor;
+
+        QCOMPARE(edit(editor, "m_lineEditChannelName")->text(), QString("Channel Name"));
+        QCOMPARE(edit(editor, "m_lineEditChannelCounts")->text(), QString("1"));
+        QCOMPARE(combo(editor, "m_comboxSceneComplexity")->currentIndex(), 1);
+        QCOMPARE(combo(editor, "m_comboxSceneComplexity")->currentText(), QString("Medium"));
+        QCOMPARE(child<zodiz::Switch>(editor, "PalNtscSwitch")->checked(), QString("ON"));
+        QVERIFY(editor.isPal());
+        QVERIFY(child<QRadioButton>(editor, "m_radioButtonFixedRate")->isChecked());
+
+        DeviceInfoManager catalogue;
+        QComboBox* frames = combo(editor, "m_comboxFrameRate");
+        QVERIFY(catalogue.getFrameRates(0).size() > 1);
+        QCOMPARE(items(frames), catalogue.getFrameRates(0));
+        QCOMPARE(frames->currentIndex(), 1);
+
+        // The shipped names include both regional smart codecs; English
+        // offers only one of them, in character-code order.
+        BitrateConfigReader reader;
+        QStringList expected = reader.ipcEncodingNames();
+        QVERIFY(expected.contains("Savra H.264"));
+        std::sort(expected.begin(), expected.end());
+        expected.removeAll("Savra H.264");
+        QComboBox* encodings = combo(editor, "m_comboxEncodingType");
+        QCOMPARE(items(encodings), expected);
+        QCOMPARE(encodings->currentIndex(), 0);
+
+        BitrateTable table;
+        QStringList resolutions;
+        QVERIFY(table.setEncodingAndGetResolutions(resolutions, 1, encodings->currentText()));
+        QVERIFY(!resolutions.isEmpty());
+        QComboBox* resolution = combo(editor, "m_comboBoxResolution");
+        QCOMPARE(items(resolution), resolutions);
+        QCOMPARE(resolution->currentIndex(), 0);
+
+        table.setFrameStandard(0);
+        const int recommended = table.lookupBitrate(resolutions.first(), 1, frames->currentText().toDouble());
+        QVERIFY(recommended > 0);
+        QCOMPARE(edit(editor, "m_lineEditScenceRecommandRate")->text(), QString::number(recommended));
+    }
+
+    void startsWithTheFixedRateFormOnly()
+    {
+        useShippedData();
+        DeviceEditor editor;
+        QCOMPARE(editor.minimumWidth(), 400);
+        QCOMPARE(editor.maximumWidth(), 400);
+
+        for (const char* name : {"m_lableDeviceType", "m_comboBoxDeviceType", "label", "m_radioButtonFixedRate",
+                                 "m_radioButtonVarRate", "viewOrRecordingLabel", "viewOrRecordingCmbx",
+                                 "m_scenceSelector", "hintEdit", "m_checkBoxSpread", "verticalFrame"}) {
+            QWidget* widget = child<QWidget>(editor, name);
+            QVERIFY2(widget, name);
+            QVERIFY2(!widget->isVisibleTo(&editor), name);
+        }
+        for (const char* name : {"m_labelStrech", "m_label_AddDevice", "PalNtscSwitch", "m_lineEditChannelName",
+                                 "m_lineEditChannelCounts", "m_comboxEncodingType", "m_comboBoxResolution",
+                                 "m_comboxFrameRate", "m_comboxSceneComplexity", "m_lineEditScenceRecommandRate",
+                                 "m_btnAddDevice", "m_verticalWidgetAddBorder", "m_widgetShadow"}) {
+            QWidget* widget = child<QWidget>(editor, name);
+            QVERIFY2(widget, name);
+            QVERIFY2(widget->isVisibleTo(&editor), name);
+        }
+
+        QComboBox* types = combo(editor, "m_comboBoxDeviceType");
+        QCOMPARE(items(types), (QStringList{"IPC", "DVR"}));
+        QCOMPARE(types->itemData(0, Qt::UserRole).toInt(), 1);
+        QCOMPARE(types->itemData(1, Qt::UserRole).toInt(), 2);
+        QComboBox* usage = combo(editor, "viewOrRecordingCmbx");
+        QCOMPARE(items(usage), (QStringList{"Live view & Recording", "Live view", "Recording"}));
+        QCOMPARE(usage->currentIndex(), 0);
+
+        QComboBox* complexity = combo(editor, "m_comboxSceneComplexity");
+        QCOMPARE(items(complexity), (QStringList{"Low", "Medium", "High"}));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(complexity->itemData(i, Qt::ToolTipRole).toString().startsWith(complexity->itemText(i) + ": "));
+
+        auto* palNtsc = child<zodiz::Switch>(editor, "PalNtscSwitch");
+        QCOMPARE(palNtsc->size(), QSize(84, 24));
+        QCOMPARE(palNtsc->onButton()->text(), QString("PAL"));
+        QCOMPARE(palNtsc->offButton()->text(), QString("NTSC"));
+        QCOMPARE(edit(editor, "m_lineEditChannelName")->maxLength(), 20);
+        QCOMPARE(editor.getScenceSelector(), child<QObject>(editor, "m_scenceSelector"));
+    }
+
+    void captionsAreTheTranslationSources_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("title") << "m_label_AddDevice" << "Add Device";
+        QTest::newRow("name") << "m_labelChannelName" << "Channel Name :";
+        QTest::newRow("count") << "m_labelChannelCounts" << "Channel Counts :";
+        QTest::newRow("type") << "m_lableDeviceType" << "Device Type :";
+        QTest::newRow("section") << "label" << "Encode Section :        ";
+        QTest::newRow("fixed") << "m_radioButtonFixedRate" << "Fixed Rate";
+        QTest::newRow("var") << "m_radioButtonVarRate" << "VarRate";
+        QTest::newRow("usage") << "viewOrRecordingLabel" << "View/Recording";
+        QTest::newRow("encoding") << "m_labelEncodeTypeLabel" << "Encoding Type :";
+        QTest::newRow("resolution") << "m_lableResolution" << "Device Resolution :";
+        QTest::newRow("frame rate") << "m_labelFrameRate" << "Frame Rate :     ";
+        QTest::newRow("complexity") << "m_labelSceneComplexityLabel" << "Scene Complexity :";
+        QTest::newRow("rate") << "m_labelScenceRecommandRate" << "Recommend Rate :";
+        QTest::newRow("add") << "m_btnAddDevice" << "+ Add";
+    }
+
+    void captionsAreTheTranslationSources()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        useShippedData();
+        DeviceEditor editor;
+        QWidget* widget = editor.findChild<QWidget*>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->property("text").toString(), text);
+    }
+
+    void tabOrderFollowsTheForm()
+    {
+        useShippedData();
+        DeviceEditor editor;
+        const QStringList expected{"m_lineEditChannelName", "m_lineEditChannelCounts", "m_comboBoxDeviceType",
+                                   "m_radioButtonFixedRate", "m_radioButtonVarRate", "m_scenceSelector",
+                                   "m_comboBoxResolution", "m_comboxFrameRate", "m_comboxEncodingType",
+                                   "m_lineEditScenceRecommandRate", "m_btnAddDevice"};
+        QStringList seen;
+        QWidget* widget = child<QWidget>(editor, "m_lineEditChannelName");
+        for (int guard = 0; widget && guard < 500; ++guard) {
+            if (expected.contains(widget->objectName()) && !seen.contains(widget->objectName()))
+                seen << widget->objectName();
+            widget = widget->nextInFocusChain();
+            if (widget == child<QWidget>(editor, "m_lineEditChannelName"))
+                break;
+        }
+        QCOMPARE(seen, expected);
+    }
+
+    // ------------------------------------------------------------ recommendation
+
+    void complexityScalesWhateverTheFieldHolds_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<int>>("indexes");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("medium, low, high") << "4096" << QList<int>{0, 2} << QStringList{"2048", "8192"};
+        QTest::newRow("typed 3 to low") << "3" << QList<int>{0} << QStringList{"1"};
+        QTest::newRow("high to low quarters") << "4096" << QList<int>{2, 0} << QStringList{"8192", "2048"};
+        QTest::newRow("odd value there and back") << "4097" << QList<int>{0, 1} << QStringList{"2048", "4096"};
+        QTest::newRow("empty field") << "" << QList<int>{2} << QStringList{"0"};
+    }
+
+    void complexityScalesWhateverTheFieldHolds()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QList<int>, indexes);
+        QFETCH(QStringList, expected);
+        useShippedData();
+        DeviceEditor editor;
+        QLineEdit* rate = edit(editor, "m_lineEditScenceRecommandRate");
+        retype(rate, typed);
+        QCOMPARE(rate->text(), typed);
+        QStringList got;
+        for (int index : indexes) {
+            combo(editor, "m_comboxSceneComplexity")->setCurrentIndex(index);
+            got << rate->text();
+        }
+        QCOMPARE(got, expected);
+    }
+
+    void theRecommendationFollowsTheComplexity()
+    {
+        // 720P is 4097 at every rate of the fixture; 50 fps is twice 25.
+        useFixture();
+        DeviceEditor editor;
+        QLineEdit* rate = edit(editor, "m_lineEditScenceRecommandRate");
+        QComboBox* frames = combo(editor, "m_comboxFrameRate");
+        QComboBox* complexity = combo(editor, "m_comboxSceneComplexity");
+        combo(editor, "m_comboBoxResolution")->setCurrentText("720P");
+        QCOMPARE(rate->text(), QString("4097"));
+
+        complexity->setCurrentIndex(0);
+        frames->setCurrentIndex(0);
+        QCOMPARE(rate->text(), QString("4097"));   // 8194 / 2
+        frames->setCurrentIndex(1);
+        QCOMPARE(rate->text(), QString("2048"));   // 4097 / 2, rounded toward zero
+
+        complexity->setCurrentIndex(2);
+        frames->setCurrentIndex(0);
+        QCOMPARE(rate->text(), QString("16388"));
+        frames->setCurrentIndex(1);
+        QCOMPARE(rate->text(), QString("8194"));
+    }
+
+    void frameRatePositionsAreReadAsRates_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("expected");
+        // CIF of the fixture under PAL.
+        QTest::newRow("double rate") << 0 << "50" << 7200;
+        QTest::newRow("full rate") << 1 << "25" << 3600;
+        QTest::newRow("between 25 and 20") << 2 << "22" << 2760;
+        QTest::newRow("not a number") << 16 << "x" << 400;
+        QTest::newRow("one") << 17 << "1" << 640;
+        QTest::newRow("half") << 18 << "1/2" << 512;
+        QTest::newRow("quarter") << 19 << "1/4" << 448;
+        QTest::newRow("eighth") << 20 << "1/8" << 416;
+        QTest::newRow("sixteenth") << 21 << "1/16" << 400;
+    }
+
+    void frameRatePositionsAreReadAsRates()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, text);
+        QFETCH(int, expected);
+        useFixture();
+        DeviceEditor editor;
+        QCOMPARE(combo(editor, "m_comboBoxResolution")->currentText(), QString("CIF"));
+        QComboBox* frames = combo(editor, "m_comboxFrameRate");
+        frames->setCurrentIndex(index);
+        QCOMPARE(frames->currentText(), text);
+        QCOMPARE(edit(editor, "m_lineEditScenceRecommandRate")->text(), QString::number(expected));
+
+        if (index == 18) {
+            BitrateTable table;
+            table.setEncoding("H.264");
+            QCOMPARE(table.lookupBitrate("CIF", 1, 0.5), expected);
+            QVERIFY(table.lookupBitrate("CIF", 1, 0.0) != expected);   // the fixture tells them apart
+        }
+    }
+
+    void smartCodecNamesFollowTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("English") << 0 << QStringList{"H.264", "H.264 Vavev", "H.265 Vavev", "Savra H.265", "h.265"};
+        QTest::newRow("Chinese") << 1 << QStringList{"H.264", "H.265 Vavev", "Savra H.264", "Savra H.265", "h.265"};
+        QTest::newRow("Russian") << 8 << QStringList{"H.264", "H.265 Vavev", "Savra H.264", "Savra H.265", "h.265"};
+    }
+
+    void smartCodecNamesFollowTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, expected);
+        useFixture(language);
+        DeviceEditor editor;
+        QCOMPARE(items(combo(editor, "m_comboxEncodingType")), expected);
+        useLanguage(0);
+    }
+
+    void anEncodingOffersItsOwnResolutions()
+    {
+        useFixture();
+        DeviceEditor editor;
+        QComboBox* resolution = combo(editor, "m_comboBoxResolution");
+        QCOMPARE(items(resolution), (QStringList{"CIF", "720P"}));
+        combo(editor, "m_comboxEncodingType")->setCurrentText("h.265");
+        QCOMPARE(items(resolution), QStringList{"CIF"});
+        // 1 fps under PAL between 5 (600) and 1/16 (500): 0.9375 * 100 / 4.9375 + 500.
+        combo(editor, "m_comboxFrameRate")->setCurrentIndex(17);
+        QCOMPARE(edit(editor, "m_lineEditScenceRecommandRate")->text(), QString("518"));
+    }
+
+    // ------------------------------------------------------------ frame standard
+
+    void ntscRefillsTheFrameRates()
+    {
+        useFixture();
+        DeviceEditor editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        DeviceInfoManager catalogue;
+        QSignalSpy standard(&editor, &DeviceEditor::signalCurrentFrameStandard);
+        auto* palNtsc = child<zodiz::Switch>(editor, "PalNtscSwitch");
+        QComboBox* frames = combo(editor, "m_comboxFrameRate");
+        QLineEdit* rate = edit(editor, "m_lineEditScenceRecommandRate");
+
+        QTest::mouseClick(palNtsc->offButton(), Qt::LeftButton);
+        QCOMPARE(standard.size(), 1);
+        QCOMPARE(standard.at(0).at(0).toInt(), 1);
+        QVERIFY(!editor.isPal());
+        QCOMPARE(items(frames), catalogue.getFrameRates(1));
+        QCOMPARE(frames->currentIndex(), 1);
+        QCOMPARE(rate->text(), QString("3600"));   // 30 * 3600 / 30
+        frames->setCurrentText("22");
+        QCOMPARE(rate->text(), QString("2800"));   // NTSC interpolates from 30 to 20
+
+        QTest::mouseClick(palNtsc->onButton(), Qt::LeftButton);
+        QCOMPARE(standard.size(), 2);
+        QCOMPARE(standard.at(1).at(0).toInt(), 0);
+        QVERIFY(editor.isPal());
+        QCOMPARE(items(frames), catalogue.getFrameRates(0));
+        QCOMPARE(frames->currentIndex(), 1);
+        frames->setCurrentText("22");
+        QCOMPARE(rate->text(), QString("2760"));   // PAL interpolates from 25 to 20
+    }
+
+    // ------------------------------------------------------------ adding
+
+    void addingBuildsTheItemFieldByField()
+    {
+        useShippedData();
+        DeviceEditor editor;
+        QStringList order;
+        QList<StructDeviceItem> added;
+        connect(&editor, &DeviceEditor::signalAppStart, [&] { order << "start"; });
+        connect(&editor, &DeviceEditor::signalAddDevice, [&](StructDeviceItem item) {
+            order << "add";
+            added << item;
+        });
+
+        retype(edit(editor, "m_lineEditChannelName"), "Gate");
+        retype(edit(editor, "m_lineEditChannelCounts"), "16");
+        QComboBox* resolution = combo(editor, "m_comboBoxResolution");
+        resolution->setCurrentIndex(resolution->count() - 1);
+        combo(editor, "m_comboxFrameRate")->setCurrentIndex(4);
+        retype(edit(editor, "m_lineEditScenceRecommandRate"), "1234");
+
+        auto* add = child<QPushButton>(editor, "m_btnAddDevice");
+        QTest::mouseClick(add, Qt::LeftButton);
+        QCOMPARE(order, (QStringList{"start", "add"}));
+        QTest::mouseClick(add, Qt::LeftButton);
+        QCOMPARE(order, (QStringList{"start", "add", "add"}));
+        QVERIFY(editor.isStarted());
+
+        const StructDeviceItem& item = added.at(0);
+        QCOMPARE(item.strDeviceType, QString("IPC"));
+        QCOMPARE(item.strChannelName, QString("Gate(1)"));
+        QCOMPARE(item.strRemark, QString());
+        QCOMPARE(item.bSelected, false);
+        QCOMPARE(item.strScence, QString());
+        QCOMPARE(item.strEncodingType, combo(editor, "m_comboxEncodingType")->currentText());
+        QCOMPARE(item.iChannelCount, 16);
+        QCOMPARE(item.strResolution, resolution->currentText());
+        QCOMPARE(item.strFrameRate, combo(editor, "m_comboxFrameRate")->itemText(4));
+        QCOMPARE(item.dBitrate, 1234.0);
+        QCOMPARE(item.iChannelGroupNumber, 1);
+        QCOMPARE(item.iUsage, 3);
+
+        // The form keeps its values: the same group again, under the next number.
+        QCOMPARE(added.at(1).strChannelName, QString("Gate(2)"));
+        QCOMPARE(added.at(1).iChannelGroupNumber, 2);
+        QCOMPARE(added.at(1).dBitrate, 1234.0);
+    }
+
+    void releasedNumbersAreHandedOutAgain()
+    {
+        useShippedData();
+        DeviceEditor editor;
+        QSignalSpy spy(&editor, &DeviceEditor::signalAddDevice);
+        QSignalSpy start(&editor, &DeviceEditor::signalAppStart);
+        retype(edit(editor, "m_lineEditChannelName"), "Gate");
+        auto* add = child<QPushButton>(editor, "m_btnAddDevice");
+        auto nameOfLast = [&] { return spy.last().at(0).value<StructDeviceItem>().strChannelName; };
+
+        QTest::mouseClick(add, Qt::LeftButton);
+        QTest::mouseClick(add, Qt::LeftButton);
+        QTest::mouseClick(add, Qt::LeftButton);
+        QCOMPARE(nameOfLast(), QString("Gate(3)"));
+
+        QVERIFY(QMetaObject::invokeMethod(&editor, "OnDeleteChannelGroupNumber", Q_ARG(int, 1)));
+        QTest::mouseClick(add, Qt::LeftButton);
+        QCOMPARE(nameOfLast(), QString("Gate(1)"));
+        QTest::mouseClick(add, Qt::LeftButton);
+        QCOMPARE(nameOfLast(), QString("Gate(4)"));
+
+        // Clearing the list releases everything; the run has still started.
+        QVERIFY(QMetaObject::invokeMethod(&editor, "OnDeleteChannelGroupNumber", Q_ARG(int, 0)));
+        QTest::mouseClick(add, Qt::LeftButton);
+        QCOMPARE(nameOfLast(), QString("Gate(1)"));
+        QCOMPARE(start.size(), 1);
+    }
+
+    void emptyFieldsAreAddedAsTheyAre()
+    {
+        useShippedData();
+        DeviceEditor editor;
+        QSignalSpy spy(&editor, &DeviceEditor::signalAddDevice);
+        edit(editor, "m_lineEditChannelName")->clear();
+        edit(editor, "m_lineEditChannelCounts")->clear();
+        edit(editor, "m_lineEditScenceRecommandRate")->clear();
+        QTest::mouseClick(child<QPushButton>(editor, "m_btnAddDevice"), Qt::LeftButton);
+        const auto item = spy.at(0).at(0).value<StructDeviceItem>();
+        QCOMPARE(item.strChannelName, QString("(1)"));
+        QCOMPARE(item.iChannelCount, 0);
+        QCOMPARE(item.dBitrate, 0.0);
+    }
+
+    void usageFollowsTheHiddenChoice_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("usage");
+        QTest::newRow("as built") << -1 << 3;
+        QTest::newRow("live view") << 1 << 1;
+        QTest::newRow("recording") << 2 << 2;
+    }
+
+    void usageFollowsTheHiddenChoice()
+    {
+        QFETCH(int, index);
+        QFETCH(int, usage);
+        useShippedData();
+        DeviceEditor editor;
+        if (index >= 0)
+            combo(editor, "viewOrRecordingCmbx")->setCurrentIndex(index);
+        QSignalSpy spy(&editor, &DeviceEditor::signalAddDevice);
+        QTest::mouseClick(child<QPushButton>(editor, "m_btnAddDevice"), Qt::LeftButton);
+        QCOMPARE(spy.at(0).at(0).value<StructDeviceItem>().iUsage, usage);
+    }
+
+    void validatorsRefuseWhatTheFieldCannotHold_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("count above 1024") << "m_lineEditChannelCounts" << "2000" << "200";
+        QTest::newRow("count 1024") << "m_lineEditChannelCounts" << "1024" << "1024";
+        QTest::newRow("count letters") << "m_lineEditChannelCounts" << "12ab" << "12";
+        QTest::newRow("count sign") << "m_lineEditChannelCounts" << "-5" << "5";
+        QTest::newRow("rate above 204800") << "m_lineEditScenceRecommandRate" << "204801" << "20480";
+        QTest::newRow("rate 204800") << "m_lineEditScenceRecommandRate" << "204800" << "204800";
+        QTest::newRow("rate letters") << "m_lineEditScenceRecommandRate" << "9x9.5" << "995";
+        QTest::newRow("name of 25") << "m_lineEditChannelName" << "ABCDEFGHIJKLMNOPQRSTUVWXY"
+                                    << "ABCDEFGHIJKLMNOPQRST";
+    }
+
+    void validatorsRefuseWhatTheFieldCannotHold()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        useShippedData();
+        DeviceEditor editor;
+        QLineEdit* line = editor.findChild<QLineEdit*>(field);
+        retype(line, typed);
+        QCOMPARE(line->text(), kept);
+    }
+
+    void lettersNeverReachTheItem()
+    {
+        useShippedData();
+        DeviceEditor editor;
+        QSignalSpy spy(&editor, &DeviceEditor::signalAddDevice);
+        retype(edit(editor, "m_lineEditChannelCounts"), "1a2b");
+        retype(edit(editor, "m_lineEditScenceRecommandRate"), "k7e5");
+        QTest::mouseClick(child<QPushButton>(editor, "m_btnAddDevice"), Qt::LeftButton);
+        const auto item = spy.at(0).at(0).value<StructDeviceItem>();
+        QCOMPARE(item.iChannelCount, 12);
+        QCOMPARE(item.dBitrate, 75.0);
+    }
+
+    // ------------------------------------------------------------ variable rate
+
+    void variableRateFollowsTheScenceTable()
+    {
+        useFixture();
+        DeviceEditor editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        auto* selector = child<ScenceSelector>(editor, "m_scenceSelector");
+        QComboBox* resolution = combo(editor, "m_comboBoxResolution");
+        QComboBox* encoding = combo(editor, "m_comboxEncodingType");
+        QLineEdit* rate = edit(editor, "m_lineEditScenceRecommandRate");
+        const QString pictures = m_fixture.path() + "/ScenePicture/";
+
+        QCOMPARE(selector->findChildren<ScenceSelector::ScenceQRaidoButton*>().size(), 2);
+        QSignalSpy getStandard(&editor, &DeviceEditor::signalGetFrameStandard);
+
+        child<QRadioButton>(editor, "m_radioButtonVarRate")->click();
+        QVERIFY(!child<QRadioButton>(editor, "m_radioButtonFixedRate")->isChecked());
+        QVERIFY(selector->isVisible());
+        QVERIFY(!combo(editor, "m_comboxFrameRate")->isVisible());
+        QVERIFY(!child<QLabel>(editor, "m_labelFrameRate")->isVisible());
+        QVERIFY(encoding->isVisible());
+        QCOMPARE(items(resolution), (QStringList{"1080P", "720P"}));
+        QCOMPARE(items(encoding), (QStringList{"H.264", "H.265"}));
+        QCOMPARE(rate->text(), QString("2800"));
+        QCOMPARE(selector->scencePicture(), pictures + "lobby.png");
+        QCOMPARE(editor.currentScenceType(), 0);
+
+        encoding->setCurrentIndex(1);
+        QCOMPARE(rate->text(), QString("1400"));
+        resolution->setCurrentIndex(1);
+        QCOMPARE(items(encoding), QStringList{"H.264"});
+        QCOMPARE(rate->text(), QString("1500"));
+        QCOMPARE(selector->scencePicture(), pictures + "lobby_720.png");
+
+        QTest::mouseClick(selector->scenceButton(1), Qt::LeftButton);
+        QCOMPARE(editor.currentScenceType(), 1);
+        QCOMPARE(selector->selectedScenceType(), 1);
+        QCOMPARE(items(resolution), QStringList{"4MP"});
+        QCOMPARE(items(encoding), (QStringList{"h.265", "H.264"}));
+        QCOMPARE(rate->text(), QString("3000"));
+        // Only the file-name part of the stored path counts.
+        QCOMPARE(selector->scencePicture(), pictures + "street.png");
+        encoding->setCurrentIndex(1);
+        QCOMPARE(rate->text(), QString("5500"));
+
+        QSignalSpy spy(&editor, &DeviceEditor::signalAddDevice);
+        QTest::mouseClick(child<QPushButton>(editor, "m_btnAddDevice"), Qt::LeftButton);
+        const auto item = spy.at(0).at(0).value<StructDeviceItem>();
+        QCOMPARE(item.strScence, QString("Street"));
+        QCOMPARE(item.strFrameRate, QString());
+        QCOMPARE(item.strEncodingType, QString("H.264"));
+        QCOMPARE(item.strResolution, QString("4MP"));
+        QCOMPARE(item.dBitrate, 5500.0);
+        QCOMPARE(getStandard.size(), 0);
+
+        // Back to the tables.
+        child<QRadioButton>(editor, "m_radioButtonFixedRate")->click();
+        QCOMPARE(getStandard.size(), 1);
+        QVERIFY(!selector->isVisible());
+        QVERIFY(combo(editor, "m_comboxFrameRate")->isVisible());
+        QCOMPARE(items(encoding), (QStringList{"H.264", "H.264 Vavev", "H.265 Vavev", "Savra H.265", "h.265"}));
+        QCOMPARE(items(resolution), (QStringList{"CIF", "720P"}));
+        QCOMPARE(rate->text(), QString("3600"));
+        QSignalSpy fixedSpy(&editor, &DeviceEditor::signalAddDevice);
+        QTest::mouseClick(child<QPushButton>(editor, "m_btnAddDevice"), Qt::LeftButton);
+        QCOMPARE(fixedSpy.at(0).at(0).value<StructDeviceItem>().strScence, QString());
+        QCOMPARE(fixedSpy.at(0).at(0).value<StructDeviceItem>().strFrameRate, QString("25"));
+    }
+
+    void withoutScencesTheVariableRateOptionStaysHidden()
+    {
+        QTemporaryDir empty;
+        SetTargetPath(empty.path());
+        useLanguage(0);
+        DeviceEditor editor;
+        auto* selector = child<ScenceSelector>(editor, "m_scenceSelector");
+        QVERIFY(selector->findChildren<ScenceSelector::ScenceQRaidoButton*>().isEmpty());
+        QVERIFY(combo(editor, "m_comboxEncodingType")->count() == 0);
+        QVERIFY(combo(editor, "m_comboxFrameRate")->count() == 0);
+        // Nothing to recommend from: adding still works and carries nothing.
+        QSignalSpy spy(&editor, &DeviceEditor::signalAddDevice);
+        QTest::mouseClick(child<QPushButton>(editor, "m_btnAddDevice"), Qt::LeftButton);
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.at(0).at(0).value<StructDeviceItem>().dBitrate, 0.0);
+    }
+
+    // ------------------------------------------------------------ collapse
+
+    void collapsingShowsOnlyTheStrip()
+    {
+        useShippedData();
+        DeviceEditor editor;
+        auto* form = child<QWidget>(editor, "m_verticalWidgetAddBorder");
+        auto* strip = child<QFrame>(editor, "verticalFrame");
+        editor.OnSpreadChanged(true);
+        QVERIFY(!form->isVisibleTo(&editor));
+        QVERIFY(strip->isVisibleTo(&editor));
+        QCOMPARE(editor.minimumWidth(), 60);
+        QCOMPARE(editor.maximumWidth(), 60);
+        editor.OnSpreadChanged(false);
+        QVERIFY(form->isVisibleTo(&editor));
+        QVERIFY(!strip->isVisibleTo(&editor));
+        QCOMPARE(editor.maximumWidth(), 390);
+    }
+};
+
+QTEST_MAIN(TestDeviceEditor)
+#include "tst_device_editor.moc"

@@ -1,0 +1,244 @@
+#include "catalogue/UpdateDialog.h"
+
+#include "catalogue/BitrateConfigReader.h"
+#include "toolkit/KestraGUIToolkit.h"
+#include "zodiz/DialogRunner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTextStream>
+#include <QVBoxLayout>
+
+namespace {
+const char* const kOkPicture = ":/Lustrel/Velomar/Images/Velomar/DeviceInfo/icon_state_ok.png";
+const char* const kErrorPicture = ":/Lustrel/Velomar/Images/Velomar/DeviceInfo/icon_state_error.png";
+const int kSceneFieldCount = 5;
+
+// Copies through a temporary file beside the destination that replaces it
+// only once complete: a failed copy leaves what was there untouched.
+bool replaceFileWith(const QString& source, const QString& destination)
+{
+    // Only regular files: a device or a pipe named in a scene list would
+    // never end.
+    if (!QFileInfo(source).isFile())
+        return false;
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(destination);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 n = in.read(buffer, sizeof buffer);
+        if (n < 0) {
+            out.cancelWriting();
+            return false;
+        }
+        if (n == 0)
+            break;
+        if (out.write(buffer, n) != n) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    return out.commit();
+}
+} // namespace
+
+UpdateDialog::UpdateDialog(QWidget* parent)
+    : zodiz::BaseDialog(parent)
+{
+    setTitle(tr("Update Data"));
+    buildForm();
+    // The dialog's own buttons do the work; the base's confirm/cancel row
+    // would only offer buttons that do nothing.
+    setBottomVisible(false);
+    setDialogFixedSize(400, 300);
+
+    connect(m_btnExport, &QPushButton::clicked, this, &UpdateDialog::onExportTemplate);
+    connect(m_btnImport, &QPushButton::clicked, this, &UpdateDialog::onImportScene);
+
+    clearStatus();
+    m_labelTip->hide();
+}
+
+UpdateDialog::~UpdateDialog() = default;
+
+void UpdateDialog::buildForm()
+{
+    m_borderWidget = new QWidget;
+    m_borderWidget->setObjectName(QStringLiteral("UpdateDialog_m_borderWidget"));
+    auto* borderLayout = new QVBoxLayout(m_borderWidget);
+    borderLayout->setContentsMargins(0, 0, 0, 0);
+    borderLayout->setSpacing(0);
+
+    m_form = new QWidget(m_borderWidget);
+    m_form->setObjectName(QStringLiteral("UpdateDialog"));
+    borderLayout->addWidget(m_form);
+
+    auto* layout = new QVBoxLayout(m_form);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setContentsMargins(20, 16, 20, 16);
+    layout->setSpacing(12);
+
+    auto* statusRow = new QHBoxLayout;
+    statusRow->setObjectName(QStringLiteral("horizontalLayout"));
+    statusRow->setSpacing(6);
+    m_tipIcon = new QLabel(tr("TextLabel"), m_form);
+    m_tipIcon->setObjectName(QStringLiteral("m_tipIcon"));
+    m_tipIcon->setFixedSize(16, 16);
+    m_tipIcon->setScaledContents(true);
+    m_tipText = new QLabel(tr("tip text"), m_form);
+    m_tipText->setObjectName(QStringLiteral("m_tipText"));
+    m_tipText->setWordWrap(false);
+    statusRow->addWidget(m_tipIcon);
+    statusRow->addWidget(m_tipText);
+    statusRow->addStretch(1);
+    layout->addLayout(statusRow);
+    layout->addStretch(1);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->setObjectName(QStringLiteral("verticalLayoutButtons"));
+    buttons->setSpacing(20);
+    m_btnExport = new QPushButton(tr("Export Data"), m_form);
+    m_btnExport->setObjectName(QStringLiteral("m_btnExport"));
+    m_btnImport = new QPushButton(tr("Import Templete"), m_form);
+    m_btnImport->setObjectName(QStringLiteral("m_btnImport"));
+    for (QPushButton* button : {m_btnExport, m_btnImport}) {
+        button->setMaximumWidth(210);
+        button->setMinimumHeight(30);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        buttons->addWidget(button);
+    }
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->setObjectName(QStringLiteral("horizontalLayoutButtons"));
+    buttonRow->addStretch(1);
+    buttonRow->addLayout(buttons, 2);
+    buttonRow->addStretch(1);
+    layout->addLayout(buttonRow);
+
+    m_labelTip = new QLabel(tr("Tip: Need to Restart"), m_form);
+    m_labelTip->setObjectName(QStringLiteral("m_labelTip"));
+    m_labelTip->setWordWrap(true);
+    m_labelTip->setMaximumHeight(120);
+    layout->addWidget(m_labelTip);
+    layout->addStretch(1);
+
+    addContentWidget(m_borderWidget);
+}
+
+QString UpdateDialog::statusText() const
+{
+    return m_tipText->text();
+}
+
+QString UpdateDialog::statusPicture() const
+{
+    return m_strStatusPicture;
+}
+
+void UpdateDialog::showStatus(bool success, const QString& text)
+{
+    m_strStatusPicture = QString::fromLatin1(success ? kOkPicture : kErrorPicture);
+    m_tipIcon->setPixmap(QPixmap(m_strStatusPicture));
+    m_tipText->setText(text);
+    m_tipIcon->setVisible(true);
+    m_tipText->setVisible(true);
+}
+
+void UpdateDialog::clearStatus()
+{
+    m_strStatusPicture.clear();
+    m_tipIcon->clear();
+    m_tipText->clear();
+}
+
+QByteArray UpdateDialog::templateBytes()
+{
+    QString text;
+    QTextStream stream(&text);
+    stream << tr("Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path\n")
+           << tr("Hospital,H.265,720P,1204,D:\\secne\\hospital1.png\n")
+           << tr("Hospital,H.264,1080P,2048,D:\\secne\\hospital2.png\n")
+           << "\n";
+    stream.flush();
+    return text.toUtf8();
+}
+
+void UpdateDialog::onExportTemplate()
+{
+    const QString path = zodiz::DialogRunner::getSaveFileName(
+        this, tr("Save File"), QDir::homePath() + QStringLiteral("/Template.csv"), QStringLiteral("*.csv"));
+    if (path.isEmpty()) {
+        clearStatus();
+        return;
+    }
+
+    // Replaces an existing file only once the new one is complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        showStatus(false, tr("Export Failure."));
+        return;
+    }
+    const QByteArray bytes = templateBytes();
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        file.cancelWriting();
+        showStatus(false, tr("Export Failure."));
+        return;
+    }
+    showStatus(true, tr("Export Success."));
+}
+
+void UpdateDialog::onImportScene()
+{
+    const QString source =
+        zodiz::DialogRunner::getOpenFileName(this, tr("Open File"), QString(), QStringLiteral("*.csv"));
+    if (source.isEmpty()) {
+        clearStatus();
+        return;
+    }
+
+    // The current scene list stays in place until the new one is complete.
+    const QString target = KestraGUIToolkit::GetTargetPathFile(QStringLiteral("Scene.csv"));
+    if (!replaceFileWith(source, target)) {
+        showStatus(false, tr("Import Failure."));
+        return;
+    }
+
+    QStringList lines;
+    if (!BitrateConfigReader::readTextLines(target, lines)) {
+        showStatus(false, tr("Import Failure."));
+        return;
+    }
+    if (!lines.isEmpty())
+        lines.removeFirst();
+
+    const QDir sourceFolder = QFileInfo(source).absoluteDir();
+    const QString pictureFolder = KestraGUIToolkit::GetTargetPathFile(QStringLiteral("ScenePicture"));
+    bool folderReady = QFileInfo(pictureFolder).isDir();
+    for (const QString& line : std::as_const(lines)) {
+        if (line.isEmpty())
+            continue;
+        const QStringList fields = BitrateConfigReader::splitLine(line);
+        if (fields.size() < kSceneFieldCount)
+            continue;
+        // Only the plain file name decides where the picture goes, so a path
+        // cannot lead the copy out of the picture folder.
+        const QString name = BitrateConfigReader::pictureFileName(fields.at(4));
+        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+            continue;
+        if (!folderReady)
+            folderReady = QDir().mkpath(pictureFolder);
+        // A relative picture path is taken from beside the imported file.
+        const QString picture = sourceFolder.absoluteFilePath(fields.at(4));
+        replaceFileWith(picture, BitrateConfigReader::scenePicturePath(name));
+    }
+    showStatus(true, tr("Import Success, Restart Software to Work."));
+}

@@ -3,9 +3,7 @@
 #include "zodiz/Line.h"
 #include "zodiz/Widget.h"
 
-#include <QApplication>
 #include <QGridLayout>
-#include <QIcon>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -74,10 +72,6 @@ void CDlgAbout::buildForm()
     m_softIcon->setObjectName(QStringLiteral("SoftIcon"));
     m_softIcon->setFixedSize(48, 48);
     m_softIcon->setAlignment(Qt::AlignCenter);
-    // The program's own icon, set at start-up before any popup is built.
-    const QIcon appIcon = QApplication::windowIcon();
-    if (!appIcon.isNull())
-        m_softIcon->setPixmap(appIcon.pixmap(48, 48));
     horizontalLayout->addWidget(m_softIcon);
 
     auto* verticalLayout_2 = new QVBoxLayout();

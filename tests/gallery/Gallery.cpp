@@ -85,7 +85,6 @@ QWidget* controlsWindow()
     outer->setSpacing(0);
     auto* title = new zodiz::WindowTitle(window);
     title->setTitle(QStringLiteral("Velomar"));
-    title->setTitleIcon(QIcon(QStringLiteral(":/Lustrel/Velomar/Images/Velomar/TopBar/icon_title.png")));
     outer->addWidget(title);
 
     auto* body = new zodiz::Widget(window);
@@ -108,6 +107,10 @@ QWidget* controlsWindow()
     swOff->setOnText(QStringLiteral("PAL"));
     swOff->setOffText(QStringLiteral("NTSC"));
     swOff->setFixedSize(84, 24);
+    // Switched after the first show, so the picture also proves that the
+    // style sheet follows a change of the `checked` property.
+    swOff->switchOn();
+    QTimer::singleShot(200, swOff, [swOff] { swOff->switchOff(); });
     auto* switches = new QHBoxLayout();
     switches->addWidget(sw);
     switches->addWidget(swOff);
@@ -122,7 +125,9 @@ QWidget* controlsWindow()
         {QStringLiteral("Error"), zodiz::MultiStatePushButton::ERROR}};
     for (const auto& entry : stateList) {
         auto* b = new zodiz::MultiStatePushButton(entry.first, body);
-        b->setButtonState(entry.second);
+        const zodiz::MultiStatePushButton::State state = entry.second;
+        // Likewise: the states are set once the buttons are on screen.
+        QTimer::singleShot(200, b, [b, state] { b->setButtonState(state); });
         states->addWidget(b);
     }
     states->addStretch(1);
@@ -290,6 +295,32 @@ int main(int argc, char* argv[])
     about->setConerBtnVisible(false);
     about->setBtn1Visible(false);
     menu->addAction(about);
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Settings"));
+    zodiz::Menu* languages = menu->addSubMenu(QStringLiteral("Language"));
+    languages->addAction(QStringLiteral("English"));
+    languages->addAction(QStringLiteral("Russian"));
+    // The same card with every button shown, on a plain white sheet.
+    auto* fullAbout = new zodiz::CDlgAbout(window);
+    fullAbout->setTitle(QStringLiteral("Velomar"));
+    fullAbout->setBtn1Text(QStringLiteral("User Help"));
+    fullAbout->setBtn2Text(QStringLiteral("Update Scence"));
+    auto* card = new QWidget();
+    card->setObjectName(QStringLiteral("galleryAboutCard"));
+    card->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    card->setAutoFillBackground(true);
+    QPalette white = card->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    card->setPalette(white);
+    auto* cardLayout = new QHBoxLayout(card);
+    cardLayout->setContentsMargins(1, 1, 1, 1);
+    cardLayout->addWidget(fullAbout->form());
+    fullAbout->form()->show(); // an action keeps its default widget hidden until a menu asks
+    card->move(330, 640);
+    card->show();
+    fullAbout->setBtn1Visible(true);
+    fullAbout->setBtn2Visible(true);
+
     QTimer::singleShot(300, menu, [menu] { menu->popup(QPoint(40, 630)); });
 
     if (parser.isSet(shotOption)) {

@@ -203,6 +203,8 @@ QList<ImageEntry> readImageList(const QString& path)
                 e.roles.insert(key, value);
             }
         }
+        if (e.rotation % 180 != 0 && e.size.width() != e.size.height())
+            fail(e.where + QStringLiteral("only square images can be turned by %1 degrees").arg(e.rotation));
         entries.append(e);
     }
     return entries;

@@ -111,6 +111,14 @@ void Menu::CCustomStyle::drawPrimitive(PrimitiveElement element, const QStyleOpt
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
+int Menu::CCustomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                                    const QWidget* widget) const
+{
+    if (metric == PM_MenuPanelWidth)
+        return shadowImage().isNull() ? 3 : kSliceNear;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
 Menu::Menu(QWidget* parent)
     : QMenu(parent)
 {

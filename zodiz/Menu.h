@@ -19,6 +19,9 @@ public:
         CCustomStyle();
         void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                            const QWidget* widget = nullptr) const override;
+        // Keeps the items inside the drawn frame.
+        int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                        const QWidget* widget = nullptr) const override;
 
         // Draws `image` over `target`: the corners up to (10, 10) and from
         // (19, 19) on unscaled, the edges and the centre stretched.

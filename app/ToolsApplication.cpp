@@ -3,6 +3,7 @@
 #include "app/Configure.h"
 #include "app/ConfigureManager.h"
 #include "app/LanaguageManager.h"
+#include "app/VelomarMainPage.h"
 #include "toolkit/CFile.h"
 #include "toolkit/KestraGUIToolkit.h"
 #include "zodiz/BaseDialog.h"
@@ -23,6 +24,8 @@
 #include <QToolTip>
 #include <QVariant>
 #include <QWidget>
+
+#include <memory>
 
 namespace apt {
 namespace {
@@ -281,22 +284,17 @@ int ToolsApplication::startUp(int& argc, char** argv, const BeforeLoop& beforeLo
     }
 
     // ---- Main window -------------------------------------------------------
-    // VelomarMainPage is created here without parent and makes its page
-    // connections; it is then sized to the default screen, shown, and the
-    // event loop runs until it closes:
-    //
-    //     VelomarMainPage mainPage;
-    //     placeMainWindow(&mainPage, QGuiApplication::primaryScreen()->availableGeometry());
-    //     mainPage.show();
-    //     if (beforeLoop)
-    //         beforeLoop(app, &mainPage);
-    //     return app.exec();
-    //
-    // Until the main window exists there is nothing to show or wait for, so
-    // start-up ends here.
+    // Declared after the application object, so it is destroyed first.
+    auto mainPage = std::make_unique<VelomarMainPage>();
+    mainPage->connectPages();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        placeMainWindow(mainPage.get(), screen->availableGeometry());
+    mainPage->show();
     if (beforeLoop)
-        beforeLoop(app, nullptr);
-    return 0;
+        beforeLoop(app, mainPage.get());
+    const int code = app.exec();
+    mainPage.reset();
+    return code;
 }
 
 } // namespace apt

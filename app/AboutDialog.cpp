@@ -1,0 +1,82 @@
+#include "app/AboutDialog.h"
+
+#include "app/ConfigureManager.h"
+#include "app/VelomarMainPage.h"
+#include "zodiz/BaseDialog.h"
+#include "zodiz/BaseTitle.h"
+#include "zodiz/DialogRunner.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QWidget>
+
+AboutDialog::AboutDialog(QObject* parent)
+    : zodiz::CDlgAbout(parent)
+{
+    setTitle(tr("Velomar"));
+    setBtn1Text(tr("User Help"));
+    setBtn2Text(tr("Update Scence"));
+    setVersionText(tr("v3.0.0.1build") + tr("20170210003"));
+
+    // This edition shows name and version only.
+    setBtn2Visible(false);
+    setConerBtnVisible(false);
+    setBtn1Visible(false);
+
+    connect(this, &AboutDialog::siganlBtn1Clicked, this, &AboutDialog::onGetHelp);
+}
+
+QString AboutDialog::manualFileName(int language)
+{
+    switch (language) {
+    case 0:
+        return QStringLiteral("Velomar User Manual.pdf");
+    case 1:
+        // Kept as UTF-8 text so the name is the same whatever the system's
+        // code page is.
+        return QString::fromUtf8("Velomar用户使用手册.pdf");
+    default:
+        return QString();
+    }
+}
+
+QUrl AboutDialog::manualUrl(int language, const QString& workingFolder)
+{
+    const QString name = manualFileName(language);
+    const QString path = name.isEmpty() ? workingFolder : workingFolder + QLatin1Char('/') + name;
+    // fromLocalFile escapes blanks and non-ASCII characters properly, which
+    // pasting the path behind "file:///" does not.
+    return QUrl::fromLocalFile(QDir::cleanPath(path));
+}
+
+bool AboutDialog::onGetHelp()
+{
+    const int language = static_cast<int>(apt::ConfigureManager::instance()->getTranslator());
+    if (QDesktopServices::openUrl(manualUrl(language, QDir::currentPath())))
+        return true;
+
+    emit signalCover();
+    showManualMissing();
+    emit signalDiscover();
+    return false;
+}
+
+void AboutDialog::showManualMissing()
+{
+    zodiz::BaseDialog dialog;
+    dialog.setObjectName(QStringLiteral("APP_WARNINGDLG"));
+    dialog.setTitle(tr("Hint"));
+    dialog.setDialogFixedSize(350, 220);
+    dialog.titleBar()->setMinButtonShow(false);
+    dialog.titleBar()->setMaxButtonShow(false);
+    dialog.titleBar()->setCloseButtonShow(true);
+    dialog.setEnableDefaultConnections(false, false, true, false, false);
+    dialog.setBottomVisible(false);
+    dialog.setDefaultText(tr("No user manual found."));
+    // Over the window the user is working in rather than wherever the
+    // desktop puts a dialog without parent.
+    if (const QWidget* window = QApplication::activeWindow())
+        dialog.move(VelomarMainPage::centredPosition(window->geometry(), dialog.size()));
+    zodiz::DialogRunner::exec(&dialog);
+}

@@ -1,0 +1,295 @@
+#include "app/VelomarMainPage.h"
+
+#include "app/AboutDialog.h"
+#include "catalogue/UpdateDialog.h"
+#include "planning/DeviceEditor.h"
+#include "planning/ScenceSelector.h"
+#include "results/CapacityCalculation.h"
+#include "results/DataCalculatorPage.h"
+#include "results/DataDisplayPage.h"
+#include "results/DeviceAddPage.h"
+#include "results/SizeDisplayPage.h"
+#include "zodiz/CoverWidget.h"
+#include "zodiz/DialogRunner.h"
+#include "zodiz/Menu.h"
+#include "zodiz/TipDialog.h"
+#include "zodiz/WindowTitle.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+// The about popup's right edge lines up with the menu button under the
+// cursor.
+constexpr int kMenuOffsetX = 149;
+
+// Connects by signature for slots the pages keep private. A failure here is
+// a renamed signal or slot, never a run-time condition.
+void connectBySignature(const QObject* sender, const char* signal, const QObject* receiver, const char* method,
+                        Qt::ConnectionType type = Qt::AutoConnection)
+{
+    if (!QObject::connect(sender, signal, receiver, method, type))
+        qWarning("[VelomarMainPage] cannot connect %s to %s", signal + 1, method + 1);
+}
+} // namespace
+
+VelomarMainPage::VelomarMainPage(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setupUi();
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+
+    m_pTitle = new zodiz::WindowTitle(this);
+    m_pPageLayout = new QHBoxLayout();
+    m_pPageLayout->setObjectName(QStringLiteral("m_pageLayout"));
+    m_pPageLayout->setSpacing(0);
+    m_pPageLayout->setContentsMargins(0, 0, 0, 0);
+    m_pDeviceEditor = new DeviceEditor();
+    m_pCapacityCalculation = new CapacityCalculation(this);
+    m_pCapacityCalculation->setObjectName(QStringLiteral("m_pCapacityCalculation"));
+
+    m_pMenu = new zodiz::Menu(this);
+    m_pAboutDialog = new AboutDialog();
+    m_pMenu->addAction(m_pAboutDialog);
+    m_pMenu->setObjectName(QStringLiteral("aboutMenu"));
+    m_pMenu->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+    m_pMenu->setAttribute(Qt::WA_TranslucentBackground);
+    m_pMenu->setFocusPolicy(Qt::NoFocus);
+
+    topLayout->addWidget(m_pTitle);
+    m_pPageLayout->addWidget(m_pDeviceEditor);
+    m_pPageLayout->addWidget(m_pCapacityCalculation);
+    m_boardLayout->addLayout(m_pPageLayout);
+
+    m_pTitle->setTitle(tr("Velomar"));
+    setWindowTitle(tr("Velomar"));
+
+    connect(m_pAboutDialog, &AboutDialog::siganlBtn1Clicked, this, &VelomarMainPage::OnMenuHelpClicked);
+    connect(m_pAboutDialog, &AboutDialog::siganlBtn2Clicked, this, &VelomarMainPage::OnMenuUpdateClicked);
+
+    m_pCover = new zodiz::CoverWidget(this);
+    m_pCover->setObjectName(QStringLiteral("CoverWidget"));
+    m_pCover->hide();
+    m_pCover->lower();
+}
+
+VelomarMainPage::~VelomarMainPage()
+{
+    // The menu does not own its action; the action owns the about form.
+    delete m_pAboutDialog;
+    m_pAboutDialog = nullptr;
+}
+
+void VelomarMainPage::setupUi()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("VelomarMainPage"));
+    setWindowModality(Qt::NonModal);
+    resize(1120, 650);
+    setMaximumSize(100000, 100000);
+
+    centralWidget_ = new QWidget(this);
+    centralWidget_->setObjectName(QStringLiteral("centralWidget"));
+    centralWidget_->setMaximumSize(16777215, 16777215);
+    gridLayout_2 = new QGridLayout(centralWidget_);
+    gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
+    gridLayout_2->setSpacing(0);
+    gridLayout_2->setContentsMargins(0, 0, 0, 0);
+
+    topLayout = new QVBoxLayout();
+    topLayout->setObjectName(QStringLiteral("topLayout"));
+    topLayout->setSpacing(6);
+    gridLayout_2->addLayout(topLayout, 0, 0, 1, 1);
+
+    scrollArea = new QScrollArea(centralWidget_);
+    scrollArea->setObjectName(QStringLiteral("scrollArea"));
+    scrollArea->setWidgetResizable(true);
+    scrollAreaWidgetContents = new QWidget();
+    scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    scrollAreaWidgetContents->setGeometry(QRect(0, 0, 1118, 646));
+    gridLayout = new QGridLayout(scrollAreaWidgetContents);
+    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    gridLayout->setSpacing(0);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    m_boardLayout = new QVBoxLayout();
+    m_boardLayout->setObjectName(QStringLiteral("m_boardLayout"));
+    m_boardLayout->setSpacing(0);
+    m_boardLayout->setContentsMargins(-1, 0, -1, -1);
+    gridLayout->addLayout(m_boardLayout, 0, 0, 1, 1);
+    scrollArea->setWidget(scrollAreaWidgetContents);
+    gridLayout_2->addWidget(scrollArea, 1, 0, 1, 1);
+
+    setCentralWidget(centralWidget_);
+    setWindowTitle(QStringLiteral("VelomarMainPage"));
+}
+
+void VelomarMainPage::connectPages()
+{
+    DeviceAddPage* deviceList = m_pCapacityCalculation->getDeviceAddPage();
+    DataCalculatorPage* calculator = m_pCapacityCalculation->getDataCalculatorPage();
+    SizeDisplayPage* sizePage = m_pCapacityCalculation->getDataDisplayPageSize();
+    DataDisplayPage* timePage = m_pCapacityCalculation->getDataDisplayPageTime();
+
+    // Direct: the totals travel through QString& arguments, which only a
+    // direct call can carry, and the rest must have run when the emitting
+    // call returns.
+    connect(m_pDeviceEditor, &DeviceEditor::signalAddDevice, deviceList,
+            qOverload<StructDeviceItem>(&DeviceAddPage::addDeviceTypeItem), Qt::DirectConnection);
+    connect(m_pDeviceEditor, &DeviceEditor::signalAppStart, m_pCapacityCalculation,
+            &CapacityCalculation::showNormalPage, Qt::DirectConnection);
+    connectBySignature(deviceList, SIGNAL(SianalDeviceDelete(int)), m_pDeviceEditor,
+                       SLOT(OnDeleteChannelGroupNumber(int)), Qt::DirectConnection);
+    connect(m_pTitle, &zodiz::WindowTitle::signalSystemMenu, this, &VelomarMainPage::OnBtnSystemMenu,
+            Qt::DirectConnection);
+    connect(deviceList, &DeviceAddPage::SignalDeviceChanged, calculator, &DataCalculatorPage::OnDeviceChanged,
+            Qt::DirectConnection);
+    connect(deviceList, &DeviceAddPage::signalDeviceChangedToBandwith, calculator,
+            &DataCalculatorPage::onDeviceChangedToBandWidth, Qt::DirectConnection);
+    connect(calculator, &DataCalculatorPage::setDiskSize, sizePage, &SizeDisplayPage::displaySize,
+            Qt::DirectConnection);
+    connect(calculator, &DataCalculatorPage::setTime, timePage, &DataDisplayPage::displayTime, Qt::DirectConnection);
+
+    connectBySignature(m_pDeviceEditor, SIGNAL(signalCurrentFrameStandard(int)), deviceList,
+                       SLOT(OnFrametareStandardChanged(int)));
+    connect(m_pCapacityCalculation, &CapacityCalculation::signalClear, deviceList,
+            &DeviceAddPage::onClearDeviceItems);
+    connect(m_pCapacityCalculation, &CapacityCalculation::signalExport, this, &VelomarMainPage::onGetCalResults);
+    connect(this, &VelomarMainPage::signalExportPdf, deviceList, &DeviceAddPage::onExportDeviceItems);
+    connect(deviceList, &DeviceAddPage::signalCover, this, &VelomarMainPage::enableCover);
+    connect(deviceList, &DeviceAddPage::signalDisvocer, this, &VelomarMainPage::disableCover);
+    connect(m_pAboutDialog, &AboutDialog::signalCover, this, &VelomarMainPage::enableCover);
+    connect(m_pAboutDialog, &AboutDialog::signalDiscover, this, &VelomarMainPage::disableCover);
+    connect(this, &VelomarMainPage::signalGetHelp, m_pAboutDialog, &AboutDialog::onGetHelp);
+}
+
+QPoint VelomarMainPage::centredPosition(const QRect& window, const QSize& dialog)
+{
+    return QPoint(window.x() + (window.width() - dialog.width()) / 2,
+                  window.y() + (window.height() - dialog.height()) / 2);
+}
+
+void VelomarMainPage::resizeAddBoarder()
+{
+}
+
+const DeviceAddPage* VelomarMainPage::getDeviceAddPage() const
+{
+    return m_pCapacityCalculation->getDeviceAddPage();
+}
+
+const SizeDisplayPage* VelomarMainPage::getDataDisplayPageSize() const
+{
+    return m_pCapacityCalculation->getDataDisplayPageSize();
+}
+
+const DataDisplayPage* VelomarMainPage::getDataDisplayPageTime() const
+{
+    return m_pCapacityCalculation->getDataDisplayPageTime();
+}
+
+const DataCalculatorPage* VelomarMainPage::getDataCalculatorPage() const
+{
+    return m_pCapacityCalculation->getDataCalculatorPage();
+}
+
+const CapacityCalculation* VelomarMainPage::getCapacityCalculation() const
+{
+    return m_pCapacityCalculation;
+}
+
+const DeviceEditor* VelomarMainPage::getDeviceEditor() const
+{
+    return m_pDeviceEditor;
+}
+
+const ScenceSelector* VelomarMainPage::getScenceSelector() const
+{
+    return qobject_cast<const ScenceSelector*>(m_pDeviceEditor->getScenceSelector());
+}
+
+void VelomarMainPage::OnBtnSystemMenu()
+{
+    m_pMenu->popup(QCursor::pos() - QPoint(kMenuOffsetX, 0));
+}
+
+void VelomarMainPage::OnMenuHelpClicked()
+{
+    m_pMenu->close();
+}
+
+void VelomarMainPage::OnMenuUpdateClicked()
+{
+    m_pMenu->close();
+    setCover(true);
+    UpdateDialog dialog;
+    dialog.move(centredPosition(geometry(), dialog.size()));
+    zodiz::DialogRunner::exec(&dialog);
+    setCover(false);
+}
+
+void VelomarMainPage::setCover(bool coverIt)
+{
+    m_bCovered = coverIt;
+    if (coverIt) {
+        // A window that has not been shown yet has had no resize event.
+        m_pCover->resize(size());
+        m_pCover->show();
+        m_pCover->move(0, 0);
+        m_pCover->raise();
+    } else {
+        m_pCover->hide();
+        m_pCover->lower();
+    }
+}
+
+void VelomarMainPage::enableCover()
+{
+    setCover(true);
+}
+
+void VelomarMainPage::disableCover()
+{
+    setCover(false);
+}
+
+void VelomarMainPage::onGetCalResults()
+{
+    const Result result = m_pCapacityCalculation->getDataCalculatorPage()->getResult();
+    emit signalExportPdf(result);
+}
+
+void VelomarMainPage::resizeEvent(QResizeEvent* event)
+{
+    m_pCover->resize(event->size());
+    if (m_bCovered)
+        m_pCover->move(0, 0);
+    QMainWindow::resizeEvent(event);
+}
+
+void VelomarMainPage::keyPressEvent(QKeyEvent* event)
+{
+    // Keys the pages leave alone end here, so no stray Escape or shortcut
+    // reaches the window system.
+    event->accept();
+}
+
+void VelomarMainPage::closeEvent(QCloseEvent* event)
+{
+    setCover(true);
+    NM_Velomar::TipDialog dialog;
+    dialog.resize(350, 220);
+    dialog.setTitle(tr("Exit"));
+    dialog.setTipText(tr("Exit the Velomar software?"));
+    dialog.move(centredPosition(geometry(), dialog.size()));
+    if (zodiz::DialogRunner::exec(&dialog) == QDialog::Accepted)
+        event->accept();
+    else
+        event->ignore();
+    setCover(false);
+}

@@ -1,0 +1,586 @@
+#include "app/AboutDialog.h"
+#include "app/ConfigureManager.h"
+#include "app/LanaguageManager.h"
+#include "app/ToolsApplication.h"
+#include "app/VelomarMainPage.h"
+#include "catalogue/UpdateDialog.h"
+#include "planning/DeviceEditor.h"
+#include "planning/DeviceItemWidget.h"
+#include "results/CapacityCalculation.h"
+#include "results/DeviceAddPage.h"
+#include "toolkit/CGenericDS.h"
+#include "toolkit/KestraGUIToolkit.h"
+#include "zodiz/BaseDialog.h"
+#include "zodiz/BaseTitle.h"
+#include "zodiz/CoverWidget.h"
+#include "zodiz/DialogRunner.h"
+#include "zodiz/Menu.h"
+#include "zodiz/TipDialog.h"
+#include "zodiz/WindowTitle.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// Records what the desktop was asked to open.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+// The window as start-up builds it: constructed, connected, sized to the
+// primary screen and shown.
+std::unique_ptr<VelomarMainPage> buildLikeStartUp()
+{
+    auto page = std::make_unique<VelomarMainPage>();
+    page->connectPages();
+    apt::ToolsApplication::placeMainWindow(page.get(), QGuiApplication::primaryScreen()->availableGeometry());
+    page->show();
+    return page;
+}
+
+template <typename T>
+T* child(QObject* parent, const char* name)
+{
+    T* found = parent->findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qWarning("no child %s", name);
+    return found;
+}
+
+// Lets pending layouts settle first, so the button has the place and size a
+// user would click on.
+void click(QAbstractButton* button)
+{
+    QVERIFY(button);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QVERIFY2(button->isVisible() && !button->size().isEmpty(), qPrintable(button->objectName()));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void typeInto(QLineEdit* field, const QString& text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
+bool pick(QComboBox* combo, const QString& text)
+{
+    const int index = combo->findText(text);
+    if (index < 0)
+        return false;
+    combo->setCurrentIndex(index);
+    return true;
+}
+
+// Visible text of a rich-text label.
+QString plain(QLabel* label)
+{
+    QTextDocument doc;
+    doc.setHtml(label->text());
+    return doc.toPlainText().simplified();
+}
+
+// Text of the default label of a BaseDialog, as the user reads it.
+QString dialogText(QDialog* dialog)
+{
+    if (auto* tip = qobject_cast<NM_Velomar::TipDialog*>(dialog))
+        return tip->tipText();
+    auto* base = qobject_cast<zodiz::BaseDialog*>(dialog);
+    if (!base || !base->defaultTextLabel())
+        return QString();
+    return plain(base->defaultTextLabel());
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_setup;
+    QTemporaryDir m_out;
+    // Outlives every test: the desktop's handler must be unset before it goes.
+    UrlRecorder m_desktop;
+
+    void useLanguage(int language)
+    {
+        KestraGUIToolkit::CGenericDS root("Setup");
+        root.AddChild("Translator").AddChild("Value", QString::number(language));
+        const QString path = m_setup.filePath("Setup.xml");
+        QVERIFY(root.SaveXML(path));
+        QVERIFY(apt::ConfigureManager::instance()->load(path));
+        apt::LanaguageManager::destroyInstance();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_setup.isValid());
+        QVERIFY(m_out.isValid());
+        qRegisterMetaType<Result>();
+    }
+
+    void init()
+    {
+        KestraGUIToolkit::SetTargetPath(QStringLiteral(VELOMAR_BUILD_DIR));
+        zodiz::DialogRunner::clearHandlers();
+        useLanguage(0);
+    }
+
+    void cleanup()
+    {
+        zodiz::DialogRunner::clearHandlers();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    }
+
+    void cleanupTestCase()
+    {
+        apt::LanaguageManager::destroyInstance();
+        KestraGUIToolkit::SetTargetPath(QString());
+    }
+
+    // ------------------------------------------------------------ the form
+
+    void formCarriesTheNamesTheSkinSelects()
+    {
+        auto page = buildLikeStartUp();
+        QCOMPARE(page->objectName(), QStringLiteral("VelomarMainPage"));
+        QVERIFY(page->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(page->windowTitle(), QStringLiteral("Velomar"));
+        QCOMPARE(page->windowTitleBar()->title(), QStringLiteral("Velomar"));
+        QCOMPARE(page->centralWidget()->objectName(), QStringLiteral("centralWidget"));
+        for (const char* name : {"gridLayout_2", "topLayout", "gridLayout", "m_boardLayout"})
+            QVERIFY2(page->findChild<QLayout*>(QString::fromLatin1(name)), name);
+        auto* scroll = child<QScrollArea>(page.get(), "scrollArea");
+        QVERIFY(scroll && scroll->widgetResizable());
+        QCOMPARE(scroll->widget()->objectName(), QStringLiteral("scrollAreaWidgetContents"));
+
+        // Title bar on top, the form beside the panel inside the scroll area.
+        QVERIFY(page->windowTitleBar()->geometry().bottom() < scroll->geometry().top());
+        auto* panel = child<CapacityCalculation>(page.get(), "m_pCapacityCalculation");
+        QVERIFY(panel);
+        QVERIFY(scroll->widget()->isAncestorOf(panel));
+        QVERIFY(scroll->widget()->isAncestorOf(const_cast<DeviceEditor*>(page->getDeviceEditor())));
+        QVERIFY(page->getScenceSelector());
+        QCOMPARE(page->getDeviceAddPage(), panel->getDeviceAddPage());
+
+        // The cover waits hidden below everything.
+        QVERIFY(!page->isCovered());
+        QVERIFY(page->coverWidget()->isHidden());
+    }
+
+    // ------------------------------------------------------------ a whole session
+
+    void userPlansSwitchesToNtscDeletesAndExports()
+    {
+        auto page = buildLikeStartUp();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        auto* panel = child<CapacityCalculation>(page.get(), "m_pCapacityCalculation");
+        QVERIFY(!panel->isNormalPageShown());
+
+        auto* name = child<QLineEdit>(page.get(), "m_lineEditChannelName");
+        auto* count = child<QLineEdit>(page.get(), "m_lineEditChannelCounts");
+        auto* encoding = child<QComboBox>(page.get(), "m_comboxEncodingType");
+        auto* resolution = child<QComboBox>(page.get(), "m_comboBoxResolution");
+        auto* frameRate = child<QComboBox>(page.get(), "m_comboxFrameRate");
+        auto* rate = child<QLineEdit>(page.get(), "m_lineEditScenceRecommandRate");
+        auto* add = child<QPushButton>(page.get(), "m_btnAddDevice");
+        QVERIFY(name && count && encoding && resolution && frameRate && rate && add);
+
+        // Two identical groups at the recommended rate...
+        typeInto(name, QStringLiteral("Gate"));
+        typeInto(count, QStringLiteral("4"));
+        QVERIFY(pick(encoding, QStringLiteral("H.264")));
+        QVERIFY(pick(resolution, QStringLiteral("1080P")));
+        QVERIFY(pick(frameRate, QStringLiteral("25")));
+        const int palRate = rate->text().toInt();
+        QVERIFY2(palRate > 0, qPrintable(rate->text()));
+        click(add);
+        QVERIFY(panel->isNormalPageShown());
+        click(add);
+
+        // ...and one at a rate typed by hand.
+        typeInto(name, QStringLiteral("Lobby"));
+        typeInto(count, QStringLiteral("2"));
+        typeInto(rate, QStringLiteral("3000"));
+        click(add);
+
+        auto* deviceList = child<DeviceAddPage>(page.get(), "m_deviceAddPage");
+        QCOMPARE(deviceList->listWidget()->count(), 3);
+        QCOMPARE(deviceList->getDeviceData().value(3).strChannelName, QStringLiteral("Lobby(3)"));
+
+        // NTSC: the recommended groups follow the recommendation, the typed
+        // rate stays. The editor now recommends the same NTSC figure.
+        auto* ntsc = child<QWidget>(page.get(), "PalNtscSwitch")->findChild<QPushButton*>("m_btnOFF");
+        QVERIFY(ntsc);
+        click(ntsc);
+        QCOMPARE(frameRate->currentText(), QStringLiteral("30"));
+        const int ntscRate = rate->text().toInt();
+        QVERIFY(ntscRate > 0);
+        QMap<long long, StructDeviceItem> groups = deviceList->getDeviceData();
+        QCOMPARE(groups.value(1).strFrameRate, QStringLiteral("30"));
+        QCOMPARE(groups.value(1).dBitrate, double(ntscRate));
+        QCOMPARE(groups.value(3).dBitrate, 3000.0);
+
+        // Delete the second Gate from its card.
+        NM_Velomar::DeviceItemWidget* second = deviceList->card(2);
+        QVERIFY(second);
+        QPointer<NM_Velomar::DeviceItemWidget> watch(second);
+        click(child<QToolButton>(second, "m_btnDelete"));
+        QTRY_VERIFY(watch.isNull());
+        QCOMPARE(deviceList->listWidget()->count(), 2);
+        groups = deviceList->getDeviceData();
+        QCOMPARE(groups.keys(), (QList<long long>{1, 3}));
+
+        // Totals on the bandwidth page (shown from the start).
+        const double total = 4.0 * ntscRate + 2 * 3000.0;
+        QString value, unit;
+        DeviceAddPage::formatBitrate(total, value, unit);
+        QVERIFY(plain(child<QLabel>(page.get(), "channelLabel")).startsWith(QStringLiteral("6 ")));
+        const QString bandwidth = plain(child<QLabel>(page.get(), "bandWidthLabel"));
+        QVERIFY2(bandwidth.startsWith(value + QLatin1Char(' ')), qPrintable(bandwidth));
+        QVERIFY2(bandwidth.contains(QStringLiteral("(%1)").arg(unit)), qPrintable(bandwidth));
+
+        // Recording time for the default 4 TB at 24 h a day.
+        click(child<QPushButton>(page.get(), "calTimeBtn"));
+        const double days = 4000.0 / (total * 3600 / 8000000 * 1.0030090270812437 * 1.024) / 24;
+        QCOMPARE(plain(child<QLabel>(page.get(), "m_labelByDay")), QString::number(qint64(days)));
+        QCOMPARE(plain(child<QLabel>(page.get(), "m_labelByWeek")), QString::number(int(days / 7)));
+        QCOMPARE(plain(child<QLabel>(page.get(), "m_labelByMonth")), QString::number(int(days / 30)));
+
+        // Disk for the default one week at 24 h a day.
+        click(child<QPushButton>(page.get(), "calDiskBtn"));
+        const int gigabytes = int(std::ceil(7 * 24 * (total * 3600) * 1.0030090270812437 / 8000000 * 1.024));
+        const QString disk = gigabytes <= 1000 ? QStringLiteral("%1GB").arg(gigabytes)
+                                               : QStringLiteral("%1TB").arg(int(std::ceil(gigabytes / 1000.0)));
+        QCOMPARE(plain(child<QLabel>(page.get(), "m_labelDisplaySize")).remove(QLatin1Char(' ')), disk);
+
+        // Export, answering the file dialog and the hint.
+        const QString pdf = m_out.filePath(QStringLiteral("plan.pdf"));
+        QStringList captions;
+        zodiz::DialogRunner::setFileHandler(
+            [&](zodiz::DialogRunner::FileMode mode, const QString& caption, const QString&, const QString&) {
+                captions << caption;
+                return mode == zodiz::DialogRunner::FileMode::Save ? pdf : QString();
+            });
+        QStringList hints;
+        zodiz::DialogRunner::setExecHandler([&](QDialog* dialog) {
+            hints << dialogText(dialog);
+            return int(QDialog::Accepted);
+        });
+        click(child<QPushButton>(page.get(), "exportBtn"));
+        QCOMPARE(captions, QStringList{QStringLiteral("Save File")});
+        QCOMPARE(hints.size(), 1);
+        QVERIFY2(hints.first().contains(QStringLiteral("Saved.")), qPrintable(hints.first()));
+        QVERIFY(QFileInfo(pdf).size() > 0);
+
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        if (!pdftotext.waitForStarted())
+            QSKIP("pdftotext is not installed");
+        QVERIFY(pdftotext.waitForFinished());
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+
+        // Sections and rows in order, each with its figures.
+        qsizetype at = 0;
+        const QString timeByDay = QStringLiteral("%1 Day(s)").arg(qint64(days));
+        for (const QString& expected :
+             {QStringLiteral("Devices"), QStringLiteral("Gate(1)"), QStringLiteral("Lobby(3)"),
+              QStringLiteral("Space Given"), QStringLiteral("4TB"), QStringLiteral("24h"), timeByDay,
+              QStringLiteral("Time Given"), QStringLiteral("1Week(s)"), QStringLiteral("Bandwidth")}) {
+            const qsizetype found = text.indexOf(expected, at);
+            QVERIFY2(found >= 0, qPrintable(QStringLiteral("%1 missing after %2 in:\n%3").arg(expected).arg(at).arg(text)));
+            at = found + expected.size();
+        }
+        QVERIFY(!text.contains(QStringLiteral("Gate(2)")));
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        auto lineWith = [&](const QString& key) {
+            for (const QString& line : lines)
+                if (line.contains(key))
+                    return line.simplified();
+            return QString();
+        };
+        QCOMPARE(lineWith(QStringLiteral("Gate(1)")),
+                 QStringLiteral("Gate(1) 4 1080P 30 H.264 %1").arg(ntscRate));
+        QCOMPARE(lineWith(QStringLiteral("Lobby(3)")), QStringLiteral("Lobby(3) 2 1080P 30 H.264 3000"));
+        QString diskRow = lineWith(QStringLiteral("1Week(s)"));
+        QVERIFY2(diskRow.remove(QLatin1Char(' ')).endsWith(disk), qPrintable(diskRow));
+        QVERIFY2(lineWith(value + unit).startsWith(QStringLiteral("6 ")), qPrintable(text));
+
+        // The deleted group's number is free again for the next add.
+        zodiz::DialogRunner::clearHandlers();
+        typeInto(name, QStringLiteral("Gate"));
+        click(add);
+        QCOMPARE(deviceList->getDeviceData().last().strChannelName, QStringLiteral("Gate(2)"));
+    }
+
+    void clearingAsksUnderTheCover()
+    {
+        auto page = buildLikeStartUp();
+        click(child<QPushButton>(page.get(), "m_btnAddDevice"));
+        auto* deviceList = child<DeviceAddPage>(page.get(), "m_deviceAddPage");
+        QCOMPARE(deviceList->listWidget()->count(), 1);
+
+        bool coveredWhileAsked = false;
+        zodiz::DialogRunner::setExecHandler([&](QDialog*) {
+            coveredWhileAsked = page->isCovered() && page->coverWidget()->isVisible();
+            return int(QDialog::Accepted);
+        });
+        click(child<QPushButton>(page.get(), "m_btnClear"));
+        QVERIFY(coveredWhileAsked);
+        QVERIFY(!page->isCovered());
+        QVERIFY(page->coverWidget()->isHidden());
+        QCOMPARE(deviceList->listWidget()->count(), 0);
+        // All numbers went back: the next group is (1) again.
+        click(child<QPushButton>(page.get(), "m_btnAddDevice"));
+        QVERIFY(deviceList->getDeviceData().last().strChannelName.endsWith(QStringLiteral("(1)")));
+    }
+
+    // ------------------------------------------------------------ exit confirmation
+
+    void exitConfirmation_data()
+    {
+        QTest::addColumn<bool>("byTitleButton");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("close(), declined") << false << int(QDialog::Rejected) << false;
+        QTest::newRow("close(), confirmed") << false << int(QDialog::Accepted) << true;
+        QTest::newRow("title close button, declined") << true << int(QDialog::Rejected) << false;
+        QTest::newRow("title close button, confirmed") << true << int(QDialog::Accepted) << true;
+    }
+
+    void exitConfirmation()
+    {
+        QFETCH(bool, byTitleButton);
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+
+        auto page = buildLikeStartUp();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        int asked = 0;
+        zodiz::DialogRunner::setExecHandler([&](QDialog* dialog) {
+            ++asked;
+            auto* tip = qobject_cast<NM_Velomar::TipDialog*>(dialog);
+            [&] {
+                QVERIFY(tip);
+                QCOMPARE(tip->windowTitle(), QStringLiteral("Exit"));
+                QCOMPARE(tip->tipText(), QStringLiteral("Exit the Velomar software?"));
+                QCOMPARE(tip->size(), QSize(350, 220));
+                QCOMPARE(tip->pos(), VelomarMainPage::centredPosition(page->geometry(), QSize(350, 220)));
+                QVERIFY(page->isCovered());
+                QVERIFY(page->coverWidget()->isVisible());
+                QCOMPARE(page->coverWidget()->geometry(), page->rect());
+            }();
+            return answer;
+        });
+
+        if (byTitleButton)
+            click(page->windowTitleBar()->closeButton());
+        else
+            page->close();
+        QCOMPARE(asked, 1);
+        QCOMPARE(page->isVisible(), !closes);
+        QVERIFY(!page->isCovered());
+        QVERIFY(page->coverWidget()->isHidden());
+    }
+
+    void centring_data()
+    {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QSize>("dialog");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("1417 wide at 0") << QRect(0, 0, 1417, 768) << QSize(350, 220) << QPoint(533, 274);
+        QTest::newRow("offset window") << QRect(100, 40, 1120, 650) << QSize(400, 300) << QPoint(460, 215);
+        QTest::newRow("odd difference truncates") << QRect(0, 0, 351, 221) << QSize(350, 220) << QPoint(0, 0);
+        QTest::newRow("dialog larger than window") << QRect(10, 10, 300, 200) << QSize(350, 220) << QPoint(-15, 0);
+    }
+
+    void centring()
+    {
+        QFETCH(QRect, window);
+        QFETCH(QSize, dialog);
+        QFETCH(QPoint, expected);
+        QCOMPARE(VelomarMainPage::centredPosition(window, dialog), expected);
+    }
+
+    // ------------------------------------------------------------ cover
+
+    void coverFollowsTheWindow()
+    {
+        auto page = buildLikeStartUp();
+        auto* deviceList = child<DeviceAddPage>(page.get(), "m_deviceAddPage");
+        emit deviceList->signalCover();
+        QVERIFY(page->isCovered());
+        page->resize(page->width() + 40, page->height() + 30);
+        QTRY_COMPARE(page->coverWidget()->geometry(), page->rect());
+        emit deviceList->signalDisvocer();
+        QVERIFY(!page->isCovered());
+        QVERIFY(page->coverWidget()->isHidden());
+        // Resized while uncovered, it still matches once shown again.
+        page->resize(page->width() - 80, page->height());
+        emit page->aboutDialog()->signalCover();
+        QCOMPARE(page->coverWidget()->geometry(), page->rect());
+        emit page->aboutDialog()->signalDiscover();
+        QVERIFY(!page->isCovered());
+    }
+
+    // ------------------------------------------------------------ about menu
+
+    void aboutPopupShowsNameAndVersionOnly()
+    {
+        auto page = buildLikeStartUp();
+        zodiz::Menu* menu = page->aboutMenu();
+        QCOMPARE(menu->objectName(), QStringLiteral("aboutMenu"));
+        QVERIFY(menu->windowFlags().testFlag(Qt::Popup));
+        QVERIFY(menu->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(menu->actions(), (QList<QAction*>{page->aboutDialog()}));
+
+        AboutDialog* about = page->aboutDialog();
+        QCOMPARE(about->title(), QStringLiteral("Velomar"));
+        QCOMPARE(about->versionText(), QStringLiteral("v3.0.0.1build20170210003"));
+
+        // Popped up from the title bar's menu button.
+        click(page->windowTitleBar()->systemMenuButton());
+        QTRY_VERIFY(menu->isVisible());
+        for (const char* name : {"aboutbtn1", "aboutbtn2", "m_conerBtn"}) {
+            auto* button = about->form()->findChild<QPushButton*>(QString::fromLatin1(name));
+            QVERIFY2(button && !button->isVisible(), name);
+        }
+        QVERIFY(about->form()->findChild<QLabel*>("m_labNameValue")->isVisible());
+        menu->close();
+    }
+
+    void updateEntryRunsTheSceneDialogUnderTheCover()
+    {
+        auto page = buildLikeStartUp();
+        bool checked = false;
+        zodiz::DialogRunner::setExecHandler([&](QDialog* dialog) {
+            [&] {
+                QVERIFY(qobject_cast<UpdateDialog*>(dialog));
+                QVERIFY(!dialog->parent());
+                QCOMPARE(dialog->pos(), VelomarMainPage::centredPosition(page->geometry(), dialog->size()));
+                QVERIFY(page->isCovered());
+                checked = true;
+            }();
+            return int(QDialog::Rejected);
+        });
+        emit page->aboutDialog()->siganlBtn2Clicked();
+        QVERIFY(checked);
+        QVERIFY(!page->isCovered());
+        QVERIFY(!page->aboutMenu()->isVisible());
+    }
+
+    // ------------------------------------------------------------ user manual
+
+    void manualUrl_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("English") << 0 << QStringLiteral("Velomar User Manual.pdf");
+        QTest::newRow("Chinese") << 1 << QString::fromUtf8("Velomar用户使用手册.pdf");
+        QTest::newRow("Russian opens the folder") << 8 << QString();
+        QTest::newRow("unknown opens the folder") << 5 << QString();
+    }
+
+    void manualUrl()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, fileName);
+        const QString folder = QStringLiteral("/opt/Velomar tools/bin");
+        const QUrl url = AboutDialog::manualUrl(language, folder);
+        QVERIFY(url.isLocalFile());
+        QCOMPARE(url.toLocalFile(), fileName.isEmpty() ? folder : folder + QLatin1Char('/') + fileName);
+        // Blanks and non-ASCII characters are escaped as UTF-8, whatever the
+        // system's code page.
+        const QByteArray encoded = url.toEncoded();
+        QVERIFY2(encoded.startsWith("file:///opt/Velomar%20tools/bin"), encoded.constData());
+        if (language == 1)
+            QVERIFY2(encoded.endsWith("/Velomar%E7%94%A8%E6%88%B7%E4%BD%BF%E7%94%A8%E6%89%8B%E5%86%8C.pdf"),
+                     encoded.constData());
+    }
+
+    void helpOpensTheManualOfTheConfiguredLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("0") << 0;
+        QTest::newRow("1") << 1;
+        QTest::newRow("8") << 8;
+    }
+
+    void helpOpensTheManualOfTheConfiguredLanguage()
+    {
+        QFETCH(int, language);
+        useLanguage(language);
+        auto page = buildLikeStartUp();
+        m_desktop.opened.clear();
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_desktop, "open");
+        int dialogs = 0;
+        zodiz::DialogRunner::setExecHandler([&](QDialog*) { return ++dialogs, 0; });
+
+        emit page->signalGetHelp();
+        QVERIFY(page->aboutDialog()->onGetHelp());
+        const QUrl expected = AboutDialog::manualUrl(language, QDir::currentPath());
+        QCOMPARE(m_desktop.opened, (QList<QUrl>{expected, expected}));
+        QCOMPARE(dialogs, 0);
+        QVERIFY(!page->isCovered());
+    }
+
+    void helpWithoutAManualSaysSo()
+    {
+        auto page = buildLikeStartUp();
+        // Offscreen has no desktop to open files with.
+        if (QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::currentPath())))
+            QSKIP("this platform opens files; the failure path cannot be reached");
+
+        int shown = 0;
+        zodiz::DialogRunner::setExecHandler([&](QDialog* dialog) {
+            ++shown;
+            [&] {
+                auto* base = qobject_cast<zodiz::BaseDialog*>(dialog);
+                QVERIFY(base);
+                QVERIFY(!dialog->parent());
+                QCOMPARE(dialog->objectName(), QStringLiteral("APP_WARNINGDLG"));
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("Hint"));
+                QCOMPARE(dialog->size(), QSize(350, 220));
+                QCOMPARE(dialogText(dialog), QStringLiteral("No user manual found."));
+                QVERIFY(base->bottomBar()->isHidden());
+                QVERIFY(!base->titleBar()->closeButton()->isHidden());
+                QVERIFY(base->titleBar()->minButton()->isHidden());
+                QVERIFY(base->titleBar()->maxButton()->isHidden());
+                QVERIFY(page->isCovered());
+            }();
+            return int(QDialog::Rejected);
+        });
+        QVERIFY(!page->aboutDialog()->onGetHelp());
+        QCOMPARE(shown, 1);
+        QVERIFY(!page->isCovered());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"

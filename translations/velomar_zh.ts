@@ -5,714 +5,717 @@
     <name>AboutDialog</name>
     <message>
         <source>Velomar</source>
-        <translation type="unfinished"></translation>
+        <translation>Velomar</translation>
     </message>
     <message>
         <source>User Help</source>
-        <translation type="unfinished"></translation>
+        <translation>用户手册</translation>
     </message>
     <message>
         <source>Update Scence</source>
-        <translation type="unfinished"></translation>
+        <translation>更新场景</translation>
     </message>
     <message>
         <source>v3.0.0.1build</source>
-        <translation type="unfinished"></translation>
+        <translation>v3.0.0.1build</translation>
     </message>
     <message>
         <source>20170210003</source>
-        <translation type="unfinished"></translation>
+        <translation>20170210003</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>No user manual found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到用户手册。</translation>
     </message>
 </context>
 <context>
     <name>BandWidthPage</name>
     <message>
         <source>Channel Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>通道数</translation>
     </message>
     <message>
         <source>IPC Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC 数量</translation>
     </message>
     <message>
         <source>DVR Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR 数量</translation>
     </message>
     <message>
         <source>Total Band Width(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>总带宽(%1)</translation>
     </message>
 </context>
 <context>
     <name>CapacityCalculation</name>
     <message>
         <source>Capacity Calculation :</source>
-        <translation type="unfinished"></translation>
+        <translation>容量计算：</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清空</translation>
     </message>
 </context>
 <context>
     <name>DataCalculatorPage</name>
     <message>
         <source>Day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>天</translation>
     </message>
     <message>
         <source>Week(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>周</translation>
     </message>
     <message>
         <source>Month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>个月</translation>
     </message>
     <message>
         <source> Day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation> 天</translation>
     </message>
     <message>
         <source> Week(s)</source>
-        <translation type="unfinished"></translation>
+        <translation> 周</translation>
     </message>
     <message>
         <source> Month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation> 个月</translation>
     </message>
     <message>
         <source>Months(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>个月</translation>
     </message>
     <message>
         <source> GB</source>
-        <translation type="unfinished"></translation>
+        <translation> GB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source> TB</source>
-        <translation type="unfinished"></translation>
+        <translation> TB</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished"></translation>
+        <translation>TB</translation>
     </message>
     <message>
         <source>CalTime</source>
-        <translation type="unfinished"></translation>
+        <translation>录像时间</translation>
     </message>
     <message>
         <source>CalDisk</source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘容量</translation>
     </message>
     <message>
         <source>CalBandWith</source>
-        <translation type="unfinished"></translation>
+        <translation>带宽</translation>
     </message>
     <message>
         <source>set disk size : </source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘容量： </translation>
     </message>
     <message>
         <source>record time :</source>
-        <translation type="unfinished"></translation>
+        <translation>每日录像时长：</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>小时</translation>
     </message>
     <message>
         <source>set save time:</source>
-        <translation type="unfinished"></translation>
+        <translation>录像保存时长：</translation>
     </message>
     <message>
         <source>DAY</source>
-        <translation type="unfinished"></translation>
+        <translation>天</translation>
     </message>
     <message>
         <source>WEEK</source>
-        <translation type="unfinished"></translation>
+        <translation>周</translation>
     </message>
     <message>
         <source>MONTH</source>
-        <translation type="unfinished"></translation>
+        <translation>个月</translation>
     </message>
     <message>
         <source>record time each day :</source>
-        <translation type="unfinished"></translation>
+        <translation>每日录像时长：</translation>
     </message>
 </context>
 <context>
     <name>DataDisplayPage</name>
     <message>
         <source>Video can be saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>录像可保存：</translation>
     </message>
     <message>
         <source>By Day</source>
-        <translation type="unfinished"></translation>
+        <translation>按天</translation>
     </message>
     <message>
         <source>Day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>天</translation>
     </message>
     <message>
         <source>By Week</source>
-        <translation type="unfinished"></translation>
+        <translation>按周</translation>
     </message>
     <message>
         <source>Week(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>周</translation>
     </message>
     <message>
         <source>By Month</source>
-        <translation type="unfinished"></translation>
+        <translation>按月</translation>
     </message>
     <message>
         <source>Month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>个月</translation>
     </message>
 </context>
 <context>
     <name>DeviceAddPage</name>
     <message>
         <source>Gpbs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gbps</translation>
     </message>
     <message>
         <source>Mpbs</source>
-        <translation type="unfinished"></translation>
+        <translation>Mbps</translation>
     </message>
     <message>
         <source>Kpbs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kbps</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清空</translation>
     </message>
     <message>
         <source>Clear all the channels?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定清空所有通道？</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>Device Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>设备数量</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <source>Frame Rate(fps)</source>
-        <translation type="unfinished"></translation>
+        <translation>帧率(fps)</translation>
     </message>
     <message>
         <source>Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>编码</translation>
     </message>
     <message>
         <source>Recommended Bitrate(kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>推荐码率(kbps)</translation>
     </message>
     <message>
         <source>Space Given</source>
-        <translation type="unfinished"></translation>
+        <translation>已知硬盘容量</translation>
     </message>
     <message>
         <source>Disk Space</source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘容量</translation>
     </message>
     <message>
         <source>Recording Time/day</source>
-        <translation type="unfinished"></translation>
+        <translation>每日录像时长</translation>
     </message>
     <message>
         <source>Recording Time By Day</source>
-        <translation type="unfinished"></translation>
+        <translation>录像时长(天)</translation>
     </message>
     <message>
         <source>Recording Time By Week</source>
-        <translation type="unfinished"></translation>
+        <translation>录像时长(周)</translation>
     </message>
     <message>
         <source>Recording Time By Month</source>
-        <translation type="unfinished"></translation>
+        <translation>录像时长(月)</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>小时</translation>
     </message>
     <message>
         <source>Time Given</source>
-        <translation type="unfinished"></translation>
+        <translation>已知录像时长</translation>
     </message>
     <message>
         <source>Recording Time</source>
-        <translation type="unfinished"></translation>
+        <translation>录像时长</translation>
     </message>
     <message>
         <source>Required Disk Space</source>
-        <translation type="unfinished"></translation>
+        <translation>所需硬盘容量</translation>
     </message>
     <message>
         <source>Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>带宽</translation>
     </message>
     <message>
         <source>Total device number</source>
-        <translation type="unfinished"></translation>
+        <translation>设备总数</translation>
     </message>
     <message>
         <source>Total Band Width</source>
-        <translation type="unfinished"></translation>
+        <translation>总带宽</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>保存文件</translation>
     </message>
     <message>
         <source>File (*.pdf )</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 (*.pdf )</translation>
     </message>
     <message>
         <source>You didn&apos;t select any files.</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择任何文件。</translation>
     </message>
     <message>
         <source>Saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存成功。</translation>
     </message>
     <message>
         <source>Saving failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存失败。</translation>
     </message>
 </context>
 <context>
     <name>DeviceEditor</name>
     <message>
         <source>DeviceEditor</source>
-        <translation type="unfinished"></translation>
+        <translation>设备编辑</translation>
     </message>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>添加设备</translation>
     </message>
     <message>
         <source>Channel Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>通道名称：</translation>
     </message>
     <message>
         <source>Channel Counts :</source>
-        <translation type="unfinished"></translation>
+        <translation>通道数：</translation>
     </message>
     <message>
         <source>Device Type :</source>
-        <translation type="unfinished"></translation>
+        <translation>设备类型：</translation>
     </message>
     <message>
         <source>Encode Section :        </source>
-        <translation type="unfinished"></translation>
+        <translation>码率类型：        </translation>
     </message>
     <message>
         <source>Fixed Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>定码率</translation>
     </message>
     <message>
         <source>VarRate</source>
-        <translation type="unfinished"></translation>
+        <translation>变码率</translation>
     </message>
     <message>
         <source>View/Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>预览/录像</translation>
     </message>
     <message>
         <source>Live view &amp; Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>预览和录像</translation>
     </message>
     <message>
         <source>Live view</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>录像</translation>
     </message>
     <message>
         <source>Encoding Type :</source>
-        <translation type="unfinished"></translation>
+        <translation>编码类型：</translation>
     </message>
     <message>
         <source>Device Resolution :</source>
-        <translation type="unfinished"></translation>
+        <translation>设备分辨率：</translation>
     </message>
     <message>
         <source>Frame Rate :     </source>
-        <translation type="unfinished"></translation>
+        <translation>帧率：     </translation>
     </message>
     <message>
         <source>Scene Complexity :</source>
-        <translation type="unfinished"></translation>
+        <translation>场景复杂度：</translation>
     </message>
     <message>
         <source>Notes: For some extremely complex scenarios with lots of details and movements, the bitrate is likely to be far higher than recommended value.</source>
-        <translation type="unfinished"></translation>
+        <translation>注：对于细节丰富、运动频繁的极复杂场景，实际码率可能远高于推荐值。</translation>
     </message>
     <message>
         <source>Recommend Rate :</source>
-        <translation type="unfinished"></translation>
+        <translation>推荐码率：</translation>
     </message>
     <message>
         <source>kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>kbps</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 添加</translation>
     </message>
     <message>
         <source>PAL</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL</translation>
     </message>
     <message>
         <source>NTSC</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Low: scenarios with limited details, limited movement, e.g. stairway, warehouse, meeting room.</source>
-        <translation type="unfinished"></translation>
+        <translation>低：细节少、运动少的场景，如楼梯间、仓库、会议室。</translation>
     </message>
     <message>
         <source>Medium: scenarios with medium details, medium movements, e.g. reception, schoolyard parking lot.</source>
-        <translation type="unfinished"></translation>
+        <translation>中：细节和运动适中的场景，如前台、校园停车场。</translation>
     </message>
     <message>
         <source>High: scenarios with lots of details, lots of movements, or low light, e.g. station, intersection, square.</source>
-        <translation type="unfinished"></translation>
+        <translation>高：细节多、运动多或光线较暗的场景，如车站、路口、广场。</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>通道名称</translation>
     </message>
 </context>
 <context>
     <name>DeviceInfoManager</name>
     <message>
         <source>IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC</translation>
     </message>
     <message>
         <source>DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR</translation>
     </message>
 </context>
 <context>
     <name>DeviceItemWidget</name>
     <message>
         <source>Counts :</source>
-        <translation type="unfinished"></translation>
+        <translation>数量：</translation>
     </message>
     <message>
         <source>Bit Rate :</source>
-        <translation type="unfinished"></translation>
+        <translation>码率：</translation>
     </message>
     <message>
         <source>Resolution :</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率：</translation>
     </message>
     <message>
         <source>Encode Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>编码类型：</translation>
     </message>
     <message>
         <source>Scence Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>场景名称：</translation>
     </message>
 </context>
 <context>
     <name>NM_Velomar::DeviceItemWidget</name>
     <message>
         <source>Counts : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>数量：%1</translation>
     </message>
     <message>
         <source>Fixted Rate : %1 kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>定码率：%1 kbps</translation>
     </message>
     <message>
         <source>Frame Rate : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>帧率：%1</translation>
     </message>
     <message>
         <source>Resolution : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率：%1</translation>
     </message>
     <message>
         <source>Encode Type : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>编码类型：%1</translation>
     </message>
     <message>
         <source>Variable Rate : %1 kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>变码率：%1 kbps</translation>
     </message>
     <message>
         <source>Scene Type : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>场景类型：%1</translation>
     </message>
 </context>
 <context>
     <name>NM_Velomar::WarningDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>ScenceSelector</name>
     <message>
         <source>ScenceSelector</source>
-        <translation type="unfinished"></translation>
+        <translation>场景选择</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600; color:#acacac;&quot;&gt;Get Picture Failure&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600; color:#acacac;&quot;&gt;获取图片失败&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Scence:</source>
-        <translation type="unfinished"></translation>
+        <translation>场景：</translation>
     </message>
     <message>
         <source>Get Picture Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>获取图片失败</translation>
     </message>
 </context>
 <context>
     <name>SizeDisplayPage</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;%1&lt;/span&gt;&lt;span style=&quot; font-size:16pt; color:#467dd3;&quot;/&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;%2&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;%1&lt;/span&gt;&lt;span style=&quot; font-size:16pt; color:#467dd3;&quot;/&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;%2&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Calculate the required disk capacity :</source>
-        <translation type="unfinished"></translation>
+        <translation>所需硬盘容量：</translation>
     </message>
 </context>
 <context>
     <name>UpdateDialog</name>
     <message>
         <source>Update Data</source>
-        <translation type="unfinished"></translation>
+        <translation>更新数据</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>文本标签</translation>
     </message>
     <message>
         <source>tip text</source>
-        <translation type="unfinished"></translation>
+        <translation>提示文本</translation>
     </message>
     <message>
         <source>Export Data</source>
-        <translation type="unfinished"></translation>
+        <translation>导出数据</translation>
     </message>
     <message>
         <source>Import Templete</source>
-        <translation type="unfinished"></translation>
+        <translation>导入模板</translation>
     </message>
     <message>
         <source>Tip: Need to Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>提示：需要重启软件</translation>
     </message>
     <message>
         <source>Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path
 </source>
-        <translation type="unfinished"></translation>
+        <translation>场景,编码,分辨率,推荐码率(kbps),图片路径
+</translation>
     </message>
     <message>
         <source>Hospital,H.265,720P,1204,D:\secne\hospital1.png
 </source>
-        <translation type="unfinished"></translation>
+        <translation>医院,H.265,720P,1204,D:\secne\hospital1.png
+</translation>
     </message>
     <message>
         <source>Hospital,H.264,1080P,2048,D:\secne\hospital2.png
 </source>
-        <translation type="unfinished"></translation>
+        <translation>医院,H.264,1080P,2048,D:\secne\hospital2.png
+</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>保存文件</translation>
     </message>
     <message>
         <source>Export Failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出失败。</translation>
     </message>
     <message>
         <source>Export Success.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出成功。</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件</translation>
     </message>
     <message>
         <source>Import Failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>导入失败。</translation>
     </message>
     <message>
         <source>Import Success, Restart Software to Work.</source>
-        <translation type="unfinished"></translation>
+        <translation>导入成功，重启软件后生效。</translation>
     </message>
 </context>
 <context>
     <name>VelomarMainPage</name>
     <message>
         <source>Velomar</source>
-        <translation type="unfinished"></translation>
+        <translation>Velomar</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Exit the Velomar software?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定退出 Velomar 软件？</translation>
     </message>
 </context>
 <context>
     <name>WidgetDeviceListBorder</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; color:#D9DaDb;&quot;&gt;NO DEVICE, &lt;/span&gt;&lt;span style=&quot; font-size:18pt; font-weight:600; color:#D9dadb;&quot;&gt;Please Add Device!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; color:#D9DaDb;&quot;&gt;暂无设备，&lt;/span&gt;&lt;span style=&quot; font-size:18pt; font-weight:600; color:#D9dadb;&quot;&gt;请添加设备！&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>apt::ToolsApplication</name>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Display resolution less than 1024*768,are you sure to start the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>显示器分辨率低于 1024*768，确定要启动程序吗？</translation>
     </message>
     <message>
         <source>Velomar is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velomar 已在运行。</translation>
     </message>
     <message>
         <source>Velomar</source>
-        <translation type="unfinished"></translation>
+        <translation>Velomar</translation>
     </message>
 </context>
 <context>
     <name>zodiz::BaseDialog</name>
     <message>
         <source>null content</source>
-        <translation type="unfinished"></translation>
+        <translation>无内容</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>zodiz::BaseTitle</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>选项</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>zodiz::CDlgAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source> v2.0.0.3</source>
-        <translation type="unfinished"></translation>
+        <translation> v2.0.0.3</translation>
     </message>
     <message>
         <source> Build</source>
-        <translation type="unfinished"></translation>
+        <translation> Build</translation>
     </message>
 </context>
 <context>
     <name>zodiz::WindowTitle</name>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>菜单</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>还原</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,384 @@
+#include "app/ToolsApplication.h"
+#include "catalogue/DeviceInfoManager.h"
+#include "catalogue/StructDeviceItem.h"
+#include "catalogue/UpdateDialog.h"
+#include "planning/DeviceEditor.h"
+#include "planning/DeviceItemWidget.h"
+#include "results/CapacityCalculation.h"
+#include "results/DataCalculatorPage.h"
+#include "results/DeviceAddPage.h"
+#include "toolkit/KestraGUIToolkit.h"
+#include "zodiz/BaseDialog.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+const char* kCompiled = VELOMAR_BUILD_DIR "/translations/";
+const char* kSources = VELOMAR_SOURCE_DIR "/translations/";
+
+struct TsMessage
+{
+    QString context;
+    QString source;
+    QString comment;       // disambiguation, usually empty
+    QString translation;
+    QString type;          // "", "unfinished", "vanished" or "obsolete"
+
+    bool live() const { return type != QLatin1String("vanished") && type != QLatin1String("obsolete"); }
+    QString key() const { return context + QLatin1Char('\x1f') + source + QLatin1Char('\x1f') + comment; }
+};
+
+// Reads one translation source; an unreadable or malformed file fails the
+// calling test through `error`.
+QList<TsMessage> readTs(const QString& path, QString* error)
+{
+    QList<TsMessage> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot open ") + path;
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            TsMessage m;
+            m.context = context;
+            while (xml.readNextStartElement()) {
+                if (xml.name() == QLatin1String("source")) {
+                    m.source = xml.readElementText();
+                } else if (xml.name() == QLatin1String("comment")) {
+                    m.comment = xml.readElementText();
+                } else if (xml.name() == QLatin1String("translation")) {
+                    m.type = xml.attributes().value(QLatin1String("type")).toString();
+                    m.translation = xml.readElementText();
+                } else {
+                    xml.skipCurrentElement();
+                }
+            }
+            messages.append(m);
+        }
+    }
+    if (xml.hasError())
+        *error = path + QStringLiteral(": ") + xml.errorString();
+    return messages;
+}
+
+QStringList sorted(QStringList list)
+{
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+QStringList matches(const QRegularExpression& re, const QString& text)
+{
+    QStringList found;
+    for (auto it = re.globalMatch(text); it.hasNext();)
+        found << it.next().captured(0);
+    return found;
+}
+
+// Everything in a translation that the program, the renderer or a file
+// reader depends on, as opposed to the human words around it.
+QString formatFault(const TsMessage& m)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%L?\\d{1,2}"));
+    static const QRegularExpression tag(QStringLiteral("<[^<>]*>"));
+    static const QRegularExpression leading(QStringLiteral("^\\s*"));
+    static const QRegularExpression trailing(QStringLiteral("\\s*$"));
+    const QString& s = m.source;
+    const QString& t = m.translation;
+
+    if (m.type == QLatin1String("unfinished"))
+        return QStringLiteral("unfinished");
+    if (t.isEmpty())
+        return QStringLiteral("empty translation");
+    // Order may change with the grammar, the set may not.
+    if (sorted(matches(placeholder, s)) != sorted(matches(placeholder, t)))
+        return QStringLiteral("placeholders differ: ") + t;
+    // Rich text keeps every tag and attribute, in order.
+    if (matches(tag, s) != matches(tag, t))
+        return QStringLiteral("tags differ: ") + t;
+    if (s.count(QLatin1Char('\t')) != t.count(QLatin1Char('\t')))
+        return QStringLiteral("tab characters differ");
+    if (s.count(QLatin1Char('\n')) != t.count(QLatin1Char('\n')))
+        return QStringLiteral("line ends differ");
+    // Texts are glued to numbers (" Day(s)") or padded for alignment.
+    if (leading.match(s).captured(0) != leading.match(t).captured(0)
+        || trailing.match(s).captured(0) != trailing.match(t).captured(0))
+        return QStringLiteral("leading or trailing blanks differ: \"") + t + QLatin1Char('"');
+    if (s.count(QLatin1String("Velomar")) != t.count(QLatin1String("Velomar")))
+        return QStringLiteral("program name lost: ") + t;
+    // Lines of the scene template are read back field by field.
+    if (s.endsWith(QLatin1Char('\n')) && s.count(QLatin1Char(',')) != t.count(QLatin1Char(',')))
+        return QStringLiteral("CSV fields differ: ") + t;
+    return QString();
+}
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTranslator> m_zh;
+    std::unique_ptr<QTranslator> m_ru;
+
+    QTranslator* translator(const QString& lang) const
+    {
+        return lang == QLatin1String("zh") ? m_zh.get() : m_ru.get();
+    }
+
+    static void addLanguageRows(const char* context, const char* source)
+    {
+        for (const char* lang : {"zh", "ru"})
+            QTest::addRow("%s %s: %s", lang, context, source) << QString(lang) << QString(context) << QString(source);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_zh = std::make_unique<QTranslator>();
+        m_ru = std::make_unique<QTranslator>();
+        QVERIFY2(m_zh->load(QString(kCompiled) + "velomar_zh.qm"), kCompiled);
+        QVERIFY2(m_ru->load(QString(kCompiled) + "velomar_ru.qm"), kCompiled);
+    }
+
+    // The contexts come from the classes themselves where tr() is used, so a
+    // class that moves into a namespace shows up here.
+    void keyTextsTranslated_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        const char* editor = DeviceEditor::staticMetaObject.className();
+        const char* list = DeviceAddPage::staticMetaObject.className();
+        const char* calculator = DataCalculatorPage::staticMetaObject.className();
+        const char* card = NM_Velomar::DeviceItemWidget::staticMetaObject.className();
+        const char* app = apt::ToolsApplication::staticMetaObject.className();
+        const char* update = UpdateDialog::staticMetaObject.className();
+        addLanguageRows(editor, "+ Add");
+        addLanguageRows(editor, "Channel Name :");
+        addLanguageRows(editor, "Encoding Type :");
+        addLanguageRows(editor, "Recommend Rate :");
+        addLanguageRows(editor, "Medium");
+        addLanguageRows(list, "Clear all the channels?");
+        addLanguageRows(list, "Saved.");
+        addLanguageRows(list, "Saving failed.");
+        addLanguageRows(list, "You didn't select any files.");
+        addLanguageRows(list, "Space Given");
+        addLanguageRows(calculator, " Day(s)");
+        addLanguageRows(calculator, "Week(s)");
+        addLanguageRows(calculator, "Month(s)");
+        addLanguageRows(calculator, "h");
+        addLanguageRows(card, "Counts : %1");
+        addLanguageRows(card, "Fixted Rate : %1 kbps");
+        addLanguageRows("DeviceItemWidget", "Counts :");   // the card's design-time texts
+        addLanguageRows(app, "Velomar is already running.");
+        addLanguageRows(update, "Import Success, Restart Software to Work.");
+        addLanguageRows(CapacityCalculation::staticMetaObject.className(), "Export");
+        addLanguageRows(zodiz::BaseDialog::staticMetaObject.className(), "Cancel");
+        addLanguageRows("AboutDialog", "No user manual found.");
+        addLanguageRows("VelomarMainPage", "Exit the Velomar software?");
+        addLanguageRows("WidgetDeviceListBorder",
+                        "<html><head/><body><p><span style=\" font-size:18pt; color:#D9DaDb;\">NO DEVICE, </span>"
+                        "<span style=\" font-size:18pt; font-weight:600; color:#D9dadb;\">Please Add Device!</span>"
+                        "</p></body></html>");
+    }
+
+    void keyTextsTranslated()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        const QString text = translator(lang)->translate(context.toUtf8().constData(), source.toUtf8().constData());
+        QVERIFY2(!text.isEmpty(), "no translation");
+        QVERIFY2(text != source, qPrintable(text));
+    }
+
+    // The totals count channel groups by comparing the displayed device kind
+    // with "IPC" and "DVR"; the product name is a name in every language.
+    void namesStayAsTheyAre_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        addLanguageRows(DeviceInfoManager::staticMetaObject.className(), "IPC");
+        addLanguageRows(DeviceInfoManager::staticMetaObject.className(), "DVR");
+        addLanguageRows(apt::ToolsApplication::staticMetaObject.className(), "Velomar");
+        addLanguageRows("VelomarMainPage", "Velomar");
+    }
+
+    void namesStayAsTheyAre()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        const QString text = translator(lang)->translate(context.toUtf8().constData(), source.toUtf8().constData());
+        QVERIFY2(text.isNull() || text == source, qPrintable(text));
+    }
+
+    // The same thing seen from the program: device kinds offered by the
+    // catalogue while a translation is installed still add up in the totals.
+    void deviceKindsCountWhileTranslated_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("zh") << "zh";
+        QTest::newRow("ru") << "ru";
+    }
+
+    void deviceKindsCountWhileTranslated()
+    {
+        QFETCH(QString, lang);
+        QTemporaryDir empty;   // no data files: only the kinds matter here
+        KestraGUIToolkit::SetTargetPath(empty.path());
+        QVERIFY(QCoreApplication::installTranslator(translator(lang)));
+        const QStringList kinds = DeviceInfoManager().getDeviceTypeNames();
+        QCoreApplication::removeTranslator(translator(lang));
+        KestraGUIToolkit::SetTargetPath(QString());
+        QCOMPARE(kinds.size(), 2);
+
+        QMap<long long, StructDeviceItem> groups;
+        StructDeviceItem ipc;
+        ipc.strDeviceType = kinds.at(0);
+        ipc.iChannelCount = 4;
+        ipc.dBitrate = 2048;
+        StructDeviceItem dvr = ipc;
+        dvr.strDeviceType = kinds.at(1);
+        dvr.iChannelCount = 3;
+        groups.insert(1, ipc);
+        groups.insert(2, dvr);
+        const DeviceAddPage::Totals totals = DeviceAddPage::computeTotals(groups);
+        QCOMPARE(totals.channelCount, 7);
+        QCOMPARE(totals.ipcCount, 4);
+        QCOMPARE(totals.dvrCount, 3);
+    }
+
+    // Placeholders, rich-text tags, tabs, line ends and padding of every
+    // message survive the translation, and nothing is left unfinished.
+    void everyMessageKeepsItsFormat_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("zh") << "zh";
+        QTest::newRow("ru") << "ru";
+    }
+
+    void everyMessageKeepsItsFormat()
+    {
+        QFETCH(QString, lang);
+        QString error;
+        const QList<TsMessage> messages = readTs(QString(kSources) + "velomar_" + lang + ".ts", &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(messages.size() > 100);
+        QStringList faults;
+        for (const TsMessage& m : messages) {
+            if (!m.live())
+                continue;
+            const QString fault = formatFault(m);
+            if (!fault.isEmpty())
+                faults << QStringLiteral("[%1] \"%2\": %3").arg(m.context, m.source, fault);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The checker above must see the faults it is there for.
+    void formatCheckCatchesFaults_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("fault");
+        QTest::newRow("good") << "Counts : %1" << "数量：%1" << "" << false;
+        QTest::newRow("placeholders reordered") << "%1 of %2" << "%2 из %1" << "" << false;
+        QTest::newRow("placeholder lost") << "Counts : %1" << "数量：" << "" << true;
+        QTest::newRow("placeholder renumbered") << "Total Band Width(%1)" << "总带宽(%2)" << "" << true;
+        QTest::newRow("tag lost") << "<p><b>A</b></p>" << "<p>A</p>" << "" << true;
+        QTest::newRow("attribute changed") << "<span style=\"color:#acacac;\">A</span>"
+                                           << "<span style=\"color:#000;\">A</span>" << "" << true;
+        QTest::newRow("leading blank lost") << " Day(s)" << "天" << "" << true;
+        QTest::newRow("trailing padding lost") << "Frame Rate :     " << "帧率：" << "" << true;
+        QTest::newRow("tab lost") << "a\tb" << "a b" << "" << true;
+        QTest::newRow("unfinished") << "Saved." << "Сохранено." << "unfinished" << true;
+        QTest::newRow("empty") << "Saved." << "" << "" << true;
+        QTest::newRow("template line with a field joined") << "Scene,Encoding\n" << "Сцена кодек\n" << "" << true;
+        QTest::newRow("name translated") << "Velomar is already running." << "Веломар уже запущен." << "" << true;
+    }
+
+    void formatCheckCatchesFaults()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, translation);
+        QFETCH(QString, type);
+        QFETCH(bool, fault);
+        const TsMessage m{QStringLiteral("X"), source, QString(), translation, type};
+        QCOMPARE(!formatFault(m).isEmpty(), fault);
+    }
+
+    // All three files are refreshed together; English shows its source texts.
+    void filesHoldTheSameMessages()
+    {
+        QMap<QString, QSet<QString>> keys;
+        for (const char* lang : {"en", "zh", "ru"}) {
+            QString error;
+            const QList<TsMessage> messages = readTs(QString(kSources) + "velomar_" + lang + ".ts", &error);
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            for (const TsMessage& m : messages) {
+                if (!m.live())
+                    continue;
+                keys[lang].insert(m.key());
+                if (QLatin1String(lang) == QLatin1String("en")) {
+                    QVERIFY2(m.type.isEmpty(), qPrintable(m.source));
+                    QVERIFY2(m.translation.isEmpty() || m.translation == m.source, qPrintable(m.source));
+                }
+            }
+        }
+        QVERIFY(!keys["en"].isEmpty());
+        QCOMPARE(keys["zh"], keys["en"]);
+        QCOMPARE(keys["ru"], keys["en"]);
+    }
+
+    // What the program loads is what the sources say: catches a stale build
+    // and a context the compiler would file differently.
+    void compiledCataloguesMatchTheSources_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("zh") << "zh";
+        QTest::newRow("ru") << "ru";
+    }
+
+    void compiledCataloguesMatchTheSources()
+    {
+        QFETCH(QString, lang);
+        QString error;
+        const QList<TsMessage> messages = readTs(QString(kSources) + "velomar_" + lang + ".ts", &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList stale;
+        for (const TsMessage& m : messages) {
+            if (!m.live() || m.type == QLatin1String("unfinished"))
+                continue;
+            const QByteArray context = m.context.toUtf8();
+            const QByteArray source = m.source.toUtf8();
+            const QByteArray comment = m.comment.toUtf8();
+            const QString compiled = translator(lang)->translate(context.constData(), source.constData(),
+                                                                 m.comment.isEmpty() ? nullptr : comment.constData());
+            if (compiled != m.translation)
+                stale << QStringLiteral("[%1] \"%2\"").arg(m.context, m.source);
+        }
+        QVERIFY2(stale.isEmpty(), qPrintable(stale.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"

@@ -41,6 +41,12 @@ QString joinRow(const QString& prefix, const QStringList& cells, const QString& 
     return prefix + cells.join(separator) + suffix;
 }
 
+DeviceAddPage::ReportPrinter& reportPrinter()
+{
+    static DeviceAddPage::ReportPrinter printer;
+    return printer;
+}
+
 QStringList escaped(const QStringList& cells)
 {
     QStringList out;
@@ -446,9 +452,11 @@ bool DeviceAddPage::writeReport(const QMap<long long, StructDeviceItem>& groups,
 
     // The printer reports nothing when it cannot write, so it writes a
     // scratch file beside the target, which is checked before it is
-    // allowed to replace an existing report.
-    QTemporaryFile scratch(target.absoluteDir().filePath(target.fileName() + QStringLiteral(".XXXXXX.part")));
-    if (!scratch.open())
+    // allowed to replace an existing report. The scratch name is kept short
+    // so that it fits wherever the target's name fits.
+    QTemporaryFile scratch(
+        target.absoluteDir().filePath(target.fileName().left(100) + QStringLiteral(".XXXXXX.part")));
+    if (!scratch.open() || scratch.fileName().isEmpty())
         return fail(scratch.errorString());
     scratch.close();
 
@@ -460,14 +468,10 @@ bool DeviceAddPage::writeReport(const QMap<long long, StructDeviceItem>& groups,
         edit.insertHtml(reportSectionGap());
     }
 
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setFullPage(false);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(QSizeF(297, 210), QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
-        printer.setOutputFileName(scratch.fileName());
-        edit.document()->print(&printer);
-    } // the printer finishes the file when it goes
+    if (reportPrinter())
+        reportPrinter()(edit.document(), scratch.fileName());
+    else
+        printReport(edit.document(), scratch.fileName());
 
     QFile printed(scratch.fileName());
     if (!printed.open(QIODevice::ReadOnly))
@@ -487,6 +491,21 @@ bool DeviceAddPage::writeReport(const QMap<long long, StructDeviceItem>& groups,
     if (!out.commit())
         return fail(out.errorString());
     return true;
+}
+
+void DeviceAddPage::setReportPrinter(ReportPrinter printer)
+{
+    reportPrinter() = std::move(printer);
+}
+
+void DeviceAddPage::printReport(QTextDocument* document, const QString& fileName)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(false);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QSizeF(297, 210), QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+    printer.setOutputFileName(fileName);
+    document->print(&printer);
 }
 
 void DeviceAddPage::showHint(const QString& text)

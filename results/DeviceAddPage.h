@@ -10,10 +10,13 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 class BitrateContext;
 class BitrateTable;
 class QHBoxLayout;
 class QListWidget;
+class QTextDocument;
 
 namespace NM_Velomar {
 class DeviceItemWidget;
@@ -58,6 +61,13 @@ public:
     // a short reason on failure.
     static bool writeReport(const QMap<long long, StructDeviceItem>& groups, const Result& result,
                             const QString& fileName, QString* error = nullptr);
+
+    // What turns the report document into a PDF file; by default a
+    // high-resolution QPrinter on A4 landscape. Tests put a failing printer
+    // in its place; an empty function restores the default.
+    using ReportPrinter = std::function<void(QTextDocument* document, const QString& fileName)>;
+    static void setReportPrinter(ReportPrinter printer);
+    static void printReport(QTextDocument* document, const QString& fileName);
 
     QListWidget* listWidget() const { return m_listWidgetDiskData; }
     NM_Velomar::DeviceItemWidget* card(long long id) const { return m_mapCards.value(id, nullptr); }

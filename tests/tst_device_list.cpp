@@ -1,0 +1,428 @@
+#include "catalogue/BitrateTable.h"
+#include "planning/DeviceItemWidget.h"
+#include "results/DeviceAddPage.h"
+#include "toolkit/KestraGUIToolkit.h"
+#include "zodiz/DialogRunner.h"
+#include "zodiz/TipDialog.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+StructDeviceItem group(const QString& name, int channels, double kbps, int usage = 3,
+                       const QString& type = QStringLiteral("IPC"), const QString& frameRate = QStringLiteral("25"),
+                       const QString& resolution = QStringLiteral("1080P"))
+{
+    StructDeviceItem g;
+    g.strDeviceType = type;
+    g.strChannelName = name;
+    g.strEncodingType = QStringLiteral("H.264");
+    g.iChannelCount = channels;
+    g.strResolution = resolution;
+    g.strFrameRate = frameRate;
+    g.dBitrate = kbps;
+    g.iChannelGroupNumber = channels; // any number will do; tests that care set it
+    g.iUsage = usage;
+    return g;
+}
+
+// Everything the page announces, in order.
+struct Announcements
+{
+    struct Bandwidth
+    {
+        QString channels, ipc, dvr, value, unit;
+    };
+    QList<double> recording;
+    QList<Bandwidth> bandwidth;
+    QList<int> deleted;
+    QStringList order; // "R", "B", "D", "cover", "discover"
+
+    explicit Announcements(DeviceAddPage& page)
+    {
+        QObject::connect(&page, &DeviceAddPage::SignalDeviceChanged, [this](double r) {
+            recording << r;
+            order << "R";
+        });
+        QObject::connect(&page, &DeviceAddPage::signalDeviceChangedToBandwith,
+                         [this](QString& c, QString& i, QString& d, QString& v, QString& u) {
+                             bandwidth << Bandwidth{c, i, d, v, u};
+                             order << "B";
+                         });
+        QObject::connect(&page, &DeviceAddPage::SianalDeviceDelete, [this](int n) {
+            deleted << n;
+            order << "D";
+        });
+        QObject::connect(&page, &DeviceAddPage::signalCover, [this]() { order << "cover"; });
+        QObject::connect(&page, &DeviceAddPage::signalDisvocer, [this]() { order << "discover"; });
+    }
+    void clear()
+    {
+        recording.clear();
+        bandwidth.clear();
+        deleted.clear();
+        order.clear();
+    }
+};
+
+QString cardText(DeviceAddPage& page, long long id, const char* labelName)
+{
+    NM_Velomar::DeviceItemWidget* card = page.card(id);
+    if (!card)
+        return QStringLiteral("<no card>");
+    auto* label = card->findChild<QLabel*>(QString::fromLatin1(labelName));
+    return label ? label->text() : QStringLiteral("<no label>");
+}
+
+} // namespace
+
+class TestDeviceList : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        // The page reads the shipped tables from the program's folder.
+        KestraGUIToolkit::SetTargetPath(QStringLiteral(VELOMAR_BUILD_DIR));
+        zodiz::DialogRunner::clearHandlers();
+    }
+    void cleanup()
+    {
+        zodiz::DialogRunner::clearHandlers();
+        KestraGUIToolkit::SetTargetPath(QString());
+    }
+
+    void bitrateFormatting_data()
+    {
+        QTest::addColumn<double>("kbps");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("nothing") << 0.0 << "0.0" << "Kpbs";
+        QTest::newRow("fraction rounds up first") << 1000.2 << "1001.0" << "Kpbs";
+        QTest::newRow("1024 stays kilo") << 1024.0 << "1024.0" << "Kpbs";
+        QTest::newRow("1024.5 rounds up into mega") << 1024.5 << "1.1" << "Mpbs";
+        QTest::newRow("1025") << 1025.0 << "1.1" << "Mpbs";
+        QTest::newRow("2048 exact") << 2048.0 << "2.0" << "Mpbs";
+        QTest::newRow("4000") << 4000.0 << "4.0" << "Mpbs";
+        QTest::newRow("1048576 stays mega") << 1048576.0 << "1024.0" << "Mpbs";
+        QTest::newRow("1048577") << 1048577.0 << "1.1" << "Gpbs";
+        QTest::newRow("500 G") << 500.0 * 1048576 << "500.0" << "Gpbs";
+        QTest::newRow("999.9 G exactly") << 999.9 * 1048576 << "999.9" << "Gpbs";
+        QTest::newRow("above 999.9 G is capped") << 999.95 * 1048576 << "999.9" << "Gpbs";
+        QTest::newRow("far above") << 5e12 << "999.9" << "Gpbs";
+    }
+
+    void bitrateFormatting()
+    {
+        QFETCH(double, kbps);
+        QFETCH(QString, value);
+        QFETCH(QString, unit);
+        QString v, u;
+        DeviceAddPage::formatBitrate(kbps, v, u);
+        QCOMPARE(v, value);
+        QCOMPARE(u, unit);
+    }
+
+    void usageFilters_data()
+    {
+        QTest::addColumn<int>("usage");
+        QTest::addColumn<double>("recording");
+        QTest::addColumn<QString>("channels");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("unit");
+        // 4 channels at 1000 kbps
+        QTest::newRow("live view only") << 1 << 0.0 << "4" << "4.0" << "Mpbs";
+        QTest::newRow("recording only") << 2 << 4000.0 << "0" << "0.0" << "Kpbs";
+        QTest::newRow("both") << 3 << 4000.0 << "4" << "4.0" << "Mpbs";
+    }
+
+    void usageFilters()
+    {
+        QFETCH(int, usage);
+        QFETCH(double, recording);
+        QFETCH(QString, channels);
+        QFETCH(QString, value);
+        QFETCH(QString, unit);
+
+        DeviceAddPage page;
+        Announcements seen(page);
+        page.addDeviceTypeItem(group("Gate(1)", 4, 1000, usage));
+        QCOMPARE(seen.order, QStringList({"R", "B"}));
+        QCOMPARE(seen.recording.last(), recording);
+        QCOMPARE(seen.bandwidth.last().channels, channels);
+        QCOMPARE(seen.bandwidth.last().ipc, channels);
+        QCOMPARE(seen.bandwidth.last().dvr, QString("0"));
+        QCOMPARE(seen.bandwidth.last().value, value);
+        QCOMPARE(seen.bandwidth.last().unit, unit);
+    }
+
+    void mixedPlanTotals()
+    {
+        DeviceAddPage page;
+        Announcements seen(page);
+        page.addDeviceTypeItem(group("A(1)", 4, 2048, 3, "IPC"), false);
+        page.addDeviceTypeItem(group("B(2)", 2, 1536.5, 1, "DVR"), false);
+        page.addDeviceTypeItem(group("C(3)", 8, 1024, 2, "DVR"), false);
+        page.addDeviceTypeItem(group("D(4)", 1, 512, 3, "ipc"), false); // kind compared exactly
+        QVERIFY(seen.order.isEmpty()); // isAddOnce false: nothing announced
+
+        const DeviceAddPage::Totals t = DeviceAddPage::computeTotals(page.getDeviceData());
+        QCOMPARE(t.recordingKbps, 4 * 2048.0 + 8 * 1024.0 + 512.0);
+        QCOMPARE(t.liveViewKbps, 4 * 2048.0 + 2 * 1536.5 + 512.0);
+        QCOMPARE(t.channelCount, 7);
+        QCOMPARE(t.ipcCount, 4);
+        QCOMPARE(t.dvrCount, 2);
+    }
+
+    void idsAreNeverReused()
+    {
+        DeviceAddPage page;
+        zodiz::DialogRunner::setExecHandler([](QDialog*) { return 1; });
+        for (int i = 0; i < 3; ++i)
+            page.addDeviceTypeItem(group(QString("G(%1)").arg(i), 1, 100));
+        QCOMPARE(page.getDeviceData().keys(), QList<long long>({1, 2, 3}));
+
+        page.OnDeleteDeviceItem(3, 3);
+        page.addDeviceTypeItem(group("after delete", 1, 100));
+        QCOMPARE(page.getDeviceData().keys(), QList<long long>({1, 2, 4}));
+
+        page.onClearDeviceItems();
+        QVERIFY(page.getDeviceData().isEmpty());
+        QCOMPARE(page.listWidget()->count(), 0);
+        page.addDeviceTypeItem(group("after clear", 1, 100));
+        QCOMPARE(page.getDeviceData().keys(), QList<long long>({5}));
+        QCOMPARE(page.card(5)->key(), 5);
+    }
+
+    void cardsFollowTheGroups()
+    {
+        DeviceAddPage page;
+        StructDeviceItem g = group("Gate(3)", 4, 4096);
+        g.iChannelGroupNumber = 3;
+        page.addDeviceTypeItem(g);
+        QCOMPARE(page.listWidget()->count(), 1);
+        QListWidgetItem* row = page.listWidget()->item(0);
+        QVERIFY(row->text().isEmpty());
+        QCOMPARE(page.listWidget()->itemWidget(row), page.card(1));
+        QCOMPARE(page.card(1)->channelGroupName(), QString("Gate(3)"));
+        QCOMPARE(page.card(1)->channelGroupNumber(), 3);
+        QCOMPARE(cardText(page, 1, "m_labelDeviceBitRate"), QString("Fixted Rate : 4096 kbps"));
+
+        // the card's own delete button removes its group
+        Announcements seen(page);
+        QPointer<NM_Velomar::DeviceItemWidget> card = page.card(1);
+        emit card->signalDeleteClicked(1, 3);
+        QCOMPARE(seen.deleted, QList<int>({3}));
+        QCOMPARE(seen.order, QStringList({"D", "R", "B"}));
+        QVERIFY(page.getDeviceData().isEmpty());
+        QCOMPARE(page.listWidget()->count(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(card.isNull());
+    }
+
+    void deletingAnUnknownIdStillAnnounces()
+    {
+        DeviceAddPage page;
+        page.addDeviceTypeItem(group("A(1)", 2, 1000));
+        Announcements seen(page);
+        page.OnDeleteDeviceItem(42, 9);
+        QCOMPARE(seen.order, QStringList({"D", "R", "B"}));
+        QCOMPARE(seen.deleted, QList<int>({9}));
+        QCOMPARE(seen.recording, QList<double>({2000.0}));
+        QCOMPARE(page.getDeviceData().size(), 1);
+        QCOMPARE(page.listWidget()->count(), 1);
+    }
+
+    void clearingAfterConfirmation()
+    {
+        DeviceAddPage page;
+        page.addDeviceTypeItem(group("A(1)", 2, 1000));
+        page.addDeviceTypeItem(group("B(2)", 3, 2000, 3, "DVR"));
+        Announcements seen(page);
+
+        QString title, text;
+        QSize size;
+        zodiz::DialogRunner::setExecHandler([&](QDialog* d) {
+            auto* tip = qobject_cast<NM_Velomar::TipDialog*>(d);
+            if (tip) {
+                title = tip->windowTitle();
+                text = tip->tipText();
+                size = tip->size();
+            }
+            return 1;
+        });
+        page.onClearDeviceItems();
+        QCOMPARE(title, QString("Clear"));
+        QCOMPARE(text, QString("Clear all the channels?"));
+        QCOMPARE(size, QSize(350, 220));
+        QCOMPARE(seen.order, QStringList({"cover", "discover", "D", "R", "B", "discover"}));
+        QCOMPARE(seen.deleted, QList<int>({0}));
+        QCOMPARE(seen.recording, QList<double>({0.0}));
+        QCOMPARE(seen.bandwidth.size(), 1);
+        QCOMPARE(seen.bandwidth[0].channels, QString("0"));
+        QCOMPARE(seen.bandwidth[0].ipc, QString("0"));
+        QCOMPARE(seen.bandwidth[0].dvr, QString("0"));
+        QCOMPARE(seen.bandwidth[0].value, QString("0.0"));
+        QCOMPARE(seen.bandwidth[0].unit, QString("Kpbs"));
+        QVERIFY(page.getDeviceData().isEmpty());
+        QCOMPARE(page.listWidget()->count(), 0);
+        QVERIFY(!page.card(1) && !page.card(2));
+
+        // an empty list asks nothing and says nothing
+        seen.clear();
+        int asked = 0;
+        zodiz::DialogRunner::setExecHandler([&](QDialog*) { return ++asked; });
+        page.onClearDeviceItems();
+        QCOMPARE(asked, 0);
+        QVERIFY(seen.order.isEmpty());
+    }
+
+    void declinedClearKeepsEverything()
+    {
+        DeviceAddPage page;
+        page.addDeviceTypeItem(group("A(1)", 2, 1000));
+        page.addDeviceTypeItem(group("B(2)", 3, 2000));
+        const auto before = page.getDeviceData();
+        Announcements seen(page);
+        zodiz::DialogRunner::setExecHandler([](QDialog*) { return 0; });
+        page.onClearDeviceItems();
+        QCOMPARE(seen.order, QStringList({"cover", "discover"}));
+        QCOMPARE(page.getDeviceData().keys(), before.keys());
+        QCOMPARE(page.listWidget()->count(), 2);
+        QVERIFY(page.card(1) && page.card(2));
+    }
+
+    void replacingTheList()
+    {
+        DeviceAddPage page;
+        page.addDeviceTypeItem(group("old(1)", 1, 100));
+        Announcements seen(page);
+        zodiz::DialogRunner::setExecHandler([](QDialog*) { return 1; });
+        page.setDeviceTypeData({group("new A(2)", 2, 1000), group("new B(3)", 3, 1000)});
+        const auto data = page.getDeviceData();
+        QCOMPARE(data.keys(), QList<long long>({2, 3}));
+        QCOMPARE(data[2].strChannelName, QString("new A(2)"));
+        QCOMPARE(seen.recording, QList<double>({0.0, 5000.0})); // the clear's, then one for the new list
+
+        // declined: the old groups stay and the new ones are added after them
+        zodiz::DialogRunner::setExecHandler([](QDialog*) { return 0; });
+        page.setDeviceTypeData({group("more(4)", 1, 10)});
+        QCOMPARE(page.getDeviceData().keys(), QList<long long>({2, 3, 4}));
+    }
+
+    void frameStandardSwitch()
+    {
+        // Reference figures from the shipped H.264 table.
+        BitrateTable table;
+        table.setEncoding("H.264");
+        table.setFrameStandard(0);
+        const int pal1080 = table.lookupBitrate("1080P", 1, 25.0);
+        const int palDvrD1 = table.lookupBitrate("D1", 2, 50.0);
+        table.setFrameStandard(1);
+        const int ntsc1080 = table.lookupBitrate("1080P", 1, 30.0);
+        const int ntscDvrD1 = table.lookupBitrate("D1", 2, 60.0);
+        QVERIFY2(pal1080 > 0 && palDvrD1 > 0 && ntsc1080 > 0, "the shipped tables must answer");
+
+        DeviceAddPage page;
+        page.addDeviceTypeItem(group("recommended(1)", 4, pal1080, 3, "IPC", "25"), false);
+        page.addDeviceTypeItem(group("typed(2)", 4, 3000.5, 3, "IPC", "25"), false);
+        page.addDeviceTypeItem(group("slow(3)", 4, pal1080, 3, "IPC", "12"), false);
+        page.addDeviceTypeItem(group("recorder(4)", 2, palDvrD1, 3, "DVR", "50", "D1"), false);
+        page.addDeviceTypeItem(group("other kind(5)", 1, 700, 3, "NVR", "25"), false);
+        page.addDeviceTypeItem(group("variable(6)", 1, 900, 3, "IPC", ""), false);
+        Announcements seen(page);
+
+        QVERIFY(QMetaObject::invokeMethod(&page, "OnFrametareStandardChanged", Q_ARG(int, 1)));
+        auto data = page.getDeviceData();
+        QCOMPARE(data[1].strFrameRate, QString("30"));
+        QCOMPARE(data[1].dBitrate, double(ntsc1080));
+        QCOMPARE(cardText(page, 1, "m_labelDeviceResolution"), QString("Frame Rate : 30"));
+        QCOMPARE(cardText(page, 1, "m_labelDeviceBitRate"), QString("Fixted Rate : %1 kbps").arg(ntsc1080));
+        QCOMPARE(data[2].strFrameRate, QString("30"));
+        QCOMPARE(data[2].dBitrate, 3000.5);
+        QCOMPARE(cardText(page, 2, "m_labelDeviceBitRate"), QString("Fixted Rate : 3000 kbps"));
+        QCOMPARE(cardText(page, 2, "m_labelDeviceResolution"), QString("Frame Rate : 30"));
+        QCOMPARE(data[3].strFrameRate, QString("12"));
+        QCOMPARE(cardText(page, 3, "m_labelDeviceResolution"), QString("Frame Rate : 12"));
+        QCOMPARE(data[4].strFrameRate, QString("60"));
+        QCOMPARE(data[4].dBitrate, double(ntscDvrD1));
+        QCOMPARE(data[5].strFrameRate, QString("30")); // text follows, the card is left alone
+        QCOMPARE(cardText(page, 5, "m_labelDeviceResolution"), QString("Frame Rate : 25"));
+        QCOMPARE(data[6].strFrameRate, QString());
+        QCOMPARE(seen.order, QStringList({"R", "B"}));
+
+        // and back
+        QVERIFY(QMetaObject::invokeMethod(&page, "OnFrametareStandardChanged", Q_ARG(int, 0)));
+        data = page.getDeviceData();
+        QCOMPARE(data[1].strFrameRate, QString("25"));
+        QCOMPARE(data[1].dBitrate, double(pal1080));
+        QCOMPARE(data[2].dBitrate, 3000.5);
+        QCOMPARE(data[4].strFrameRate, QString("50"));
+
+        // any other index changes nothing and says nothing
+        seen.clear();
+        QVERIFY(QMetaObject::invokeMethod(&page, "OnFrametareStandardChanged", Q_ARG(int, 2)));
+        QCOMPARE(page.getDeviceData()[1].strFrameRate, QString("25"));
+        QVERIFY(seen.order.isEmpty());
+
+        QSignalSpy standard(&page, &DeviceAddPage::SignalFramerateStandard);
+        QVERIFY(QMetaObject::invokeMethod(&page, "OnGetFramerateStandard"));
+        QCOMPARE(standard.count(), 1);
+        QCOMPARE(standard.at(0).at(0).toInt(), 0);
+    }
+
+    void rowHeightsFollowTheWidth()
+    {
+        QWidget host;
+        auto* page = new DeviceAddPage(&host);
+        page->resize(800, 400);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        page->addDeviceTypeItem(group("A(1)", 1, 100));
+        QCOMPARE(page->listWidget()->item(0)->sizeHint(), QSize(50, 54));
+        page->resize(600, 400);
+        QCOMPARE(page->listWidget()->item(0)->sizeHint(), QSize(50, 84));
+        page->addDeviceTypeItem(group("B(2)", 1, 100));
+        QCOMPARE(page->listWidget()->item(1)->sizeHint(), QSize(50, 84));
+        page->resize(640, 400);
+        QCOMPARE(page->listWidget()->item(0)->sizeHint(), QSize(50, 60));
+        QCOMPARE(page->listWidget()->item(1)->sizeHint(), QSize(50, 60));
+    }
+
+    // A receiver of the totals may resize the page or add a group while the
+    // add that announced is still on the stack; neither may hang.
+    void reentrantAddAndResize()
+    {
+        QWidget host;
+        auto* page = new DeviceAddPage(&host);
+        page->resize(600, 400);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+        int calls = 0;
+        QObject::connect(page, &DeviceAddPage::SignalDeviceChanged, page, [&](double) {
+            if (++calls != 1)
+                return;
+            page->resize(700, 400);
+            page->addDeviceTypeItem(group("added from a receiver(2)", 2, 500));
+        });
+        QList<QString> channelCounts;
+        QObject::connect(page, &DeviceAddPage::signalDeviceChangedToBandwith, page,
+                         [&](QString& c, QString&, QString&, QString&, QString&) { channelCounts << c; });
+
+        page->addDeviceTypeItem(group("first(1)", 1, 1000));
+
+        QCOMPARE(page->getDeviceData().keys(), QList<long long>({1, 2}));
+        QCOMPARE(page->listWidget()->count(), 2);
+        QCOMPARE(page->width(), 700);
+        QCOMPARE(page->listWidget()->item(0)->sizeHint(), QSize(50, 60));
+        // the last word describes the whole list
+        QCOMPARE(channelCounts.last(), QString("3"));
+    }
+};
+
+QTEST_MAIN(TestDeviceList)
+#include "tst_device_list.moc"

@@ -1,0 +1,253 @@
+#include "planning/DeviceItemWidget.h"
+#include "results/BandWidthPage.h"
+#include "results/CapacityCalculation.h"
+#include "results/DataCalculatorPage.h"
+#include "results/DataDisplayPage.h"
+#include "results/DeviceAddPage.h"
+#include "results/SizeDisplayPage.h"
+#include "results/WidgetDeviceListBorder.h"
+#include "toolkit/KestraGUIToolkit.h"
+#include "zodiz/DialogRunner.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+// Stands in for the device editor: it only announces groups.
+class Editor : public QObject
+{
+    Q_OBJECT
+signals:
+    void signalAddDevice(const StructDeviceItem& item);
+    void signalAppStart();
+};
+
+StructDeviceItem group(const QString& type, const QString& name, int channels, double kbps, int usage)
+{
+    StructDeviceItem g;
+    g.strDeviceType = type;
+    g.strChannelName = name;
+    g.strEncodingType = QStringLiteral("H.264");
+    g.iChannelCount = channels;
+    g.strResolution = QStringLiteral("1080P");
+    g.strFrameRate = QStringLiteral("25");
+    g.dBitrate = kbps;
+    g.iUsage = usage;
+    return g;
+}
+
+QString labelText(QWidget* root, const char* name)
+{
+    auto* label = root->findChild<QLabel*>(QString::fromLatin1(name));
+    return label ? label->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+}
+
+// The rich-text templates as the display pages must produce them.
+QString channelHtml(const QString& value, const QString& caption, const char* colour = "#5e6fec", int tabs = 6)
+{
+    const QString t = QString(tabs, '\t') + ' ';
+    return "<html><head/><body>" + t + "<p align=\"center\">" + t
+        + "<span style=\" font-family:'Arial'; font-size:30px; font-weight:600; color:" + colour + ";\">" + t + value
+        + t + "</span>" + t + "<br></br>" + t
+        + "<span style=\" font-family:'Arial'; font-size:14px; color:#959595;\">" + t + caption + t + "</span></p>"
+        + t + "</body></html>";
+}
+
+QString bandwidthHtml(const QString& value, const QString& caption)
+{
+    return "<html><head/><body>\t\t\t\t\t   <p align=\"center\">\t\t\t\t\t   <span style=\" font-family:'Arial'; "
+           "font-size:72px; font-weight:600; color:#0098f8;\">"
+        + value
+        + "</span>\t\t\t\t\t   <br/>\t\t\t\t\t   <span style=\" font-family:'Arial'; color:#dedede;\">----</span>"
+          "\t\t\t\t\t   <br/><br/>\t\t\t\t\t   <span style=\" font-family:'Arial'; font-size:14px; color:#959595;\">"
+        + caption + "</span>\t\t\t\t\t   </p>\t\t\t\t\t   </body></html>";
+}
+
+QString timeHtml(const QString& value, const char* size)
+{
+    return QString("\t<html>\t<head/>\t<body>\t\t<p align=\"center\">\t\t\t<span style=\" font-size:") + size
+        + "; color:#467dd3;\">" + value + "</span>\t\t</p>\t</body>\t</html>";
+}
+
+QString sizeHtml(const QString& size, const QString& unit)
+{
+    return "<html><head/><body><p align=\"center\"><span style=\" font-size:48pt; color:#467dd3;\">" + size
+        + "</span><span style=\" font-size:16pt; color:#467dd3;\"/><span style=\" font-size:20pt; color:#467dd3;\">"
+        + unit + "</span></p></body></html>";
+}
+
+} // namespace
+
+class TestResultsWiring : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        KestraGUIToolkit::SetTargetPath(QStringLiteral(VELOMAR_BUILD_DIR));
+    }
+    void cleanupTestCase()
+    {
+        KestraGUIToolkit::SetTargetPath(QString());
+        zodiz::DialogRunner::clearHandlers();
+    }
+
+    void displayTemplates()
+    {
+        BandWidthPage bandwidth;
+        // before anything is planned
+        QCOMPARE(labelText(&bandwidth, "channelLabel"), channelHtml("0", "Channel Counts"));
+        QCOMPARE(labelText(&bandwidth, "bandWidthLabel"), bandwidthHtml("0", "Total Band Width(MB)"));
+        QVERIFY(bandwidth.findChild<QLabel*>("IPCLabel")->isHidden());
+        QVERIFY(bandwidth.findChild<QLabel*>("DVRLabel")->isHidden());
+        QVERIFY(bandwidth.findChild<QLabel*>("picLabel")->isHidden());
+
+        bandwidth.onSetAllCount("12", "8", "4", "3.5", "Mpbs");
+        QCOMPARE(labelText(&bandwidth, "channelLabel"), channelHtml("12", "Channel Counts"));
+        QCOMPARE(labelText(&bandwidth, "IPCLabel"), channelHtml("8", "IPC Counts", "#00c8ec", 5));
+        QCOMPARE(labelText(&bandwidth, "DVRLabel"), channelHtml("4", "DVR Counts", "#a2e4c4", 5));
+        QCOMPARE(labelText(&bandwidth, "bandWidthLabel"), bandwidthHtml("3.5", "Total Band Width(Mpbs)"));
+
+        DataDisplayPage time;
+        time.displayTime("88", "12", "2");
+        QCOMPARE(labelText(&time, "m_labelByDay"), timeHtml("88", "60pt"));
+        QCOMPARE(labelText(&time, "m_labelByWeek"), timeHtml("12", "36pt"));
+        QCOMPARE(labelText(&time, "m_labelByMonth"), timeHtml("2", "36pt"));
+        QCOMPARE(labelText(&time, "m_labelDiskplayDayTip"), QString("Day(s)"));
+
+        SizeDisplayPage size;
+        QCOMPARE(labelText(&size, "m_labelDisplaySize"), sizeHtml("0", "MB"));
+        size.displaySize("2", "TB");
+        QCOMPARE(labelText(&size, "m_labelDisplaySize"), sizeHtml("2", "TB"));
+        QCOMPARE(size.findChild<QWidget*>("m_WidgetSizeBack")->size(), QSize(320, 320));
+
+        WidgetDeviceListBorder border;
+        QCOMPARE(labelText(&border, "m_labeNullTip"),
+                 QString("<html><head/><body><p><span style=\" font-size:18pt; color:#D9DaDb;\">NO DEVICE, </span>"
+                         "<span style=\" font-size:18pt; font-weight:600; color:#D9dadb;\">Please Add Device!</span>"
+                         "</p></body></html>"));
+        QCOMPARE(border.findChild<QLabel*>("m_labelNullPic")->size(), QSize(90, 90));
+    }
+
+    void panelPagesAndButtons()
+    {
+        CapacityCalculation panel;
+        QCOMPARE(panel.minimumSize(), QSize(800, 650));
+        QCOMPARE(panel.getDeviceAddPage()->objectName(), QString("m_deviceAddPage"));
+        QCOMPARE(panel.getDataCalculatorPage()->objectName(), QString("m_dataCalculatorPage"));
+        QCOMPARE(panel.getDataDisplayPageSize(), panel.getDataCalculatorPage()->getDataDisplayPageSize());
+        QCOMPARE(panel.getDataDisplayPageTime(), panel.getDataCalculatorPage()->getDataDisplayPageTime());
+        QCOMPARE(panel.getBandWidthPage()->objectName(), QString("widget"));
+
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVERIFY(!panel.isNormalPageShown());
+        QVERIFY(panel.getNullPage()->isVisible());
+        QVERIFY(!panel.getNormalPage()->isVisible());
+
+        panel.showNormalPage();
+        QVERIFY(panel.isNormalPageShown());
+        QVERIFY(!panel.getNullPage()->isVisible());
+        QVERIFY(panel.getNormalPage()->isVisible());
+        panel.showNormalPage(); // twice: still one page in the swap layout
+        QVERIFY(panel.isNormalPageShown());
+
+        // the page swap is laid out by the next event round, as on screen
+        QTRY_COMPARE(panel.getNormalPage()->width(), panel.width());
+        QSignalSpy clear(&panel, &CapacityCalculation::signalClear);
+        QSignalSpy exportRequest(&panel, &CapacityCalculation::signalExport);
+        QTest::mouseClick(panel.findChild<QPushButton*>("m_btnClear"), Qt::LeftButton);
+        QTest::mouseClick(panel.findChild<QPushButton*>("exportBtn"), Qt::LeftButton);
+        QCOMPARE(clear.count(), 1);
+        QCOMPARE(exportRequest.count(), 1);
+        QCOMPARE(panel.findChild<QPushButton*>("exportBtn")->text(), QString("Export"));
+        QCOMPARE(labelText(&panel, "m_labelCapacityCalculationTitle"), QString("Capacity Calculation :"));
+
+        panel.showNullPage();
+        QVERIFY(!panel.isNormalPageShown());
+        QVERIFY(panel.getNullPage()->isVisible());
+    }
+
+    // The pages connected as the main window connects them; the figures are
+    // read off the display labels.
+    void figuresTravelToTheDisplays()
+    {
+        CapacityCalculation panel;
+        Editor editor;
+        DeviceAddPage* list = panel.getDeviceAddPage();
+        DataCalculatorPage* calculator = panel.getDataCalculatorPage();
+        QVERIFY(connect(&editor, SIGNAL(signalAddDevice(const StructDeviceItem&)), list,
+                        SLOT(addDeviceTypeItem(const StructDeviceItem&)), Qt::DirectConnection));
+        QVERIFY(connect(&editor, SIGNAL(signalAppStart()), &panel, SLOT(showNormalPage()), Qt::DirectConnection));
+        QVERIFY(connect(list, SIGNAL(SignalDeviceChanged(double)), calculator, SLOT(OnDeviceChanged(double)),
+                        Qt::DirectConnection));
+        QVERIFY(connect(list, SIGNAL(signalDeviceChangedToBandwith(QString&, QString&, QString&, QString&, QString&)),
+                        calculator,
+                        SLOT(onDeviceChangedToBandWidth(QString&, QString&, QString&, QString&, QString&)),
+                        Qt::DirectConnection));
+        QVERIFY(connect(calculator, SIGNAL(setDiskSize(const QString&, const QString&)),
+                        calculator->getDataDisplayPageSize(), SLOT(displaySize(const QString&, const QString&)),
+                        Qt::DirectConnection));
+        QVERIFY(connect(calculator, SIGNAL(setTime(const QString&, const QString&, const QString&)),
+                        calculator->getDataDisplayPageTime(),
+                        SLOT(displayTime(const QString&, const QString&, const QString&)), Qt::DirectConnection));
+        QVERIFY(connect(&panel, SIGNAL(signalClear()), list, SLOT(onClearDeviceItems())));
+
+        panel.resize(1000, 700);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+
+        QWidget* bandwidth = panel.getBandWidthPage();
+        QWidget* time = panel.getDataDisplayPageTime();
+        QWidget* size = panel.getDataDisplayPageSize();
+
+        emit editor.signalAppStart();
+        emit editor.signalAddDevice(group("IPC", "Gate(1)", 1, 4096, 3));
+        QVERIFY(panel.isNormalPageShown());
+        QCOMPARE(labelText(bandwidth, "channelLabel"), channelHtml("1", "Channel Counts"));
+        QCOMPARE(labelText(bandwidth, "bandWidthLabel"), bandwidthHtml("4.0", "Total Band Width(Mpbs)"));
+
+        QTest::mouseClick(calculator->findChild<QPushButton*>("calTimeBtn"), Qt::LeftButton);
+        QCOMPARE(labelText(time, "m_labelByDay"), timeHtml("88", "60pt"));
+        QCOMPARE(labelText(time, "m_labelByWeek"), timeHtml("12", "36pt"));
+        QCOMPARE(labelText(time, "m_labelByMonth"), timeHtml("2", "36pt"));
+
+        QTest::mouseClick(calculator->findChild<QPushButton*>("calDiskBtn"), Qt::LeftButton);
+        QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("319", "GB"));
+
+        // a recorder group that is only recorded: the disk need grows, the live view does not
+        emit editor.signalAddDevice(group("DVR", "Yard(2)", 4, 4096, 2));
+        QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("2", "TB")); // 1590.2 GB
+        QCOMPARE(labelText(bandwidth, "channelLabel"), channelHtml("1", "Channel Counts"));
+        Result r = calculator->getResult();
+        QCOMPARE(r.requiredDiskSpace, QString("2 TB"));
+        QCOMPARE(r.timeByDay, QString("17 Day(s)"));
+        QCOMPARE(r.bandWidth, QString("4.0Mpbs"));
+
+        // deleting through the card's own button
+        NM_Velomar::DeviceItemWidget* card = list->card(2);
+        QVERIFY(card);
+        QTest::mouseClick(card->findChild<QToolButton*>("m_btnDelete"), Qt::LeftButton);
+        QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("319", "GB"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // clearing through the panel's button
+        zodiz::DialogRunner::setExecHandler([](QDialog*) { return 1; });
+        QTest::mouseClick(panel.findChild<QPushButton*>("m_btnClear"), Qt::LeftButton);
+        QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("0", "GB"));
+        QCOMPARE(labelText(bandwidth, "channelLabel"), channelHtml("0", "Channel Counts"));
+        QCOMPARE(labelText(bandwidth, "bandWidthLabel"), bandwidthHtml("0.0", "Total Band Width(Kpbs)"));
+        r = calculator->getResult();
+        QCOMPARE(r.requiredDiskSpace, QString("0 GB"));
+        QCOMPARE(r.timeByDay, QString("0 Day(s)"));
+        QCOMPARE(r.bandWidth, QString("0.0Kpbs"));
+        QVERIFY(panel.isNormalPageShown()); // nothing switches back
+    }
+};
+
+QTEST_MAIN(TestResultsWiring)
+#include "tst_results_wiring.moc"

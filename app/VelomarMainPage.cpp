@@ -66,6 +66,10 @@ VelomarMainPage::VelomarMainPage(QWidget* parent)
     m_pPageLayout->addWidget(m_pDeviceEditor);
     m_pPageLayout->addWidget(m_pCapacityCalculation);
     m_boardLayout->addLayout(m_pPageLayout);
+    // The panel keeps a strip of backdrop below itself; the same strip on its
+    // right keeps its Clear button off the window's edge.
+    if (QLayout* panelLayout = m_pCapacityCalculation->layout())
+        m_pPageLayout->setContentsMargins(0, 0, panelLayout->contentsMargins().bottom(), 0);
 
     m_pTitle->setTitle(tr("Velomar"));
     setWindowTitle(tr("Velomar"));

@@ -580,6 +580,46 @@ private slots:
         QCOMPARE(shown, 1);
         QVERIFY(!page->isCovered());
     }
+
+    // ------------------------------------------------------------ pictures
+
+    // Not a check: with VELOMAR_SCREENSHOT_DIR set, saves pictures of the
+    // window and of the dialogs a user cannot reach in this edition, dressed
+    // in the skin the way start-up dresses the program.
+    void screenshots()
+    {
+        const QString folder = qEnvironmentVariable("VELOMAR_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            QSKIP("set VELOMAR_SCREENSHOT_DIR to save pictures");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(apt::ToolsApplication::findSkinPlugin(QStringLiteral("Lustrel"),
+                                                      QStringLiteral(VELOMAR_BUILD_DIR "/plugins/skins/")));
+        qApp->setStyleSheet(apt::ToolsApplication::buildStyleSheet(
+            QStringLiteral(":/Kestrasuite/Qss/Qss/KestraGUIToolkit/"),
+            QStringLiteral(":/Kestrasuite/Qss/Qss/Velomar/Velomar.qss")));
+
+        auto page = buildLikeStartUp();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        auto save = [&](QWidget* widget, const QString& name) {
+            widget->show();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            QVERIFY(widget->grab().save(QDir(folder).filePath(name)));
+        };
+        zodiz::DialogRunner::setExecHandler([&](QDialog* dialog) {
+            const QString name = dialog->objectName().isEmpty() ? QString::fromLatin1(dialog->metaObject()->className())
+                                                                : dialog->objectName();
+            save(dialog, QStringLiteral("dialog-%1.png").arg(name));
+            dialog->hide();
+            return int(QDialog::Rejected);
+        });
+        emit page->aboutDialog()->siganlBtn2Clicked();
+        page->aboutDialog()->onGetHelp();
+        page->close();
+        save(page->aboutDialog()->form(), QStringLiteral("about.png"));
+        save(page.get(), QStringLiteral("window.png"));
+        qApp->setStyleSheet(QString());
+    }
 };
 
 QTEST_MAIN(TestMainWindow)

@@ -114,11 +114,11 @@
     </message>
     <message>
         <source>CalTime</source>
-        <translation>Время</translation>
+        <translation>Время записи</translation>
     </message>
     <message>
         <source>CalDisk</source>
-        <translation>Диск</translation>
+        <translation>Объём диска</translation>
     </message>
     <message>
         <source>CalBandWith</source>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <source>Channel Name</source>
-        <translation>Имя канала</translation>
+        <translation>Канал</translation>
     </message>
 </context>
 <context>
@@ -480,7 +480,7 @@
     </message>
     <message>
         <source>Frame Rate : %1</source>
-        <translation>Частота кадров: %1</translation>
+        <translation>Кадр/с: %1</translation>
     </message>
     <message>
         <source>Resolution : %1</source>

@@ -431,7 +431,7 @@
     </message>
     <message>
         <source>Channel Name</source>
-        <translation>通道名称</translation>
+        <translation>通道</translation>
     </message>
 </context>
 <context>

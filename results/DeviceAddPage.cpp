@@ -15,6 +15,7 @@
 #include <QListWidgetItem>
 #include <QPageSize>
 #include <QPrinter>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QSaveFile>
 #include <QTemporaryFile>
@@ -516,6 +517,9 @@ void DeviceAddPage::showHint(const QString& text)
     dialog.setDefaultText(text);
     dialog.setDialogFixedSize(350, 220);
     dialog.setEnableDefaultConnections(true, true, true, true, true);
+    // A hint only needs acknowledging.
+    if (QPushButton* cancel = dialog.cancelButton())
+        cancel->hide();
     centreOnWindow(this, &dialog);
     zodiz::DialogRunner::exec(&dialog);
 }

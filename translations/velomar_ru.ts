@@ -161,7 +161,7 @@
     <name>DataDisplayPage</name>
     <message>
         <source>Video can be saved:</source>
-        <translation>Записи хранятся:</translation>
+        <translation>Срок хранения записей:</translation>
     </message>
     <message>
         <source>By Day</source>

@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>CalTime</source>
-        <translation>录像时间</translation>
+        <translation>录像时长</translation>
     </message>
     <message>
         <source>CalDisk</source>

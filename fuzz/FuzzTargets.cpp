@@ -1,0 +1,71 @@
+#include "fuzz/FuzzTargets.h"
+
+#include "toolkit/KestraGUIToolkit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace velomar_fuzz {
+
+const QList<Target>& targets()
+{
+    static const QList<Target> list = {
+        {"table_file", false, tableFile},
+        {"table_folder", false, tableFolder},
+        {"scene_queries", false, sceneQueries},
+        {"scene_import", true, sceneImport},
+        {"bitrate_xml", false, bitrateXml},
+        {"frame_xml", false, frameXml},
+        {"setup_xml", false, setupXml},
+        {"dvr_conversion", false, dvrConversion},
+    };
+    return list;
+}
+
+const Target* findTarget(const QString& name)
+{
+    for (const Target& target : targets()) {
+        if (name == QLatin1String(target.name))
+            return &target;
+    }
+    return nullptr;
+}
+
+QString workFolder()
+{
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/velomar-fuzz-XXXXXX"));
+    return folder.path();
+}
+
+QString writeWorkFile(const QString& relative, const QByteArray& bytes)
+{
+    const QString path = workFolder() + QLatin1Char('/') + relative;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+    return path;
+}
+
+void expect(bool ok, const char* what)
+{
+    if (ok)
+        return;
+    std::fprintf(stderr, "velomar fuzz: expectation failed: %s\n", what);
+    std::abort();
+}
+
+QString useAppFolder(const QString& name)
+{
+    const QString folder = workFolder() + QLatin1Char('/') + name;
+    QDir().mkpath(folder);
+    KestraGUIToolkit::SetTargetPath(folder);
+    return folder;
+}
+
+} // namespace velomar_fuzz

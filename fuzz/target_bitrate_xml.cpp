@@ -1,0 +1,20 @@
+// An XML bitrate list (IPCBitrateConfig.xml, DVRBitrateConfig.xml).
+#include "fuzz/FuzzTargets.h"
+
+#include "catalogue/BitrateConfigReader.h"
+
+namespace velomar_fuzz {
+
+void bitrateXml(const QByteArray& input)
+{
+    const QString path = writeWorkFile(QStringLiteral("bitrate_xml/IPCBitrateConfig.xml"), input);
+    // Entries of an earlier list must not survive a new read; U+0001 cannot
+    // stand in an XML document, so no file can produce this one.
+    const QString stale = QStringLiteral("\u0001stale");
+    QList<BitrateEntry> entries = {BitrateEntry{stale, -1}};
+    expect(BitrateConfigReader::readBitrateXml(path, entries), "a file that opens counts as read");
+    for (const BitrateEntry& entry : std::as_const(entries))
+        expect(entry.strResolution != stale, "the list starts empty");
+}
+
+} // namespace velomar_fuzz

@@ -11,7 +11,7 @@ class MultiStatePushButton : public QPushButton
     Q_OBJECT
     Q_PROPERTY(QString state READ state WRITE setStateName NOTIFY stateChanged)
 public:
-    enum State { NORMAL = 3, ERROR = 1, TIP = 2 };
+    enum State : int { NORMAL = 3, ERROR = 1, TIP = 2 };
     Q_ENUM(State)
 
     explicit MultiStatePushButton(QWidget* parent = nullptr);

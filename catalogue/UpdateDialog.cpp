@@ -237,7 +237,11 @@ void UpdateDialog::onImportScene()
         if (!folderReady)
             folderReady = QDir().mkpath(pictureFolder);
         // A relative picture path is taken from beside the imported file.
-        const QString picture = sourceFolder.absoluteFilePath(fields.at(4));
+        QString picture = sourceFolder.absoluteFilePath(fields.at(4));
+        // Lists written on Windows separate folders with backslashes; where no
+        // file has the name as written, they are read as separators.
+        if (!QFileInfo(picture).isFile() && fields.at(4).contains(QLatin1Char('\\')))
+            picture = sourceFolder.absoluteFilePath(QString(fields.at(4)).replace(QLatin1Char('\\'), QLatin1Char('/')));
         replaceFileWith(picture, BitrateConfigReader::scenePicturePath(name));
     }
     showStatus(true, tr("Import Success, Restart Software to Work."));

@@ -1,0 +1,21 @@
+#pragma once
+// The workloads the benchmark driver runs, each in a process of its own so
+// that its CPU time and peak memory are its alone. A probe prints its
+// figures as "figure <name> <value>" lines and returns 0 when it ran to the
+// end.
+
+namespace bench {
+
+// Velomar's whole start-up path up to the first paint of the main window,
+// then quit.
+int probeStartUp(int argc, char** argv);
+// The floor start-up: a bare Qt main window with a label, first paint, quit.
+int probeBareWindow(int argc, char** argv);
+// One add to the device list at 10, 100 and 1,000 groups, and memory per group.
+int probePlan(int argc, char** argv);
+// The PDF report of 10 and of 1,000 groups.
+int probeReport(int argc, char** argv);
+// The editor's catalogue objects and 10,000 lookups against reading the data.
+int probeCatalogue(int argc, char** argv);
+
+} // namespace bench

@@ -1,0 +1,318 @@
+// velomar_bench: Velomar's performance figures against their targets.
+//
+// Each workload runs in a child process of this same program (so the build
+// tree's Setup.xml, data, translations and skin plug-in are beside it), one
+// after the other, headless. Every figure is a ratio of two measurements
+// taken in the same run, so it says something on any machine.
+//
+//   velomar_bench [--runs N] [--only startup,plan,report,catalogue]
+//
+// Exit code: 0 all targets met, 1 a target missed, 2 a workload failed.
+
+#include "bench/Measure.h"
+#include "bench/Probes.h"
+
+#include <QtGlobal>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Child
+{
+    bool ok = false;
+    double cpuMs = 0.0;            // user + system
+    double peakMiB = 0.0;          // maximum resident set size
+    std::map<std::string, double> figures;
+};
+
+std::string g_self;
+std::string g_log;
+
+// Runs this program as `--probe name` and collects what the kernel
+// accounted to that one child, plus the figures it printed.
+Child runProbe(const std::string& name)
+{
+    Child child;
+    int out[2];
+    if (pipe(out) != 0)
+        return child;
+    const pid_t pid = fork();
+    if (pid < 0)
+        return child;
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        const int log = open(g_log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (log >= 0)
+            dup2(log, STDERR_FILENO);
+        execl(g_self.c_str(), g_self.c_str(), "--probe", name.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n > 0)
+            text.append(buffer, static_cast<std::size_t>(n));
+        else if (n == 0 || errno != EINTR)
+            break;
+    }
+    close(out[0]);
+
+    int status = 0;
+    rusage usage{};
+    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    child.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    child.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+                  + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    child.peakMiB = usage.ru_maxrss / 1024.0;   // KiB on Linux
+
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string tag, key;
+        double value = 0.0;
+        if (fields >> tag >> key >> value && tag == "figure")
+            child.figures[key] = value;
+    }
+    if (!child.ok)
+        std::fprintf(stderr, "probe %s failed (status %d); its messages are in %s\n", name.c_str(), status,
+                     g_log.c_str());
+    return child;
+}
+
+struct Row
+{
+    std::string figure;
+    std::string measured;
+    std::string target;
+    int met = -1;   // -1: no target
+};
+
+std::vector<Row> g_rows;
+bool g_failed = false;
+
+std::string format(const char* pattern, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+void addRow(const std::string& figure, const std::string& measured, const std::string& target = std::string(),
+            int met = -1)
+{
+    g_rows.push_back({figure, measured, target, met});
+}
+
+std::string cpuModel()
+{
+    std::ifstream info("/proc/cpuinfo");
+    std::string line;
+    while (std::getline(info, line)) {
+        if (line.rfind("model name", 0) == 0) {
+            const auto colon = line.find(':');
+            return colon == std::string::npos ? line : line.substr(colon + 2);
+        }
+    }
+    return "unknown CPU";
+}
+
+// ------------------------------------------------------------------ the four benchmarks
+
+void benchStartUp(int runs)
+{
+    // One untimed start each, so both read their files from the page cache.
+    runProbe("startup");
+    runProbe("bare");
+
+    std::vector<double> velomarCpu, bareCpu, velomarPeak, barePeak;
+    for (int i = 0; i < runs; ++i) {
+        // Alternating, and alternating who goes first, so drift on the
+        // machine falls on both alike.
+        for (int k = 0; k < 2; ++k) {
+            const bool velomar = (i + k) % 2 == 0;
+            const Child c = runProbe(velomar ? "startup" : "bare");
+            if (!c.ok) {
+                g_failed = true;
+                return;
+            }
+            (velomar ? velomarCpu : bareCpu).push_back(c.cpuMs);
+            (velomar ? velomarPeak : barePeak).push_back(c.peakMiB);
+        }
+    }
+    const double v = bench::median(velomarCpu), b = bench::median(bareCpu);
+    const double ratio = v / b;
+    addRow("Start-up CPU time, Velomar / bare Qt window", format("%.2f x", ratio), "<= 2.5 x", ratio <= 2.5);
+    addRow("    Velomar, median of " + std::to_string(runs), format("%.0f ms", v));
+    addRow("    bare window, median of " + std::to_string(runs), format("%.0f ms", b));
+    const double vp = bench::median(velomarPeak), bp = bench::median(barePeak);
+    addRow("Start-up peak memory, Velomar - bare", format("%+.1f MiB", vp - bp), "<= +40 MiB", vp - bp <= 40.0);
+    addRow("    Velomar / bare window", format("%.1f", vp) + format(" / %.1f MiB", bp));
+}
+
+void benchPlan()
+{
+    const Child c = runProbe("plan");
+    if (!c.ok) {
+        g_failed = true;
+        return;
+    }
+    auto f = [&c](const std::string& key) { return c.figures.count(key) ? c.figures.at(key) : NAN; };
+    const double ratio = f("plan_add_us_1000") / f("plan_add_us_10");
+    addRow("One add at 1,000 groups / at 10 groups", format("%.2f x", ratio), "<= 2 x", ratio <= 2.0);
+    for (const char* n : {"10", "100", "1000"})
+        addRow(std::string("    one add at ") + n + " groups (slot part)",
+               format("%.2f ms", f(std::string("plan_add_us_") + n) / 1000.0)
+                   + format(" (%.2f ms)", f(std::string("plan_add_slot_us_") + n) / 1000.0));
+    const double perGroup = f("plan_rss_bytes_per_group") / 1024.0;
+    addRow("Memory per group (resident, 10 -> 1,000)", format("%.1f KiB", perGroup), "<= 64 KiB", perGroup <= 64.0);
+    addRow("    of it on the heap", format("%.1f KiB", f("plan_heap_bytes_per_group") / 1024.0));
+}
+
+void benchReport()
+{
+    const Child c = runProbe("report");
+    if (!c.ok) {
+        g_failed = true;
+        return;
+    }
+    auto f = [&c](const char* key) { return c.figures.count(key) ? c.figures.at(key) : NAN; };
+    const double small = f("report_ms_10"), large = f("report_ms_1000");
+    const double ratio = large / small;
+    addRow("Report of 1,000 groups / of 10 groups", format("%.1f x", ratio), "<= 150 x", ratio <= 150.0);
+    addRow("    10 / 1,000 groups", format("%.0f", small) + format(" / %.0f ms", large));
+}
+
+void benchCatalogue()
+{
+    const Child c = runProbe("catalogue");
+    if (!c.ok) {
+        g_failed = true;
+        return;
+    }
+    auto f = [&c](const char* key) { return c.figures.count(key) ? c.figures.at(key) : NAN; };
+    const double floor = f("catalogue_floor_us");
+    const double construct = f("catalogue_construct_us");
+    const double lookups = f("catalogue_lookups_us");
+    addRow("Catalogue + 10,000 lookups / reading the data", format("%.0f x", (construct + lookups) / floor),
+           "(none)");
+    addRow("    editor's catalogue objects", format("%.2f ms", construct / 1000.0));
+    addRow("    10,000 lookupBitrate calls", format("%.2f ms", lookups / 1000.0));
+    addRow(format("    reading the %.0f data files", f("catalogue_files")) + format(" (%.0f bytes)", f("catalogue_bytes")),
+           format("%.3f ms", floor / 1000.0));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 3 && std::strcmp(argv[1], "--probe") == 0) {
+        const std::string probe = argv[2];
+        if (probe == "startup")
+            return bench::probeStartUp(argc, argv);
+        if (probe == "bare")
+            return bench::probeBareWindow(argc, argv);
+        if (probe == "plan")
+            return bench::probePlan(argc, argv);
+        if (probe == "report")
+            return bench::probeReport(argc, argv);
+        if (probe == "catalogue")
+            return bench::probeCatalogue(argc, argv);
+        std::fprintf(stderr, "unknown probe %s\n", probe.c_str());
+        return 2;
+    }
+
+    int runs = 10;
+    std::set<std::string> only;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--runs" && i + 1 < argc) {
+            runs = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--only" && i + 1 < argc) {
+            std::stringstream list(argv[++i]);
+            std::string name;
+            while (std::getline(list, name, ','))
+                only.insert(name);
+        } else {
+            std::fprintf(stderr, "usage: %s [--runs N] [--only startup,plan,report,catalogue]\n", argv[0]);
+            return 2;
+        }
+    }
+    auto wanted = [&only](const char* name) { return only.empty() || only.count(name); };
+
+    char self[4096];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0)
+        return 2;
+    self[length] = '\0';
+    g_self = self;
+
+    // A private temp folder: the single-instance guard lives there, so a
+    // Velomar running on this desktop and the benchmark do not meet. The
+    // desktop is one 1920 x 1080 screen, large enough for the screen check.
+    char scratch[] = "/tmp/velomar-bench.XXXXXX";
+    if (!mkdtemp(scratch))
+        return 2;
+    const std::string folder = scratch;
+    const std::string screens = folder + "/screens.json";
+    std::ofstream(screens) << R"({"screens":[{"name":"bench","x":0,"y":0,"width":1920,"height":1080,)"
+                              R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
+    g_log = folder + "/probes.log";
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).c_str(), 1);
+    setenv("TMPDIR", folder.c_str(), 1);
+
+    std::printf("Velomar benchmarks on %ld CPUs, %s, Qt %s\n", sysconf(_SC_NPROCESSORS_ONLN), cpuModel().c_str(),
+                qVersion());
+    std::fflush(stdout);
+
+    if (wanted("startup"))
+        benchStartUp(runs);
+    if (wanted("plan"))
+        benchPlan();
+    if (wanted("report"))
+        benchReport();
+    if (wanted("catalogue"))
+        benchCatalogue();
+
+    std::size_t width = 0;
+    for (const Row& row : g_rows)
+        width = std::max(width, row.figure.size());
+    std::printf("\n%-*s  %-18s  %-10s  %s\n", static_cast<int>(width), "figure", "measured", "target", "met");
+    bool missed = false;
+    for (const Row& row : g_rows) {
+        const char* met = row.met < 0 ? "" : row.met ? "yes" : "NO";
+        missed = missed || row.met == 0;
+        std::printf("%-*s  %-18s  %-10s  %s\n", static_cast<int>(width), row.figure.c_str(), row.measured.c_str(),
+                    row.target.c_str(), met);
+    }
+
+    if (g_failed) {
+        std::printf("\nA workload failed; see %s\n", g_log.c_str());
+        return 2;
+    }
+    // The folder is kept when something failed, for its log.
+    std::remove(g_log.c_str());
+    std::remove(screens.c_str());
+    rmdir(folder.c_str());
+    return missed ? 1 : 0;
+}

@@ -50,8 +50,12 @@ VelomarMainPage::VelomarMainPage(QWidget* parent)
     m_pPageLayout->setObjectName(QStringLiteral("m_pageLayout"));
     m_pPageLayout->setSpacing(0);
     m_pPageLayout->setContentsMargins(0, 0, 0, 0);
-    m_pDeviceEditor = new DeviceEditor();
-    m_pCapacityCalculation = new CapacityCalculation(this);
+    // Both pages are built right where they end up: moving a finished page
+    // into another widget makes Qt work out the style sheet again for every
+    // widget in it, which was an eighth of the start-up time.
+    m_boardLayout->addLayout(m_pPageLayout);
+    m_pDeviceEditor = new DeviceEditor(scrollAreaWidgetContents);
+    m_pCapacityCalculation = new CapacityCalculation(scrollAreaWidgetContents);
     m_pCapacityCalculation->setObjectName(QStringLiteral("m_pCapacityCalculation"));
 
     m_pMenu = new zodiz::Menu(this);
@@ -65,7 +69,6 @@ VelomarMainPage::VelomarMainPage(QWidget* parent)
     topLayout->addWidget(m_pTitle);
     m_pPageLayout->addWidget(m_pDeviceEditor);
     m_pPageLayout->addWidget(m_pCapacityCalculation);
-    m_boardLayout->addLayout(m_pPageLayout);
     // The panel keeps a strip of backdrop below itself; the same strip on its
     // right keeps its Clear button off the window's edge.
     if (QLayout* panelLayout = m_pCapacityCalculation->layout())

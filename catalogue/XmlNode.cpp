@@ -8,6 +8,36 @@
 #include <QSaveFile>
 #include <QTextCodec>
 #include <QTextStream>
+#include <QXmlStreamReader>
+
+namespace {
+// The data files nest a few levels deep. The DOM builder slows down steeply
+// with depth (thousands of levels take seconds, tens of thousands minutes) and
+// writing such a tree out again overflows the stack, so a deeper document is
+// taken as one that does not parse. Streaming over the text to find out costs
+// next to nothing.
+const int kMaxXmlDepth = 256;
+
+bool nestsTooDeep(const QByteArray& xml)
+{
+    QXmlStreamReader reader(xml);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > kMaxXmlDepth)
+                return true;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+} // namespace
 
 XmlNode::XmlNode(const QDomDocument& document, const QDomElement& element)
     : m_document(document)
@@ -22,8 +52,9 @@ bool XmlNode::load(const QString& path)
         return false;
     // A file that opens but does not parse still counts as read; it simply
     // leaves an empty document behind.
+    const QByteArray bytes = file.readAll();
     QDomDocument document;
-    if (!document.setContent(&file))
+    if (nestsTooDeep(bytes) || !document.setContent(bytes))
         document = QDomDocument();
     m_document = document;
     m_element = m_document.documentElement();

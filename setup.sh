@@ -13,7 +13,8 @@ PACKAGES=(
     xvfb xauth poppler-utils
 )
 if [ "${VELOMAR_WITH_FUZZ:-0}" = 1 ]; then
-    PACKAGES+=(clang-14 libfuzzer-14-dev libclang-rt-14-dev)
+    # llvm-14 carries llvm-symbolizer, which turns sanitizer reports into file:line.
+    PACKAGES+=(clang-14 libfuzzer-14-dev libclang-rt-14-dev llvm-14)
 fi
 
 missing=()

@@ -27,8 +27,19 @@ const QByteArray kRow1080 = "1080P,4096,4096,3072,2048,1536,1024,512\n";
 const QByteArray kSceneHeader = "Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path\n";
 const int kTenMegabytes = 10 * 1024 * 1024;
 // Reading a stray 10 MB file takes well under a second in an optimised build;
-// the bound leaves room for the sanitizer build and a busy machine.
+// the bound leaves room for a busy machine. Under AddressSanitizer every large
+// buffer is mapped and unmapped afresh, which costs ten times as much.
+#if defined(__SANITIZE_ADDRESS__)
+const qint64 kSlowMs = 90000;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+const qint64 kSlowMs = 90000;
+#else
 const qint64 kSlowMs = 20000;
+#endif
+#else
+const qint64 kSlowMs = 20000;
+#endif
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {

@@ -326,7 +326,8 @@ private slots:
         QCOMPARE(!formatFault(m).isEmpty(), fault);
     }
 
-    // All three files are refreshed together; English shows its source texts.
+    // All three files are refreshed together; English shows its source texts,
+    // but for the calculator's tab captions.
     void filesHoldTheSameMessages()
     {
         QMap<QString, QSet<QString>> keys;
@@ -340,7 +341,14 @@ private slots:
                 keys[lang].insert(m.key());
                 if (QLatin1String(lang) == QLatin1String("en")) {
                     QVERIFY2(m.type.isEmpty(), qPrintable(m.source));
-                    QVERIFY2(m.translation.isEmpty() || m.translation == m.source, qPrintable(m.source));
+                    // The calculator's tab captions are terse source keys;
+                    // English gives them their displayed wording too.
+                    static const QSet<QString> worded{QStringLiteral("CalTime"), QStringLiteral("CalDisk"),
+                                                      QStringLiteral("CalBandWith")};
+                    if (worded.contains(m.source))
+                        QVERIFY2(!m.translation.isEmpty(), qPrintable(m.source));
+                    else
+                        QVERIFY2(m.translation.isEmpty() || m.translation == m.source, qPrintable(m.source));
                 }
             }
         }

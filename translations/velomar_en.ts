@@ -114,15 +114,15 @@
     </message>
     <message>
         <source>CalTime</source>
-        <translation></translation>
+        <translation>Recording Time</translation>
     </message>
     <message>
         <source>CalDisk</source>
-        <translation></translation>
+        <translation>Disk Space</translation>
     </message>
     <message>
         <source>CalBandWith</source>
-        <translation></translation>
+        <translation>Bandwidth</translation>
     </message>
     <message>
         <source>set disk size : </source>

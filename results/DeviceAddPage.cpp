@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <QTextDocument>
@@ -93,6 +94,12 @@ void DeviceAddPage::setupUi()
     m_listWidgetDiskData->setAutoScrollMargin(16);
     m_listWidgetDiskData->setFlow(QListView::TopToBottom);
     horizontalLayout->addWidget(m_listWidgetDiskData);
+
+    // Rows come near the view by scrolling, by a larger view, and by rows
+    // above them going away (see OnDeleteDeviceItem).
+    connect(m_listWidgetDiskData->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &DeviceAddPage::buildCardsNearView);
+    m_listWidgetDiskData->viewport()->installEventFilter(this);
 }
 
 // ------------------------------------------------------------------ totals
@@ -202,16 +209,27 @@ void DeviceAddPage::insertGroup(const StructDeviceItem& item)
     const long long id = ++m_llNextId;
 
     auto* row = new QListWidgetItem(QString(), m_listWidgetDiskData);
-    auto* card = new NM_Velomar::DeviceItemWidget(nullptr, item.strDeviceType, item.strChannelName, item.strRemark);
+    row->setData(Qt::UserRole, id);
     row->setSizeHint(QSize(50, width() > 740 ? 54 : 84));
+    // A list that is not on screen yet cannot tell which rows will be in
+    // view: it gets every card at once.
+    if (!m_listWidgetDiskData->isVisible() || rowNearView(row))
+        buildCard(row, id, item);
+    else
+        m_pendingCards.insert(id, PendingCard{row, item, false, QString(), 0.0});
+
+    m_mapDevices.insert(id, item);
+}
+
+void DeviceAddPage::buildCard(QListWidgetItem* row, long long id, const StructDeviceItem& item)
+{
+    auto* card = new NM_Velomar::DeviceItemWidget(nullptr, item.strDeviceType, item.strChannelName, item.strRemark);
     m_listWidgetDiskData->setItemWidget(row, card);
     m_mapCards.insert(id, card);
 
     card->setItemInfo(item.iChannelCount, item.strResolution, item.strFrameRate, item.dBitrate, static_cast<int>(id),
                       item.iChannelGroupNumber, item.strEncodingType, item.strScence);
     connect(card, &NM_Velomar::DeviceItemWidget::signalDeleteClicked, this, &DeviceAddPage::OnDeleteDeviceItem);
-
-    m_mapDevices.insert(id, item);
 }
 
 void DeviceAddPage::setDeviceTypeData(QVector<StructDeviceItem> vectData)
@@ -233,18 +251,23 @@ void DeviceAddPage::OnDeleteDeviceItem(long long id, int iChannelGroupNumber)
 {
     for (int i = 0; i < m_listWidgetDiskData->count(); ++i) {
         QListWidgetItem* row = m_listWidgetDiskData->item(i);
-        auto* card = qobject_cast<NM_Velomar::DeviceItemWidget*>(m_listWidgetDiskData->itemWidget(row));
-        if (!card || static_cast<long long>(card->key()) != id)
+        if (row->data(Qt::UserRole).toLongLong() != id)
             continue;
+        NM_Velomar::DeviceItemWidget* card = m_mapCards.value(id, nullptr);
         delete m_listWidgetDiskData->takeItem(i);
         // The request usually comes from this very card's delete button,
         // which is still inside its click handling: let it return first.
-        card->hide();
-        card->deleteLater();
+        if (card) {
+            card->hide();
+            card->deleteLater();
+        }
         break;
     }
     m_mapCards.remove(id);
+    m_pendingCards.remove(id);
     m_mapDevices.remove(id);
+    // The rows below moved up.
+    buildCardsNearView();
 
     emit SianalDeviceDelete(iChannelGroupNumber);
     announceTotals();
@@ -252,7 +275,7 @@ void DeviceAddPage::OnDeleteDeviceItem(long long id, int iChannelGroupNumber)
 
 void DeviceAddPage::onClearDeviceItems()
 {
-    if (m_mapCards.isEmpty())
+    if (m_mapCards.isEmpty() && m_pendingCards.isEmpty())
         return;
 
     NM_Velomar::TipDialog dialog;
@@ -271,6 +294,7 @@ void DeviceAddPage::onClearDeviceItems()
 
 void DeviceAddPage::clearEverything()
 {
+    m_pendingCards.clear();
     m_listWidgetDiskData->clear();
     qDeleteAll(m_mapCards);
     m_mapCards.clear();
@@ -338,8 +362,14 @@ void DeviceAddPage::OnFrametareStandardChanged(int index)
             m_pTable->setFrameStandard(index);
             group.dBitrate = m_pTable->lookupBitrate(group.strResolution, kind, newFps);
         }
-        if (NM_Velomar::DeviceItemWidget* card = m_mapCards.value(it.key(), nullptr))
+        if (NM_Velomar::DeviceItemWidget* card = m_mapCards.value(it.key(), nullptr)) {
             card->updateFixedRate(newRate, group.dBitrate);
+        } else if (m_pendingCards.contains(it.key())) {
+            PendingCard& pending = m_pendingCards[it.key()];
+            pending.rateUpdated = true;
+            pending.frameRate = newRate;
+            pending.bitrate = group.dBitrate;
+        }
     }
     announceTotals();
 }
@@ -364,6 +394,44 @@ void DeviceAddPage::applyRowHeights()
     const QSize hint(50, width() >= 640 ? 60 : 84);
     for (int i = 0; i < m_listWidgetDiskData->count(); ++i)
         m_listWidgetDiskData->item(i)->setSizeHint(hint);
+    buildCardsNearView();
+}
+
+bool DeviceAddPage::rowNearView(const QListWidgetItem* row) const
+{
+    // Up to a view's height above and below the view, so a card is in place
+    // before it scrolls in.
+    const QRect rect = m_listWidgetDiskData->visualItemRect(row);
+    const int height = m_listWidgetDiskData->viewport()->height();
+    return rect.bottom() >= -height && rect.top() <= 2 * height;
+}
+
+void DeviceAddPage::buildCardsNearView()
+{
+    if (m_pendingCards.isEmpty() || !m_listWidgetDiskData->isVisible())
+        return;
+    QList<long long> near;
+    for (auto it = m_pendingCards.cbegin(); it != m_pendingCards.cend(); ++it) {
+        if (rowNearView(it->row))
+            near.append(it.key());
+    }
+    for (const long long id : std::as_const(near)) {
+        const PendingCard pending = m_pendingCards.take(id);
+        // Filled as it would have been when the group was added, then
+        // brought up to date the way the frame-standard switch updates a
+        // card.
+        buildCard(pending.row, id, pending.item);
+        if (pending.rateUpdated)
+            m_mapCards.value(id)->updateFixedRate(pending.frameRate, pending.bitrate);
+    }
+}
+
+bool DeviceAddPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_listWidgetDiskData->viewport()
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        buildCardsNearView();
+    return QWidget::eventFilter(watched, event);
 }
 
 // ------------------------------------------------------------------ report

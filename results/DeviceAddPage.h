@@ -16,6 +16,7 @@ class BitrateContext;
 class BitrateTable;
 class QHBoxLayout;
 class QListWidget;
+class QListWidgetItem;
 class QTextDocument;
 
 namespace NM_Velomar {
@@ -70,6 +71,7 @@ public:
     static void printReport(QTextDocument* document, const QString& fileName);
 
     QListWidget* listWidget() const { return m_listWidgetDiskData; }
+    // None while the group's row has not yet come near the list's view.
     NM_Velomar::DeviceItemWidget* card(long long id) const { return m_mapCards.value(id, nullptr); }
     long long lastGroupId() const { return m_llNextId; }
 
@@ -97,6 +99,7 @@ private slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setupUi();
@@ -105,11 +108,32 @@ private:
     void clearEverything();
     void announceTotals();
     void showHint(const QString& text);
+    void buildCard(QListWidgetItem* row, long long id, const StructDeviceItem& item);
+    // Rows far outside the list's view get their card once they come near
+    // the view.
+    bool rowNearView(const QListWidgetItem* row) const;
+    void buildCardsNearView();
 
     QHBoxLayout* horizontalLayout = nullptr;
     QListWidget* m_listWidgetDiskData = nullptr;
 
     QMap<long long, NM_Velomar::DeviceItemWidget*> m_mapCards;
+    // Groups whose row has no card yet, by group id: what the card will be
+    // filled with, and the last frame-rate update it missed. A list widget
+    // lays out and repaints every row widget it holds whenever a row is
+    // added, and under a style sheet every widget costs Qt some 11 KiB from
+    // its construction on: with a card for every row, each add to a plan of
+    // a thousand groups cost three times an add to a short plan, and every
+    // group 190 KiB.
+    struct PendingCard
+    {
+        QListWidgetItem* row = nullptr;
+        StructDeviceItem item;
+        bool rateUpdated = false;
+        QString frameRate;
+        double bitrate = 0.0;
+    };
+    QMap<long long, PendingCard> m_pendingCards;
     QMap<long long, StructDeviceItem> m_mapDevices;
     long long m_llNextId = 0;
 

@@ -13,17 +13,30 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QListWidgetItem>
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
+#include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QSaveFile>
 #include <QTemporaryFile>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <QTextEdit>
 
 #include <cmath>
+
+QT_BEGIN_NAMESPACE
+// The resolution QTextDocument::print() takes documents to be written for.
+Q_GUI_EXPORT int qt_defaultDpiX();
+Q_GUI_EXPORT int qt_defaultDpiY();
+QT_END_NAMESPACE
 
 namespace {
 
@@ -47,6 +60,77 @@ DeviceAddPage::ReportPrinter& reportPrinter()
 {
     static DeviceAddPage::ReportPrinter printer;
     return printer;
+}
+
+// Prints `source` the way QTextDocument::print() prints a document that is
+// not divided into pages: a copy laid out for the printer with 2 cm margins,
+// black text, and the page number at the bottom right of every page. The
+// difference is the order: print() gives the copy its page size after its
+// content, which makes Qt lay the copy out in steps, and a step that ends
+// behind a table taller than a page has that table laid out again from the
+// start. The device table of a large plan is such a table; it was a third
+// of the time a report of a thousand groups took. Here the copy has its
+// page size before the content arrives and is laid out once.
+void printLaidOutOnce(const QTextDocument* source, QPrinter* printer)
+{
+    QMarginsF margins = printer->pageLayout().margins(QPageLayout::Millimeter);
+    if (margins.left() == 0. && margins.right() == 0. && margins.top() == 0. && margins.bottom() == 0.)
+        printer->setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+
+    QPainter painter(printer);
+    if (!painter.isActive())
+        return;
+
+    QTextDocument doc;
+    doc.setDefaultFont(source->defaultFont());
+    doc.setDefaultTextOption(source->defaultTextOption());
+    doc.setIndentWidth(source->indentWidth());
+    doc.setDefaultStyleSheet(source->defaultStyleSheet());
+    doc.documentLayout()->setPaintDevice(painter.device());
+
+    const qreal sourceDpiX = qt_defaultDpiX();
+    const qreal sourceDpiY = qt_defaultDpiY();
+    const qreal dpiScaleX = qreal(printer->logicalDpiX()) / sourceDpiX;
+    const qreal dpiScaleY = qreal(printer->logicalDpiY()) / sourceDpiY;
+    const int horizontalMargin = int((2 / 2.54) * sourceDpiX);
+    const int verticalMargin = int((2 / 2.54) * sourceDpiY);
+    QTextFrameFormat frame = source->rootFrame()->frameFormat();
+    frame.setLeftMargin(horizontalMargin);
+    frame.setRightMargin(horizontalMargin);
+    frame.setTopMargin(verticalMargin);
+    frame.setBottomMargin(verticalMargin);
+    doc.rootFrame()->setFrameFormat(frame);
+
+    const QRectF body(0, 0, printer->width(), printer->height());
+    doc.setPageSize(body.size());
+    QTextCursor(&doc).insertFragment(QTextDocumentFragment(source));
+
+    const int dpiY = painter.device()->logicalDpiY();
+    const QPointF pageNumberPos(body.width() - horizontalMargin * dpiScaleX,
+                                body.height() - verticalMargin * dpiScaleY
+                                    + QFontMetrics(doc.defaultFont(), painter.device()).ascent() + 5 * dpiY / 72.0);
+
+    const int pages = doc.pageCount();
+    for (int page = 1; page <= pages; ++page) {
+        painter.save();
+        painter.translate(body.left(), body.top() - (page - 1) * body.height());
+        const QRectF view(0, (page - 1) * body.height(), body.width(), body.height());
+        QAbstractTextDocumentLayout::PaintContext context;
+        painter.setClipRect(view);
+        context.clip = view;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        doc.documentLayout()->draw(&painter, context);
+
+        painter.setClipping(false);
+        painter.setFont(QFont(doc.defaultFont()));
+        const QString number = QString::number(page);
+        painter.drawText(qRound(pageNumberPos.x() - painter.fontMetrics().horizontalAdvance(number)),
+                         qRound(pageNumberPos.y() + view.top()), number);
+        painter.restore();
+
+        if (page < pages && !printer->newPage())
+            return;
+    }
 }
 
 QStringList escaped(const QStringList& cells)
@@ -574,7 +658,7 @@ void DeviceAddPage::printReport(QTextDocument* document, const QString& fileName
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QSizeF(297, 210), QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
     printer.setOutputFileName(fileName);
-    document->print(&printer);
+    printLaidOutOnce(document, &printer);
 }
 
 void DeviceAddPage::showHint(const QString& text)

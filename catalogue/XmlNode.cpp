@@ -20,6 +20,11 @@ const int kMaxXmlDepth = 256;
 
 bool nestsTooDeep(const QByteArray& xml)
 {
+    // Every level opens with a '<', so a text with no more of them than the
+    // limit cannot go deeper; the shipped files are all such texts, and this
+    // count is far cheaper than the stream.
+    if (xml.count('<') <= kMaxXmlDepth)
+        return false;
     QXmlStreamReader reader(xml);
     int depth = 0;
     while (!reader.atEnd()) {

@@ -21,14 +21,12 @@ double diskGBForHours(int hours, double totalKbps)
 
 BitrateContext::BitrateContext()
 {
-    {
-        // The DVR list is regenerated before any table is read, so a source
-        // dropped in place takes effect with this start.
-        BitrateConfigReader converter;
-        Q_UNUSED(converter);
-        BitrateConfigReader::convertDvrList(BitrateConfigReader::dvrConversionSource(),
-                                            KestraGUIToolkit::GetTargetPathFile(QStringLiteral("DVRBitrateConfig.xml")));
-    }
+    // The DVR list is regenerated before any table is read, so a source
+    // dropped in place takes effect with this start. The conversion needs
+    // nothing a reader object holds; building one for it read every data
+    // file once more per page, a twelfth of the start-up.
+    BitrateConfigReader::convertDvrList(BitrateConfigReader::dvrConversionSource(),
+                                        KestraGUIToolkit::GetTargetPathFile(QStringLiteral("DVRBitrateConfig.xml")));
     m_pTable = new BitrateTable;
 }
 

@@ -21,12 +21,13 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 #include <malloc.h>
 
@@ -36,44 +37,43 @@
 namespace bench {
 namespace {
 
-// Ends the event loop once the watched window has had its first paint. The
-// quit is queued, so the paint pass that is under way (the window's
-// children, the flush to the screen) finishes first.
-class QuitAfterFirstPaint : public QObject
+// The class of the window whose first paint ends a start-up probe; set
+// before the application object exists.
+const char* g_firstPaintWindowClass = nullptr;
+
+// Ends the event loop once a widget of the watched window has been painted.
+// The exit is queued, so the paint pass under way (the window's children,
+// the flush) finishes first. exit(), not quit(): quit() asks the windows
+// first, and Velomar's window answers a close with its exit confirmation.
+class FirstPaintWatch : public QObject
 {
 public:
-    explicit QuitAfterFirstPaint(QWidget* window)
-        : QObject(window), m_window(window)
-    {
-        // Where the window system exposes a window as it is shown (the
-        // offscreen platform does), showing it has painted it already.
-        if (window->windowHandle() && window->windowHandle()->isExposed())
-            quitSoon();
-        else
-            qApp->installEventFilter(this);
-    }
+    using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (!m_painted && event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->window() == m_window)
-            quitSoon();
+            && static_cast<QWidget*>(watched)->window()->inherits(g_firstPaintWindowClass)) {
+            m_painted = true;
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        }
         return false;
     }
 
 private:
-    void quitSoon()
-    {
-        m_painted = true;
-        // exit(), not quit(): quit() asks the windows first, and Velomar's
-        // window answers a close with its exit confirmation.
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-    }
-
-    QWidget* m_window;
     bool m_painted = false;
 };
+
+// Runs inside the construction of every application object, so the watch is
+// in place before any window exists, whenever the window system delivers
+// the first paint.
+void installFirstPaintWatch()
+{
+    if (g_firstPaintWindowClass)
+        qApp->installEventFilter(new FirstPaintWatch(qApp));
+}
+Q_COREAPP_STARTUP_FUNCTION(installFirstPaintWatch)
 
 // A hung probe must not hang the benchmark.
 void armWatchdog(int seconds)
@@ -152,12 +152,9 @@ int probeStartUp(int, char** argv)
 {
     int argc = 1;
     char* args[] = {argv[0], nullptr};
-    const int code = apt::ToolsApplication::startUp(argc, args, [](apt::ToolsApplication& app, QWidget* window) {
+    g_firstPaintWindowClass = "VelomarMainPage";
+    const int code = apt::ToolsApplication::startUp(argc, args, [](apt::ToolsApplication&, QWidget*) {
         armWatchdog(60);
-        if (window)
-            new QuitAfterFirstPaint(window);
-        else
-            QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     });
     // Nothing but the first paint ends the loop normally.
     return code == 0 ? 0 : 1;
@@ -167,6 +164,7 @@ int probeBareWindow(int, char** argv)
 {
     int argc = 1;
     char* args[] = {argv[0], nullptr};
+    g_firstPaintWindowClass = "QMainWindow";
     QApplication app(argc, args);
     armWatchdog(60);
     QMainWindow window;
@@ -180,7 +178,6 @@ int probeBareWindow(int, char** argv)
             window.resize(available.size());
     }
     window.show();
-    new QuitAfterFirstPaint(&window);
     return app.exec() == 0 ? 0 : 1;
 }
 
@@ -206,6 +203,7 @@ int probePlan(int, char** argv)
         const int levels[] = {10, 100, 1000};
         const int rounds = 5;
         const int addsPerRound = 10;
+        QListWidget* rows = list->listWidget();
         std::int64_t rssAt10 = 0;
         std::int64_t heapAt10 = 0;
         for (const int level : levels) {
@@ -219,30 +217,45 @@ int probePlan(int, char** argv)
                 report("plan_heap_bytes_per_group", (heapInUse() - heapAt10) / groups);
             }
 
-            std::vector<double> whole;
-            std::vector<double> slotOnly;
-            for (int round = 0; round < rounds; ++round) {
-                for (int i = 0; i < addsPerRound; ++i) {
-                    const double t0 = processCpuMicros();
-                    list->addDeviceTypeItem(makeGroup(next++));
-                    const double t1 = processCpuMicros();
+            // Twice: with the list at its top, where a new group's row is
+            // out of view once the list is long, and with the list at its
+            // end, where the new row comes into view with its card.
+            for (const bool atEnd : {false, true}) {
+                std::vector<double> whole;
+                for (int round = 0; round < rounds; ++round) {
+                    for (int i = 0; i < addsPerRound; ++i) {
+                        if (atEnd)
+                            rows->scrollToBottom();
+                        else
+                            rows->scrollToTop();
+                        settle();
+                        const double t0 = processCpuMicros();
+                        list->addDeviceTypeItem(makeGroup(next++));
+                        settle();
+                        whole.push_back(processCpuMicros() - t0);
+                    }
+                    // Back to the level, so every round measures the same size.
+                    const QList<long long> ids = list->getDeviceData().keys();
+                    for (int i = 0; i < addsPerRound; ++i) {
+                        const long long id = ids.at(ids.size() - 1 - i);
+                        list->OnDeleteDeviceItem(id, list->getDeviceData().value(id).iChannelGroupNumber);
+                    }
                     settle();
-                    const double t2 = processCpuMicros();
-                    slotOnly.push_back(t1 - t0);
-                    whole.push_back(t2 - t0);
                 }
-                // Back to the level, so every round measures the same size.
-                const QList<long long> ids = list->getDeviceData().keys();
-                for (int i = 0; i < addsPerRound; ++i) {
-                    const long long id = ids.at(ids.size() - 1 - i);
-                    list->OnDeleteDeviceItem(id, list->getDeviceData().value(id).iChannelGroupNumber);
-                }
-                settle();
+                const std::string n = std::to_string(level) + (atEnd ? "_end" : "");
+                report("plan_add_us_" + n, median(whole));
             }
-            const std::string n = std::to_string(level);
-            report("plan_add_us_" + n, median(whole));
-            report("plan_add_slot_us_" + n, median(slotOnly));
         }
+
+        // Scrolled through once, every group has its card.
+        rows->scrollToTop();
+        settle();
+        while (rows->verticalScrollBar()->value() < rows->verticalScrollBar()->maximum()) {
+            rows->verticalScrollBar()->setValue(rows->verticalScrollBar()->value()
+                                                + rows->verticalScrollBar()->pageStep());
+            settle();
+        }
+        report("plan_rss_bytes_per_group_seen", (settledResidentBytes() - rssAt10) / (1000.0 - 10));
         return 0;
     });
 }
@@ -265,27 +278,38 @@ int probeReport(int, char** argv)
         int hints = 0;
         zodiz::DialogRunner::setExecHandler([&hints](QDialog*) { return ++hints, 1; });
 
-        int next = 1;
+        // The plan of 1,000 groups is the window's own device list; the plan
+        // of 10 a second device list beside it, so that the two exports can
+        // take turns and whatever else the machine does falls on both alike.
+        DeviceAddPage small;
+        for (int i = 1; i <= 10; ++i)
+            small.addDeviceTypeItem(makeGroup(i));
+        for (int i = 1; i <= 1000; ++i)
+            list->addDeviceTypeItem(makeGroup(i));
+        settle();
+
         int failures = 0;
-        auto exportAt = [&](int groups, int repeats) {
-            while (list->getDeviceData().size() < groups)
-                list->addDeviceTypeItem(makeGroup(next++));
-            settle();
-            std::vector<double> times;
-            for (int r = 0; r < repeats; ++r) {
-                QFile::remove(target);
-                const Result result = calculator->getResult();
-                const double t0 = processCpuMicros();
-                list->onExportDeviceItems(result);
-                times.push_back(processCpuMicros() - t0);
-                QFile pdf(target);
-                if (!pdf.open(QIODevice::ReadOnly) || !pdf.read(4).startsWith("%PDF"))
-                    ++failures;
-            }
-            report("report_ms_" + std::to_string(groups), median(times) / 1000.0);
+        auto exportOnce = [&](DeviceAddPage* page) {
+            QFile::remove(target);
+            const Result result = calculator->getResult();
+            const double t0 = processCpuMicros();
+            page->onExportDeviceItems(result);
+            const double spent = processCpuMicros() - t0;
+            QFile pdf(target);
+            if (!pdf.open(QIODevice::ReadOnly) || !pdf.read(4).startsWith("%PDF"))
+                ++failures;
+            return spent;
         };
-        exportAt(10, 7);
-        exportAt(1000, 3);
+        exportOnce(&small); // fonts and printer set up once, as in a session
+        std::vector<double> smallTimes;
+        std::vector<double> largeTimes;
+        for (int r = 0; r < 5; ++r) {
+            smallTimes.push_back(exportOnce(&small));
+            largeTimes.push_back(exportOnce(list));
+            smallTimes.push_back(exportOnce(&small));
+        }
+        report("report_ms_10", median(smallTimes) / 1000.0);
+        report("report_ms_1000", median(largeTimes) / 1000.0);
         zodiz::DialogRunner::clearHandlers();
         if (failures)
             std::fprintf(stderr, "%d exports wrote no PDF\n", failures);
@@ -369,3 +393,4 @@ int probeCatalogue(int argc, char** argv)
 }
 
 } // namespace bench
+

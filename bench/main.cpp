@@ -178,15 +178,19 @@ void benchPlan()
         return;
     }
     auto f = [&c](const std::string& key) { return c.figures.count(key) ? c.figures.at(key) : NAN; };
-    const double ratio = f("plan_add_us_1000") / f("plan_add_us_10");
-    addRow("One add at 1,000 groups / at 10 groups", format("%.2f x", ratio), "<= 2 x", ratio <= 2.0);
-    for (const char* n : {"10", "100", "1000"})
-        addRow(std::string("    one add at ") + n + " groups (slot part)",
-               format("%.2f ms", f(std::string("plan_add_us_") + n) / 1000.0)
-                   + format(" (%.2f ms)", f(std::string("plan_add_slot_us_") + n) / 1000.0));
+    const double ratioTop = f("plan_add_us_1000") / f("plan_add_us_10");
+    const double ratioEnd = f("plan_add_us_1000_end") / f("plan_add_us_10_end");
+    addRow("One add at 1,000 groups / at 10, list at its top", format("%.2f x", ratioTop), "<= 2 x", ratioTop <= 2.0);
+    addRow("One add at 1,000 groups / at 10, list at its end", format("%.2f x", ratioEnd), "<= 2 x", ratioEnd <= 2.0);
+    for (const char* n : {"10", "100", "1000"}) {
+        const std::string key = n;
+        addRow("    one add at " + key + " groups, top / end",
+               format("%.2f", f("plan_add_us_" + key) / 1000.0) + format(" / %.2f ms", f("plan_add_us_" + key + "_end") / 1000.0));
+    }
     const double perGroup = f("plan_rss_bytes_per_group") / 1024.0;
     addRow("Memory per group (resident, 10 -> 1,000)", format("%.1f KiB", perGroup), "<= 64 KiB", perGroup <= 64.0);
     addRow("    of it on the heap", format("%.1f KiB", f("plan_heap_bytes_per_group") / 1024.0));
+    addRow("    once every card has been scrolled to", format("%.1f KiB", f("plan_rss_bytes_per_group_seen") / 1024.0));
 }
 
 void benchReport()

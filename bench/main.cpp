@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -315,8 +316,7 @@ int main(int argc, char** argv)
         return 2;
     }
     // The folder is kept when something failed, for its log.
-    std::remove(g_log.c_str());
-    std::remove(screens.c_str());
-    rmdir(folder.c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
     return missed ? 1 : 0;
 }

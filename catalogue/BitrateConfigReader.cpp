@@ -14,6 +14,19 @@ namespace {
 const int kSceneFieldCount = 5;
 
 const QChar kByteOrderMark(0xFEFF);
+
+// XML cannot hold most control characters, nor U+FFFE and U+FFFF: a list
+// written with one of them would not parse again and every entry in it would
+// be lost.
+bool fitsInXml(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != 0x9 && u != 0xA && u != 0xD) || u == 0xFFFE || u == 0xFFFF)
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 BitrateConfigReader::BitrateConfigReader()
@@ -292,6 +305,8 @@ bool BitrateConfigReader::convertDvrList(const QString& sourceCsv, const QString
         const QStringList fields = splitLine(line);
         // A line without a comma carries no bitrate.
         if (fields.size() < 2)
+            continue;
+        if (!fitsInXml(fields.at(0)) || !fitsInXml(fields.at(1)))
             continue;
         resolutions.append(fields.at(0));
         bitrates.append(fields.at(1));

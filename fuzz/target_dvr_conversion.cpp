@@ -16,7 +16,11 @@ void dvrConversion(const QByteArray& input)
     const bool written = BitrateConfigReader::convertDvrList(source, target);
     QList<BitrateEntry> entries;
     expect(BitrateConfigReader::readBitrateXml(target, entries), "the target stays readable");
-    if (!written)
+    // What the conversion writes must read back: a list that no longer
+    // parses would cost every DVR entry, not just a bad one.
+    if (written)
+        expect(!entries.isEmpty(), "a written list reads back");
+    else
         expect(entries.isEmpty(), "a conversion that wrote nothing leaves the target as it was");
     QFile::remove(target);
 }

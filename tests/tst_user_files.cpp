@@ -90,6 +90,7 @@ private slots:
     void largeGarbageAmongTables();
     void unreadableSetup_data();
     void unreadableSetup();
+    void controlCharactersInDvrConversionSource();
 };
 
 // Texts keep their blanks, so "1080P " is a resolution of its own; numbers
@@ -300,6 +301,34 @@ void TestUserFiles::unreadableSetup()
         QVERIFY(QFileInfo(path + "/inner").isDir());
     else
         QCOMPARE(readFile(path), bytes);
+}
+
+// A line carrying a character XML cannot hold is left out of the DVR list;
+// written as it is, it would make the whole list unreadable.
+void TestUserFiles::controlCharactersInDvrConversionSource()
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath("DVRBitrateConfig.csv");
+    const QString target = dir.filePath("DVRBitrateConfig.xml");
+    const char lines[] = "1080P,4096\r\n4MP\x1a,6144\r\n960H,1024\x00\r\n720P,2048\r\n";
+    writeFile(source, QByteArray(lines, sizeof lines - 1));
+    writeFile(target, "<ConfigList/>");
+
+    QVERIFY(BitrateConfigReader::convertDvrList(source, target));
+    QList<BitrateEntry> entries;
+    QVERIFY(BitrateConfigReader::readBitrateXml(target, entries));
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.at(0).strResolution, QString("1080P"));
+    QCOMPARE(entries.at(0).iBitrate, 4096);
+    QCOMPARE(entries.at(1).strResolution, QString("720P"));
+    QCOMPARE(entries.at(1).iBitrate, 2048);
+
+    // Nothing usable at all: the list stays as it was.
+    const char nothing[] = "\x01,\x02\n";
+    writeFile(source, QByteArray(nothing, sizeof nothing - 1));
+    QVERIFY(!BitrateConfigReader::convertDvrList(source, target));
+    QVERIFY(BitrateConfigReader::readBitrateXml(target, entries));
+    QCOMPARE(entries.size(), 2);
 }
 
 QTEST_MAIN(TestUserFiles)

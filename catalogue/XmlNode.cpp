@@ -6,9 +6,12 @@
 #include <QDomText>
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QTextCodec>
 #include <QTextStream>
 #include <QXmlStreamReader>
+
+#include <optional>
 
 namespace {
 // The data files nest a few levels deep. The DOM builder slows down steeply
@@ -18,14 +21,8 @@ namespace {
 // next to nothing.
 const int kMaxXmlDepth = 256;
 
-bool nestsTooDeep(const QByteArray& xml)
+bool nestsTooDeep(QXmlStreamReader&& reader)
 {
-    // Every level opens with a '<', so a text with no more of them than the
-    // limit cannot go deeper; the shipped files are all such texts, and this
-    // count is far cheaper than the stream.
-    if (xml.count('<') <= kMaxXmlDepth)
-        return false;
-    QXmlStreamReader reader(xml);
     int depth = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
@@ -41,6 +38,31 @@ bool nestsTooDeep(const QByteArray& xml)
         }
     }
     return false;
+}
+
+// Decides who decodes a file: true and its text when it is decoded here,
+// false to leave it to the XML reader, which follows the declaration.
+bool decodeHere(const QByteArray& bytes, QString& text)
+{
+    // A byte-order mark says more than the label: an editor that saved the
+    // file as Unicode keeps the old declaration.
+    if (const std::optional<QStringConverter::Encoding> unicode = QStringConverter::encodingForData(bytes)) {
+        text = QStringDecoder(*unicode).decode(bytes);
+        return true;
+    }
+    // Files labelled GB2312 are really written in its superset GBK: Windows
+    // code page 936 is GBK, and so is the codec save() writes with. The XML
+    // reader's strict GB2312 turns every character outside it into a control
+    // character and rejects the whole file.
+    QXmlStreamReader reader(bytes);
+    if (reader.readNext() != QXmlStreamReader::StartDocument
+        || reader.documentEncoding().compare(QLatin1String("GB2312"), Qt::CaseInsensitive) != 0)
+        return false;
+    QTextCodec* gbk = QTextCodec::codecForName("GB2312");
+    if (!gbk)
+        return false;
+    text = gbk->toUnicode(bytes);
+    return true;
 }
 } // namespace
 
@@ -59,7 +81,14 @@ bool XmlNode::load(const QString& path)
     // leaves an empty document behind.
     const QByteArray bytes = file.readAll();
     QDomDocument document;
-    if (nestsTooDeep(bytes) || !document.setContent(bytes))
+    bool parsed = false;
+    QString text;
+    if (decodeHere(bytes, text)) {
+        parsed = !nestsTooDeep(QXmlStreamReader(text)) && document.setContent(text);
+    } else {
+        parsed = !nestsTooDeep(QXmlStreamReader(bytes)) && document.setContent(bytes);
+    }
+    if (!parsed)
         document = QDomDocument();
     m_document = document;
     m_element = m_document.documentElement();

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
 using zodiz::DialogRunner;
@@ -91,6 +92,9 @@ private slots:
     void unreadableSetup_data();
     void unreadableSetup();
     void controlCharactersInDvrConversionSource();
+    void bitrateListsInChinese_data();
+    void bitrateListsInChinese();
+    void dvrConversionKeepsChineseTexts();
 };
 
 // Texts keep their blanks, so "1080P " is a resolution of its own; numbers
@@ -329,6 +333,61 @@ void TestUserFiles::controlCharactersInDvrConversionSource()
     QVERIFY(!BitrateConfigReader::convertDvrList(source, target));
     QVERIFY(BitrateConfigReader::readBitrateXml(target, entries));
     QCOMPARE(entries.size(), 2);
+}
+
+void TestUserFiles::bitrateListsInChinese_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("resolution");
+    QTextCodec* gbk = QTextCodec::codecForName("GB2312");
+    QVERIFY(gbk);
+    const QString list = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\r\n<ConfigList>\r\n"
+                                        "<ConfigItem><Resolution>%2</Resolution><Bitrate>4096</Bitrate></ConfigItem>\r\n"
+                                        "</ConfigList>\r\n");
+    const QString simplified = QString::fromUtf8("\xe9\xab\x98\xe6\xb8\x85 1080P");    // in GB2312
+    const QString traditional = QString::fromUtf8("\xe7\x95\xab\xe8\xb3\xaa 1080P"); // only in GBK
+    QTest::newRow("GB2312") << gbk->fromUnicode(list.arg("GB2312", simplified)) << simplified;
+    // Windows' "GB2312" is code page 936, which is GBK: characters beyond
+    // GB2312 come as GBK bytes under the GB2312 label.
+    QTest::newRow("GBK under the GB2312 label") << gbk->fromUnicode(list.arg("GB2312", traditional)) << traditional;
+    QTest::newRow("lower-case label") << gbk->fromUnicode(list.arg("gb2312", traditional)) << traditional;
+    QTest::newRow("UTF-8") << list.arg("UTF-8", traditional).toUtf8() << traditional;
+    // Saved again as UTF-8 by an editor that kept the old declaration.
+    QTest::newRow("UTF-8 with BOM, old label") << "\xEF\xBB\xBF" + list.arg("GB2312", traditional).toUtf8() << traditional;
+}
+
+void TestUserFiles::bitrateListsInChinese()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, resolution);
+    QTemporaryDir dir;
+    writeFile(dir.filePath("DVRBitrateConfig.xml"), bytes);
+    QList<BitrateEntry> entries;
+    QVERIFY(BitrateConfigReader::readBitrateXml(dir.filePath("DVRBitrateConfig.xml"), entries));
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.at(0).strResolution, resolution);
+    QCOMPARE(entries.at(0).iBitrate, 4096);
+}
+
+// The conversion writes with the GB2312 label; whatever it writes must read
+// back, characters beyond GB2312 included.
+void TestUserFiles::dvrConversionKeepsChineseTexts()
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath("DVRBitrateConfig.csv");
+    const QString target = dir.filePath("DVRBitrateConfig.xml");
+    const QString traditional = QString::fromUtf8("\xe7\x95\xab\xe8\xb3\xaa 1080P");
+    const QString simplified = QString::fromUtf8("\xe9\xab\x98\xe6\xb8\x85 720P");
+    writeFile(source, (traditional + ",4096\n" + simplified + ",2048\n").toUtf8());
+    writeFile(target, "<ConfigList/>");
+
+    QVERIFY(BitrateConfigReader::convertDvrList(source, target));
+    QVERIFY(readFile(target).startsWith("<?xml version=\"1.0\" encoding=\"GB2312\"?>"));
+    QList<BitrateEntry> entries;
+    QVERIFY(BitrateConfigReader::readBitrateXml(target, entries));
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.at(0).strResolution, traditional);
+    QCOMPARE(entries.at(1).strResolution, simplified);
 }
 
 QTEST_MAIN(TestUserFiles)

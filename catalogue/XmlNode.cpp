@@ -21,7 +21,7 @@ namespace {
 // next to nothing.
 const int kMaxXmlDepth = 256;
 
-bool nestsTooDeep(QXmlStreamReader&& reader)
+bool streamNestsTooDeep(QXmlStreamReader&& reader)
 {
     int depth = 0;
     while (!reader.atEnd()) {
@@ -38,6 +38,19 @@ bool nestsTooDeep(QXmlStreamReader&& reader)
         }
     }
     return false;
+}
+
+// Every level opens with a '<', so a text with no more of them than the limit
+// cannot go deeper; the shipped files are all such texts, and this count is
+// far cheaper than the stream.
+bool nestsTooDeep(const QByteArray& xml)
+{
+    return xml.count('<') > kMaxXmlDepth && streamNestsTooDeep(QXmlStreamReader(xml));
+}
+
+bool nestsTooDeep(const QString& xml)
+{
+    return xml.count(QLatin1Char('<')) > kMaxXmlDepth && streamNestsTooDeep(QXmlStreamReader(xml));
 }
 
 // Decides who decodes a file: true and its text when it is decoded here,
@@ -84,9 +97,9 @@ bool XmlNode::load(const QString& path)
     bool parsed = false;
     QString text;
     if (decodeHere(bytes, text)) {
-        parsed = !nestsTooDeep(QXmlStreamReader(text)) && document.setContent(text);
+        parsed = !nestsTooDeep(text) && document.setContent(text);
     } else {
-        parsed = !nestsTooDeep(QXmlStreamReader(bytes)) && document.setContent(bytes);
+        parsed = !nestsTooDeep(bytes) && document.setContent(bytes);
     }
     if (!parsed)
         document = QDomDocument();

@@ -1,5 +1,7 @@
 #include "catalogue/XmlNode.h"
 
+#include "toolkit/XmlDepthGuard.h"
+
 #include <QByteArray>
 #include <QDomNode>
 #include <QDomProcessingInstruction>
@@ -14,45 +16,6 @@
 #include <optional>
 
 namespace {
-// The data files nest a few levels deep. The DOM builder slows down steeply
-// with depth (thousands of levels take seconds, tens of thousands minutes) and
-// writing such a tree out again overflows the stack, so a deeper document is
-// taken as one that does not parse. Streaming over the text to find out costs
-// next to nothing.
-const int kMaxXmlDepth = 256;
-
-bool streamNestsTooDeep(QXmlStreamReader&& reader)
-{
-    int depth = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++depth > kMaxXmlDepth)
-                return true;
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    return false;
-}
-
-// Every level opens with a '<', so a text with no more of them than the limit
-// cannot go deeper; the shipped files are all such texts, and this count is
-// far cheaper than the stream.
-bool nestsTooDeep(const QByteArray& xml)
-{
-    return xml.count('<') > kMaxXmlDepth && streamNestsTooDeep(QXmlStreamReader(xml));
-}
-
-bool nestsTooDeep(const QString& xml)
-{
-    return xml.count(QLatin1Char('<')) > kMaxXmlDepth && streamNestsTooDeep(QXmlStreamReader(xml));
-}
-
 // Decides who decodes a file: true and its text when it is decoded here,
 // false to leave it to the XML reader, which follows the declaration.
 bool decodeHere(const QByteArray& bytes, QString& text)
@@ -97,9 +60,9 @@ bool XmlNode::load(const QString& path)
     bool parsed = false;
     QString text;
     if (decodeHere(bytes, text)) {
-        parsed = !nestsTooDeep(text) && document.setContent(text);
+        parsed = !KestraGUIToolkit::XmlDepthGuard::nestsTooDeep(text) && document.setContent(text);
     } else {
-        parsed = !nestsTooDeep(bytes) && document.setContent(bytes);
+        parsed = !KestraGUIToolkit::XmlDepthGuard::nestsTooDeep(bytes) && document.setContent(bytes);
     }
     if (!parsed)
         document = QDomDocument();

@@ -1,39 +1,13 @@
 #include "toolkit/CGenericDS.h"
 
+#include "toolkit/XmlDepthGuard.h"
+
 #include <QDomDocument>
 #include <QFile>
 #include <QSaveFile>
-#include <QXmlStreamReader>
 
 namespace KestraGUIToolkit {
 namespace {
-// The data files nest a few levels deep. The DOM builder slows down steeply
-// with depth (thousands of levels take seconds, tens of thousands minutes) and
-// writing such a tree out again overflows the stack, so a deeper document is
-// taken as one that does not parse. Streaming over the text to find out costs
-// next to nothing.
-const int kMaxXmlDepth = 256;
-
-bool nestsTooDeep(const QByteArray& xml)
-{
-    QXmlStreamReader reader(xml);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++depth > kMaxXmlDepth)
-                return true;
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    return false;
-}
-
 void fromElement(CGenericDS& node, const QDomElement& element)
 {
     node.SetName(element.tagName());
@@ -75,7 +49,7 @@ bool CGenericDS::LoadXML(const QString& path)
 bool CGenericDS::FromXml(const QByteArray& xml)
 {
     *this = CGenericDS();
-    if (nestsTooDeep(xml))
+    if (XmlDepthGuard::nestsTooDeep(xml))
         return false;
     QDomDocument doc;
     if (!doc.setContent(xml))

@@ -6,7 +6,7 @@
 // it, and the about menu popped up below. With --screenshot it saves the
 // whole screen after MS milliseconds (default 1500) and quits.
 
-#include "toolkit/CFile.h"
+#include "app/ToolsApplication.h"
 #include "zodiz/BaseDialog.h"
 #include "zodiz/BaseTitle.h"
 #include "zodiz/ButtonRadio.h"
@@ -59,11 +59,8 @@ int loadSkins(const QString& folder)
 // The same style sheet the program installs at start.
 QString programStyleSheet()
 {
-    const QString folder = QStringLiteral(":/Kestrasuite/Qss/Qss/KestraGUIToolkit/");
-    QStringList files = QDir(folder).entryList(QDir::Files, QDir::NoSort);
-    files.removeAll(QStringLiteral("MacSpecial.qss"));
-    return KestraGUIToolkit::CFile::ReadAll(files, folder)
-        + KestraGUIToolkit::CFile::ReadAll(QStringLiteral(":/Kestrasuite/Qss/Qss/Velomar/Velomar.qss"));
+    return apt::ToolsApplication::buildStyleSheet(QStringLiteral(":/Kestrasuite/Qss/Qss/KestraGUIToolkit/"),
+                                                  QStringLiteral(":/Kestrasuite/Qss/Qss/Velomar/Velomar.qss"));
 }
 
 QLabel* caption(const QString& text, QWidget* parent)

@@ -1,6 +1,7 @@
 #include "app/VelomarMainPage.h"
 
 #include "app/AboutDialog.h"
+#include "app/LanaguageManager.h"
 #include "catalogue/UpdateDialog.h"
 #include "planning/DeviceEditor.h"
 #include "planning/ScenceSelector.h"
@@ -54,7 +55,7 @@ VelomarMainPage::VelomarMainPage(QWidget* parent)
     // into another widget makes Qt work out the style sheet again for every
     // widget in it, which was an eighth of the start-up time.
     m_boardLayout->addLayout(m_pPageLayout);
-    m_pDeviceEditor = new DeviceEditor(scrollAreaWidgetContents);
+    m_pDeviceEditor = new DeviceEditor(scrollAreaWidgetContents, apt::LanaguageManager::instance()->getLanguage());
     m_pCapacityCalculation = new CapacityCalculation(scrollAreaWidgetContents);
     m_pCapacityCalculation->setObjectName(QStringLiteral("m_pCapacityCalculation"));
 

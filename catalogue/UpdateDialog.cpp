@@ -1,7 +1,6 @@
 #include "catalogue/UpdateDialog.h"
 
-#include "catalogue/BitrateConfigReader.h"
-#include "toolkit/KestraGUIToolkit.h"
+#include "engine/SceneImport.h"
 #include "zodiz/DialogRunner.h"
 
 #include <QDir>
@@ -18,38 +17,6 @@
 namespace {
 const char* const kOkPicture = ":/Lustrel/Velomar/Images/Velomar/DeviceInfo/icon_state_ok.png";
 const char* const kErrorPicture = ":/Lustrel/Velomar/Images/Velomar/DeviceInfo/icon_state_error.png";
-const int kSceneFieldCount = 5;
-
-// Copies through a temporary file beside the destination that replaces it
-// only once complete: a failed copy leaves what was there untouched.
-bool replaceFileWith(const QString& source, const QString& destination)
-{
-    // Only regular files: a device or a pipe named in a scene list would
-    // never end.
-    if (!QFileInfo(source).isFile())
-        return false;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0) {
-            out.cancelWriting();
-            return false;
-        }
-        if (n == 0)
-            break;
-        if (out.write(buffer, n) != n) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    return out.commit();
-}
 } // namespace
 
 UpdateDialog::UpdateDialog(QWidget* parent)
@@ -205,44 +172,9 @@ void UpdateDialog::onImportScene()
         return;
     }
 
-    // The current scene list stays in place until the new one is complete.
-    const QString target = KestraGUIToolkit::GetTargetPathFile(QStringLiteral("Scene.csv"));
-    if (!replaceFileWith(source, target)) {
+    if (engine::importSceneList(source).status != engine::SceneImportStatus::Imported) {
         showStatus(false, tr("Import Failure."));
         return;
-    }
-
-    QStringList lines;
-    if (!BitrateConfigReader::readTextLines(target, lines)) {
-        showStatus(false, tr("Import Failure."));
-        return;
-    }
-    if (!lines.isEmpty())
-        lines.removeFirst();
-
-    const QDir sourceFolder = QFileInfo(source).absoluteDir();
-    const QString pictureFolder = KestraGUIToolkit::GetTargetPathFile(QStringLiteral("ScenePicture"));
-    bool folderReady = QFileInfo(pictureFolder).isDir();
-    for (const QString& line : std::as_const(lines)) {
-        if (line.isEmpty())
-            continue;
-        const QStringList fields = BitrateConfigReader::splitLine(line);
-        if (fields.size() < kSceneFieldCount)
-            continue;
-        // Only the plain file name decides where the picture goes, so a path
-        // cannot lead the copy out of the picture folder.
-        const QString name = BitrateConfigReader::pictureFileName(fields.at(4));
-        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-            continue;
-        if (!folderReady)
-            folderReady = QDir().mkpath(pictureFolder);
-        // A relative picture path is taken from beside the imported file.
-        QString picture = sourceFolder.absoluteFilePath(fields.at(4));
-        // Lists written on Windows separate folders with backslashes; where no
-        // file has the name as written, they are read as separators.
-        if (!QFileInfo(picture).isFile() && fields.at(4).contains(QLatin1Char('\\')))
-            picture = sourceFolder.absoluteFilePath(QString(fields.at(4)).replace(QLatin1Char('\\'), QLatin1Char('/')));
-        replaceFileWith(picture, BitrateConfigReader::scenePicturePath(name));
     }
     showStatus(true, tr("Import Success, Restart Software to Work."));
 }

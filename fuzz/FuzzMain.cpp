@@ -2,7 +2,6 @@
 // the body to run (see FuzzTargets.h).
 #include "fuzz/FuzzTargets.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 
 #include <cstdint>
@@ -30,17 +29,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         std::abort();
     }
     qInstallMessageHandler(quietMessages);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     // The application object lives as long as the process: the fuzzer never
     // returns from its loop normally. It gets an argument list of its own so
     // Qt cannot take libFuzzer's flags away.
     static int appArgc = 1;
     static char appName[] = "velomar_fuzz";
     static char* appArgv[] = {appName, nullptr};
-    if (g_target->needsWidgets)
-        new QApplication(appArgc, appArgv);
-    else
-        new QCoreApplication(appArgc, appArgv);
+    new QCoreApplication(appArgc, appArgv);
     velomar_fuzz::workFolder();
     return 0;
 }

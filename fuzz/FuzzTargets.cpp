@@ -15,14 +15,16 @@ namespace velomar_fuzz {
 const QList<Target>& targets()
 {
     static const QList<Target> list = {
-        {"table_file", false, tableFile},
-        {"table_folder", false, tableFolder},
-        {"scene_queries", false, sceneQueries},
-        {"scene_import", true, sceneImport},
-        {"bitrate_xml", false, bitrateXml},
-        {"frame_xml", false, frameXml},
-        {"setup_xml", false, setupXml},
-        {"dvr_conversion", false, dvrConversion},
+        {"table_file", tableFile},
+        {"table_folder", tableFolder},
+        {"scene_queries", sceneQueries},
+        {"scene_import", sceneImport},
+        {"bitrate_xml", bitrateXml},
+        {"frame_xml", frameXml},
+        {"setup_xml", setupXml},
+        {"dvr_conversion", dvrConversion},
+        {"camera_list", cameraList},
+        {"plan_file", planFile},
     };
     return list;
 }

@@ -14,7 +14,6 @@ using Body = void (*)(const QByteArray& input);
 struct Target
 {
     const char* name;   // also the folder name under corpus/ and regressions/
-    bool needsWidgets;  // the body builds a widget, so a QApplication must exist
     Body body;
 };
 
@@ -41,5 +40,7 @@ void bitrateXml(const QByteArray& input);
 void frameXml(const QByteArray& input);
 void setupXml(const QByteArray& input);
 void dvrConversion(const QByteArray& input);
+void cameraList(const QByteArray& input);
+void planFile(const QByteArray& input);
 
 } // namespace velomar_fuzz

@@ -1,7 +1,7 @@
 // An XML bitrate list (IPCBitrateConfig.xml, DVRBitrateConfig.xml).
 #include "fuzz/FuzzTargets.h"
 
-#include "catalogue/BitrateConfigReader.h"
+#include "engine/BitrateConfigReader.h"
 
 namespace velomar_fuzz {
 

@@ -2,7 +2,7 @@
 // DVRBitrateConfig.xml, which is then read back as the program would.
 #include "fuzz/FuzzTargets.h"
 
-#include "catalogue/BitrateConfigReader.h"
+#include "engine/BitrateConfigReader.h"
 
 #include <QFile>
 

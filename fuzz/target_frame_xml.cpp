@@ -2,7 +2,7 @@
 // the two bitrate lists it must get through first.
 #include "fuzz/FuzzTargets.h"
 
-#include "catalogue/BitrateConfigReader.h"
+#include "engine/BitrateConfigReader.h"
 
 namespace velomar_fuzz {
 

@@ -1,7 +1,7 @@
 // Scene.csv through all six scene queries, asked about what the file lists.
 #include "fuzz/FuzzTargets.h"
 
-#include "catalogue/BitrateConfigReader.h"
+#include "engine/BitrateConfigReader.h"
 
 namespace velomar_fuzz {
 

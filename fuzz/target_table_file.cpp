@@ -1,7 +1,7 @@
 // One bitrate table file (IPCBitrate/ or DVRBitrate/) through its parser.
 #include "fuzz/FuzzTargets.h"
 
-#include "catalogue/BitrateTable.h"
+#include "engine/BitrateTable.h"
 
 namespace velomar_fuzz {
 

@@ -2,7 +2,7 @@
 // with the recommendation looked up for every resolution it lists.
 #include "fuzz/FuzzTargets.h"
 
-#include "catalogue/BitrateTable.h"
+#include "engine/BitrateTable.h"
 
 #include <limits>
 

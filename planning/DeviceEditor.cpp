@@ -1,17 +1,17 @@
 #include "planning/DeviceEditor.h"
 
-#include "app/LanaguageManager.h"
-#include "catalogue/BitrateConfigReader.h"
-#include "catalogue/BitrateContext.h"
-#include "catalogue/BitrateTable.h"
-#include "catalogue/DeviceInfoManager.h"
-#include "catalogue/ScenceItem.h"
+#include "engine/BitrateConfigReader.h"
+#include "engine/BitrateContext.h"
+#include "engine/Rules.h"
+#include "engine/BitrateTable.h"
+#include "engine/DeviceInfoManager.h"
+#include "engine/ScenceItem.h"
 #include "planning/ScenceSelector.h"
-#include "toolkit/CComboBox.h"
-#include "toolkit/CIntValidator.h"
-#include "toolkit/CLineEdit.h"
-#include "toolkit/CPushButton.h"
-#include "toolkit/CRadioButton.h"
+#include "zodiz/CComboBox.h"
+#include "zodiz/CIntValidator.h"
+#include "zodiz/CLineEdit.h"
+#include "zodiz/CPushButton.h"
+#include "zodiz/CRadioButton.h"
 #include "zodiz/Switch.h"
 
 #include <QCheckBox>
@@ -25,8 +25,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 
 using KestraGUIToolkit::CComboBox;
 using KestraGUIToolkit::CIntValidator;
@@ -36,28 +34,7 @@ using KestraGUIToolkit::CRadioButton;
 
 namespace {
 
-// The frame-rate list ends with four fractional positions (1/2 ... 1/16 fps)
-// whose texts are not numbers; the recommendation reads them by position.
-constexpr int kFirstFractionPosition = 18;
-constexpr double kFractionRates[] = {0.5, 0.25, 0.125, 0.0625};
-constexpr int kFractionCount = int(sizeof(kFractionRates) / sizeof(kFractionRates[0]));
-
-constexpr int kComplexityLow = 0;
-constexpr int kComplexityMedium = 1;
-constexpr int kComplexityHigh = 2;
-
-// Rates the program writes are not bounded by the field's validator; keep
-// the arithmetic inside int instead of overflowing on absurd table values.
-int truncateToInt(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= double(INT_MAX))
-        return INT_MAX;
-    if (value <= double(INT_MIN))
-        return INT_MIN;
-    return int(value);   // toward zero
-}
+constexpr int kComplexityMedium = int(engine::Complexity::Medium);
 
 } // namespace
 
@@ -402,14 +379,15 @@ void DeviceEditor::retranslateUi()
 
 // ---------------------------------------------------------------- construction
 
-DeviceEditor::DeviceEditor(QWidget* parent)
+DeviceEditor::DeviceEditor(QWidget* parent, int language)
     : QWidget(parent)
+    , m_iLanguage(language)
 {
     m_pDeviceInfoManager = new DeviceInfoManager(this);
-    m_pBitrateContext = new BitrateContext();
-    m_pBitrateTable = new BitrateTable();
-    m_pBitrateConfigReader = new BitrateConfigReader();
-    m_pForm = new Form;
+    m_pBitrateContext = std::make_unique<BitrateContext>();
+    m_pBitrateTable = std::make_unique<BitrateTable>();
+    m_pBitrateConfigReader = std::make_unique<BitrateConfigReader>();
+    m_pForm = std::make_unique<Form>();
     setupUi();
 
     initForm();
@@ -470,17 +448,14 @@ DeviceEditor::DeviceEditor(QWidget* parent)
     f.m_lineEditChannelCounts->setValidator(new CIntValidator(0, 1024, f.m_lineEditChannelCounts));
     f.m_lineEditScenceRecommandRate->setValidator(new CIntValidator(0, 204800, f.m_lineEditScenceRecommandRate));
     f.m_lineEditChannelName->setMaxLength(20);
+    // Only the user's own edits make a rate typed; every value the editor
+    // writes there itself is a recommendation.
+    connect(f.m_lineEditScenceRecommandRate, &QLineEdit::textEdited, this, [this]() { m_bRateTyped = true; });
 
     OnFrametareStandardPAL();
 }
 
-DeviceEditor::~DeviceEditor()
-{
-    delete m_pBitrateContext;
-    delete m_pBitrateTable;
-    delete m_pBitrateConfigReader;
-    delete m_pForm;
-}
+DeviceEditor::~DeviceEditor() = default;
 
 void DeviceEditor::initForm()
 {
@@ -519,51 +494,14 @@ void DeviceEditor::initScences()
         m_pForm->m_radioButtonVarRate->hide();
 }
 
-// ---------------------------------------------------------------- pure rules
-
-double DeviceEditor::frameRateForPosition(int index, const QString& text)
-{
-    if (index >= kFirstFractionPosition && index < kFirstFractionPosition + kFractionCount)
-        return kFractionRates[index - kFirstFractionPosition];
-    bool ok = false;
-    const double rate = text.toDouble(&ok);
-    return ok ? rate : 0.0;
-}
-
-bool DeviceEditor::scaleByComplexity(int base, int complexityIndex, int& result)
-{
-    switch (complexityIndex) {
-    case kComplexityLow:
-        result = base / 2;
-        return true;
-    case kComplexityMedium:
-        result = base;
-        return true;
-    case kComplexityHigh:
-        result = truncateToInt(double(base) * 2.0);
-        return true;
-    default:
-        return false;
-    }
-}
-
-int DeviceEditor::rescaleForComplexity(double value, int index, int previousIndex)
-{
-    return truncateToInt(std::pow(2.0, index - previousIndex) * value);
-}
-
-QStringList DeviceEditor::offeredEncodings(QStringList names, int language)
-{
-    std::sort(names.begin(), names.end());
-    // Each smart codec is sold under one market name per region.
-    if (language == 0)
-        names.removeAll(QStringLiteral("Savra H.264"));
-    else
-        names.removeAll(QStringLiteral("H.264 Vavev"));
-    return names;
-}
-
 // ---------------------------------------------------------------- modes
+
+void DeviceEditor::showRecommendation(const QString& rate)
+{
+    m_pForm->m_lineEditScenceRecommandRate->setText(rate);
+    m_bRateTyped = false;
+}
+
 
 bool DeviceEditor::isFixedRateMode() const
 {
@@ -614,8 +552,7 @@ void DeviceEditor::enterFixedRateMode()
     f.m_comboxEncodingType->show();
     f.m_labelScenceRecommandRate->setText(tr("Recommend Rate :"));
 
-    const QStringList encodings = offeredEncodings(m_pBitrateConfigReader->ipcEncodingNames(),
-                                                   apt::LanaguageManager::instance()->getLanguage());
+    const QStringList encodings = engine::offeredEncodings(m_pBitrateConfigReader->ipcEncodingNames(), m_iLanguage);
     // Left connected on purpose: once the form is wired, the refill runs the
     // encoding change, which follows the new encoding's resolutions.
     f.m_comboxEncodingType->clear();
@@ -645,7 +582,7 @@ void DeviceEditor::calculateFixedRateRecommendation()
         return;
 
     const QString resolution = f.m_comboBoxResolution->currentText();
-    const double frameRate = frameRateForPosition(frameIndex, f.m_comboxFrameRate->currentText());
+    const double frameRate = engine::frameRateForPosition(frameIndex, f.m_comboxFrameRate->currentText());
 
     m_pBitrateTable->setEncoding(f.m_comboxEncodingType->currentText());
     m_pBitrateTable->setFrameStandard(m_bPal ? 0 : 1);
@@ -654,10 +591,10 @@ void DeviceEditor::calculateFixedRateRecommendation()
     const int base = m_pBitrateTable->lookupBitrate(resolution, 1, frameRate);
 
     int value = 0;
-    if (scaleByComplexity(base, f.m_comboxSceneComplexity->currentIndex(), value))
-        f.m_lineEditScenceRecommandRate->setText(QString::number(value));
+    if (engine::scaleByComplexity(base, f.m_comboxSceneComplexity->currentIndex(), value))
+        showRecommendation(QString::number(value));
     else
-        f.m_lineEditScenceRecommandRate->setText(QString());
+        showRecommendation(QString());
 }
 
 void DeviceEditor::OnRateSelected()
@@ -701,7 +638,7 @@ void DeviceEditor::showScencePictureAndBitrate(const QString& scence)
     const QString encoding = f.m_comboxEncodingType->currentText();
     const QString resolution = f.m_comboBoxResolution->currentText();
     f.m_scenceSelector->setScencePicture(m_pDeviceInfoManager->getScenePicture(scence, encoding, resolution));
-    f.m_lineEditScenceRecommandRate->setText(
+    showRecommendation(
         QString::number(m_pDeviceInfoManager->getSceneBitrate(scence, encoding, resolution)));
 }
 
@@ -767,7 +704,7 @@ void DeviceEditor::OnCalRecommenderBitrateBySceneComplexity(int index)
     double rate = field->text().toDouble(&ok);
     if (!ok)
         rate = 0.0;
-    field->setText(QString::number(rescaleForComplexity(rate, index, m_iPreviousComplexityIndex)));
+    field->setText(QString::number(engine::rescaleForComplexity(rate, index, m_iPreviousComplexityIndex)));
     m_iPreviousComplexityIndex = index;
 }
 
@@ -820,6 +757,10 @@ void DeviceEditor::OnBtnAddDeviceClicked()
     item.strScence = fixed ? QString() : m_pDeviceInfoManager->getSceneName(m_iCurrentScenceType);
     item.strFrameRate = fixed ? f.m_comboxFrameRate->currentText() : QString();
     item.strDeviceType = f.m_comboBoxDeviceType->currentText();
+    item.iComplexity = f.m_comboxSceneComplexity->currentIndex();
+    if (item.iComplexity < 0)
+        item.iComplexity = kComplexityMedium;
+    item.bBitrateTyped = m_bRateTyped;
     switch (f.viewOrRecordingCmbx->currentIndex()) {
     case 1:
         item.iUsage = 1;
@@ -864,7 +805,7 @@ void DeviceEditor::setDeviceResolutions(QMap<int, QString> deviceTypes)
 
 void DeviceEditor::setScenceRecommandRateText(QString rate)
 {
-    m_pForm->m_lineEditScenceRecommandRate->setText(rate);
+    showRecommendation(rate);
 }
 
 QObject* DeviceEditor::getScenceSelector()

@@ -1,12 +1,14 @@
 #pragma once
-#include "catalogue/StructDeviceItem.h"
-#include "catalogue/StructDeviceType.h"
+#include "engine/StructDeviceItem.h"
+#include "engine/StructDeviceType.h"
 
 #include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
+
+#include <memory>
 
 class BitrateConfigReader;
 class BitrateContext;
@@ -24,28 +26,17 @@ class DeviceEditor : public QWidget
 {
     Q_OBJECT
 public:
-    explicit DeviceEditor(QWidget* parent = nullptr);
+    // `language` is the interface language (0 English, 1 Chinese, 8
+    // Russian): it decides which smart-codec name the encodings offer.
+    explicit DeviceEditor(QWidget* parent = nullptr, int language = 0);
     ~DeviceEditor() override;
-
-    // The frame rate the fixed-rate recommendation uses for a position of the
-    // frame-rate list and its text: positions 18 to 21 stand for 1/2, 1/4,
-    // 1/8 and 1/16 of a frame per second whatever their text, every other
-    // position is its text read as a decimal number (0 when it is none).
-    static double frameRateForPosition(int index, const QString& text);
-    // The fixed-rate base scaled by a complexity index (0 Low, 1 Medium,
-    // 2 High); false for any other index.
-    static bool scaleByComplexity(int base, int complexityIndex, int& result);
-    // The complexity-change rule: 2^(index - previousIndex) times the value,
-    // truncated toward zero.
-    static int rescaleForComplexity(double value, int index, int previousIndex);
-    // The IPC encoding names as offered for a language: sorted by character
-    // code, without the smart-codec name that language does not sell.
-    static QStringList offeredEncodings(QStringList names, int language);
 
     DeviceInfoManager* deviceInfoManager() const { return m_pDeviceInfoManager; }
     bool isPal() const { return m_bPal; }
     int currentScenceType() const { return m_iCurrentScenceType; }
     bool isStarted() const { return m_bStarted; }
+    // Whether the rate field holds a value the user typed.
+    bool isRateTyped() const { return m_bRateTyped; }
 
 signals:
     void signalAddDevice(StructDeviceItem item);
@@ -92,12 +83,16 @@ private:
     void refillSilently(QComboBox* combo, const QStringList& items);
     void refillScenceEncodings(const QString& scence);
     void showScencePictureAndBitrate(const QString& scence);
+    // Shows a rate the editor worked out (not typed by the user).
+    void showRecommendation(const QString& rate);
 
     DeviceInfoManager* m_pDeviceInfoManager = nullptr;
-    BitrateContext* m_pBitrateContext = nullptr;
-    BitrateTable* m_pBitrateTable = nullptr;
-    BitrateConfigReader* m_pBitrateConfigReader = nullptr;
-    Form* m_pForm = nullptr;
+    std::unique_ptr<BitrateContext> m_pBitrateContext;
+    std::unique_ptr<BitrateTable> m_pBitrateTable;
+    std::unique_ptr<BitrateConfigReader> m_pBitrateConfigReader;
+    std::unique_ptr<Form> m_pForm;
+    int m_iLanguage = 0;
+    bool m_bRateTyped = false;
     int m_iCurrentScenceType = 0;
     bool m_bStarted = false;
     int m_iPreviousComplexityIndex = 1;

@@ -1,5 +1,5 @@
 #pragma once
-#include "catalogue/ScenceItem.h"
+#include "engine/ScenceItem.h"
 
 #include <QMap>
 #include <QPushButton>

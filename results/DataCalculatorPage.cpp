@@ -1,13 +1,13 @@
 #include "results/DataCalculatorPage.h"
 
-#include "catalogue/BitrateContext.h"
+#include "engine/Figures.h"
 #include "results/BandWidthPage.h"
 #include "results/DataDisplayPage.h"
 #include "results/SizeDisplayPage.h"
-#include "toolkit/CIntValidator.h"
-#include "toolkit/CLineEdit.h"
-#include "toolkit/CRadioButton.h"
-#include "toolkit/CSlider.h"
+#include "zodiz/CIntValidator.h"
+#include "zodiz/CLineEdit.h"
+#include "zodiz/CRadioButton.h"
+#include "zodiz/CSlider.h"
 #include "zodiz/LineEditInterger.h"
 
 #include <QHBoxLayout>
@@ -59,36 +59,20 @@ DataCalculatorPage::TimeFigures DataCalculatorPage::calculateTime(const QString&
     }
     f.recordTimePerDay = hoursPerDay;
 
-    auto zero = [&f]() {
+    const engine::RecordingTime time = engine::recordingTime(diskGB, hoursPerDay, totalKbps);
+    if (!time.shown) {
         f.timeByDay = QStringLiteral("0 ") + tr("Day(s)");
         f.timeByWeek = QStringLiteral("0 ") + tr("Week(s)");
         f.timeByMonth = QStringLiteral("0 ") + tr("Month(s)");
         f.day = f.week = f.month = QStringLiteral("0");
         return f;
-    };
-
-    if (isZeroTotal(totalKbps))
-        return zero();
-    if (hoursPerDay == 0) {
-        f.recordTimePerDay = 0;
-        return zero();
     }
-
-    const double days = recordHoursForDisk(diskGB, totalKbps) / hoursPerDay;
-    // Whole days outside 0..3650 are shown as nothing; the test is made on
-    // the fractional count so that no out-of-range value is ever converted.
-    if (!(days < 3651.0) || !(days > -1.0))
-        return zero();
-    const qint64 wholeDays = static_cast<qint64>(days);
-    const int weeks = static_cast<int>(days / 7);
-    const int months = static_cast<int>(days / 30);
-
-    f.timeByDay = QString::number(wholeDays) + tr(" Day(s)");
-    f.timeByWeek = QString::number(weeks) + tr(" Week(s)");
-    f.timeByMonth = QString::number(months) + tr(" Month(s)");
-    f.day = QString::number(wholeDays);
-    f.week = QString::number(weeks);
-    f.month = QString::number(months);
+    f.timeByDay = QString::number(time.days) + tr(" Day(s)");
+    f.timeByWeek = QString::number(time.weeks) + tr(" Week(s)");
+    f.timeByMonth = QString::number(time.months) + tr(" Month(s)");
+    f.day = QString::number(time.days);
+    f.week = QString::number(time.weeks);
+    f.month = QString::number(time.months);
     return f;
 }
 
@@ -96,52 +80,24 @@ DataCalculatorPage::DiskFigures DataCalculatorPage::calculateDisk(int periods, P
                                                                   double totalKbps)
 {
     DiskFigures f;
-    qint64 hours = 0;
     switch (period) {
     case Period::Day:
-        hours = qint64(periods) * hoursPerDay;
         f.saveTime = QString::number(periods) + tr("Day(s)");
         break;
     case Period::Week:
-        hours = qint64(periods) * 7 * hoursPerDay;
         f.saveTime = QString::number(periods) + tr("Week(s)");
         break;
     case Period::Month:
-        hours = qint64(periods) * 30 * hoursPerDay;
         f.saveTime = QString::number(periods) + tr("Months(s)");
         break;
     }
     f.dailyRecordTime = hoursPerDay;
 
-    auto nothing = [&f]() {
-        f.requiredDiskSpace = QStringLiteral("0") + tr(" GB");
-        f.size = QStringLiteral("0");
-        f.unit = tr("GB");
-        return f;
-    };
-
-    if (hours > INT_MAX || hours < INT_MIN)
-        return nothing();
-    const double gigabytes = std::ceil(diskGBForHours(static_cast<int>(hours), totalKbps));
-    // Far beyond the 50000 TB the display allows; not converted to int.
-    if (!(gigabytes <= INT_MAX && gigabytes >= INT_MIN))
-        return nothing();
-    const int m = static_cast<int>(gigabytes);
-
-    if (m <= 1000) {
-        if (m < 0)
-            return nothing();
-        f.requiredDiskSpace = QString::number(m) + tr(" GB");
-        f.size = QString::number(m);
-        f.unit = tr("GB");
-        return f;
-    }
-    const int s = static_cast<int>(std::ceil(m / 1000.0));
-    if (s > 50000 || s < 0)
-        return nothing();
-    f.requiredDiskSpace = QString::number(s) + tr(" TB");
-    f.size = QString::number(s);
-    f.unit = tr("TB");
+    const engine::RequiredDisk disk = engine::requiredDisk(periods, period, hoursPerDay, totalKbps);
+    const QString unit = disk.terabytes ? tr("TB") : tr("GB");
+    f.requiredDiskSpace = QString::number(disk.value) + (disk.terabytes ? tr(" TB") : tr(" GB"));
+    f.size = QString::number(disk.value);
+    f.unit = unit;
     return f;
 }
 
@@ -174,7 +130,6 @@ DataCalculatorPage::DataCalculatorPage(QWidget* parent)
     m_tabWidgetSections->setCurrentIndex(2);
     styleTabs(2);
 
-    m_pContext = new BitrateContext();
     m_dTotalBitrate = 0.0;
 
     connect(m_tabWidgetSections, &QStackedWidget::currentChanged, this,
@@ -205,7 +160,6 @@ DataCalculatorPage::DataCalculatorPage(QWidget* parent)
 
 DataCalculatorPage::~DataCalculatorPage()
 {
-    delete m_pContext;
 }
 
 void DataCalculatorPage::setupUi()

@@ -1,11 +1,11 @@
 #pragma once
+#include "engine/Plan.h"
 #include "results/Result.h"
 
 #include <QString>
 #include <QWidget>
 
 class BandWidthPage;
-class BitrateContext;
 class DataDisplayPage;
 class QHBoxLayout;
 class QLabel;
@@ -31,7 +31,7 @@ class DataCalculatorPage : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Period { Day, Week, Month };
+    using Period = engine::Period;
 
     // The time calculation's figures for one set of inputs.
     struct TimeFigures
@@ -64,7 +64,6 @@ public:
     Result getResult() const;
     int currentIndex() const;
     BandWidthPage* getBandWidthPage() const { return m_bandWidthPage; }
-    double totalBitrate() const { return m_dTotalBitrate; }
 
 signals:
     void setDiskSize(const QString& size, const QString& unit);
@@ -132,7 +131,6 @@ private:
     QWidget* m_tabWidgetSectionsPage3 = nullptr;
     BandWidthPage* m_bandWidthPage = nullptr;
 
-    BitrateContext* m_pContext = nullptr;
     double m_dTotalBitrate = 0.0;
     Result m_result;
 };

@@ -1,7 +1,8 @@
 #include "results/DeviceAddPage.h"
 
-#include "catalogue/BitrateContext.h"
-#include "catalogue/BitrateTable.h"
+#include "engine/BitrateTable.h"
+#include "engine/Figures.h"
+#include "engine/Rules.h"
 #include "planning/DeviceItemWidget.h"
 #include "zodiz/BaseDialog.h"
 #include "zodiz/DialogRunner.h"
@@ -148,18 +149,13 @@ DeviceAddPage::DeviceAddPage(QWidget* parent)
     : QWidget(parent)
 {
     setupUi();
-    m_pContext = new BitrateContext();
-    m_pTable = new BitrateTable();
+    m_pTable = std::make_unique<BitrateTable>();
 }
 
 DeviceAddPage::~DeviceAddPage()
 {
     blockSignals(true);
     clearEverything();
-    delete m_pTable;
-    m_pTable = nullptr;
-    delete m_pContext;
-    m_pContext = nullptr;
 }
 
 void DeviceAddPage::setupUi()
@@ -191,47 +187,25 @@ void DeviceAddPage::setupUi()
 DeviceAddPage::Totals DeviceAddPage::computeTotals(const QMap<long long, StructDeviceItem>& groups)
 {
     Totals t;
-    for (const StructDeviceItem& g : groups) {
-        const double groupKbps = g.iChannelCount * g.dBitrate;
-        if (g.iUsage == 2 || g.iUsage == 3)
-            t.recordingKbps += groupKbps;
-        if (g.iUsage == 1 || g.iUsage == 3) {
-            t.liveViewKbps += groupKbps;
-            t.channelCount += g.iChannelCount;
-            if (g.strDeviceType == QLatin1String("IPC"))
-                t.ipcCount += g.iChannelCount;
-            else if (g.strDeviceType == QLatin1String("DVR"))
-                t.dvrCount += g.iChannelCount;
-        }
-    }
+    for (const StructDeviceItem& g : groups)
+        engine::addToTotals(t, g.strDeviceType, g.iChannelCount, g.dBitrate, g.iUsage);
     return t;
 }
 
 void DeviceAddPage::formatBitrate(double totalKbps, QString& value, QString& unit)
 {
-    const double t = std::ceil(totalKbps);
-    if (t > 1048576) {
-        // Single precision on purpose: the rounding-up step must see the
-        // same float the figure has always been computed with.
-        float f = static_cast<float>(t);
-        f = f / 1024 / 1024;
-        f = f * 10;
-        f = ceilf(f);
-        f = f / 10;
-        value = QString::asprintf("%0.1f", static_cast<double>(f));
-        if (t / 1024 / 1024 > 999.9)
-            value = QStringLiteral("999.9");
+    const engine::RateFigure figure = engine::bandwidthFigure(totalKbps);
+    value = engine::formatRateValue(figure);
+    switch (figure.unit) {
+    case engine::RateUnit::Gbps:
         unit = tr("Gpbs");
-    } else if (t > 1024) {
-        float f = static_cast<float>(t);
-        f = f / 1024 * 10;
-        f = ceilf(f);
-        f = f / 10;
-        value = QString::asprintf("%0.1f", static_cast<double>(f));
+        break;
+    case engine::RateUnit::Mbps:
         unit = tr("Mpbs");
-    } else {
-        value = QString::asprintf("%0.1f", t);
+        break;
+    case engine::RateUnit::Kbps:
         unit = tr("Kpbs");
+        break;
     }
 }
 
@@ -396,62 +370,24 @@ void DeviceAddPage::OnGetFramerateStandard()
 
 void DeviceAddPage::OnFrametareStandardChanged(int index)
 {
-    if (index != 0 && index != 1)
+    if (index != int(engine::FrameStandard::Pal) && index != int(engine::FrameStandard::Ntsc))
         return;
 
-    const bool toPal = index == 0;
+    const auto standard = static_cast<engine::FrameStandard>(index);
     for (auto it = m_mapDevices.begin(); it != m_mapDevices.end(); ++it) {
         StructDeviceItem& group = it.value();
-        m_pContext->setEncoding(group.strEncodingType);
-        m_pTable->setEncoding(group.strEncodingType);
-        m_pTable->setFrameStandard(0);
-
-        QString newRate;
-        double oldFps = 0.0;
-        double newFps = 0.0;
-        if (toPal && group.strFrameRate == QLatin1String("30")) {
-            newRate = QStringLiteral("25");
-            oldFps = 30.0;
-            newFps = 25.0;
-        } else if (toPal && group.strFrameRate == QLatin1String("60")) {
-            newRate = QStringLiteral("50");
-            oldFps = 60.0;
-            newFps = 50.0;
-        } else if (!toPal && group.strFrameRate == QLatin1String("25")) {
-            newRate = QStringLiteral("30");
-            oldFps = 25.0;
-            newFps = 30.0;
-        } else if (!toPal && group.strFrameRate == QLatin1String("50")) {
-            newRate = QStringLiteral("60");
-            oldFps = 50.0;
-            newFps = 60.0;
-        } else {
+        if (!engine::retargetGroup(*m_pTable, standard, group.strDeviceType, group.strEncodingType,
+                                   group.strResolution, group.strFrameRate, group.dBitrate))
             continue;
-        }
-        group.strFrameRate = newRate;
-
-        int kind = 0;
-        if (group.strDeviceType == QLatin1String("IPC"))
-            kind = 1;
-        else if (group.strDeviceType == QLatin1String("DVR"))
-            kind = 2;
-        if (kind == 0)
+        // A group of a kind the tables do not know keeps its card as it was.
+        if (engine::deviceKindCode(group.strDeviceType) == 0)
             continue;
-
-        // A bitrate still equal to the old standard's recommendation was
-        // never typed by hand, so it follows the new standard.
-        m_pTable->setFrameStandard(toPal ? 1 : 0);
-        const int oldRecommendation = m_pTable->lookupBitrate(group.strResolution, kind, oldFps);
-        if (static_cast<double>(oldRecommendation) == std::trunc(group.dBitrate)) {
-            m_pTable->setFrameStandard(index);
-            group.dBitrate = m_pTable->lookupBitrate(group.strResolution, kind, newFps);
-        }
         if (NM_Velomar::DeviceItemWidget* card = m_mapCards.value(it.key(), nullptr)) {
-            card->updateFixedRate(newRate, group.dBitrate);
+            card->updateFixedRate(group.strFrameRate, group.dBitrate);
         } else if (m_pendingCards.contains(it.key())) {
             PendingCard& pending = m_pendingCards[it.key()];
             pending.rateUpdated = true;
-            pending.frameRate = newRate;
+            pending.frameRate = group.strFrameRate;
             pending.bitrate = group.dBitrate;
         }
     }

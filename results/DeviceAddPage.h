@@ -1,5 +1,6 @@
 #pragma once
-#include "catalogue/StructDeviceItem.h"
+#include "engine/Figures.h"
+#include "engine/StructDeviceItem.h"
 #include "results/Result.h"
 
 #include <QList>
@@ -11,8 +12,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
-class BitrateContext;
 class BitrateTable;
 class QHBoxLayout;
 class QListWidget;
@@ -33,14 +34,7 @@ class DeviceAddPage : public QWidget
 public:
     // The plan's figures, always with the same filters: recording over
     // usage 2 and 3, live view over usage 1 and 3.
-    struct Totals
-    {
-        double recordingKbps = 0.0;
-        double liveViewKbps = 0.0;
-        int channelCount = 0;
-        int ipcCount = 0;
-        int dvrCount = 0;
-    };
+    using Totals = engine::Totals;
 
     explicit DeviceAddPage(QWidget* parent = nullptr);
     ~DeviceAddPage() override;
@@ -73,7 +67,6 @@ public:
     QListWidget* listWidget() const { return m_listWidgetDiskData; }
     // None while the group's row has not yet come near the list's view.
     NM_Velomar::DeviceItemWidget* card(long long id) const { return m_mapCards.value(id, nullptr); }
-    long long lastGroupId() const { return m_llNextId; }
 
 signals:
     void SignalDeviceChanged(double dTotalBitrate);
@@ -137,8 +130,7 @@ private:
     QMap<long long, StructDeviceItem> m_mapDevices;
     long long m_llNextId = 0;
 
-    BitrateContext* m_pContext = nullptr;
-    BitrateTable* m_pTable = nullptr;
+    std::unique_ptr<BitrateTable> m_pTable;
 
     // Guards adding a group and the row-height pass. Everything runs on the
     // GUI thread, so the guard is only ever met by re-entry from inside a

@@ -1,7 +1,7 @@
-#include "catalogue/BitrateConfigReader.h"
-#include "catalogue/BitrateContext.h"
-#include "catalogue/BitrateTable.h"
-#include "catalogue/DeviceInfoManager.h"
+#include "engine/BitrateConfigReader.h"
+#include "engine/BitrateContext.h"
+#include "engine/BitrateTable.h"
+#include "engine/DeviceInfoManager.h"
 #include "toolkit/KestraGUIToolkit.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "catalogue/BitrateConfigReader.h"
+#include "engine/BitrateConfigReader.h"
 #include "toolkit/KestraGUIToolkit.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "catalogue/BitrateConfigReader.h"
-#include "catalogue/BitrateContext.h"
-#include "catalogue/BitrateTable.h"
-#include "catalogue/XmlNode.h"
+#include "engine/BitrateConfigReader.h"
+#include "engine/BitrateContext.h"
+#include "engine/BitrateTable.h"
+#include "engine/XmlNode.h"
 #include "toolkit/KestraGUIToolkit.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "app/ConfigureManager.h"
 #include "app/LanaguageManager.h"
-#include "catalogue/BitrateConfigReader.h"
-#include "catalogue/BitrateTable.h"
-#include "catalogue/DeviceInfoManager.h"
+#include "engine/BitrateConfigReader.h"
+#include "engine/BitrateTable.h"
+#include "engine/DeviceInfoManager.h"
 #include "planning/DeviceEditor.h"
 #include "planning/ScenceSelector.h"
 #include "toolkit/CGenericDS.h"
@@ -417,7 +417,7 @@ private slots:
         QFETCH(int, language);
         QFETCH(QStringList, expected);
         useFixture(language);
-        DeviceEditor editor;
+        DeviceEditor editor(nullptr, language);
         QCOMPARE(items(combo(editor, "m_comboxEncodingType")), expected);
         useLanguage(0);
     }

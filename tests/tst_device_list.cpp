@@ -1,4 +1,4 @@
-#include "catalogue/BitrateTable.h"
+#include "engine/BitrateTable.h"
 #include "planning/DeviceItemWidget.h"
 #include "results/DeviceAddPage.h"
 #include "toolkit/KestraGUIToolkit.h"

@@ -78,5 +78,5 @@ void TestFuzzRegressions::replay()
     QVERIFY2(timer.elapsed() < kSlowMs, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
 }
 
-QTEST_MAIN(TestFuzzRegressions)
+QTEST_GUILESS_MAIN(TestFuzzRegressions)
 #include "tst_fuzz_regressions.moc"

@@ -1,7 +1,7 @@
 #include "app/ConfigureManager.h"
 #include "app/LanaguageManager.h"
 #include "app/ToolsApplication.h"
-#include "toolkit/CLineEdit.h"
+#include "zodiz/CLineEdit.h"
 #include "toolkit/KestraGUIToolkit.h"
 #include "zodiz/BaseDialog.h"
 #include "zodiz/BaseTitle.h"

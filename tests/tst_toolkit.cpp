@@ -1,6 +1,6 @@
 #include "toolkit/CFile.h"
 #include "toolkit/CGenericDS.h"
-#include "toolkit/CIntValidator.h"
+#include "zodiz/CIntValidator.h"
 #include "toolkit/KestraGUIToolkit.h"
 
 #include <QFile>

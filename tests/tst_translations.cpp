@@ -1,6 +1,6 @@
 #include "app/ToolsApplication.h"
-#include "catalogue/DeviceInfoManager.h"
-#include "catalogue/StructDeviceItem.h"
+#include "engine/DeviceInfoManager.h"
+#include "engine/StructDeviceItem.h"
 #include "catalogue/UpdateDialog.h"
 #include "planning/DeviceEditor.h"
 #include "planning/DeviceItemWidget.h"

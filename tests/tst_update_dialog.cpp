@@ -1,4 +1,4 @@
-#include "catalogue/BitrateConfigReader.h"
+#include "engine/BitrateConfigReader.h"
 #include "catalogue/UpdateDialog.h"
 #include "toolkit/KestraGUIToolkit.h"
 #include "zodiz/DialogRunner.h"

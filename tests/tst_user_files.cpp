@@ -4,8 +4,8 @@
 // cannot be read. Clean Windows line ends and byte-order marks are covered
 // with the readers themselves.
 #include "app/ConfigureManager.h"
-#include "catalogue/BitrateConfigReader.h"
-#include "catalogue/BitrateTable.h"
+#include "engine/BitrateConfigReader.h"
+#include "engine/BitrateTable.h"
 #include "catalogue/UpdateDialog.h"
 #include "toolkit/KestraGUIToolkit.h"
 #include "zodiz/DialogRunner.h"

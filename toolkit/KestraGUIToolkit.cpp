@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTextCodec>
-#include <QWidget>
 
 namespace KestraGUIToolkit {
 namespace {
@@ -67,19 +66,6 @@ QTextCodec* GuiTextCodec()
 QLocale GuiLocale()
 {
     return localeSlot();
-}
-
-QWidget* GetIndependentWindow(QWidget* widget, const char* className)
-{
-    if (!widget)
-        return nullptr;
-    if (className && *className) {
-        for (QWidget* w = widget; w; w = w->parentWidget()) {
-            if (w->inherits(className))
-                return w;
-        }
-    }
-    return widget->window();
 }
 
 } // namespace KestraGUIToolkit

@@ -1,11 +1,11 @@
 #pragma once
-// Stand-in for the GUI toolkit's free functions: where the program lives on
-// disk, and the codec/locale the toolkit's own widgets format with.
+// Stand-in for the GUI toolkit's free functions that need no widget: where
+// the program lives on disk, and the codec/locale the toolkit's own widgets
+// format with.
 #include <QLocale>
 #include <QString>
 
 class QTextCodec;
-class QWidget;
 
 namespace KestraGUIToolkit {
 
@@ -22,8 +22,5 @@ void InitGuiLocale(const QLocale& locale);
 QTextCodec* GuiTextCodec();
 QLocale GuiLocale();
 
-// The top-level window holding `widget`. When `className` is given, the
-// nearest ancestor (or the widget itself) inheriting that class wins.
-QWidget* GetIndependentWindow(QWidget* widget, const char* className = nullptr);
 
 } // namespace KestraGUIToolkit

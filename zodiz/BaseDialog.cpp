@@ -261,11 +261,6 @@ QWidget* BaseDialog::bottomBar() const
     return m_pBottom;
 }
 
-bool BaseDialog::confirmFlag() const
-{
-    return m_bConfirm;
-}
-
 bool BaseDialog::cancelFlag() const
 {
     return m_bCancel;

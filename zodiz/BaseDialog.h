@@ -54,7 +54,6 @@ public:
     QPushButton* confirmButton() const;
     QPushButton* cancelButton() const;
     QWidget* bottomBar() const;
-    bool confirmFlag() const;
     bool cancelFlag() const;
 
     // The rich text that setDefaultText puts into the label.

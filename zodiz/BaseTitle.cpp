@@ -79,11 +79,6 @@ QLabel* BaseTitle::titleLabel() const
     return m_labelTitle;
 }
 
-QPushButton* BaseTitle::appButton() const
-{
-    return m_btnApp;
-}
-
 QPushButton* BaseTitle::optionButton() const
 {
     return m_btnOption;

@@ -1,5 +1,5 @@
 #pragma once
-#include "toolkit/CFancyTitle.h"
+#include "zodiz/CFancyTitle.h"
 
 #include <QIcon>
 #include <QString>
@@ -23,7 +23,6 @@ public:
 
     QString title() const;
     QLabel* titleLabel() const;
-    QPushButton* appButton() const;
     QPushButton* optionButton() const;
     QPushButton* minButton() const;
     QPushButton* maxButton() const;

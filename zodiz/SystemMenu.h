@@ -1,5 +1,5 @@
 #pragma once
-#include "toolkit/CMenu.h"
+#include "zodiz/CMenu.h"
 
 namespace zodiz {
 

@@ -1,7 +1,7 @@
 #include "zodiz/WindowTitle.h"
 
-#include "toolkit/CWidgetSizeFactory.h"
-#include "toolkit/KestraGUIToolkit.h"
+#include "zodiz/CWidgetSizeFactory.h"
+#include "zodiz/IndependentWindow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

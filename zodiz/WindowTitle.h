@@ -1,5 +1,5 @@
 #pragma once
-#include "toolkit/CFancyTitle.h"
+#include "zodiz/CFancyTitle.h"
 
 #include <QIcon>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "catalogue/BitrateContext.h"
+#include "engine/BitrateContext.h"
 
-#include "catalogue/BitrateConfigReader.h"
-#include "catalogue/BitrateTable.h"
+#include "engine/BitrateConfigReader.h"
+#include "engine/BitrateTable.h"
 #include "toolkit/KestraGUIToolkit.h"
 
 namespace {

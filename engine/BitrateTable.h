@@ -1,5 +1,5 @@
 #pragma once
-#include "catalogue/BitrateRow.h"
+#include "engine/BitrateRow.h"
 #include "toolkit/GenericDS.h"
 
 #include <QList>

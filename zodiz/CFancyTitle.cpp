@@ -1,6 +1,6 @@
-#include "toolkit/CFancyTitle.h"
+#include "zodiz/CFancyTitle.h"
 
-#include "toolkit/CWidgetSizeFactory.h"
+#include "zodiz/CWidgetSizeFactory.h"
 
 #include <QMouseEvent>
 #include <QPainter>

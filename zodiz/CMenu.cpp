@@ -1,4 +1,4 @@
-#include "toolkit/CMenu.h"
+#include "zodiz/CMenu.h"
 
 namespace KestraGUIToolkit {
 

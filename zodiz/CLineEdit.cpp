@@ -1,4 +1,4 @@
-#include "toolkit/CLineEdit.h"
+#include "zodiz/CLineEdit.h"
 
 namespace KestraGUIToolkit {
 

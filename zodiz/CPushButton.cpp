@@ -1,4 +1,4 @@
-#include "toolkit/CPushButton.h"
+#include "zodiz/CPushButton.h"
 
 namespace KestraGUIToolkit {
 

@@ -1,4 +1,4 @@
-#include "toolkit/CHBoxLayout.h"
+#include "zodiz/CHBoxLayout.h"
 
 namespace KestraGUIToolkit {
 

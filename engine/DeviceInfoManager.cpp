@@ -1,7 +1,7 @@
-#include "catalogue/DeviceInfoManager.h"
+#include "engine/DeviceInfoManager.h"
 
-#include "catalogue/BitrateConfigReader.h"
-#include "catalogue/BitrateTable.h"
+#include "engine/BitrateConfigReader.h"
+#include "engine/BitrateTable.h"
 
 DeviceInfoManager::DeviceInfoManager(QObject* parent)
     : QObject(parent)
@@ -139,9 +139,4 @@ void DeviceInfoManager::releaseChannelGroupNumber(int number)
 int DeviceInfoManager::nextChannelGroupNumber() const
 {
     return m_iNextNumber;
-}
-
-QVector<int> DeviceInfoManager::usedChannelGroupNumbers() const
-{
-    return m_usedNumbers;
 }

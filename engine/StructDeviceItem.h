@@ -17,6 +17,8 @@ struct StructDeviceItem
     double dBitrate = 0.0;       // kbps per channel
     int iChannelGroupNumber = 0;
     int iUsage = 3;              // 1 live view, 2 recording, 3 both
+    int iComplexity = 1;         // 0 low, 1 medium, 2 high, as chosen in the editor
+    bool bBitrateTyped = false;  // the rate was typed rather than recommended
 };
 
 Q_DECLARE_METATYPE(StructDeviceItem)

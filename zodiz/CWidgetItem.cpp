@@ -1,4 +1,4 @@
-#include "toolkit/CWidgetItem.h"
+#include "zodiz/CWidgetItem.h"
 
 namespace KestraGUIToolkit {
 

@@ -1,6 +1,7 @@
-#include "catalogue/BitrateTable.h"
+#include "engine/BitrateTable.h"
 
-#include "catalogue/BitrateConfigReader.h"
+#include "engine/BitrateConfigReader.h"
+#include "engine/Rules.h"
 #include "toolkit/KestraGUIToolkit.h"
 
 #include <QDir>
@@ -22,16 +23,6 @@ double parseRate(const QString& field)
     return std::isfinite(rate) ? rate : 0.0;
 }
 
-int truncateKbps(double value)
-{
-    if (!std::isfinite(value))
-        return 0;
-    if (value >= double(INT_MAX))
-        return INT_MAX;
-    if (value <= double(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(value);
-}
 } // namespace
 
 BitrateTable::BitrateTable()
@@ -106,15 +97,15 @@ int BitrateTable::lookupBitrate(const QString& resolution, int kind, double fram
         auto v = [&row, &h](int k) { return double(row.mapBitrate.value(h.at(k), 0)); };
 
         if (F >= h.at(top))
-            return truncateKbps(F * v(0) / fullRate);
+            return engine::truncateToInt(F * v(0) / fullRate);
         for (const auto& pair : pairs) {
             const double ha = h.at(pair[0]);
             const double hb = h.at(pair[1]);
             if (hb < F && F <= ha)
-                return truncateKbps((F - hb) * (v(pair[0]) - v(pair[1])) / (ha - hb) + v(pair[1]));
+                return engine::truncateToInt((F - hb) * (v(pair[0]) - v(pair[1])) / (ha - hb) + v(pair[1]));
         }
         if (F <= h.at(6))
-            return truncateKbps(v(6));
+            return engine::truncateToInt(v(6));
     }
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "catalogue/BitrateConfigReader.h"
+#include "engine/BitrateConfigReader.h"
 
 #include "toolkit/KestraGUIToolkit.h"
 
@@ -11,8 +11,6 @@
 using KestraGUIToolkit::GetTargetPathFile;
 
 namespace {
-const int kSceneFieldCount = 5;
-
 const QChar kByteOrderMark(0xFEFF);
 
 // XML cannot hold most control characters, nor U+FFFE and U+FFFF: a list
@@ -198,20 +196,33 @@ bool BitrateConfigReader::getSceneNames(QStringList& names) const
     return true;
 }
 
-bool BitrateConfigReader::getSceneItem(const QString& scene, SceneInfo& info) const
+BitrateConfigReader::SceneWalk BitrateConfigReader::walkSceneRows(
+    const std::function<bool(const QStringList& fields)>& visit) const
 {
     QStringList lines;
     if (!readSceneLines(lines))
-        return false;
+        return SceneWalk::Unreadable;
     for (const QString& line : std::as_const(lines)) {
         const QStringList fields = splitLine(line);
         if (fields.size() < kSceneFieldCount)
-            return false;
+            return SceneWalk::ShortRow;
+        if (!visit(fields))
+            return SceneWalk::Stopped;
+    }
+    return SceneWalk::Done;
+}
+
+bool BitrateConfigReader::getSceneItem(const QString& scene, SceneInfo& info) const
+{
+    const SceneWalk walk = walkSceneRows([&](const QStringList& fields) {
         if (fields.at(0) == scene) {
             info.listEncoding.append(fields.at(1));
             info.listResolution.append(fields.at(2));
         }
-    }
+        return true;
+    });
+    if (walk != SceneWalk::Done)
+        return false;
     info.strName = scene;
     return true;
 }
@@ -219,69 +230,62 @@ bool BitrateConfigReader::getSceneItem(const QString& scene, SceneInfo& info) co
 QString BitrateConfigReader::getScenePicture(const QString& scene, const QString& encoding,
                                              const QString& resolution) const
 {
-    QStringList lines;
-    if (!readSceneLines(lines))
-        return QString();
+    QString exact;
     QString fallback;
-    for (const QString& line : std::as_const(lines)) {
-        const QStringList fields = splitLine(line);
-        if (fields.size() < kSceneFieldCount)
-            return QString();
+    const SceneWalk walk = walkSceneRows([&](const QStringList& fields) {
         if (fields.at(0) != scene)
-            continue;
+            return true;
         const QString path = scenePicturePath(pictureFileName(fields.at(4)));
-        if (fields.at(1) == encoding && fields.at(2) == resolution)
-            return path;
+        if (fields.at(1) == encoding && fields.at(2) == resolution) {
+            exact = path;
+            return false;
+        }
         fallback = path;
+        return true;
+    });
+    switch (walk) {
+    case SceneWalk::Stopped:
+        return exact;
+    case SceneWalk::Done:
+        return fallback;
+    default:
+        return QString();
     }
-    return fallback;
 }
 
 int BitrateConfigReader::getSceneBitrate(const QString& scene, const QString& encoding,
                                          const QString& resolution) const
 {
-    QStringList lines;
-    if (!readSceneLines(lines))
-        return -1;
-    for (const QString& line : std::as_const(lines)) {
-        const QStringList fields = splitLine(line);
-        if (fields.size() < kSceneFieldCount)
-            return -1;
-        if (fields.at(0) == scene && fields.at(1) == encoding && fields.at(2) == resolution)
-            return fields.at(3).toInt();
-    }
-    return -1;
+    int bitrate = -1;
+    const SceneWalk walk = walkSceneRows([&](const QStringList& fields) {
+        if (fields.at(0) == scene && fields.at(1) == encoding && fields.at(2) == resolution) {
+            bitrate = fields.at(3).toInt();
+            return false;
+        }
+        return true;
+    });
+    return walk == SceneWalk::Stopped ? bitrate : -1;
 }
 
 bool BitrateConfigReader::getSceneResolutions(const QString& scene, QStringList& resolutions) const
 {
-    QStringList lines;
-    if (!readSceneLines(lines))
-        return false;
-    for (const QString& line : std::as_const(lines)) {
-        const QStringList fields = splitLine(line);
-        if (fields.size() < kSceneFieldCount)
-            return false;
-        if (fields.at(0) == scene && !resolutions.contains(fields.at(2)))
-            resolutions.append(fields.at(2));
-    }
-    return true;
+    return walkSceneRows([&](const QStringList& fields) {
+               if (fields.at(0) == scene && !resolutions.contains(fields.at(2)))
+                   resolutions.append(fields.at(2));
+               return true;
+           })
+        == SceneWalk::Done;
 }
 
 bool BitrateConfigReader::getSceneEncodings(const QString& scene, const QString& resolution,
                                             QStringList& encodings) const
 {
-    QStringList lines;
-    if (!readSceneLines(lines))
-        return false;
-    for (const QString& line : std::as_const(lines)) {
-        const QStringList fields = splitLine(line);
-        if (fields.size() < kSceneFieldCount)
-            return false;
-        if (fields.at(0) == scene && fields.at(2) == resolution && !encodings.contains(fields.at(1)))
-            encodings.append(fields.at(1));
-    }
-    return true;
+    return walkSceneRows([&](const QStringList& fields) {
+               if (fields.at(0) == scene && fields.at(2) == resolution && !encodings.contains(fields.at(1)))
+                   encodings.append(fields.at(1));
+               return true;
+           })
+        == SceneWalk::Done;
 }
 
 // ---------------------------------------------------------------- conversion

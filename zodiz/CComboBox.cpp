@@ -1,4 +1,4 @@
-#include "toolkit/CComboBox.h"
+#include "zodiz/CComboBox.h"
 
 namespace KestraGUIToolkit {
 

@@ -1,4 +1,4 @@
-#include "toolkit/CSlider.h"
+#include "zodiz/CSlider.h"
 
 namespace KestraGUIToolkit {
 

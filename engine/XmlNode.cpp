@@ -1,4 +1,4 @@
-#include "catalogue/XmlNode.h"
+#include "engine/XmlNode.h"
 
 #include "toolkit/XmlDepthGuard.h"
 

@@ -1,4 +1,4 @@
-#include "toolkit/CIntValidator.h"
+#include "zodiz/CIntValidator.h"
 
 namespace KestraGUIToolkit {
 

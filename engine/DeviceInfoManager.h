@@ -1,5 +1,5 @@
 #pragma once
-#include "catalogue/SceneInfo.h"
+#include "engine/SceneInfo.h"
 
 #include <QMap>
 #include <QObject>
@@ -35,7 +35,6 @@ public:
     int allocateChannelGroupNumber();
     void releaseChannelGroupNumber(int number);                         // 0 releases all
     int nextChannelGroupNumber() const;
-    QVector<int> usedChannelGroupNumbers() const;
 
     BitrateTable* table() const { return m_pTable; }
     BitrateConfigReader* reader() const { return m_pReader; }

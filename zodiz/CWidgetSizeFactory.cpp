@@ -1,4 +1,4 @@
-#include "toolkit/CWidgetSizeFactory.h"
+#include "zodiz/CWidgetSizeFactory.h"
 
 #include <QWidget>
 

@@ -1,12 +1,14 @@
 #pragma once
-#include "catalogue/BitrateEntry.h"
-#include "catalogue/SceneInfo.h"
-#include "catalogue/XmlNode.h"
+#include "engine/BitrateEntry.h"
+#include "engine/SceneInfo.h"
+#include "engine/XmlNode.h"
 
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // Reads the XML bitrate lists, Frame.xml and the encoding names at
 // construction, and answers the scene queries, which read Scene.csv anew on
@@ -14,6 +16,9 @@
 class BitrateConfigReader
 {
 public:
+    // Fields of a Scene.csv row: scene, encoding, resolution, kbps, picture.
+    static constexpr int kSceneFieldCount = 5;
+
     BitrateConfigReader();
     virtual ~BitrateConfigReader();
 
@@ -55,6 +60,11 @@ public:
     static QString dvrConversionSource();
 
 private:
+    enum class SceneWalk { Done, Stopped, Unreadable, ShortRow };
+    // Visits Scene.csv's rows, split into fields, in file order until `visit`
+    // returns false; a row of fewer than five fields ends the walk, as every
+    // query but the names query has always stopped there.
+    SceneWalk walkSceneRows(const std::function<bool(const QStringList& fields)>& visit) const;
     // Scene.csv without its header line and without empty lines.
     bool readSceneLines(QStringList& lines) const;
     bool readFrameXml(const QString& path);

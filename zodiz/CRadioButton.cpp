@@ -1,4 +1,4 @@
-#include "toolkit/CRadioButton.h"
+#include "zodiz/CRadioButton.h"
 
 namespace KestraGUIToolkit {
 

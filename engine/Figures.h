@@ -1,0 +1,76 @@
+#pragma once
+#include "engine/Plan.h"
+
+#include <QtGlobal>
+
+// Every figure the calculator and the result pages show, as numbers: the
+// pages translate the units and format the text.
+namespace engine {
+
+// The plan's totals, always with the same filters: recording over usage
+// Recording and Both, live view (and the channel counts) over LiveView and
+// Both.
+struct Totals
+{
+    double recordingKbps = 0.0;
+    double liveViewKbps = 0.0;
+    int channelCount = 0;
+    int ipcCount = 0;
+    int dvrCount = 0;
+};
+
+// Adds one group's streams to `totals`; `usage` is the stored number (1, 2, 3).
+void addToTotals(Totals& totals, const QString& type, int count, double kbps, int usage);
+Totals computeTotals(const QVector<PlanGroup>& groups);
+
+enum class RateUnit { Kbps, Mbps, Gbps };
+// A bandwidth as the window shows it: kbps rounded up to whole numbers, then
+// factors of 1024 rounded up to one decimal; above 999.9 Gbps the value
+// stays 999.9.
+struct RateFigure
+{
+    double value = 0.0;
+    RateUnit unit = RateUnit::Kbps;
+};
+RateFigure bandwidthFigure(double totalKbps);
+// The value with one decimal, as shown ("12.5").
+QString formatRateValue(const RateFigure& figure);
+// The unit's plain name: "kbps", "Mbps", "Gbps".
+QString rateUnitName(RateUnit unit);
+
+// How long a disk holds the recordings. Nothing (all zero, shown false)
+// when there is no recording total, no recording hours or more than 3650
+// days.
+struct RecordingTime
+{
+    bool shown = false;
+    qint64 days = 0;
+    int weeks = 0;
+    int months = 0;
+};
+RecordingTime recordingTime(double diskGB, int hoursPerDay, double totalKbps);
+
+// The disk an archive period needs: whole GB rounded up up to 1000 GB, then
+// whole TB rounded up (a TB is 1000 GB); nothing (0 GB) beyond 50000 TB or
+// when the period overflows.
+struct RequiredDisk
+{
+    int value = 0;
+    bool terabytes = false;
+    double gigabytes = 0.0;     // the unrounded need
+};
+// Recording hours of `periods` days, weeks (7 days) or months (30 days).
+qint64 periodHours(int periods, Period unit, int hoursPerDay);
+RequiredDisk requiredDisk(int periods, Period unit, int hoursPerDay, double totalKbps);
+
+// Every figure of a plan at once.
+struct PlanFigures
+{
+    Totals totals;
+    RateFigure liveView;
+    RecordingTime time;
+    RequiredDisk disk;
+};
+PlanFigures computeFigures(const Plan& plan);
+
+} // namespace engine

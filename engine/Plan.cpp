@@ -1,0 +1,90 @@
+#include "engine/Plan.h"
+
+namespace engine {
+
+QString deviceTypeName(DeviceKind kind)
+{
+    return kind == DeviceKind::Dvr ? QStringLiteral("DVR") : QStringLiteral("IPC");
+}
+
+int deviceKindCode(const QString& type)
+{
+    if (type == QLatin1String("IPC"))
+        return int(DeviceKind::Ipc);
+    if (type == QLatin1String("DVR"))
+        return int(DeviceKind::Dvr);
+    return 0;
+}
+
+bool PlanGroup::operator==(const PlanGroup& o) const
+{
+    return name == o.name && type == o.type && count == o.count && encoding == o.encoding
+        && resolution == o.resolution && frameRate == o.frameRate && scene == o.scene && complexity == o.complexity
+        && bitrateKbps == o.bitrateKbps && bitrateTyped == o.bitrateTyped && usage == o.usage && remark == o.remark;
+}
+
+double CalculatorInputs::diskGigabytes() const
+{
+    return diskUnit == DiskUnit::TB ? double(diskSize) * 1000 : double(diskSize);
+}
+
+bool CalculatorInputs::operator==(const CalculatorInputs& o) const
+{
+    return diskSize == o.diskSize && diskUnit == o.diskUnit && timeHoursPerDay == o.timeHoursPerDay
+        && archivePeriods == o.archivePeriods && archiveUnit == o.archiveUnit
+        && archiveHoursPerDay == o.archiveHoursPerDay && tab == o.tab;
+}
+
+bool PlanDetails::operator==(const PlanDetails& o) const
+{
+    return project == o.project && site == o.site && preparedBy == o.preparedBy;
+}
+
+bool Plan::operator==(const Plan& o) const
+{
+    return standard == o.standard && groups == o.groups && calculator == o.calculator && details == o.details;
+}
+
+StructDeviceItem toDeviceItem(const PlanGroup& group, int groupNumber)
+{
+    StructDeviceItem item;
+    item.strDeviceType = group.type;
+    item.strChannelName = group.name + QLatin1Char('(') + QString::number(groupNumber) + QLatin1Char(')');
+    item.strRemark = group.remark;
+    item.strScence = group.scene;
+    item.strEncodingType = group.encoding;
+    item.iChannelCount = group.count;
+    item.strResolution = group.resolution;
+    item.strFrameRate = group.frameRate;
+    item.dBitrate = group.bitrateKbps;
+    item.iChannelGroupNumber = groupNumber;
+    item.iUsage = int(group.usage);
+    item.iComplexity = int(group.complexity);
+    item.bBitrateTyped = group.bitrateTyped;
+    return item;
+}
+
+PlanGroup fromDeviceItem(const StructDeviceItem& item)
+{
+    PlanGroup group;
+    group.name = item.strChannelName;
+    const QString suffix = QLatin1Char('(') + QString::number(item.iChannelGroupNumber) + QLatin1Char(')');
+    if (group.name.endsWith(suffix))
+        group.name.chop(suffix.size());
+    group.type = item.strDeviceType;
+    group.count = item.iChannelCount;
+    group.encoding = item.strEncodingType;
+    group.resolution = item.strResolution;
+    group.frameRate = item.strFrameRate;
+    group.scene = item.strScence;
+    group.complexity = item.iComplexity == 0 ? Complexity::Low
+        : item.iComplexity == 2              ? Complexity::High
+                                             : Complexity::Medium;
+    group.bitrateKbps = item.dBitrate;
+    group.bitrateTyped = item.bBitrateTyped;
+    group.usage = item.iUsage == 1 ? Usage::LiveView : item.iUsage == 2 ? Usage::Recording : Usage::Both;
+    group.remark = item.strRemark;
+    return group;
+}
+
+} // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+#include "engine/StructDeviceItem.h"
+
+#include <QString>
+#include <QVector>
+
+// The plan as a value: what an installer describes and what the calculator
+// is asked. Pages, files and the command line all read and write this one
+// model; nothing here knows of a widget.
+namespace engine {
+
+enum class FrameStandard { Pal = 0, Ntsc = 1 };
+enum class DeviceKind { Ipc = 1, Dvr = 2 };
+// What a group's streams are used for; the numbers are the ones stored in
+// StructDeviceItem::iUsage.
+enum class Usage { LiveView = 1, Recording = 2, Both = 3 };
+// The editor's scene-complexity choice; the numbers are its positions.
+enum class Complexity { Low = 0, Medium = 1, High = 2 };
+enum class DiskUnit { TB, GB };
+enum class Period { Day, Week, Month };
+// The calculator's tabs, in the order shown.
+enum class CalculatorTab { RecordingTime = 0, DiskSpace = 1, Bandwidth = 2 };
+
+// The device-kind texts as groups carry them.
+QString deviceTypeName(DeviceKind kind);
+// 0 for a text that is neither "IPC" nor "DVR" (compared exactly).
+int deviceKindCode(const QString& type);
+
+// One channel group.
+struct PlanGroup
+{
+    QString name;                 // as typed, without the group number
+    QString type = QStringLiteral("IPC");   // "IPC" or "DVR"
+    int count = 1;
+    QString encoding;
+    QString resolution;
+    QString frameRate;            // as the frame-rate list shows it; empty for a scene group
+    QString scene;                // the scene of a variable-rate group, else empty
+    Complexity complexity = Complexity::Medium;
+    double bitrateKbps = 0.0;     // per channel
+    bool bitrateTyped = false;    // typed by hand rather than recommended
+    Usage usage = Usage::Both;
+    QString remark;
+
+    bool operator==(const PlanGroup& other) const;
+    bool operator!=(const PlanGroup& other) const { return !(*this == other); }
+};
+
+// The calculator's inputs, as the three tabs hold them.
+struct CalculatorInputs
+{
+    int diskSize = 4;                         // 0..50000
+    DiskUnit diskUnit = DiskUnit::TB;
+    int timeHoursPerDay = 24;                 // recording-time tab, 0..24
+    int archivePeriods = 1;                   // 0..365
+    Period archiveUnit = Period::Week;
+    int archiveHoursPerDay = 24;              // disk-space tab, 0..24
+    CalculatorTab tab = CalculatorTab::Bandwidth;
+
+    // The disk in GB (a TB is 1000 GB).
+    double diskGigabytes() const;
+    bool operator==(const CalculatorInputs& other) const;
+    bool operator!=(const CalculatorInputs& other) const { return !(*this == other); }
+};
+
+// Who the plan is for; shown on the report.
+struct PlanDetails
+{
+    QString project;
+    QString site;
+    QString preparedBy;
+    bool operator==(const PlanDetails& other) const;
+    bool operator!=(const PlanDetails& other) const { return !(*this == other); }
+};
+
+struct Plan
+{
+    FrameStandard standard = FrameStandard::Pal;
+    QVector<PlanGroup> groups;
+    CalculatorInputs calculator;
+    PlanDetails details;
+
+    bool operator==(const Plan& other) const;
+    bool operator!=(const Plan& other) const { return !(*this == other); }
+};
+
+// A group as the window's device list keeps it: the name gets its group
+// number appended, "Lobby" with number 3 becomes "Lobby(3)".
+StructDeviceItem toDeviceItem(const PlanGroup& group, int groupNumber);
+// The other way: the group number suffix is taken off the name again.
+PlanGroup fromDeviceItem(const StructDeviceItem& item);
+
+} // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/Plan.h"
+#include "engine/ReadError.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Plan files (".velomar", JSON; see docs/plan-format.md).
+namespace engine {
+
+// The format version this program writes; files of a higher version are
+// refused, older ones are read.
+constexpr int kPlanFormatVersion = 1;
+
+struct PlanReadResult
+{
+    Plan plan;          // a default plan whenever `error` is set: never half a plan
+    ReadError error;
+};
+
+// `fileName` only names the source in messages.
+PlanReadResult readPlan(const QByteArray& bytes, const QString& fileName);
+PlanReadResult readPlanFile(const QString& path);
+
+QByteArray writePlan(const Plan& plan);
+// Written atomically; false (and `error` set) when it could not be written,
+// in which case an existing file is untouched.
+bool savePlanFile(const QString& path, const Plan& plan, QString* error = nullptr);
+
+} // namespace engine

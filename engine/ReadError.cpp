@@ -1,0 +1,19 @@
+#include "engine/ReadError.h"
+
+#include <QCoreApplication>
+
+namespace engine {
+
+QString ReadError::toString() const
+{
+    QString text = file;
+    if (line > 0)
+        text += (text.isEmpty() ? QString() : QStringLiteral(":")) + QString::number(line);
+    if (!text.isEmpty())
+        text += QStringLiteral(": ");
+    if (!column.isEmpty())
+        text += QCoreApplication::translate("engine::ReadError", "column '%1': ").arg(column);
+    return text + message;
+}
+
+} // namespace engine

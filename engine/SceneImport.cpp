@@ -1,0 +1,92 @@
+#include "engine/SceneImport.h"
+
+#include "engine/BitrateConfigReader.h"
+#include "toolkit/KestraGUIToolkit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace engine {
+
+bool replaceFileWith(const QString& source, const QString& destination)
+{
+    // Only regular files: a device or a pipe named in a scene list would
+    // never end.
+    if (!QFileInfo(source).isFile())
+        return false;
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(destination);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 n = in.read(buffer, sizeof buffer);
+        if (n < 0) {
+            out.cancelWriting();
+            return false;
+        }
+        if (n == 0)
+            break;
+        if (out.write(buffer, n) != n) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    return out.commit();
+}
+
+SceneImportResult importSceneList(const QString& source)
+{
+    SceneImportResult result;
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.isFile() || !sourceInfo.isReadable()) {
+        result.status = SceneImportStatus::SourceMissing;
+        return result;
+    }
+
+    // The current scene list stays in place until the new one is complete.
+    const QString target = KestraGUIToolkit::GetTargetPathFile(QStringLiteral("Scene.csv"));
+    QStringList lines;
+    if (!replaceFileWith(source, target) || !BitrateConfigReader::readTextLines(target, lines)) {
+        result.status = SceneImportStatus::WriteFailed;
+        return result;
+    }
+    if (!lines.isEmpty())
+        lines.removeFirst();
+
+    const QDir sourceFolder = sourceInfo.absoluteDir();
+    const QString pictureFolder = KestraGUIToolkit::GetTargetPathFile(QStringLiteral("ScenePicture"));
+    bool folderReady = QFileInfo(pictureFolder).isDir();
+    for (const QString& line : std::as_const(lines)) {
+        if (line.isEmpty())
+            continue;
+        const QStringList fields = BitrateConfigReader::splitLine(line);
+        if (fields.size() < BitrateConfigReader::kSceneFieldCount)
+            continue;
+        // Only the plain file name decides where the picture goes, so a path
+        // cannot lead the copy out of the picture folder.
+        const QString name = BitrateConfigReader::pictureFileName(fields.at(4));
+        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+            continue;
+        if (!folderReady)
+            folderReady = QDir().mkpath(pictureFolder);
+        // A relative picture path is taken from beside the imported file.
+        QString picture = sourceFolder.absoluteFilePath(fields.at(4));
+        // Lists written on Windows separate folders with backslashes; where no
+        // file has the name as written, they are read as separators.
+        if (!QFileInfo(picture).isFile() && fields.at(4).contains(QLatin1Char('\\')))
+            picture = sourceFolder.absoluteFilePath(QString(fields.at(4)).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        if (replaceFileWith(picture, BitrateConfigReader::scenePicturePath(name)))
+            ++result.picturesCopied;
+        else
+            ++result.picturesMissing;
+    }
+    result.status = SceneImportStatus::Imported;
+    return result;
+}
+
+} // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+
+// Taking in a scene list a user filled in from the template: it becomes the
+// program's Scene.csv, and the pictures it names are copied beside it.
+namespace engine {
+
+enum class SceneImportStatus
+{
+    Imported,       // Scene.csv replaced; the pictures that exist were copied
+    SourceMissing,  // the source is not a readable regular file
+    WriteFailed,    // Scene.csv could not be replaced; the old one is untouched
+};
+
+struct SceneImportResult
+{
+    SceneImportStatus status = SceneImportStatus::WriteFailed;
+    int picturesCopied = 0;
+    int picturesMissing = 0;
+};
+
+// Copies `source` over `destination` through a temporary file beside it that
+// replaces it only once complete; only regular files are read.
+bool replaceFileWith(const QString& source, const QString& destination);
+
+SceneImportResult importSceneList(const QString& sourceCsv);
+
+} // namespace engine

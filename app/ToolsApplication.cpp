@@ -13,6 +13,8 @@
 #include "ISkinPlugin.h"
 
 #include <QDir>
+#include <QFontInfo>
+#include <QHash>
 #include <QHelpEvent>
 #include <QIcon>
 #include <QLineEdit>
@@ -89,9 +91,31 @@ void ToolsApplication::loadConfigure()
     (void)ConfigureManager::instance()->load(KestraGUIToolkit::GetTargetPathFile(QStringLiteral("Setup.xml")));
 }
 
+QString ToolsApplication::installedFamily(const QString& family)
+{
+    // A configured family this machine lacks sends every font made from it
+    // (each size, each widget's own font) through fontconfig's fallback
+    // search again; a dozen of them were an eighth of the start-up. The
+    // match is asked for once and its answer used from then on, which draws
+    // exactly what the fallback drew.
+    static QHash<QString, QString> resolved;
+    const auto known = resolved.constFind(family);
+    if (known != resolved.cend())
+        return *known;
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return family;
+    QFont probe(family, kDefaultFontSize);
+    probe.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
+    QString found = QFontInfo(probe).family();
+    if (found.isEmpty())
+        found = family;
+    resolved.insert(family, found);
+    return found;
+}
+
 QFont ToolsApplication::defaultFont(const QString& family)
 {
-    QFont font(family, kDefaultFontSize);
+    QFont font(installedFamily(family), kDefaultFontSize);
     font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
     return font;
 }

@@ -52,7 +52,12 @@ public:
     static bool screenCheckPasses(const QList<QRect>& screens);
 
     static QString fontFamilyForLanguage(int language);
+    // The application font for a configured family, made with the family
+    // the machine actually has for it.
     static QFont defaultFont(const QString& family);
+    // What the font match gives for `family` on this machine: the family
+    // itself when installed, else the one fontconfig falls back to.
+    static QString installedFamily(const QString& family);
 
     // The plug-in in `folder` that offers the skin `name`, or none. Every
     // library looked at stays loaded.

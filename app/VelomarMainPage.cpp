@@ -3,6 +3,7 @@
 #include "app/AboutDialog.h"
 #include "app/LanaguageManager.h"
 #include "catalogue/UpdateDialog.h"
+#include "engine/Catalogue.h"
 #include "planning/DeviceEditor.h"
 #include "planning/ScenceSelector.h"
 #include "results/CapacityCalculation.h"
@@ -55,8 +56,11 @@ VelomarMainPage::VelomarMainPage(QWidget* parent)
     // into another widget makes Qt work out the style sheet again for every
     // widget in it, which was an eighth of the start-up time.
     m_boardLayout->addLayout(m_pPageLayout);
-    m_pDeviceEditor = new DeviceEditor(scrollAreaWidgetContents, apt::LanaguageManager::instance()->getLanguage());
-    m_pCapacityCalculation = new CapacityCalculation(scrollAreaWidgetContents);
+    // The data files are read once, here, for every page.
+    m_catalogue = std::make_unique<engine::Catalogue>();
+    m_pDeviceEditor = new DeviceEditor(scrollAreaWidgetContents, apt::LanaguageManager::instance()->getLanguage(),
+                                       m_catalogue.get());
+    m_pCapacityCalculation = new CapacityCalculation(scrollAreaWidgetContents, m_catalogue.get());
     m_pCapacityCalculation->setObjectName(QStringLiteral("m_pCapacityCalculation"));
 
     m_pMenu = new zodiz::Menu(this);
@@ -92,6 +96,10 @@ VelomarMainPage::~VelomarMainPage()
     // The menu does not own its action; the action owns the about form.
     delete m_pAboutDialog;
     m_pAboutDialog = nullptr;
+    // The pages point into the shared catalogue, which goes with this
+    // object's members, before Qt would delete them as children.
+    delete m_pDeviceEditor;
+    delete m_pCapacityCalculation;
 }
 
 void VelomarMainPage::setupUi()

@@ -6,7 +6,12 @@
 #include <QRect>
 #include <QSize>
 
+#include <memory>
+
 class AboutDialog;
+namespace engine {
+class Catalogue;
+}
 class CapacityCalculation;
 class DataCalculatorPage;
 class DataDisplayPage;
@@ -96,5 +101,7 @@ private:
     AboutDialog* m_pAboutDialog = nullptr;
     zodiz::Menu* m_pMenu = nullptr;
     zodiz::CoverWidget* m_pCover = nullptr;
+    // The shipped data, shared by the pages; they are deleted before it.
+    std::unique_ptr<engine::Catalogue> m_catalogue;
     bool m_bCovered = false;
 };

@@ -1,7 +1,7 @@
 #include "planning/DeviceEditor.h"
 
 #include "engine/BitrateConfigReader.h"
-#include "engine/BitrateContext.h"
+#include "engine/Catalogue.h"
 #include "engine/Rules.h"
 #include "engine/BitrateTable.h"
 #include "engine/DeviceInfoManager.h"
@@ -379,14 +379,17 @@ void DeviceEditor::retranslateUi()
 
 // ---------------------------------------------------------------- construction
 
-DeviceEditor::DeviceEditor(QWidget* parent, int language)
+DeviceEditor::DeviceEditor(QWidget* parent, int language, engine::Catalogue* catalogue)
     : QWidget(parent)
     , m_iLanguage(language)
 {
-    m_pDeviceInfoManager = new DeviceInfoManager(this);
-    m_pBitrateContext = std::make_unique<BitrateContext>();
-    m_pBitrateTable = std::make_unique<BitrateTable>();
-    m_pBitrateConfigReader = std::make_unique<BitrateConfigReader>();
+    if (!catalogue) {
+        m_ownCatalogue = std::make_unique<engine::Catalogue>();
+        catalogue = m_ownCatalogue.get();
+    }
+    m_pDeviceInfoManager = &catalogue->devices();
+    m_pBitrateTable = &catalogue->table();
+    m_pBitrateConfigReader = &catalogue->reader();
     m_pForm = std::make_unique<Form>();
     setupUi();
 

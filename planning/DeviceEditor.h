@@ -11,9 +11,11 @@
 #include <memory>
 
 class BitrateConfigReader;
-class BitrateContext;
 class BitrateTable;
 class DeviceInfoManager;
+namespace engine {
+class Catalogue;
+}
 class QComboBox;
 
 // The add-device form: the user describes one channel group, sees the
@@ -28,7 +30,9 @@ class DeviceEditor : public QWidget
 public:
     // `language` is the interface language (0 English, 1 Chinese, 8
     // Russian): it decides which smart-codec name the encodings offer.
-    explicit DeviceEditor(QWidget* parent = nullptr, int language = 0);
+    // `catalogue` is the shared data the window read once; without one the
+    // editor reads its own.
+    explicit DeviceEditor(QWidget* parent = nullptr, int language = 0, engine::Catalogue* catalogue = nullptr);
     ~DeviceEditor() override;
 
     DeviceInfoManager* deviceInfoManager() const { return m_pDeviceInfoManager; }
@@ -86,10 +90,10 @@ private:
     // Shows a rate the editor worked out (not typed by the user).
     void showRecommendation(const QString& rate);
 
+    std::unique_ptr<engine::Catalogue> m_ownCatalogue;
     DeviceInfoManager* m_pDeviceInfoManager = nullptr;
-    std::unique_ptr<BitrateContext> m_pBitrateContext;
-    std::unique_ptr<BitrateTable> m_pBitrateTable;
-    std::unique_ptr<BitrateConfigReader> m_pBitrateConfigReader;
+    BitrateTable* m_pBitrateTable = nullptr;
+    const BitrateConfigReader* m_pBitrateConfigReader = nullptr;
     std::unique_ptr<Form> m_pForm;
     int m_iLanguage = 0;
     bool m_bRateTyped = false;

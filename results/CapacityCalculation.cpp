@@ -14,10 +14,10 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-CapacityCalculation::CapacityCalculation(QWidget* parent)
+CapacityCalculation::CapacityCalculation(QWidget* parent, engine::Catalogue* catalogue)
     : QWidget(parent)
 {
-    setupUi();
+    setupUi(catalogue);
     horizontalLayout->setSpacing(5);
 
     m_nullPage = new WidgetDeviceListBorder(this);
@@ -30,7 +30,7 @@ CapacityCalculation::CapacityCalculation(QWidget* parent)
     showNullPage();
 }
 
-void CapacityCalculation::setupUi()
+void CapacityCalculation::setupUi(engine::Catalogue* catalogue)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("CapacityCalculation"));
@@ -82,7 +82,7 @@ void CapacityCalculation::setupUi()
     horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
     horizontalLayout_2->setSpacing(0);
     horizontalLayout_2->setContentsMargins(0, 20, 0, -1);
-    m_deviceAddPage = new DeviceAddPage(m_widgetDeviceList);
+    m_deviceAddPage = new DeviceAddPage(m_widgetDeviceList, catalogue);
     m_deviceAddPage->setObjectName(QStringLiteral("m_deviceAddPage"));
     m_deviceAddPage->setMinimumWidth(400);
     horizontalLayout_2->addWidget(m_deviceAddPage);

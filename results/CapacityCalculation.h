@@ -2,6 +2,9 @@
 #include <QWidget>
 
 class BandWidthPage;
+namespace engine {
+class Catalogue;
+}
 class DataCalculatorPage;
 class DataDisplayPage;
 class DeviceAddPage;
@@ -19,7 +22,7 @@ class CapacityCalculation : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CapacityCalculation(QWidget* parent = nullptr);
+    explicit CapacityCalculation(QWidget* parent = nullptr, engine::Catalogue* catalogue = nullptr);
 
     DeviceAddPage* getDeviceAddPage() const { return m_deviceAddPage; }
     DataCalculatorPage* getDataCalculatorPage() const { return m_dataCalculatorPage; }
@@ -39,7 +42,7 @@ public slots:
     void showNormalPage();
 
 private:
-    void setupUi();
+    void setupUi(engine::Catalogue* catalogue);
     void retranslateUi();
     void emptyBorderLayout();
 

@@ -1,6 +1,7 @@
 #include "results/DeviceAddPage.h"
 
 #include "engine/BitrateTable.h"
+#include "engine/Catalogue.h"
 #include "engine/Figures.h"
 #include "engine/Rules.h"
 #include "planning/DeviceItemWidget.h"
@@ -145,11 +146,15 @@ QStringList escaped(const QStringList& cells)
 
 } // namespace
 
-DeviceAddPage::DeviceAddPage(QWidget* parent)
+DeviceAddPage::DeviceAddPage(QWidget* parent, engine::Catalogue* catalogue)
     : QWidget(parent)
 {
     setupUi();
-    m_pTable = std::make_unique<BitrateTable>();
+    if (!catalogue) {
+        m_ownCatalogue = std::make_unique<engine::Catalogue>();
+        catalogue = m_ownCatalogue.get();
+    }
+    m_pTable = &catalogue->table();
 }
 
 DeviceAddPage::~DeviceAddPage()

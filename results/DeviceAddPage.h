@@ -15,6 +15,9 @@
 #include <memory>
 
 class BitrateTable;
+namespace engine {
+class Catalogue;
+}
 class QHBoxLayout;
 class QListWidget;
 class QListWidgetItem;
@@ -36,7 +39,9 @@ public:
     // usage 2 and 3, live view over usage 1 and 3.
     using Totals = engine::Totals;
 
-    explicit DeviceAddPage(QWidget* parent = nullptr);
+    // Re-targets with the tables of `catalogue`, the window's shared data;
+    // without one the page reads its own.
+    explicit DeviceAddPage(QWidget* parent = nullptr, engine::Catalogue* catalogue = nullptr);
     ~DeviceAddPage() override;
 
     static Totals computeTotals(const QMap<long long, StructDeviceItem>& groups);
@@ -130,7 +135,8 @@ private:
     QMap<long long, StructDeviceItem> m_mapDevices;
     long long m_llNextId = 0;
 
-    std::unique_ptr<BitrateTable> m_pTable;
+    std::unique_ptr<engine::Catalogue> m_ownCatalogue;
+    BitrateTable* m_pTable = nullptr;
 
     // Guards adding a group and the row-height pass. Everything runs on the
     // GUI thread, so the guard is only ever met by re-entry from inside a

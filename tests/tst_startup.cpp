@@ -9,6 +9,7 @@
 
 #include "ISkinPlugin.h"
 
+#include <QFontDatabase>
 #include <QComboBox>
 #include <QFile>
 #include <QHelpEvent>
@@ -260,8 +261,11 @@ private slots:
         QFETCH(int, language);
         QTEST(ToolsApplication::fontFamilyForLanguage(language), "family");
 
+        // The configured family is drawn with what the machine has for it.
+        QFETCH(QString, family);
         const QFont font = ToolsApplication::defaultFont(ToolsApplication::fontFamilyForLanguage(language));
-        QTEST(font.family(), "family");
+        QCOMPARE(font.family(), ToolsApplication::installedFamily(family));
+        QVERIFY2(QFontDatabase::hasFamily(font.family()) || font.family() == family, qPrintable(font.family()));
         QCOMPARE(font.pointSize(), 9);
         QCOMPARE(font.styleHint(), QFont::SansSerif);
         QCOMPARE(font.styleStrategy(), QFont::PreferAntialias);
@@ -335,7 +339,7 @@ private slots:
         QCOMPARE(texts, QStringList{kLowResolution});
         QVERIFY(QApplication::windowIcon().isNull());
         QCOMPARE(apt::LanaguageManager::instance()->getLanguage(), 0);
-        QCOMPARE(QApplication::font().family(), QString("Microsoft YaHei"));
+        QCOMPARE(QApplication::font().family(), ToolsApplication::installedFamily("Microsoft YaHei"));
     }
 
     void initRefusedWhenTheSmallScreenIsDeclined()
@@ -384,7 +388,7 @@ private slots:
         QVERIFY(runInit(folder, QDialog::Accepted));
         QCOMPARE(apt::ConfigureManager::instance()->path(), folder + "/Setup.xml");
         QCOMPARE(apt::LanaguageManager::instance()->getLanguage(), 10);
-        QCOMPARE(QApplication::font().family(), QString("Tahoma"));
+        QCOMPARE(QApplication::font().family(), ToolsApplication::installedFamily("Tahoma"));
         QCOMPARE(QApplication::font().pointSize(), 9);
         // The program's own sheet comes last in the installed style sheet.
         QFile velomar(":/Kestrasuite/Qss/Qss/Velomar/Velomar.qss");

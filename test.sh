@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless through ctest.
 #
-#   ./test.sh                        the normal build and test suite (quick)
-#   ./test.sh --all                  also the sanitizer tree build-asan/ (clang,
-#   VELOMAR_WITH_FUZZ=1 ./test.sh    AddressSanitizer and UndefinedBehaviorSanitizer):
-#                                    its whole test suite, and a short run of
-#                                    every fuzz target on its seed corpus
+#   ./test.sh          the normal tree build/ and its test suite
+#   ./test.sh --all    also the sanitizer tree build-asan/ (clang with
+#                      AddressSanitizer and UndefinedBehaviorSanitizer): a short
+#                      run of every fuzz target on its seeds, then its whole
+#                      test suite. VELOMAR_WITH_FUZZ=1 in the environment does
+#                      the same as --all.
 #
 # Exits non-zero on any failure; the last line is a ctest summary.
 set -euo pipefail
@@ -25,7 +26,7 @@ export VELOMAR_WITH_FUZZ="$all"
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --preset default >/dev/null
 cmake --build build -j"$jobs"
 if [ "$all" = 0 ]; then
     cd build
@@ -36,8 +37,7 @@ failed=()
 (cd build && ctest --output-on-failure -j"$jobs") || failed+=("normal test suite")
 
 echo "== sanitizer build (build-asan)"
-CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVELOMAR_SANITIZE=ON -DVELOMAR_FUZZ=ON >/dev/null
+cmake --preset asan >/dev/null
 cmake --build build-asan -j"$jobs"
 
 # Any report stops the program (UBSan halts on the first one, ASan aborts),

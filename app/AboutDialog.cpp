@@ -1,9 +1,9 @@
 #include "app/AboutDialog.h"
 
 #include "app/ConfigureManager.h"
-#include "app/VelomarMainPage.h"
 #include "zodiz/BaseDialog.h"
 #include "zodiz/BaseTitle.h"
+#include "zodiz/DialogPlacement.h"
 #include "zodiz/DialogRunner.h"
 
 #include <QApplication>
@@ -77,6 +77,6 @@ void AboutDialog::showManualMissing()
     // Over the window the user is working in rather than wherever the
     // desktop puts a dialog without parent.
     if (const QWidget* window = QApplication::activeWindow())
-        dialog.move(VelomarMainPage::centredPosition(window->geometry(), dialog.size()));
+        dialog.move(zodiz::centredPosition(window->geometry(), dialog.size()));
     zodiz::DialogRunner::exec(&dialog);
 }

@@ -12,6 +12,7 @@
 #include "results/DeviceAddPage.h"
 #include "results/SizeDisplayPage.h"
 #include "zodiz/CoverWidget.h"
+#include "zodiz/DialogPlacement.h"
 #include "zodiz/DialogRunner.h"
 #include "zodiz/Menu.h"
 #include "zodiz/TipDialog.h"
@@ -186,8 +187,7 @@ void VelomarMainPage::connectPages()
 
 QPoint VelomarMainPage::centredPosition(const QRect& window, const QSize& dialog)
 {
-    return QPoint(window.x() + (window.width() - dialog.width()) / 2,
-                  window.y() + (window.height() - dialog.height()) / 2);
+    return zodiz::centredPosition(window, dialog);
 }
 
 void VelomarMainPage::resizeAddBoarder()

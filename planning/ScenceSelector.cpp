@@ -1,4 +1,5 @@
 #include "planning/ScenceSelector.h"
+#include "zodiz/Restyle.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -179,11 +180,7 @@ void ScenceSelector::repolish(QWidget* widget)
 {
     // The skin reads `checkable` through an attribute selector, which Qt only
     // re-evaluates when the widget is polished again.
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-    style()->unpolish(widget);
-    style()->polish(widget);
-    widget->update();
+    zodiz::repolish(widget, style());
 }
 
 void ScenceSelector::setScencePicture(QString path)

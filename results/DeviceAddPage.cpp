@@ -6,6 +6,7 @@
 #include "engine/Rules.h"
 #include "planning/DeviceItemWidget.h"
 #include "zodiz/BaseDialog.h"
+#include "zodiz/DialogPlacement.h"
 #include "zodiz/DialogRunner.h"
 #include "zodiz/TipDialog.h"
 
@@ -41,17 +42,6 @@ Q_GUI_EXPORT int qt_defaultDpiY();
 QT_END_NAMESPACE
 
 namespace {
-
-// Both dialogs the page opens sit in the middle of the window that holds it.
-void centreOnWindow(QWidget* page, QWidget* dialog)
-{
-    QWidget* window = page ? page->window() : nullptr;
-    if (!window || !window->isVisible())
-        return;
-    const QRect frame = window->geometry();
-    dialog->move(frame.x() + (frame.width() - dialog->width()) / 2,
-                 frame.y() + (frame.height() - dialog->height()) / 2);
-}
 
 QString joinRow(const QString& prefix, const QStringList& cells, const QString& separator, const QString& suffix)
 {
@@ -345,7 +335,7 @@ void DeviceAddPage::onClearDeviceItems()
     dialog.resize(350, 220);
     dialog.setTitle(tr("Clear"));
     dialog.setTipText(tr("Clear all the channels?"));
-    centreOnWindow(this, &dialog);
+    zodiz::centreOnWindow(this, &dialog);
 
     emit signalCover();
     if (zodiz::DialogRunner::exec(&dialog) == 1) {
@@ -613,7 +603,7 @@ void DeviceAddPage::showHint(const QString& text)
     // A hint only needs acknowledging.
     if (QPushButton* cancel = dialog.cancelButton())
         cancel->hide();
-    centreOnWindow(this, &dialog);
+    zodiz::centreOnWindow(this, &dialog);
     zodiz::DialogRunner::exec(&dialog);
 }
 

@@ -1,4 +1,5 @@
 #include "zodiz/BaseTitle.h"
+#include "zodiz/Restyle.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -20,7 +21,7 @@ BaseTitle::BaseTitle(QWidget* parent)
     layout->setContentsMargins(8, 0, 4, 0);
     layout->setSpacing(2);
 
-    m_btnApp = makeButton("btnApp");
+    m_btnApp = zodiz::makeTitleButton(this, "btnApp");
     layout->addWidget(m_btnApp);
 
     m_labelTitle = new QLabel(this);
@@ -35,10 +36,10 @@ BaseTitle::BaseTitle(QWidget* parent)
     m_hlayoutCustomButtons->setSpacing(2);
     layout->addLayout(m_hlayoutCustomButtons);
 
-    m_btnOption = makeButton("btnOption");
-    m_btnMin = makeButton("btnMin");
-    m_btnMax = makeButton("btnMax");
-    m_btnClose = makeButton("btnClose");
+    m_btnOption = zodiz::makeTitleButton(this, "btnOption");
+    m_btnMin = zodiz::makeTitleButton(this, "btnMin");
+    m_btnMax = zodiz::makeTitleButton(this, "btnMax");
+    m_btnClose = zodiz::makeTitleButton(this, "btnClose");
     for (QPushButton* button : {m_btnOption, m_btnMin, m_btnMax, m_btnClose})
         layout->addWidget(button);
 
@@ -58,15 +59,6 @@ BaseTitle::~BaseTitle()
 {
     while (QLayoutItem* item = m_hlayoutCustomButtons->takeAt(0))
         delete item;
-}
-
-QPushButton* BaseTitle::makeButton(const char* name)
-{
-    auto* button = new QPushButton(this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setFlat(true);
-    return button;
 }
 
 QString BaseTitle::title() const

@@ -49,7 +49,6 @@ public slots:
     void setTitleIcon(const QIcon& icon);
 
 private:
-    QPushButton* makeButton(const char* name);
 
     QPushButton* m_btnApp = nullptr;
     QLabel* m_labelTitle = nullptr;

@@ -1,4 +1,5 @@
 #include "zodiz/MultiStatePushButton.h"
+#include "zodiz/Restyle.h"
 
 #include <QMetaEnum>
 #include <QStyle>
@@ -73,9 +74,7 @@ void MultiStatePushButton::applyStateText(const QString& text)
 {
     m_strState = text;
     emit stateChanged(m_strState);
-    style()->unpolish(this);
-    style()->polish(this);
-    update();
+    zodiz::repolish(this);
 }
 
 } // namespace zodiz

@@ -1,4 +1,5 @@
 #include "zodiz/Switch.h"
+#include "zodiz/Restyle.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -114,11 +115,8 @@ void Switch::applyState(bool on)
     // `checked` is read by the style sheets' [checked="ON"] selectors, which
     // are only re-evaluated on a polish.
     for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_btnON),
-                            static_cast<QWidget*>(m_btnOFF)}) {
-        widget->style()->unpolish(widget);
-        widget->style()->polish(widget);
-    }
-    update();
+                            static_cast<QWidget*>(m_btnOFF)})
+        zodiz::repolish(widget);
 }
 
 void Switch::resizeEvent(QResizeEvent* event)

@@ -2,6 +2,7 @@
 
 #include "zodiz/CWidgetSizeFactory.h"
 #include "zodiz/IndependentWindow.h"
+#include "zodiz/Restyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,7 +26,7 @@ WindowTitle::WindowTitle(QWidget* parent)
     layout->setContentsMargins(8, 0, 4, 0);
     layout->setSpacing(2);
 
-    m_btnIcon = makeButton("m_btnIcon");
+    m_btnIcon = zodiz::makeTitleButton(this, "m_btnIcon");
     layout->addWidget(m_btnIcon);
     m_labelTitle = new QLabel(this);
     m_labelTitle->setObjectName(QStringLiteral("m_labelTitle"));
@@ -33,10 +34,10 @@ WindowTitle::WindowTitle(QWidget* parent)
     m_labelTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     layout->addWidget(m_labelTitle);
 
-    m_btnSystemMenu = makeButton("m_btnSystemMenu");
-    m_btnMinimize = makeButton("m_btnMinimize");
-    m_btnMaximize = makeButton("m_btnMaximize");
-    m_btnClose = makeButton("m_btnClose");
+    m_btnSystemMenu = zodiz::makeTitleButton(this, "m_btnSystemMenu");
+    m_btnMinimize = zodiz::makeTitleButton(this, "m_btnMinimize");
+    m_btnMaximize = zodiz::makeTitleButton(this, "m_btnMaximize");
+    m_btnClose = zodiz::makeTitleButton(this, "m_btnClose");
     for (QPushButton* button : {m_btnSystemMenu, m_btnMinimize, m_btnMaximize, m_btnClose})
         layout->addWidget(button);
 
@@ -49,15 +50,6 @@ WindowTitle::WindowTitle(QWidget* parent)
     connect(m_btnMaximize, &QPushButton::clicked, this, &WindowTitle::maxOrRestoreWindow);
     connect(m_btnClose, &QPushButton::clicked, this, &WindowTitle::closeWindow);
     connect(m_btnSystemMenu, &QPushButton::clicked, this, &WindowTitle::displaySyetemMenu);
-}
-
-QPushButton* WindowTitle::makeButton(const char* name)
-{
-    auto* button = new QPushButton(this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setFlat(true);
-    return button;
 }
 
 void WindowTitle::setTitle(const QString& text)
@@ -126,9 +118,7 @@ void WindowTitle::maxOrRestoreWindow()
         m_btnMaximize->setToolTip(tr("Restore"));
     }
     // The style sheet picks the button's image by object name.
-    m_btnMaximize->style()->unpolish(m_btnMaximize);
-    m_btnMaximize->style()->polish(m_btnMaximize);
-    m_btnMaximize->update();
+    zodiz::repolish(m_btnMaximize);
 }
 
 void WindowTitle::closeWindow()

@@ -42,7 +42,6 @@ private slots:
     void displaySyetemMenu();
 
 private:
-    QPushButton* makeButton(const char* name);
 
     QPushButton* m_btnIcon = nullptr;
     QLabel* m_labelTitle = nullptr;

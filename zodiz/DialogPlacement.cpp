@@ -1,0 +1,21 @@
+#include "zodiz/DialogPlacement.h"
+
+#include <QWidget>
+
+namespace zodiz {
+
+QPoint centredPosition(const QRect& window, const QSize& dialog)
+{
+    return QPoint(window.x() + (window.width() - dialog.width()) / 2,
+                  window.y() + (window.height() - dialog.height()) / 2);
+}
+
+void centreOnWindow(const QWidget* anchor, QWidget* dialog)
+{
+    const QWidget* window = anchor ? anchor->window() : nullptr;
+    if (!window || !window->isVisible())
+        return;
+    dialog->move(centredPosition(window->geometry(), dialog->size()));
+}
+
+} // namespace zodiz

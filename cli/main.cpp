@@ -137,21 +137,12 @@ bool Calc::readInput()
     if (suffix == QLatin1String("velomar")) {
         m_fromPlan = true;
     } else if (suffix != QLatin1String("csv")) {
-        // Neither suffix: a JSON object is a plan, anything else a list.
+        // Neither suffix: a JSON object is a plan, anything else a list. The
+        // start is enough to tell; the readers then apply their own limits.
         QFile file(input);
         if (!file.open(QIODevice::ReadOnly))
             return fail(input + QStringLiteral(": ") + file.errorString());
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return fail(input + QStringLiteral(": ") + file.errorString());
-        if (!startsLikeJson(bytes))
-            return readCameraList(&bytes, input);
-        m_fromPlan = true;
-        const engine::PlanReadResult plan = engine::readPlan(bytes, input);
-        if (plan.error.isError())
-            return fail(plan.error.toString());
-        m_plan = plan.plan;
-        return true;
+        m_fromPlan = startsLikeJson(file.read(4096));
     }
     if (!m_fromPlan)
         return readCameraList(nullptr, input);
@@ -214,7 +205,8 @@ int Calc::run()
     if (!m_options.savePath.isEmpty()) {
         QString error;
         if (!engine::savePlanFile(m_options.savePath, m_plan, &error)) {
-            fail(programPrefix() + tr("cannot save %1: %2").arg(m_options.savePath, error));
+            // The engine's message names the file and why.
+            fail(programPrefix() + error);
             return 1;
         }
     }

@@ -248,7 +248,8 @@ void benchCatalogue()
 std::string writeList(int groups)
 {
     static const char* const ipcResolutions[] = {"1080P", "4MP", "720P", "8MP", "3MP"};
-    static const char* const dvrResolutions[] = {"D1", "960H", "720P"};
+    // Resolutions both tables know: the recommendation reads the cameras'.
+    static const char* const dvrResolutions[] = {"D1", "720P"};
     static const char* const rates[] = {"25", "15", "20", "12", "10", "6"};
     QVector<engine::PlanGroup> list;
     list.reserve(groups);
@@ -258,7 +259,7 @@ std::string writeList(int groups)
         g.type = i % 7 == 3 ? QStringLiteral("DVR") : QStringLiteral("IPC");
         g.count = 1 + i % 16;
         g.encoding = i % 2 ? QStringLiteral("H.265") : QStringLiteral("H.264");
-        g.resolution = QString::fromLatin1(g.type == QLatin1String("DVR") ? dvrResolutions[i % 3] : ipcResolutions[i % 5]);
+        g.resolution = QString::fromLatin1(g.type == QLatin1String("DVR") ? dvrResolutions[i % 2] : ipcResolutions[i % 5]);
         g.frameRate = QString::fromLatin1(rates[i % 6]);
         g.complexity = static_cast<engine::Complexity>(i % 3);
         g.bitrateTyped = i % 2 == 1;

@@ -221,8 +221,14 @@ private slots:
                                                       << "vavev.csv:2: column 'encoding': ";
         QTest::newRow("broken quoting") << QStringList{"broken-quoting.csv"} << "broken-quoting.csv:3: ";
         QTest::newRow("invalid UTF-8") << QStringList{"invalid-utf8.csv"} << "invalid-utf8.csv:3: ";
-        QTest::newRow("empty file") << QStringList{"empty.csv"} << "empty.csv: ";
+        QTest::newRow("empty file") << QStringList{"empty.csv"} << "empty.csv:1: ";
+        QTest::newRow("empty plan") << QStringList{"empty.velomar"} << "empty.velomar: ";
         QTest::newRow("newer plan version") << QStringList{"newer-version.velomar"} << "newer-version.velomar: ";
+        QTest::newRow("plan not JSON") << QStringList{"broken-json.velomar"} << "broken-json.velomar:4: column 5: ";
+        QTest::newRow("plan value") << QStringList{"bad-count.velomar"} << "bad-count.velomar: groups[1].count ";
+        // Retargeting needs the catalogue; the plan is refused before.
+        QTest::newRow("plan value, other standard") << QStringList{"--standard", "ntsc", "bad-count.velomar"}
+                                                    << "bad-count.velomar: groups[1].count ";
         QTest::newRow("missing file") << QStringList{"no-such-list.csv"} << "no-such-list.csv: ";
         QTest::newRow("bad list on standard input") << QStringList{"-"} << "<stdin>:3: column 'count': ";
     }

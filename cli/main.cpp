@@ -127,7 +127,15 @@ bool Calc::readInput()
         QFile in;
         if (!in.open(stdin, QIODevice::ReadOnly))
             return fail(kStandardInput + QStringLiteral(": ") + tr("cannot be read"));
-        const QByteArray bytes = in.readAll();
+        // One byte past the reader's limit is enough for it to refuse a
+        // stream that is no camera list, without holding all of it.
+        QByteArray bytes;
+        while (bytes.size() <= engine::kCameraListMaxBytes) {
+            const QByteArray chunk = in.read(qMin<qint64>(1 << 20, engine::kCameraListMaxBytes + 1 - bytes.size()));
+            if (chunk.isEmpty())
+                break;
+            bytes += chunk;
+        }
         if (in.error() != QFileDevice::NoError)
             return fail(kStandardInput + QStringLiteral(": ") + in.errorString());
         return readCameraList(&bytes, kStandardInput);

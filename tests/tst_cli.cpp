@@ -326,6 +326,18 @@ private slots:
         compareJson(run.out, fixture("site.json"));
     }
 
+    void standardInputTooLarge()
+    {
+        // No list is this long: refused by the reader's limit, as a file is.
+        QByteArray list = fixture("site.csv");
+        while (list.size() <= 16 * 1024 * 1024)
+            list += "Entrance,4,IPC,H.264,1080P,25,medium,,both\n";
+        const Run run = calc({"-"}, list);
+        QCOMPARE(run.code, 1);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.startsWith("<stdin>: ") && run.err.count('\n') == 1, run.err.constData());
+    }
+
     void csvOutput()
     {
         const Run run = calc({"--format", "csv", "site.csv"});

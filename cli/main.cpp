@@ -33,9 +33,9 @@ public:
     int run();
 
 private:
-    enum class InputKind { Plan, CameraList };
-
     bool readInput();
+    bool readStream(QFile& in, const QString& name, qint64 maxBytes, QByteArray& bytes);
+    bool readPlan(const QByteArray* bytes, const QString& name);
     bool readCameraList(const QByteArray* bytes, const QString& name);
     const engine::Catalogue* catalogue();
     bool fail(const QString& message);
@@ -90,14 +90,13 @@ bool Calc::write(FILE* stream, const QByteArray& bytes)
 
 const engine::Catalogue* Calc::catalogue()
 {
-    if (!m_catalogue) {
+    if (!m_catalogue)
         m_catalogue = std::make_unique<engine::Catalogue>();
-        if (!m_catalogue->isLoaded()) {
-            fail(programPrefix()
-                 + tr("no bitrate tables in %1: the data files belong beside the program")
-                       .arg(QDir::toNativeSeparators(KestraGUIToolkit::GetTargetPath())));
-            return nullptr;
-        }
+    if (!m_catalogue->isLoaded()) {
+        fail(programPrefix()
+             + tr("no bitrate tables in %1: the data files belong beside the program")
+                   .arg(QDir::toNativeSeparators(KestraGUIToolkit::GetTargetPath())));
+        return nullptr;
     }
     return m_catalogue.get();
 }
@@ -120,45 +119,72 @@ bool Calc::readCameraList(const QByteArray* bytes, const QString& name)
     return true;
 }
 
-bool Calc::readInput()
+bool Calc::readStream(QFile& in, const QString& name, qint64 maxBytes, QByteArray& bytes)
 {
-    const QString& input = m_options.input;
-    if (input == QLatin1String("-")) {
-        QFile in;
-        if (!in.open(stdin, QIODevice::ReadOnly))
-            return fail(kStandardInput + QStringLiteral(": ") + tr("cannot be read"));
-        // One byte past the reader's limit is enough for it to refuse a
-        // stream that is no camera list, without holding all of it.
-        QByteArray bytes;
-        while (bytes.size() <= engine::kCameraListMaxBytes) {
-            const QByteArray chunk = in.read(qMin<qint64>(1 << 20, engine::kCameraListMaxBytes + 1 - bytes.size()));
-            if (chunk.isEmpty())
-                break;
-            bytes += chunk;
-        }
-        if (in.error() != QFileDevice::NoError)
-            return fail(kStandardInput + QStringLiteral(": ") + in.errorString());
-        return readCameraList(&bytes, kStandardInput);
+    // One byte past the reader's limit is enough for it to refuse a stream
+    // that is no list or plan, without holding all of it.
+    const qint64 limit = maxBytes + 1;
+    bytes.clear();
+    while (bytes.size() < limit) {
+        const QByteArray chunk = in.read(qMin<qint64>(1 << 20, limit - bytes.size()));
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
     }
+    if (in.error() != QFileDevice::NoError)
+        return fail(name + QStringLiteral(": ") + in.errorString());
+    return true;
+}
 
-    const QString suffix = QFileInfo(input).suffix().toLower();
-    if (suffix == QLatin1String("velomar")) {
-        m_fromPlan = true;
-    } else if (suffix != QLatin1String("csv")) {
-        // Neither suffix: a JSON object is a plan, anything else a list. The
-        // start is enough to tell; the readers then apply their own limits.
-        QFile file(input);
-        if (!file.open(QIODevice::ReadOnly))
-            return fail(input + QStringLiteral(": ") + file.errorString());
-        m_fromPlan = startsLikeJson(file.read(4096));
-    }
-    if (!m_fromPlan)
-        return readCameraList(nullptr, input);
-    const engine::PlanReadResult plan = engine::readPlanFile(input);
+bool Calc::readPlan(const QByteArray* bytes, const QString& name)
+{
+    m_fromPlan = true;
+    const engine::PlanReadResult plan = bytes ? engine::readPlan(*bytes, name) : engine::readPlanFile(name);
     if (plan.error.isError())
         return fail(plan.error.toString());
     m_plan = plan.plan;
     return true;
+}
+
+bool Calc::readInput()
+{
+    const QString& input = m_options.input;
+    QByteArray bytes;
+    if (input == QLatin1String("-")) {
+        QFile in;
+        if (!in.open(stdin, QIODevice::ReadOnly))
+            return fail(kStandardInput + QStringLiteral(": ") + tr("cannot be read"));
+        return readStream(in, kStandardInput, engine::kCameraListMaxBytes, bytes)
+               && readCameraList(&bytes, kStandardInput);
+    }
+
+    const QFileInfo info(input);
+    if (info.isDir())
+        return fail(input + QStringLiteral(": ") + tr("is a folder, not a plan or a camera list"));
+    const QString suffix = info.suffix().toLower();
+    if (!info.exists() || info.isFile()) {
+        // Files go to the readers by name, for their own checks; one with
+        // neither suffix is a plan when it holds a JSON object.
+        if (suffix == QLatin1String("velomar"))
+            return readPlan(nullptr, input);
+        if (suffix == QLatin1String("csv") || !info.exists())
+            return readCameraList(nullptr, input);
+        QFile file(input);
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(input + QStringLiteral(": ") + file.errorString());
+        return startsLikeJson(file.read(4096)) ? readPlan(nullptr, input) : readCameraList(nullptr, input);
+    }
+
+    // A pipe, as the shell's <(...) gives, is read here once: the readers
+    // take only regular files by name.
+    QFile stream(input);
+    if (!stream.open(QIODevice::ReadOnly))
+        return fail(input + QStringLiteral(": ") + stream.errorString());
+    if (!readStream(stream, input, qMax(engine::kCameraListMaxBytes, engine::kPlanFileMaxBytes), bytes))
+        return false;
+    if (suffix == QLatin1String("velomar") || (suffix != QLatin1String("csv") && startsLikeJson(bytes.left(4096))))
+        return readPlan(&bytes, input);
+    return readCameraList(&bytes, input);
 }
 
 void Calc::applyFlags()

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -336,6 +337,61 @@ private slots:
         QCOMPARE(run.code, 1);
         QVERIFY(run.out.isEmpty());
         QVERIFY2(run.err.startsWith("<stdin>: ") && run.err.count('\n') == 1, run.err.constData());
+    }
+
+    // A path that is a pipe (the shell's <(...)), here /dev/stdin: a list
+    // by its content, a plan by its content or its suffix.
+    void pipeByPath_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("list") << "site.csv" << "site.json";
+        QTest::newRow("plan") << "site.velomar" << "site-plan.json";
+    }
+
+    void pipeByPath()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        if (!QFileInfo(QStringLiteral("/dev/stdin")).exists())
+            QSKIP("no /dev/stdin here");
+        const Run run = calc({"--format", "json", "/dev/stdin"}, fixture(input));
+        QVERIFY2(run.code == 0, run.err.constData());
+        compareJson(run.out, fixture(expected));
+    }
+
+    void folderAsInput()
+    {
+        const Run run = calc({QStringLiteral(VELOMAR_SOURCE_DIR "/tests")});
+        QCOMPARE(run.code, 1);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.startsWith(VELOMAR_SOURCE_DIR "/tests: ") && run.err.count('\n') == 1, run.err.constData());
+    }
+
+    // Installed without its data: a list needs the tables and says where
+    // they were looked for; a plan carries its rates and needs none.
+    void withoutData()
+    {
+        QTemporaryDir folder;
+        const QString program = folder.filePath("velomar-calc");
+        QVERIFY(QFile::copy(QStringLiteral(VELOMAR_BUILD_DIR "/velomar-calc"), program));
+        QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner));
+        auto runCopy = [&program](const QStringList& arguments) {
+            QProcess process;
+            process.setWorkingDirectory(fixtures());
+            process.start(program, arguments);
+            process.waitForFinished(60000);
+            return Run{process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+        };
+        const Run list = runCopy({"site.csv"});
+        QCOMPARE(list.code, 1);
+        QVERIFY(list.out.isEmpty());
+        QVERIFY2(list.err.contains(QDir(folder.path()).canonicalPath().toUtf8()), list.err.constData());
+        const Run plan = runCopy({"--format", "json", "site.velomar"});
+        QVERIFY2(plan.code == 0, plan.err.constData());
+        compareJson(plan.out, fixture("site-plan.json"));
+        // Moving a plan to the other standard needs the tables too.
+        QCOMPARE(runCopy({"--standard", "ntsc", "site.velomar"}).code, 1);
     }
 
     void csvOutput()

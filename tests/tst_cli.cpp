@@ -227,7 +227,7 @@ private slots:
         QTest::newRow("newer plan version") << QStringList{"newer-version.velomar"} << "newer-version.velomar: ";
         QTest::newRow("plan not JSON") << QStringList{"broken-json.velomar"} << "broken-json.velomar:4: column 5: ";
         QTest::newRow("plan value") << QStringList{"bad-count.velomar"} << "bad-count.velomar: groups[1].count ";
-        // Retargeting needs the catalogue; the plan is refused before.
+        // With a move to the other standard asked for, the plan is refused all the same.
         QTest::newRow("plan value, other standard") << QStringList{"--standard", "ntsc", "bad-count.velomar"}
                                                     << "bad-count.velomar: groups[1].count ";
         QTest::newRow("missing file") << QStringList{"no-such-list.csv"} << "no-such-list.csv: ";
@@ -297,7 +297,7 @@ private slots:
         QStringList withSave = arguments;
         // Usage errors come before anything is read or written.
         if (!arguments.contains("--save"))
-            withSave.prepend(target), withSave.prepend("--save");
+            withSave = QStringList{"--save", target} + arguments;
         const Run run = calc(withSave);
         QCOMPARE(run.code, 2);
         QVERIFY2(run.out.isEmpty(), run.out.constData());

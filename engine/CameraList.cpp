@@ -868,12 +868,22 @@ CameraListResult readCameraListFile(const QString& path, const Catalogue& catalo
             QCoreApplication::translate("engine::CameraList", "cannot be read: %1").arg(file.errorString());
         return result;
     }
-    // One byte more than allowed is enough to see a file that grew meanwhile.
-    const QByteArray bytes = file.read(kCameraListMaxBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        result.error.message =
-            QCoreApplication::translate("engine::CameraList", "cannot be read: %1").arg(file.errorString());
-        return result;
+    // Read in pieces rather than asking for the largest size allowed, which
+    // would set aside 16 MiB for every small list; a file that grew past the
+    // limit meanwhile is still seen, by one byte too many.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(info.size()));
+    char buffer[64 * 1024];
+    while (bytes.size() <= kCameraListMaxBytes) {
+        const qint64 n = file.read(buffer, sizeof buffer);
+        if (n < 0) {
+            result.error.message =
+                QCoreApplication::translate("engine::CameraList", "cannot be read: %1").arg(file.errorString());
+            return result;
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, qsizetype(n));
     }
     return readCameraList(bytes, path, catalogue, standard, language);
 }

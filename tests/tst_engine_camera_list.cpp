@@ -149,6 +149,7 @@ private slots:
 
     void filesOnDisk();
     void failedSaveLeavesTheOldFile();
+    void documentedExamplesRead();
 
 private:
     CameraListResult read(const QByteArray& bytes, FrameStandard standard = FrameStandard::Pal, int language = 0)
@@ -651,6 +652,36 @@ void TestEngineCameraList::failedSaveLeavesTheOldFile()
     QCOMPARE(readFile(folder + "/keep.txt"), QByteArray("kept"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({"taken.csv"}));
+}
+
+// The lists shown in docs/camera-list.md read over the shipped data as the
+// text says: the semicolon list is the comma list's first and third rows.
+void TestEngineCameraList::documentedExamplesRead()
+{
+    const QByteArray doc = readFile(QStringLiteral(VELOMAR_SOURCE_DIR "/docs/camera-list.md"));
+    const qsizetype section = doc.indexOf("## Example");
+    QVERIFY(section > 0);
+    QList<QByteArray> blocks;
+    for (qsizetype at = doc.indexOf("```\n", section); at >= 0 && blocks.size() < 2;) {
+        const qsizetype end = doc.indexOf("```", at + 4);
+        QVERIFY(end > at);
+        blocks.append(doc.mid(at + 4, end - at - 4));
+        at = doc.indexOf("```\n", end + 4);
+    }
+    QCOMPARE(blocks.size(), 2);
+
+    KestraGUIToolkit::SetTargetPath(QStringLiteral(VELOMAR_BUILD_DIR));
+    engine::Catalogue shipped;
+    KestraGUIToolkit::SetTargetPath(QString());
+    const CameraListResult comma = engine::readCameraList(blocks.at(0), kFile, shipped, FrameStandard::Pal, 0);
+    QVERIFY2(!comma.error.isError(), qPrintable(comma.error.toString()));
+    QVERIFY(comma.warnings.isEmpty());
+    QCOMPARE(comma.groups.size(), 5);
+    QCOMPARE(comma.groups.at(2).name, QString("Warehouse, hall B"));
+    const CameraListResult semicolon =
+        engine::readCameraList(blocks.at(1), kFile, shipped, FrameStandard::Pal, 0);
+    QVERIFY2(!semicolon.error.isError(), qPrintable(semicolon.error.toString()));
+    COMPARE_GROUPS(semicolon.groups, (QVector<PlanGroup>{comma.groups.at(0), comma.groups.at(2)}));
 }
 
 QTEST_GUILESS_MAIN(TestEngineCameraList)

@@ -5,12 +5,13 @@
 // after the other, headless. Every figure is a ratio of two measurements
 // taken in the same run, so it says something on any machine.
 //
-//   velomar_bench [--runs N] [--only startup,plan,report,catalogue]
+//   velomar_bench [--runs N] [--only startup,plan,report,catalogue,cli]
 //
 // Exit code: 0 all targets met, 1 a target missed, 2 a workload failed.
 
 #include "bench/Measure.h"
 #include "bench/Probes.h"
+#include "engine/CameraList.h"
 
 #include <QtGlobal>
 
@@ -39,15 +40,18 @@ struct Child
     double cpuMs = 0.0;            // user + system
     double peakMiB = 0.0;          // maximum resident set size
     std::map<std::string, double> figures;
+    std::string output;            // what it printed
 };
 
 std::string g_self;
 std::string g_log;
+std::string g_folder;
 
-// Runs this program as `--probe name` and collects what the kernel
-// accounted to that one child, plus the figures it printed.
-Child runProbe(const std::string& name)
+// Runs `args` (the program first) and collects what the kernel accounted
+// to that one child, plus the figures it printed.
+Child runCommand(const std::vector<std::string>& args)
 {
+    const std::string& name = args.front();
     Child child;
     int out[2];
     if (pipe(out) != 0)
@@ -62,7 +66,11 @@ Child runProbe(const std::string& name)
         const int log = open(g_log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         if (log >= 0)
             dup2(log, STDERR_FILENO);
-        execl(g_self.c_str(), g_self.c_str(), "--probe", name.c_str(), static_cast<char*>(nullptr));
+        std::vector<char*> argv;
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
         _exit(127);
     }
     close(out[1]);
@@ -95,10 +103,17 @@ Child runProbe(const std::string& name)
         if (fields >> tag >> key >> value && tag == "figure")
             child.figures[key] = value;
     }
+    child.output = text;
     if (!child.ok)
-        std::fprintf(stderr, "probe %s failed (status %d); its messages are in %s\n", name.c_str(), status,
+        std::fprintf(stderr, "%s failed (status %d); its messages are in %s\n", name.c_str(), status,
                      g_log.c_str());
     return child;
+}
+
+// Runs this program as `--probe name`.
+Child runProbe(const std::string& name)
+{
+    return runCommand({g_self, "--probe", name});
 }
 
 struct Row
@@ -227,6 +242,85 @@ void benchCatalogue()
            format("%.3f ms", floor / 1000.0));
 }
 
+// A camera list of `groups` groups as installers keep them: IPC and DVR,
+// both codecs, a spread of resolutions, frame rates, complexities and uses,
+// half the rates typed and half left for the recommendation.
+std::string writeList(int groups)
+{
+    static const char* const ipcResolutions[] = {"1080P", "4MP", "720P", "8MP", "3MP"};
+    // Resolutions both tables know: the recommendation reads the cameras'.
+    static const char* const dvrResolutions[] = {"D1", "720P"};
+    static const char* const rates[] = {"25", "15", "20", "12", "10", "6"};
+    QVector<engine::PlanGroup> list;
+    list.reserve(groups);
+    for (int i = 0; i < groups; ++i) {
+        engine::PlanGroup g;
+        g.name = QStringLiteral("Camera %1").arg(i + 1);
+        g.type = i % 7 == 3 ? QStringLiteral("DVR") : QStringLiteral("IPC");
+        g.count = 1 + i % 16;
+        g.encoding = i % 2 ? QStringLiteral("H.265") : QStringLiteral("H.264");
+        g.resolution = QString::fromLatin1(g.type == QLatin1String("DVR") ? dvrResolutions[i % 2] : ipcResolutions[i % 5]);
+        g.frameRate = QString::fromLatin1(rates[i % 6]);
+        g.complexity = static_cast<engine::Complexity>(i % 3);
+        g.bitrateTyped = i % 2 == 1;
+        g.bitrateKbps = g.bitrateTyped ? 512 + (i % 40) * 128 : 0;
+        g.usage = static_cast<engine::Usage>(1 + i % 3);
+        list.append(g);
+    }
+    const std::string path = g_folder + "/list-" + std::to_string(groups) + ".csv";
+    const QByteArray bytes = engine::writeCameraList(list);
+    std::ofstream(path, std::ios::binary).write(bytes.constData(), bytes.size());
+    return path;
+}
+
+void benchCli(int runs)
+{
+    const std::string folder = g_self.substr(0, g_self.rfind('/') + 1);
+    const std::string calc = folder + "velomar-calc";
+    const std::string bare = folder + "velomar_bench_read";
+    const std::string list10 = writeList(10);
+    const std::string list1000 = writeList(1000);
+    const std::string list10000 = writeList(10000);
+
+    // The same turns as the start-up: untimed once each, then alternating.
+    auto measure = [runs](const std::vector<std::string>& a, const std::vector<std::string>& b, double& medianA,
+                          double& medianB) {
+        runCommand(a);
+        runCommand(b);
+        std::vector<double> timesA, timesB;
+        for (int i = 0; i < runs; ++i) {
+            for (int k = 0; k < 2; ++k) {
+                const bool first = (i + k) % 2 == 0;
+                const Child c = runCommand(first ? a : b);
+                if (!c.ok || c.output.empty()) {
+                    g_failed = true;
+                    return false;
+                }
+                (first ? timesA : timesB).push_back(c.cpuMs);
+            }
+        }
+        medianA = bench::median(timesA);
+        medianB = bench::median(timesB);
+        return true;
+    };
+
+    double calcMs = 0, bareMs = 0;
+    if (!measure({calc, list10}, {bare, list10}, calcMs, bareMs))
+        return;
+    const double ratio = calcMs / bareMs;
+    addRow("velomar-calc on 10 groups / bare Qt Core read", format("%.2f x", ratio), "<= 3 x", ratio <= 3.0);
+    addRow("    velomar-calc / bare read, median of " + std::to_string(runs),
+           format("%.1f", calcMs) + format(" / %.1f ms", bareMs));
+
+    double largeMs = 0, smallMs = 0;
+    if (!measure({calc, list10000}, {calc, list1000}, largeMs, smallMs))
+        return;
+    const double scale = largeMs / smallMs;
+    addRow("velomar-calc on 10,000 groups / on 1,000", format("%.2f x", scale), "<= 12 x", scale <= 12.0);
+    addRow("    10,000 / 1,000 groups, median of " + std::to_string(runs),
+           format("%.0f", largeMs) + format(" / %.0f ms", smallMs));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -259,7 +353,7 @@ int main(int argc, char** argv)
             while (std::getline(list, name, ','))
                 only.insert(name);
         } else {
-            std::fprintf(stderr, "usage: %s [--runs N] [--only startup,plan,report,catalogue]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--runs N] [--only startup,plan,report,catalogue,cli]\n", argv[0]);
             return 2;
         }
     }
@@ -279,6 +373,7 @@ int main(int argc, char** argv)
     if (!mkdtemp(scratch))
         return 2;
     const std::string folder = scratch;
+    g_folder = folder;
     const std::string screens = folder + "/screens.json";
     std::ofstream(screens) << R"({"screens":[{"name":"bench","x":0,"y":0,"width":1920,"height":1080,)"
                               R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
@@ -298,6 +393,8 @@ int main(int argc, char** argv)
         benchReport();
     if (wanted("catalogue"))
         benchCatalogue();
+    if (wanted("cli"))
+        benchCli(runs);
 
     std::size_t width = 0;
     for (const Row& row : g_rows)

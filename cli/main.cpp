@@ -1,2 +1,303 @@
+// velomar-calc: the calculator's figures for a camera list or a plan file,
+// on the command line, computed by the same engine as the window.
+
+#include "cli/Options.h"
+#include "cli/Output.h"
+#include "engine/CameraList.h"
+#include "engine/Catalogue.h"
+#include "engine/Figures.h"
+#include "engine/PlanFile.h"
+#include "engine/Rules.h"
+#include "toolkit/KestraGUIToolkit.h"
+
 #include <QCoreApplication>
-int main(int argc, char** argv){ QCoreApplication app(argc, argv); return 0; }
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <QTranslator>
+
+#include <cstdio>
+#include <memory>
+
+namespace cli {
+
+class Calc
+{
+    Q_DECLARE_TR_FUNCTIONS(cli::Calc)
+public:
+    explicit Calc(const Options& options)
+        : m_options(options)
+    {
+    }
+    int run();
+
+private:
+    bool readInput();
+    bool readStream(QFile& in, const QString& name, qint64 maxBytes, QByteArray& bytes);
+    bool readPlan(const QByteArray* bytes, const QString& name);
+    bool readCameraList(const QByteArray* bytes, const QString& name);
+    const engine::Catalogue* catalogue();
+    bool fail(const QString& message);
+    void applyFlags();
+    bool write(FILE* stream, const QByteArray& bytes);
+
+    const Options& m_options;
+    engine::Plan m_plan;
+    bool m_fromPlan = false;
+    QStringList m_warnings;
+    std::unique_ptr<engine::Catalogue> m_catalogue;
+};
+
+namespace {
+
+// Names standard input in messages.
+const QString kStandardInput = QStringLiteral("<stdin>");
+
+// The name this program goes by in its own messages.
+QString programPrefix()
+{
+    return QStringLiteral("velomar-calc: ");
+}
+
+bool startsLikeJson(const QByteArray& bytes)
+{
+    int i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (i < bytes.size() && (bytes.at(i) == ' ' || bytes.at(i) == '\t' || bytes.at(i) == '\r' || bytes.at(i) == '\n'))
+        ++i;
+    return i < bytes.size() && bytes.at(i) == '{';
+}
+
+} // namespace
+
+bool Calc::fail(const QString& message)
+{
+    write(stderr, (message + QLatin1Char('\n')).toUtf8());
+    return false;
+}
+
+bool Calc::write(FILE* stream, const QByteArray& bytes)
+{
+    QFile file;
+    if (!file.open(stream, QIODevice::WriteOnly))
+        return false;
+    QTextStream out(&file);
+    out.setEncoding(QStringConverter::Utf8);
+    out << QString::fromUtf8(bytes);
+    out.flush();
+    return out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
+}
+
+const engine::Catalogue* Calc::catalogue()
+{
+    if (!m_catalogue)
+        m_catalogue = std::make_unique<engine::Catalogue>();
+    if (!m_catalogue->isLoaded()) {
+        fail(programPrefix()
+             + tr("no bitrate tables in %1: the data files belong beside the program")
+                   .arg(QDir::toNativeSeparators(KestraGUIToolkit::GetTargetPath())));
+        return nullptr;
+    }
+    return m_catalogue.get();
+}
+
+bool Calc::readCameraList(const QByteArray* bytes, const QString& name)
+{
+    const engine::Catalogue* data = catalogue();
+    if (!data)
+        return false;
+    const engine::FrameStandard standard = m_options.standard.value_or(engine::FrameStandard::Pal);
+    const engine::CameraListResult list =
+        bytes ? engine::readCameraList(*bytes, name, *data, standard, m_options.language)
+              : engine::readCameraListFile(name, *data, standard, m_options.language);
+    if (list.error.isError())
+        return fail(list.error.toString());
+    m_plan = engine::Plan();
+    m_plan.standard = standard;
+    m_plan.groups = list.groups;
+    m_warnings = list.warnings;
+    return true;
+}
+
+bool Calc::readStream(QFile& in, const QString& name, qint64 maxBytes, QByteArray& bytes)
+{
+    // One byte past the reader's limit is enough for it to refuse a stream
+    // that is no list or plan, without holding all of it.
+    const qint64 limit = maxBytes + 1;
+    bytes.clear();
+    while (bytes.size() < limit) {
+        const QByteArray chunk = in.read(qMin<qint64>(1 << 20, limit - bytes.size()));
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+    }
+    if (in.error() != QFileDevice::NoError)
+        return fail(name + QStringLiteral(": ") + in.errorString());
+    return true;
+}
+
+bool Calc::readPlan(const QByteArray* bytes, const QString& name)
+{
+    m_fromPlan = true;
+    const engine::PlanReadResult plan = bytes ? engine::readPlan(*bytes, name) : engine::readPlanFile(name);
+    if (plan.error.isError())
+        return fail(plan.error.toString());
+    m_plan = plan.plan;
+    return true;
+}
+
+bool Calc::readInput()
+{
+    const QString& input = m_options.input;
+    QByteArray bytes;
+    if (input == QLatin1String("-")) {
+        QFile in;
+        if (!in.open(stdin, QIODevice::ReadOnly))
+            return fail(kStandardInput + QStringLiteral(": ") + tr("cannot be read"));
+        return readStream(in, kStandardInput, engine::kCameraListMaxBytes, bytes)
+               && readCameraList(&bytes, kStandardInput);
+    }
+
+    const QFileInfo info(input);
+    if (info.isDir())
+        return fail(input + QStringLiteral(": ") + tr("is a folder, not a plan or a camera list"));
+    const QString suffix = info.suffix().toLower();
+    if (!info.exists() || info.isFile()) {
+        // Files go to the readers by name, for their own checks; one with
+        // neither suffix is a plan when it holds a JSON object.
+        if (suffix == QLatin1String("velomar"))
+            return readPlan(nullptr, input);
+        if (suffix == QLatin1String("csv") || !info.exists())
+            return readCameraList(nullptr, input);
+        QFile file(input);
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(input + QStringLiteral(": ") + file.errorString());
+        return startsLikeJson(file.read(4096)) ? readPlan(nullptr, input) : readCameraList(nullptr, input);
+    }
+
+    // A pipe, as the shell's <(...) gives, is read here once: the readers
+    // take only regular files by name.
+    QFile stream(input);
+    if (!stream.open(QIODevice::ReadOnly))
+        return fail(input + QStringLiteral(": ") + stream.errorString());
+    if (!readStream(stream, input, qMax(engine::kCameraListMaxBytes, engine::kPlanFileMaxBytes), bytes))
+        return false;
+    if (suffix == QLatin1String("velomar") || (suffix != QLatin1String("csv") && startsLikeJson(bytes.left(4096))))
+        return readPlan(&bytes, input);
+    return readCameraList(&bytes, input);
+}
+
+void Calc::applyFlags()
+{
+    engine::CalculatorInputs& in = m_plan.calculator;
+    if (m_options.disk) {
+        in.diskSize = m_options.disk->size;
+        in.diskUnit = m_options.disk->unit;
+    }
+    if (m_options.period) {
+        in.archivePeriods = m_options.period->count;
+        in.archiveUnit = m_options.period->unit;
+    }
+    if (m_options.hours) {
+        in.timeHoursPerDay = *m_options.hours;
+        in.archiveHoursPerDay = *m_options.hours;
+    }
+}
+
+int Calc::run()
+{
+    if (!readInput())
+        return 1;
+    applyFlags();
+
+    // A plan planned under the other standard moves over as the window's
+    // PAL/NTSC switch moves it.
+    if (m_fromPlan && m_options.standard && *m_options.standard != m_plan.standard) {
+        const engine::Catalogue* data = catalogue();
+        if (!data)
+            return 1;
+        for (engine::PlanGroup& g : m_plan.groups)
+            engine::retargetGroup(data->table(), *m_options.standard, g.type, g.encoding, g.resolution, g.frameRate,
+                                  g.bitrateKbps);
+        m_plan.standard = *m_options.standard;
+    }
+
+    const engine::PlanFigures figures = engine::computeFigures(m_plan);
+    QByteArray output;
+    switch (m_options.format) {
+    case Format::Json:
+        output = Output::json(m_plan, figures);
+        break;
+    case Format::Csv:
+        output = Output::csv(m_plan);
+        break;
+    case Format::Table:
+        output = Output::table(m_plan, figures).toUtf8();
+        break;
+    }
+
+    if (!m_options.savePath.isEmpty()) {
+        QString error;
+        if (!engine::savePlanFile(m_options.savePath, m_plan, &error)) {
+            // The engine's message names the file and why.
+            fail(programPrefix() + error);
+            return 1;
+        }
+    }
+
+    for (const QString& warning : qAsConst(m_warnings))
+        write(stderr, (programPrefix() + tr("warning: %1").arg(warning) + QLatin1Char('\n')).toUtf8());
+    if (!write(stdout, output)) {
+        fail(programPrefix() + tr("the output could not be written"));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace cli
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("velomar-calc"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELOMAR_VERSION));
+
+    const QStringList arguments = QCoreApplication::arguments();
+    // A missing catalogue leaves the English source texts.
+    QTranslator translator;
+    if (translator.load(QStringLiteral("velomar_") + cli::Arguments::languageCode(arguments),
+                        KestraGUIToolkit::GetTargetPath() + QStringLiteral("translations/")))
+        QCoreApplication::installTranslator(&translator);
+
+    cli::Arguments parser;
+    const cli::ParseResult parsed = parser.parse(arguments);
+    QFile out;
+    switch (parsed.status) {
+    case cli::ParseStatus::Help:
+    case cli::ParseStatus::Version: {
+        if (!out.open(stdout, QIODevice::WriteOnly))
+            return 1;
+        QTextStream stream(&out);
+        stream.setEncoding(QStringConverter::Utf8);
+        if (parsed.status == cli::ParseStatus::Help)
+            stream << parser.helpText();
+        else
+            stream << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n';
+        stream.flush();
+        return stream.status() == QTextStream::Ok ? 0 : 1;
+    }
+    case cli::ParseStatus::UsageError: {
+        if (out.open(stderr, QIODevice::WriteOnly)) {
+            QTextStream stream(&out);
+            stream.setEncoding(QStringConverter::Utf8);
+            stream << "velomar-calc: " << parsed.error << '\n'
+                   << QCoreApplication::translate("cli::Calc", "Try 'velomar-calc --help' for more information.")
+                   << '\n';
+        }
+        return 2;
+    }
+    case cli::ParseStatus::Ok:
+        break;
+    }
+    return cli::Calc(parsed.options).run();
+}

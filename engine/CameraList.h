@@ -13,6 +13,12 @@ namespace engine {
 
 class Catalogue;
 
+// Guards against a file that is not a camera list at all (a video, a disk
+// image): larger files are refused before they are read, and a list stops
+// at this many groups.
+constexpr qint64 kCameraListMaxBytes = 16 * 1024 * 1024;
+constexpr int kCameraListMaxRows = 100000;
+
 struct CameraListResult
 {
     QVector<PlanGroup> groups;   // empty whenever `error` is set: never half a list

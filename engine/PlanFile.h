@@ -12,10 +12,17 @@ namespace engine {
 // refused, older ones are read.
 constexpr int kPlanFormatVersion = 1;
 
+// The limits the reader enforces; the window can produce every value within
+// them, and nothing outside them is a plan.
+constexpr qint64 kPlanFileMaxBytes = 64 * 1024 * 1024;
+constexpr int kPlanMaxGroups = 100000;
+
 struct PlanReadResult
 {
     Plan plan;          // a default plan whenever `error` is set: never half a plan
-    ReadError error;
+    ReadError error;    // `line` is set for a fault in the text (syntax, encoding)
+    int column = 0;     // 1-based, in characters, with error.line; 0 otherwise
+    QString field;      // the value at fault, e.g. "groups[3].count"; empty otherwise
 };
 
 // `fileName` only names the source in messages.

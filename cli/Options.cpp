@@ -1,0 +1,219 @@
+#include "cli/Options.h"
+
+#include <QRegularExpression>
+
+namespace cli {
+
+namespace {
+
+struct Language
+{
+    const char* code;
+    int number;
+};
+// The window's language numbers (Setup.xml's Translator).
+constexpr Language kLanguages[] = {{"en", 0}, {"zh", 1}, {"ru", 8}};
+
+QString optionName(const QCommandLineOption& option)
+{
+    return QStringLiteral("--") + option.names().constLast();
+}
+
+} // namespace
+
+Arguments::Arguments()
+    : m_standard(QStringLiteral("standard"), tr("Frame standard of the frame rates: pal (default) or ntsc."),
+                 QStringLiteral("pal|ntsc"))
+    , m_disk(QStringLiteral("disk"), tr("Disk size for the recording time: 4TB (default), 500GB or a number of TB."),
+             QStringLiteral("SIZE"))
+    , m_days(QStringLiteral("days"), tr("Archive period in days (0-365)."), QStringLiteral("N"))
+    , m_weeks(QStringLiteral("weeks"), tr("Archive period in weeks (0-365; default 1 week)."), QStringLiteral("N"))
+    , m_months(QStringLiteral("months"), tr("Archive period in months of 30 days (0-365)."), QStringLiteral("N"))
+    , m_hours(QStringLiteral("hours"), tr("Recording hours a day (0-24, default 24), for both figures."),
+              QStringLiteral("H"))
+    , m_format(QStringLiteral("format"), tr("Output: table (default), json or csv."), QStringLiteral("table|json|csv"))
+    , m_save(QStringLiteral("save"), tr("Also save the plan to this file once everything succeeded."),
+             QStringLiteral("PLAN.velomar"))
+    , m_lang(QStringLiteral("lang"), tr("Language of the messages and of the encodings offered: en, zh or ru."),
+             QStringLiteral("en|zh|ru"))
+    , m_help(m_parser.addHelpOption())
+    , m_version(m_parser.addVersionOption())
+{
+    m_parser.setApplicationDescription(
+        tr("Recommends the bitrates of a camera list or plan and computes its bandwidth, how long a disk holds "
+           "the recordings and the disk an archive period needs."));
+    m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    for (const QCommandLineOption* option :
+         {&m_standard, &m_disk, &m_days, &m_weeks, &m_months, &m_hours, &m_format, &m_save, &m_lang})
+        m_parser.addOption(*option);
+    m_parser.addPositionalArgument(QStringLiteral("INPUT"),
+                                   tr("A plan file (.velomar), a camera list (.csv), or - for a camera list on "
+                                      "standard input."));
+}
+
+QString Arguments::helpText() const
+{
+    return m_parser.helpText();
+}
+
+ParseResult Arguments::parse(const QStringList& arguments)
+{
+    ParseResult result;
+    auto usageError = [&result](const QString& message) {
+        result.status = ParseStatus::UsageError;
+        result.error = message;
+        return result;
+    };
+
+    if (!m_parser.parse(arguments))
+        return usageError(m_parser.errorText());
+    // As QCommandLineParser::process() does: a parse error first, then
+    // --version, then --help, whatever else was given.
+    if (m_parser.isSet(m_version)) {
+        result.status = ParseStatus::Version;
+        return result;
+    }
+    if (m_parser.isSet(m_help) || m_parser.isSet(QStringLiteral("help-all"))) {
+        result.status = ParseStatus::Help;
+        return result;
+    }
+
+    Options& o = result.options;
+    const QStringList inputs = m_parser.positionalArguments();
+    if (inputs.isEmpty())
+        return usageError(tr("No input file given."));
+    if (inputs.size() > 1)
+        return usageError(tr("Only one input file, not %1: %2").arg(inputs.size()).arg(inputs.join(QLatin1Char(' '))));
+    o.input = inputs.constFirst();
+
+    // Where an option is given twice its last value counts, as with any
+    // QCommandLineParser program.
+    auto badValue = [&](const QCommandLineOption& option, const QString& expected) {
+        return usageError(tr("%1: '%2' is not %3").arg(optionName(option), m_parser.value(option), expected));
+    };
+
+    if (m_parser.isSet(m_standard)) {
+        const QString value = m_parser.value(m_standard).toLower();
+        if (value == QLatin1String("pal"))
+            o.standard = engine::FrameStandard::Pal;
+        else if (value == QLatin1String("ntsc"))
+            o.standard = engine::FrameStandard::Ntsc;
+        else
+            return badValue(m_standard, tr("pal or ntsc"));
+    }
+
+    if (m_parser.isSet(m_disk)) {
+        DiskSize disk;
+        if (!parseDiskSize(m_parser.value(m_disk), disk))
+            return badValue(m_disk, tr("a whole number of TB or GB from 0 to 50000, such as 4TB or 500GB"));
+        o.disk = disk;
+    }
+
+    const QCommandLineOption* periodOptions[] = {&m_days, &m_weeks, &m_months};
+    const engine::Period periodUnits[] = {engine::Period::Day, engine::Period::Week, engine::Period::Month};
+    QStringList periodsGiven;
+    for (int i = 0; i < 3; ++i) {
+        if (!m_parser.isSet(*periodOptions[i]))
+            continue;
+        periodsGiven << optionName(*periodOptions[i]);
+        ArchivePeriod period;
+        period.unit = periodUnits[i];
+        if (!parseBoundedInt(m_parser.value(*periodOptions[i]), 0, 365, period.count))
+            return badValue(*periodOptions[i], tr("a whole number from 0 to 365"));
+        o.period = period;
+    }
+    if (periodsGiven.size() > 1)
+        return usageError(tr("Only one of --days, --weeks and --months, not %1").arg(periodsGiven.join(tr(" and "))));
+
+    if (m_parser.isSet(m_hours)) {
+        int hours = 0;
+        if (!parseBoundedInt(m_parser.value(m_hours), 0, 24, hours))
+            return badValue(m_hours, tr("a whole number of hours from 0 to 24"));
+        o.hours = hours;
+    }
+
+    if (m_parser.isSet(m_format)) {
+        const QString value = m_parser.value(m_format).toLower();
+        if (value == QLatin1String("table"))
+            o.format = Format::Table;
+        else if (value == QLatin1String("json"))
+            o.format = Format::Json;
+        else if (value == QLatin1String("csv"))
+            o.format = Format::Csv;
+        else
+            return badValue(m_format, tr("table, json or csv"));
+    }
+
+    if (m_parser.isSet(m_save)) {
+        o.savePath = m_parser.value(m_save);
+        if (o.savePath.isEmpty())
+            return usageError(tr("%1 needs a file name").arg(optionName(m_save)));
+        if (o.savePath == QLatin1String("-"))
+            return usageError(tr("%1 writes a file, not standard output").arg(optionName(m_save)));
+    }
+
+    if (m_parser.isSet(m_lang)) {
+        const QString code = m_parser.value(m_lang).toLower();
+        const int number = languageNumber(code);
+        if (number < 0)
+            return badValue(m_lang, tr("en, zh or ru"));
+        o.languageCode = code;
+        o.language = number;
+    }
+    return result;
+}
+
+QString Arguments::languageCode(const QStringList& arguments)
+{
+    QString code;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument == QLatin1String("--lang") && i + 1 < arguments.size())
+            code = arguments.at(++i);
+        else if (argument.startsWith(QLatin1String("--lang=")))
+            code = argument.mid(7);
+    }
+    code = code.toLower();
+    return languageNumber(code) < 0 ? QStringLiteral("en") : code;
+}
+
+int Arguments::languageNumber(const QString& code)
+{
+    for (const Language& language : kLanguages) {
+        if (code == QLatin1String(language.code))
+            return language.number;
+    }
+    return -1;
+}
+
+bool Arguments::parseDiskSize(const QString& text, DiskSize& disk)
+{
+    static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,9})\\s*(TB|GB)?$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(text.trimmed());
+    if (!match.hasMatch())
+        return false;
+    const int size = match.captured(1).toInt();
+    if (size > 50000)
+        return false;
+    disk.size = size;
+    disk.unit = match.captured(2).compare(QLatin1String("GB"), Qt::CaseInsensitive) == 0 ? engine::DiskUnit::GB
+                                                                                          : engine::DiskUnit::TB;
+    return true;
+}
+
+bool Arguments::parseBoundedInt(const QString& text, int low, int high, int& value)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    if (!digits.match(text).hasMatch())
+        return false;
+    const int number = text.toInt();
+    if (number < low || number > high)
+        return false;
+    value = number;
+    return true;
+}
+
+} // namespace cli

@@ -1,0 +1,89 @@
+#pragma once
+#include "engine/Plan.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What velomar-calc was asked, read from its arguments. A flag left out is
+// empty here: for a plan file the plan's own value stays, for a camera list
+// the window's default applies.
+namespace cli {
+
+enum class Format { Table, Json, Csv };
+
+struct DiskSize
+{
+    int size = 4;
+    engine::DiskUnit unit = engine::DiskUnit::TB;
+};
+
+struct ArchivePeriod
+{
+    int count = 1;
+    engine::Period unit = engine::Period::Week;
+};
+
+struct Options
+{
+    QString input;                       // "-" for standard input
+    std::optional<engine::FrameStandard> standard;
+    std::optional<DiskSize> disk;
+    std::optional<ArchivePeriod> period;
+    std::optional<int> hours;            // both the recording-time and the archive hours
+    Format format = Format::Table;
+    QString savePath;
+    QString languageCode = QStringLiteral("en");
+    int language = 0;                    // the window's language number: 0, 1 or 8
+};
+
+enum class ParseStatus { Ok, Help, Version, UsageError };
+
+struct ParseResult
+{
+    ParseStatus status = ParseStatus::Ok;
+    Options options;
+    QString error;                       // for UsageError, translated
+};
+
+class Arguments
+{
+    Q_DECLARE_TR_FUNCTIONS(cli::Arguments)
+public:
+    // The option descriptions are translated here: install the translator
+    // first.
+    Arguments();
+    ParseResult parse(const QStringList& arguments);
+    QString helpText() const;
+
+    // Only the --lang value, looked for before the parse so that the help
+    // and the parser's messages already come in that language; "en" when
+    // it is absent or not one of the languages.
+    static QString languageCode(const QStringList& arguments);
+    // The window's language number for a --lang value, -1 for none.
+    static int languageNumber(const QString& code);
+
+    // "4TB", "500GB" or a bare number of TB, whole numbers 0..50000.
+    static bool parseDiskSize(const QString& text, DiskSize& disk);
+    // Digits only, within low..high.
+    static bool parseBoundedInt(const QString& text, int low, int high, int& value);
+
+private:
+    QCommandLineParser m_parser;
+    QCommandLineOption m_standard;
+    QCommandLineOption m_disk;
+    QCommandLineOption m_days;
+    QCommandLineOption m_weeks;
+    QCommandLineOption m_months;
+    QCommandLineOption m_hours;
+    QCommandLineOption m_format;
+    QCommandLineOption m_save;
+    QCommandLineOption m_lang;
+    QCommandLineOption m_help;
+    QCommandLineOption m_version;
+};
+
+} // namespace cli

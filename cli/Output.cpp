@@ -1,0 +1,467 @@
+#include "cli/Output.h"
+
+#include "engine/CameraList.h"
+
+#include <QLocale>
+#include <QVector>
+
+#include <cmath>
+
+namespace cli {
+
+namespace {
+
+// A JSON writer that keeps the keys in the order written (QJsonObject sorts
+// them), indented two spaces.
+class JsonWriter
+{
+public:
+    void beginObject() { open('{'); }
+    void endObject() { close('}'); }
+    void beginArray() { open('['); }
+    void endArray() { close(']'); }
+
+    void key(const char* name)
+    {
+        separate();
+        m_out += quoted(QString::fromLatin1(name)).toUtf8() + ": ";
+        m_afterKey = true;
+    }
+    void value(const QString& text)
+    {
+        separate();
+        m_out += quoted(text).toUtf8();
+    }
+    void value(const char* text) { value(QString::fromLatin1(text)); }
+    void value(double number)
+    {
+        separate();
+        m_out += Output::number(number).toLatin1();
+    }
+    void value(int number) { value(double(number)); }
+    void value(qint64 number)
+    {
+        separate();
+        m_out += QByteArray::number(number);
+    }
+
+    QByteArray result() const { return m_out + '\n'; }
+
+private:
+    struct Level
+    {
+        int items = 0;
+    };
+
+    void separate()
+    {
+        if (m_afterKey) {
+            m_afterKey = false;
+            return;
+        }
+        if (m_levels.isEmpty())
+            return;
+        if (m_levels.last().items++ > 0)
+            m_out += ',';
+        m_out += '\n' + QByteArray(2 * m_levels.size(), ' ');
+    }
+    void open(char bracket)
+    {
+        separate();
+        m_out += bracket;
+        m_levels.append(Level());
+    }
+    void close(char bracket)
+    {
+        const bool empty = m_levels.takeLast().items == 0;
+        if (!empty)
+            m_out += '\n' + QByteArray(2 * m_levels.size(), ' ');
+        m_out += bracket;
+    }
+
+    static QString quoted(const QString& text)
+    {
+        QString out = QStringLiteral("\"");
+        for (const QChar c : text) {
+            switch (c.unicode()) {
+            case '"':
+                out += QLatin1String("\\\"");
+                break;
+            case '\\':
+                out += QLatin1String("\\\\");
+                break;
+            case '\n':
+                out += QLatin1String("\\n");
+                break;
+            case '\r':
+                out += QLatin1String("\\r");
+                break;
+            case '\t':
+                out += QLatin1String("\\t");
+                break;
+            default:
+                if (c.unicode() < 0x20)
+                    out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+                else
+                    out += c;
+            }
+        }
+        return out + QLatin1Char('"');
+    }
+
+    QByteArray m_out;
+    QVector<Level> m_levels;
+    bool m_afterKey = false;
+};
+
+const char* complexityName(engine::Complexity complexity)
+{
+    switch (complexity) {
+    case engine::Complexity::Low:
+        return "low";
+    case engine::Complexity::High:
+        return "high";
+    case engine::Complexity::Medium:
+        break;
+    }
+    return "medium";
+}
+
+const char* usageName(engine::Usage usage)
+{
+    switch (usage) {
+    case engine::Usage::LiveView:
+        return "live";
+    case engine::Usage::Recording:
+        return "record";
+    case engine::Usage::Both:
+        break;
+    }
+    return "both";
+}
+
+const char* periodName(engine::Period period)
+{
+    switch (period) {
+    case engine::Period::Day:
+        return "day";
+    case engine::Period::Month:
+        return "month";
+    case engine::Period::Week:
+        break;
+    }
+    return "week";
+}
+
+// The whole need in GB, as the JSON carries it: 0 when the window shows
+// nothing (beyond its limits the figure is cleared).
+qint64 requiredGigabytes(const engine::RequiredDisk& disk)
+{
+    if (!(disk.gigabytes > 0) || !std::isfinite(disk.gigabytes))
+        return 0;
+    return static_cast<qint64>(std::ceil(disk.gigabytes));
+}
+
+// Splits written CSV into its records, a quoted field's line breaks
+// included, each with its line end.
+QVector<QByteArray> csvRecords(const QByteArray& text)
+{
+    QVector<QByteArray> records;
+    bool quoted = false;
+    int start = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        const char c = text.at(i);
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == '\n' && !quoted) {
+            records.append(text.mid(start, i + 1 - start));
+            start = i + 1;
+        }
+    }
+    if (start < text.size())
+        records.append(text.mid(start));
+    return records;
+}
+
+// A cell of the table: control characters would break the alignment.
+QString cell(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = QLatin1Char(' ');
+    }
+    return out;
+}
+
+QString padded(const QString& text, int width, bool right)
+{
+    const QString fill(qMax(0, width - Output::displayWidth(text)), QLatin1Char(' '));
+    return right ? fill + text : text + fill;
+}
+
+} // namespace
+
+QString Output::number(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    if (value == std::trunc(value) && std::fabs(value) < 9007199254740992.0)
+        return QString::number(static_cast<qint64>(value));
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString Output::diskText(const engine::CalculatorInputs& inputs)
+{
+    return QString::number(inputs.diskSize)
+        + (inputs.diskUnit == engine::DiskUnit::TB ? QStringLiteral("TB") : QStringLiteral("GB"));
+}
+
+QString Output::requiredText(const engine::RequiredDisk& disk)
+{
+    return QString::number(disk.value) + (disk.terabytes ? QStringLiteral(" TB") : QStringLiteral(" GB"));
+}
+
+QString Output::liveViewText(const engine::RateFigure& figure)
+{
+    return engine::formatRateValue(figure) + QLatin1Char(' ') + engine::rateUnitName(figure.unit);
+}
+
+int Output::displayWidth(const QString& text)
+{
+    int width = 0;
+    for (const char32_t u : text.toUcs4()) {
+        const QChar::Category category = QChar::category(u);
+        if (category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing || u == 0x200B)
+            continue;
+        const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0x303E) || (u >= 0x3041 && u <= 0x33FF)
+                          || (u >= 0x3400 && u <= 0x4DBF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xA000 && u <= 0xA4CF)
+                          || (u >= 0xAC00 && u <= 0xD7A3) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F)
+                          || (u >= 0xFF00 && u <= 0xFF60) || (u >= 0xFFE0 && u <= 0xFFE6) || (u >= 0x1F300 && u <= 0x1F64F)
+                          || (u >= 0x20000 && u <= 0x3FFFD);
+        width += wide ? 2 : 1;
+    }
+    return width;
+}
+
+QByteArray Output::json(const engine::Plan& plan, const engine::PlanFigures& figures)
+{
+    JsonWriter w;
+    w.beginObject();
+
+    w.key("groups");
+    w.beginArray();
+    for (const engine::PlanGroup& g : plan.groups) {
+        w.beginObject();
+        w.key("name");
+        w.value(g.name);
+        w.key("type");
+        w.value(g.type);
+        w.key("count");
+        w.value(g.count);
+        w.key("encoding");
+        w.value(g.encoding);
+        w.key("resolution");
+        w.value(g.resolution);
+        w.key("fps");
+        w.value(g.frameRate);
+        w.key("scene");
+        w.value(g.scene);
+        w.key("complexity");
+        w.value(complexityName(g.complexity));
+        w.key("bitrate_kbps");
+        w.value(g.bitrateKbps);
+        w.key("bitrate_source");
+        w.value(g.bitrateTyped ? "typed" : "recommended");
+        w.key("usage");
+        w.value(usageName(g.usage));
+        w.endObject();
+    }
+    w.endArray();
+
+    const engine::Totals& t = figures.totals;
+    w.key("totals");
+    w.beginObject();
+    w.key("channels");
+    w.value(t.channelCount);
+    w.key("ipc");
+    w.value(t.ipcCount);
+    w.key("dvr");
+    w.value(t.dvrCount);
+    w.key("recording_kbps");
+    w.value(t.recordingKbps);
+    w.key("live_view_kbps");
+    w.value(t.liveViewKbps);
+    w.key("live_view_text");
+    w.value(liveViewText(figures.liveView));
+    w.endObject();
+
+    const engine::CalculatorInputs& in = plan.calculator;
+    w.key("time");
+    w.beginObject();
+    w.key("disk");
+    w.value(diskText(in));
+    w.key("hours_per_day");
+    w.value(in.timeHoursPerDay);
+    w.key("days");
+    w.value(figures.time.days);
+    w.key("weeks");
+    w.value(figures.time.weeks);
+    w.key("months");
+    w.value(figures.time.months);
+    w.endObject();
+
+    w.key("disk");
+    w.beginObject();
+    w.key("period");
+    w.beginObject();
+    w.key("count");
+    w.value(in.archivePeriods);
+    w.key("unit");
+    w.value(periodName(in.archiveUnit));
+    w.endObject();
+    w.key("hours_per_day");
+    w.value(in.archiveHoursPerDay);
+    w.key("required_gb");
+    w.value(requiredGigabytes(figures.disk));
+    w.key("required_text");
+    w.value(requiredText(figures.disk));
+    w.endObject();
+
+    w.endObject();
+    return w.result();
+}
+
+QByteArray Output::csv(const engine::Plan& plan)
+{
+    const QVector<QByteArray> records = csvRecords(engine::writeCameraList(plan.groups));
+    QByteArray out;
+    // The writer's header first, then one record per group; a record that
+    // is neither (a preamble, should the writer ever add one) passes as it is.
+    const int header = records.size() - plan.groups.size() - 1;
+    for (int i = 0; i < records.size(); ++i) {
+        QByteArray record = records.at(i);
+        const bool endsLine = record.endsWith('\n');
+        if (endsLine)
+            record.chop(record.endsWith("\r\n") ? 2 : 1);
+        if (i == header) {
+            record += ",total_kbps";
+        } else if (i > header && header >= 0) {
+            const engine::PlanGroup& g = plan.groups.at(i - header - 1);
+            record += ',' + number(g.count * g.bitrateKbps).toLatin1();
+        }
+        out += record + '\n';
+    }
+    return out;
+}
+
+QString Output::table(const engine::Plan& plan, const engine::PlanFigures& figures)
+{
+    auto complexityText = [](engine::Complexity c) {
+        switch (c) {
+        case engine::Complexity::Low:
+            return tr("low");
+        case engine::Complexity::High:
+            return tr("high");
+        case engine::Complexity::Medium:
+            break;
+        }
+        return tr("medium");
+    };
+    auto usageText = [](engine::Usage u) {
+        switch (u) {
+        case engine::Usage::LiveView:
+            return tr("live view");
+        case engine::Usage::Recording:
+            return tr("recording");
+        case engine::Usage::Both:
+            break;
+        }
+        return tr("both");
+    };
+
+    // The groups, one row each; numbers right-aligned.
+    const QStringList headings = {tr("#"),          tr("Name"),       tr("Type"),    tr("Count"),
+                                  tr("Encoding"),   tr("Resolution"), tr("FPS / scene"), tr("Complexity"),
+                                  tr("kbps each"),  tr("Usage"),      tr("Total kbps")};
+    const QVector<bool> right = {true, false, false, true, false, false, false, false, true, false, true};
+    QVector<QStringList> rows;
+    rows.append(headings);
+    for (int i = 0; i < plan.groups.size(); ++i) {
+        const engine::PlanGroup& g = plan.groups.at(i);
+        QString bitrate = number(g.bitrateKbps);
+        if (g.bitrateTyped)
+            bitrate += QLatin1Char('*');
+        rows.append({QString::number(i + 1), cell(g.name), cell(g.type), QString::number(g.count), cell(g.encoding),
+                     cell(g.resolution), cell(g.scene.isEmpty() ? g.frameRate : g.scene),
+                     complexityText(g.complexity), bitrate, usageText(g.usage), number(g.count * g.bitrateKbps)});
+    }
+    QVector<int> widths(headings.size(), 0);
+    for (const QStringList& row : rows) {
+        for (int c = 0; c < row.size(); ++c)
+            widths[c] = qMax(widths[c], displayWidth(row.at(c)));
+    }
+
+    QString out;
+    out += (plan.standard == engine::FrameStandard::Ntsc ? tr("Channel groups (NTSC)") : tr("Channel groups (PAL)"))
+         + QLatin1Char('\n');
+    for (int r = 0; r < rows.size(); ++r) {
+        QString line;
+        for (int c = 0; c < rows.at(r).size(); ++c) {
+            if (c > 0)
+                line += QLatin1String("  ");
+            line += padded(rows.at(r).at(c), widths.at(c), right.at(c));
+        }
+        // No trailing blanks from the last column.
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        out += line + QLatin1Char('\n');
+        if (r == 0) {
+            int total = 0;
+            for (int w : widths)
+                total += w;
+            out += QString(total + 2 * (widths.size() - 1), QLatin1Char('-')) + QLatin1Char('\n');
+        }
+    }
+    bool anyTyped = false;
+    for (const engine::PlanGroup& g : plan.groups)
+        anyTyped = anyTyped || g.bitrateTyped;
+    if (anyTyped)
+        out += tr("* typed rather than recommended") + QLatin1Char('\n');
+
+    // The figures as label and value.
+    const engine::Totals& t = figures.totals;
+    const engine::CalculatorInputs& in = plan.calculator;
+    QString period;
+    switch (in.archiveUnit) {
+    case engine::Period::Day:
+        period = tr("%n day(s)", nullptr, in.archivePeriods);
+        break;
+    case engine::Period::Week:
+        period = tr("%n week(s)", nullptr, in.archivePeriods);
+        break;
+    case engine::Period::Month:
+        period = tr("%n month(s)", nullptr, in.archivePeriods);
+        break;
+    }
+    const QVector<QPair<QString, QString>> figuresRows = {
+        {tr("Channels (live view)"), tr("%1 (IPC %2, DVR %3)").arg(t.channelCount).arg(t.ipcCount).arg(t.dvrCount)},
+        {tr("Recording bandwidth"), number(t.recordingKbps) + QStringLiteral(" kbps")},
+        {tr("Live-view bandwidth"), liveViewText(figures.liveView)},
+        {tr("Recording time on %1 at %2 h a day").arg(diskText(in)).arg(in.timeHoursPerDay),
+         tr("%1, %2, %3")
+             .arg(tr("%n day(s)", nullptr, int(qMin<qint64>(figures.time.days, 1 << 30))),
+                  tr("%n week(s)", nullptr, figures.time.weeks), tr("%n month(s)", nullptr, figures.time.months))},
+        {tr("Disk for %1 at %2 h a day").arg(period).arg(in.archiveHoursPerDay), requiredText(figures.disk)},
+    };
+    int labelWidth = 0;
+    for (const auto& row : figuresRows)
+        labelWidth = qMax(labelWidth, displayWidth(row.first));
+    out += QLatin1Char('\n');
+    for (const auto& row : figuresRows)
+        out += padded(row.first + QLatin1Char(':'), labelWidth + 1, false) + QLatin1String("  ") + row.second
+             + QLatin1Char('\n');
+    return out;
+}
+
+} // namespace cli

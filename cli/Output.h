@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/Figures.h"
+#include "engine/Plan.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+
+// The three ways velomar-calc prints a plan and its figures. Each returns
+// the whole text, so nothing is printed before everything has succeeded.
+namespace cli {
+
+class Output
+{
+    Q_DECLARE_TR_FUNCTIONS(cli::Output)
+public:
+    // One JSON object: groups, totals, time, disk. Keys and values stay in
+    // English whatever the language, for scripts.
+    static QByteArray json(const engine::Plan& plan, const engine::PlanFigures& figures);
+    // Aligned columns for a terminal, in the language of the messages.
+    static QString table(const engine::Plan& plan, const engine::PlanFigures& figures);
+    // The camera-list columns plus each group's total_kbps.
+    static QByteArray csv(const engine::Plan& plan);
+
+    // The texts the window shows and the JSON carries.
+    static QString diskText(const engine::CalculatorInputs& inputs);          // "4TB"
+    static QString requiredText(const engine::RequiredDisk& disk);            // "80 GB", "3 TB"
+    static QString liveViewText(const engine::RateFigure& figure);            // "12.5 Mbps"
+    // A figure as a JSON number: whole values without a decimal point.
+    static QString number(double value);
+    // Columns a text takes on a terminal: East Asian wide characters two,
+    // combining marks none.
+    static int displayWidth(const QString& text);
+};
+
+} // namespace cli

@@ -1,0 +1,940 @@
+#include "engine/CameraList.h"
+
+#include "engine/BitrateTable.h"
+#include "engine/Catalogue.h"
+#include "engine/Rules.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+enum Column { Name, Count, Type, Encoding, Resolution, Fps, ComplexityColumn, Bitrate, UsageColumn, ColumnCount };
+
+// The header names, also the order an export writes.
+const char* const kColumnNames[ColumnCount] = {"name",       "count", "type",         "encoding", "resolution",
+                                               "fps",        "complexity", "bitrate_kbps", "usage"};
+
+constexpr int kMinCount = 1;
+constexpr int kMaxCount = 1024;
+constexpr int kMinBitrate = 1;
+constexpr int kMaxBitrate = 204800;
+// A header of thousands of unknown columns would otherwise bury the one
+// message that matters under as many warnings.
+constexpr int kMaxWarnings = 20;
+
+QString columnName(int column)
+{
+    return QString::fromLatin1(kColumnNames[column]);
+}
+
+// ---------------------------------------------------------------- text cells
+
+// Spreadsheets run a cell starting with one of these as a formula.
+bool startsFormula(QChar c)
+{
+    return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@');
+}
+
+// True for apostrophes followed by a formula character: the cells an export
+// guards. Counting every leading apostrophe keeps guarding and unguarding
+// exact inverses, so a name that itself starts with "'=" survives.
+bool needsFormulaGuard(const QString& cell)
+{
+    int i = 0;
+    while (i < cell.size() && cell.at(i) == QLatin1Char('\''))
+        ++i;
+    return i < cell.size() && startsFormula(cell.at(i));
+}
+
+QString unguardFormula(const QString& cell)
+{
+    if (cell.startsWith(QLatin1Char('\'')) && needsFormulaGuard(cell))
+        return cell.mid(1);
+    return cell;
+}
+
+QString guardFormula(const QString& cell)
+{
+    return needsFormulaGuard(cell) ? QLatin1Char('\'') + cell : cell;
+}
+
+// Strictly well-formed UTF-8 (no overlong forms, surrogates or code points
+// beyond U+10FFFF); the offset of the first byte that is not, or -1.
+qsizetype firstInvalidUtf8(const QByteArray& bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int length;
+        char32_t code;
+        char32_t least;
+        if ((c & 0xE0) == 0xC0) {
+            length = 2;
+            code = c & 0x1F;
+            least = 0x80;
+        } else if ((c & 0xF0) == 0xE0) {
+            length = 3;
+            code = c & 0x0F;
+            least = 0x800;
+        } else if ((c & 0xF8) == 0xF0) {
+            length = 4;
+            code = c & 0x07;
+            least = 0x10000;
+        } else {
+            return i;
+        }
+        if (n - i < length)
+            return i;
+        for (int k = 1; k < length; ++k) {
+            const unsigned char d = p[i + k];
+            if ((d & 0xC0) != 0x80)
+                return i;
+            code = (code << 6) | (d & 0x3F);
+        }
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return i;
+        i += length;
+    }
+    return -1;
+}
+
+// Decoded text with CRLF line ends made LF and a byte-order mark dropped.
+QString decode(QByteArray bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text;
+}
+
+// ---------------------------------------------------------------- records
+
+struct Field
+{
+    QString text;
+    int line = 0;   // where the field starts
+};
+
+struct Record
+{
+    QVector<Field> fields;
+    int line = 0;
+
+    bool isBlank() const
+    {
+        for (const Field& field : fields) {
+            if (!field.text.trimmed().isEmpty())
+                return false;
+        }
+        return true;
+    }
+};
+
+enum class Quoting { Fine, Unterminated, TextAfterQuote };
+
+// Splits text (LF line ends) into records: quoted fields hold separators,
+// doubled quotes and line breaks; blanks before an opening quote and after a
+// closing one are allowed, anything else after a closing quote is broken
+// quoting. A quote inside an unquoted field is an ordinary character.
+class RecordReader
+{
+public:
+    RecordReader(const QString& text, QChar separator)
+        : m_text(text)
+        , m_separator(separator)
+    {
+    }
+
+    // The next record; false at the end of the text. On broken quoting the
+    // record holds what was read up to it and quoting() says what broke.
+    bool next(Record& record)
+    {
+        record.fields.clear();
+        record.line = m_line;
+        if (m_pos >= m_text.size())
+            return false;
+        enum class State { Start, Unquoted, Quoted, AfterQuote } state = State::Start;
+        Field field;
+        field.line = m_line;
+        auto finishField = [&]() {
+            record.fields.append(field);
+            field = Field();
+            field.line = m_line;
+            state = State::Start;
+        };
+        const qsizetype n = m_text.size();
+        while (m_pos < n) {
+            const QChar c = m_text.at(m_pos++);
+            switch (state) {
+            case State::Start:
+                if (c == QLatin1Char('"')) {
+                    field.text.clear();
+                    state = State::Quoted;
+                    break;
+                }
+                if (c == QLatin1Char(' ') || c == QLatin1Char('\t')) {
+                    field.text += c;
+                    break;
+                }
+                state = State::Unquoted;
+                [[fallthrough]];
+            case State::Unquoted:
+                if (c == m_separator) {
+                    finishField();
+                } else if (c == QLatin1Char('\n')) {
+                    ++m_line;
+                    record.fields.append(field);
+                    return true;
+                } else {
+                    field.text += c;
+                }
+                break;
+            case State::Quoted:
+                if (c == QLatin1Char('"')) {
+                    if (m_pos < n && m_text.at(m_pos) == QLatin1Char('"')) {
+                        field.text += c;
+                        ++m_pos;
+                    } else {
+                        state = State::AfterQuote;
+                    }
+                    break;
+                }
+                if (c == QLatin1Char('\n'))
+                    ++m_line;
+                field.text += c;
+                break;
+            case State::AfterQuote:
+                if (c == m_separator) {
+                    finishField();
+                } else if (c == QLatin1Char('\n')) {
+                    ++m_line;
+                    record.fields.append(field);
+                    return true;
+                } else if (c != QLatin1Char(' ') && c != QLatin1Char('\t')) {
+                    m_quoting = Quoting::TextAfterQuote;
+                    m_brokenLine = m_line;
+                    record.fields.append(field);
+                    m_pos = n;
+                    return true;
+                }
+                break;
+            }
+        }
+        if (state == State::Quoted) {
+            m_quoting = Quoting::Unterminated;
+            m_brokenLine = field.line;
+        }
+        record.fields.append(field);
+        return true;
+    }
+
+    Quoting quoting() const { return m_quoting; }
+    int brokenLine() const { return m_brokenLine; }
+
+private:
+    const QString& m_text;
+    QChar m_separator;
+    qsizetype m_pos = 0;
+    int m_line = 1;
+    Quoting m_quoting = Quoting::Fine;
+    int m_brokenLine = 0;
+};
+
+// The header decides the separator: whichever of comma and semicolon it holds
+// more of outside quotes (a comma when neither). Lines before it that hold
+// nothing but blanks and separators are passed over, as the reader skips them.
+QChar detectSeparator(const QString& text)
+{
+    int commas = 0;
+    int semicolons = 0;
+    bool content = false;
+    bool quoted = false;
+    for (const QChar c : text) {
+        if (quoted) {
+            if (c == QLatin1Char('"'))
+                quoted = false;
+            continue;
+        }
+        if (c == QLatin1Char('"')) {
+            quoted = true;
+            content = true;
+        } else if (c == QLatin1Char(',')) {
+            ++commas;
+        } else if (c == QLatin1Char(';')) {
+            ++semicolons;
+        } else if (c == QLatin1Char('\n')) {
+            if (content)
+                break;
+            commas = semicolons = 0;
+        } else if (!c.isSpace()) {
+            content = true;
+        }
+    }
+    return semicolons > commas ? QLatin1Char(';') : QLatin1Char(',');
+}
+
+// ---------------------------------------------------------------- values
+
+// A whole number in ASCII digits; `tooLarge` when it has more digits than any
+// value in range could.
+bool parseWholeNumber(const QString& text, int& value, bool& tooLarge)
+{
+    tooLarge = false;
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    QString digits = text;
+    while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    if (digits.size() > 9) {
+        tooLarge = true;
+        return true;
+    }
+    value = digits.toInt();
+    return true;
+}
+
+// The entry of `list` matching `text` without regard to case, preferring an
+// exact match; empty when none does.
+QString findIgnoringCase(const QStringList& list, const QString& text)
+{
+    if (list.contains(text))
+        return text;
+    for (const QString& entry : list) {
+        if (entry.compare(text, Qt::CaseInsensitive) == 0)
+            return entry;
+    }
+    return QString();
+}
+
+QString complexityName(Complexity complexity)
+{
+    switch (complexity) {
+    case Complexity::Low:
+        return QStringLiteral("low");
+    case Complexity::High:
+        return QStringLiteral("high");
+    case Complexity::Medium:
+        break;
+    }
+    return QStringLiteral("medium");
+}
+
+QString usageName(Usage usage)
+{
+    switch (usage) {
+    case Usage::LiveView:
+        return QStringLiteral("live");
+    case Usage::Recording:
+        return QStringLiteral("record");
+    case Usage::Both:
+        break;
+    }
+    return QStringLiteral("both");
+}
+
+QString standardName(FrameStandard standard)
+{
+    return standard == FrameStandard::Ntsc ? QStringLiteral("NTSC") : QStringLiteral("PAL");
+}
+
+QString listed(const QStringList& values)
+{
+    return values.join(QLatin1String(", "));
+}
+
+// Reading a list asks the catalogue about many encodings, which moves the
+// shared table's current encoding and standard; the editor sharing the
+// catalogue finds them as it left them.
+class CatalogueStateKeeper
+{
+public:
+    explicit CatalogueStateKeeper(const Catalogue& catalogue)
+        : m_catalogue(catalogue)
+        , m_encoding(catalogue.table().encoding())
+        , m_standard(catalogue.table().frameStandard())
+    {
+    }
+    ~CatalogueStateKeeper()
+    {
+        if (!m_touched)
+            return;
+        m_catalogue.resolutions(m_encoding, DeviceKind::Ipc);
+        m_catalogue.table().setEncoding(m_encoding);
+        m_catalogue.table().setFrameStandard(m_standard);
+    }
+    void touch() { m_touched = true; }
+
+private:
+    const Catalogue& m_catalogue;
+    QString m_encoding;
+    int m_standard;
+    bool m_touched = false;
+};
+
+// ---------------------------------------------------------------- reading
+
+class ListReader
+{
+public:
+    ListReader(const QString& fileName, const Catalogue& catalogue, FrameStandard standard, int language)
+        : m_file(fileName)
+        , m_catalogue(catalogue)
+        , m_standard(standard)
+        , m_language(language)
+        , m_state(catalogue)
+    {
+        for (int c = 0; c < ColumnCount; ++c)
+            m_columnAt[c] = -1;
+    }
+
+    CameraListResult read(const QByteArray& input);
+
+private:
+    bool fail(int line, const QString& column, const QString& message)
+    {
+        m_result.error.file = m_file;
+        m_result.error.line = line;
+        m_result.error.column = column;
+        m_result.error.message = message;
+        return false;
+    }
+    void warn(int line, const QString& column, const QString& message)
+    {
+        if (m_result.warnings.size() > kMaxWarnings)
+            return;
+        if (m_result.warnings.size() == kMaxWarnings) {
+            m_result.warnings.append(
+                QCoreApplication::translate("engine::CameraList", "%1: further warnings left out").arg(m_file));
+            return;
+        }
+        ReadError warning;
+        warning.file = m_file;
+        warning.line = line;
+        warning.column = column;
+        warning.message = message;
+        m_result.warnings.append(warning.toString());
+    }
+
+    bool readHeader(const Record& record);
+    bool readRow(const Record& record, PlanGroup& group);
+    // A cell of the row: trimmed, the formula guard taken off; empty when the
+    // column is not in the header or the row is short.
+    QString cell(const Record& record, int column) const;
+    int cellLine(const Record& record, int column) const;
+    // The column name an error at field `index` of a row shows.
+    QString nameOfField(int index) const;
+    void reportBrokenUtf8(const QByteArray& bytes, qsizetype offset);
+    const QStringList& resolutionsFor(const QString& encoding, DeviceKind kind);
+
+    QString m_file;
+    const Catalogue& m_catalogue;
+    FrameStandard m_standard;
+    int m_language;
+    CatalogueStateKeeper m_state;
+    CameraListResult m_result;
+
+    QStringList m_header;               // as written, trimmed
+    int m_columnAt[ColumnCount];        // field index of each column, -1 when absent
+    QVector<bool> m_unnamedWarned;
+    QStringList m_encodings;
+    QStringList m_frameRates;
+    QHash<QString, QStringList> m_resolutions;
+};
+
+QString ListReader::cell(const Record& record, int column) const
+{
+    const int index = m_columnAt[column];
+    if (index < 0 || index >= record.fields.size())
+        return QString();
+    return unguardFormula(record.fields.at(index).text.trimmed());
+}
+
+int ListReader::cellLine(const Record& record, int column) const
+{
+    const int index = m_columnAt[column];
+    if (index < 0 || index >= record.fields.size())
+        return record.line;
+    return record.fields.at(index).line;
+}
+
+QString ListReader::nameOfField(int index) const
+{
+    const QString name = m_header.value(index);
+    return name.isEmpty() ? QString::number(index + 1) : name;
+}
+
+const QStringList& ListReader::resolutionsFor(const QString& encoding, DeviceKind kind)
+{
+    const QString key = encoding + QLatin1Char('\n') + QString::number(int(kind));
+    auto found = m_resolutions.find(key);
+    if (found == m_resolutions.end()) {
+        m_state.touch();
+        found = m_resolutions.insert(key, m_catalogue.resolutions(encoding, kind));
+    }
+    return *found;
+}
+
+void ListReader::reportBrokenUtf8(const QByteArray& bytes, qsizetype offset)
+{
+    const int line = int(bytes.left(offset).count('\n')) + 1;
+    // The text up to the bad byte tells which field it is in; a marker stands
+    // for the byte so that a field just begun is counted.
+    const QString before = decode(bytes.left(offset)) + QLatin1Char('x');
+    RecordReader records(before, detectSeparator(before));
+    Record record;
+    QStringList header;
+    bool haveHeader = false;
+    bool inHeader = false;
+    int index = -1;
+    while (records.next(record)) {
+        index = int(record.fields.size()) - 1;
+        inHeader = false;
+        if (!haveHeader && !record.isBlank()) {
+            haveHeader = true;
+            inHeader = true;
+            for (const Field& field : std::as_const(record.fields))
+                header.append(field.text.trimmed());
+        }
+    }
+    QString column;
+    if (haveHeader && !inHeader && index >= 0)
+        column = header.value(index).isEmpty() ? QString::number(index + 1) : header.value(index);
+    fail(line, column,
+         QCoreApplication::translate("engine::CameraList",
+                                     "the text is not valid UTF-8; save the list as \"CSV UTF-8\""));
+}
+
+bool ListReader::readHeader(const Record& record)
+{
+    for (int c = 0; c < ColumnCount; ++c)
+        m_columnAt[c] = -1;
+    m_header.clear();
+    for (const Field& field : record.fields)
+        m_header.append(unguardFormula(field.text.trimmed()));
+    m_unnamedWarned = QVector<bool>(m_header.size(), false);
+
+    for (int i = 0; i < m_header.size(); ++i) {
+        const QString& name = m_header.at(i);
+        if (name.isEmpty())
+            continue;
+        int column = -1;
+        for (int c = 0; c < ColumnCount; ++c) {
+            if (name.compare(QLatin1String(kColumnNames[c]), Qt::CaseInsensitive) == 0)
+                column = c;
+        }
+        if (column < 0) {
+            warn(record.line, name,
+                 QCoreApplication::translate("engine::CameraList", "unknown column, ignored"));
+            continue;
+        }
+        if (m_columnAt[column] >= 0)
+            return fail(record.line, columnName(column),
+                        QCoreApplication::translate("engine::CameraList",
+                                                    "the column appears twice in the header (columns %1 and %2)")
+                            .arg(m_columnAt[column] + 1)
+                            .arg(i + 1));
+        m_columnAt[column] = i;
+    }
+    for (int column : {Name, Count}) {
+        if (m_columnAt[column] < 0)
+            return fail(record.line, columnName(column),
+                        QCoreApplication::translate("engine::CameraList",
+                                                    "the header has no such column, and every list needs it; "
+                                                    "the first row must name the columns"));
+    }
+    return true;
+}
+
+bool ListReader::readRow(const Record& record, PlanGroup& group)
+{
+    for (int i = 0; i < record.fields.size(); ++i) {
+        const Field& field = record.fields.at(i);
+        if (field.text.trimmed().isEmpty())
+            continue;
+        if (i >= m_header.size())
+            return fail(field.line, QString::number(i + 1),
+                        QCoreApplication::translate("engine::CameraList",
+                                                    "the row has more fields than the header has columns (%1); "
+                                                    "a separator inside a value needs quotes")
+                            .arg(m_header.size()));
+        if (m_header.at(i).isEmpty() && !m_unnamedWarned.at(i)) {
+            m_unnamedWarned[i] = true;
+            warn(field.line, QString::number(i + 1),
+                 QCoreApplication::translate("engine::CameraList", "the column has no name; its values are ignored"));
+        }
+    }
+
+    // name
+    group.name = cell(record, Name);
+    if (group.name.isEmpty())
+        return fail(cellLine(record, Name), columnName(Name),
+                    QCoreApplication::translate("engine::CameraList", "every group needs a name"));
+
+    // count
+    const QString count = cell(record, Count);
+    if (count.isEmpty())
+        return fail(cellLine(record, Count), columnName(Count),
+                    QCoreApplication::translate("engine::CameraList", "every group needs a channel count"));
+    bool tooLarge = false;
+    if (!parseWholeNumber(count, group.count, tooLarge))
+        return fail(cellLine(record, Count), columnName(Count),
+                    QCoreApplication::translate("engine::CameraList", "'%1' is not a whole number").arg(count));
+    if (tooLarge || group.count < kMinCount || group.count > kMaxCount)
+        return fail(cellLine(record, Count), columnName(Count),
+                    QCoreApplication::translate("engine::CameraList", "%1 channels is out of range; use %2 to %3")
+                        .arg(count)
+                        .arg(kMinCount)
+                        .arg(kMaxCount));
+
+    // type
+    const QString type = cell(record, Type);
+    DeviceKind kind = DeviceKind::Ipc;
+    if (type.compare(QLatin1String("DVR"), Qt::CaseInsensitive) == 0)
+        kind = DeviceKind::Dvr;
+    else if (!type.isEmpty() && type.compare(QLatin1String("IPC"), Qt::CaseInsensitive) != 0)
+        return fail(cellLine(record, Type), columnName(Type),
+                    QCoreApplication::translate("engine::CameraList", "unknown type '%1'; use IPC or DVR").arg(type));
+    group.type = deviceTypeName(kind);
+
+    // encoding
+    const QString encoding = cell(record, Encoding);
+    if (encoding.isEmpty()) {
+        if (m_encodings.isEmpty())
+            return fail(cellLine(record, Encoding), columnName(Encoding),
+                        QCoreApplication::translate("engine::CameraList",
+                                                    "the program's data offers no encoding to default to"));
+        group.encoding = m_encodings.constFirst();
+    } else {
+        group.encoding = findIgnoringCase(m_encodings, encoding);
+        if (group.encoding.isEmpty())
+            return fail(cellLine(record, Encoding), columnName(Encoding),
+                        QCoreApplication::translate("engine::CameraList", "unknown encoding '%1'; use one of: %2")
+                            .arg(encoding, listed(m_encodings)));
+    }
+
+    // resolution
+    const QStringList& resolutions = resolutionsFor(group.encoding, kind);
+    const QString resolution = cell(record, Resolution);
+    if (resolutions.isEmpty())
+        return fail(cellLine(record, Resolution), columnName(Resolution),
+                    QCoreApplication::translate("engine::CameraList", "the encoding %1 offers no resolution for %2")
+                        .arg(group.encoding, group.type));
+    if (resolution.isEmpty()) {
+        group.resolution = resolutions.constFirst();
+    } else {
+        group.resolution = findIgnoringCase(resolutions, resolution);
+        if (group.resolution.isEmpty())
+            return fail(cellLine(record, Resolution), columnName(Resolution),
+                        QCoreApplication::translate("engine::CameraList",
+                                                    "unknown resolution '%1' for %2 %3; use one of: %4")
+                            .arg(resolution, group.type, group.encoding, listed(resolutions)));
+    }
+
+    // fps
+    const QString fps = cell(record, Fps);
+    if (fps.isEmpty()) {
+        if (m_frameRates.size() <= kDefaultFrameRatePosition)
+            return fail(cellLine(record, Fps), columnName(Fps),
+                        QCoreApplication::translate("engine::CameraList",
+                                                    "the program's data offers no frame rate to default to"));
+        group.frameRate = m_frameRates.at(kDefaultFrameRatePosition);
+    } else {
+        if (!m_frameRates.contains(fps))
+            return fail(cellLine(record, Fps), columnName(Fps),
+                        QCoreApplication::translate("engine::CameraList",
+                                                    "frame rate '%1' is not offered under %2; use one of: %3")
+                            .arg(fps, standardName(m_standard), listed(m_frameRates)));
+        group.frameRate = fps;
+    }
+
+    // complexity
+    const QString complexity = cell(record, ComplexityColumn).toLower();
+    if (complexity.isEmpty() || complexity == QLatin1String("medium"))
+        group.complexity = Complexity::Medium;
+    else if (complexity == QLatin1String("low"))
+        group.complexity = Complexity::Low;
+    else if (complexity == QLatin1String("high"))
+        group.complexity = Complexity::High;
+    else
+        return fail(cellLine(record, ComplexityColumn), columnName(ComplexityColumn),
+                    QCoreApplication::translate("engine::CameraList",
+                                                "unknown complexity '%1'; use low, medium or high")
+                        .arg(cell(record, ComplexityColumn)));
+
+    // usage
+    const QString usage = cell(record, UsageColumn).toLower();
+    if (usage.isEmpty() || usage == QLatin1String("both"))
+        group.usage = Usage::Both;
+    else if (usage == QLatin1String("live"))
+        group.usage = Usage::LiveView;
+    else if (usage == QLatin1String("record"))
+        group.usage = Usage::Recording;
+    else
+        return fail(cellLine(record, UsageColumn), columnName(UsageColumn),
+                    QCoreApplication::translate("engine::CameraList", "unknown usage '%1'; use live, record or both")
+                        .arg(cell(record, UsageColumn)));
+
+    // bitrate_kbps
+    const QString bitrate = cell(record, Bitrate);
+    if (bitrate.isEmpty()) {
+        int kbps = 0;
+        m_state.touch();
+        if (!m_catalogue.recommend(group, m_standard, kbps) || kbps <= 0)
+            return fail(cellLine(record, Bitrate), columnName(Bitrate),
+                        QCoreApplication::translate("engine::CameraList",
+                                                    "no bitrate is recommended for %1 %2 at %3 fps; "
+                                                    "give one in bitrate_kbps")
+                            .arg(group.encoding, group.resolution, group.frameRate));
+        group.bitrateKbps = kbps;
+        group.bitrateTyped = false;
+    } else {
+        int kbps = 0;
+        if (!parseWholeNumber(bitrate, kbps, tooLarge))
+            return fail(cellLine(record, Bitrate), columnName(Bitrate),
+                        QCoreApplication::translate("engine::CameraList", "'%1' is not a whole number of kbps")
+                            .arg(bitrate));
+        if (tooLarge || kbps < kMinBitrate || kbps > kMaxBitrate)
+            return fail(cellLine(record, Bitrate), columnName(Bitrate),
+                        QCoreApplication::translate("engine::CameraList", "%1 kbps is out of range; use %2 to %3")
+                            .arg(bitrate)
+                            .arg(kMinBitrate)
+                            .arg(kMaxBitrate));
+        group.bitrateKbps = kbps;
+        group.bitrateTyped = true;
+    }
+
+    group.scene.clear();
+    group.remark.clear();
+    return true;
+}
+
+CameraListResult ListReader::read(const QByteArray& input)
+{
+    if (input.size() > kCameraListMaxBytes) {
+        fail(0, QString(),
+             QCoreApplication::translate("engine::CameraList",
+                                         "the file is larger than %1 MiB and is not read; "
+                                         "a camera list is far smaller")
+                 .arg(kCameraListMaxBytes / (1024 * 1024)));
+        return m_result;
+    }
+
+    QByteArray bytes = input;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    const qsizetype broken = firstInvalidUtf8(bytes);
+    if (broken >= 0) {
+        reportBrokenUtf8(bytes, broken);
+        return m_result;
+    }
+
+    const QString text = decode(bytes);
+    m_encodings = m_catalogue.encodings(m_language);
+    m_frameRates = m_catalogue.frameRates(m_standard);
+
+    RecordReader records(text, detectSeparator(text));
+    Record record;
+    bool haveHeader = false;
+    int headerLine = 0;
+    int rows = 0;
+    QVector<PlanGroup> groups;
+    while (records.next(record)) {
+        if (records.quoting() != Quoting::Fine) {
+            // The field that broke is the record's last.
+            const int index = int(record.fields.size()) - 1;
+            const QString column = haveHeader ? nameOfField(index) : QString();
+            fail(records.brokenLine(), column,
+                 records.quoting() == Quoting::Unterminated
+                     ? QCoreApplication::translate("engine::CameraList",
+                                                   "a quote opened here is never closed")
+                     : QCoreApplication::translate("engine::CameraList",
+                                                   "text follows a closing quote; a quote inside a quoted "
+                                                   "value is written twice (\"\")"));
+            return m_result;
+        }
+        if (record.isBlank())
+            continue;
+        if (!haveHeader) {
+            haveHeader = true;
+            headerLine = record.line;
+            if (!readHeader(record)) {
+                m_result.warnings.clear();
+                return m_result;
+            }
+            continue;
+        }
+        if (++rows > kCameraListMaxRows) {
+            fail(record.line, QString(),
+                 QCoreApplication::translate("engine::CameraList", "the list has more than %1 groups")
+                     .arg(kCameraListMaxRows));
+            return m_result;
+        }
+        PlanGroup group;
+        if (!readRow(record, group))
+            return m_result;
+        groups.append(group);
+    }
+
+    if (!haveHeader) {
+        fail(1, QString(),
+             QCoreApplication::translate("engine::CameraList",
+                                         "the file is empty; a camera list starts with a header row "
+                                         "naming its columns, such as name,count"));
+        return m_result;
+    }
+    if (groups.isEmpty())
+        warn(headerLine, QString(), QCoreApplication::translate("engine::CameraList", "the list has no groups"));
+    m_result.groups = groups;
+    return m_result;
+}
+
+// ---------------------------------------------------------------- writing
+
+QString csvCell(const QString& text)
+{
+    if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n'))
+        || text.contains(QLatin1Char('\r'))) {
+        QString quoted = text;
+        quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+        return QLatin1Char('"') + quoted + QLatin1Char('"');
+    }
+    return text;
+}
+
+QString textCell(const QString& text)
+{
+    return csvCell(guardFormula(text));
+}
+
+QString numberCell(double value)
+{
+    // Rates are whole kbps; anything else is written in full rather than
+    // rounded into another value.
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15)
+        return QString::number(qint64(value));
+    return QString::number(value, 'g', 17);
+}
+
+} // namespace
+
+CameraListResult readCameraList(const QByteArray& bytes, const QString& fileName, const Catalogue& catalogue,
+                                FrameStandard standard, int language)
+{
+    ListReader reader(fileName, catalogue, standard, language);
+    CameraListResult result = reader.read(bytes);
+    if (result.error.isError())
+        result.groups.clear();
+    return result;
+}
+
+CameraListResult readCameraListFile(const QString& path, const Catalogue& catalogue, FrameStandard standard,
+                                    int language)
+{
+    CameraListResult result;
+    result.error.file = path;
+    const QFileInfo info(path);
+    // Only regular files: a pipe or a device would never end.
+    if (!info.isFile()) {
+        result.error.message = QCoreApplication::translate("engine::CameraList", "no such file");
+        return result;
+    }
+    if (info.size() > kCameraListMaxBytes) {
+        result.error.message = QCoreApplication::translate("engine::CameraList",
+                                                           "the file is larger than %1 MiB and is not read; "
+                                                           "a camera list is far smaller")
+                                   .arg(kCameraListMaxBytes / (1024 * 1024));
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error.message =
+            QCoreApplication::translate("engine::CameraList", "cannot be read: %1").arg(file.errorString());
+        return result;
+    }
+    // Read in pieces rather than asking for the largest size allowed, which
+    // would set aside 16 MiB for every small list; a file that grew past the
+    // limit meanwhile is still seen, by one byte too many.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(info.size()));
+    char buffer[64 * 1024];
+    while (bytes.size() <= kCameraListMaxBytes) {
+        const qint64 n = file.read(buffer, sizeof buffer);
+        if (n < 0) {
+            result.error.message =
+                QCoreApplication::translate("engine::CameraList", "cannot be read: %1").arg(file.errorString());
+            return result;
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, qsizetype(n));
+    }
+    return readCameraList(bytes, path, catalogue, standard, language);
+}
+
+QByteArray writeCameraList(const QVector<PlanGroup>& groups)
+{
+    QStringList header;
+    for (int c = 0; c < ColumnCount; ++c)
+        header.append(columnName(c));
+    QString text = header.join(QLatin1Char(',')) + QLatin1Char('\n');
+    for (const PlanGroup& group : groups) {
+        // A recommended rate is left for the reading side to recommend again;
+        // a scene group's rate has no frame rate to be recommended from.
+        const bool writeRate = group.bitrateTyped || group.frameRate.isEmpty();
+        const QStringList cells = {
+            textCell(group.name),
+            QString::number(group.count),
+            textCell(group.type),
+            textCell(group.encoding),
+            textCell(group.resolution),
+            textCell(group.frameRate),
+            complexityName(group.complexity),
+            writeRate ? numberCell(group.bitrateKbps) : QString(),
+            usageName(group.usage),
+        };
+        text += cells.join(QLatin1Char(',')) + QLatin1Char('\n');
+    }
+    return text.toUtf8();
+}
+
+bool saveCameraList(const QString& path, const QVector<PlanGroup>& groups, QString* error)
+{
+    const QByteArray bytes = writeCameraList(groups);
+    QSaveFile file(path);
+    auto failed = [&](const QString& reason) {
+        if (error)
+            *error = QCoreApplication::translate("engine::CameraList", "%1: cannot be written: %2").arg(path, reason);
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return failed(reason);
+    }
+    if (!file.commit())
+        return failed(file.errorString());
+    if (error)
+        error->clear();
+    return true;
+}
+
+} // namespace engine

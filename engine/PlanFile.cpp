@@ -1,0 +1,559 @@
+#include "engine/PlanFile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QLocale>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <climits>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+const QLatin1String kFormatName("velomar-plan");
+
+// A reader's limits are the window's: a value it could not show is refused
+// here rather than clamped, so a plan never changes by being opened.
+constexpr int kMaxChannelCount = 1024;
+constexpr double kMaxBitrate = double(INT_MAX);
+constexpr int kMaxDiskSize = 50000;
+constexpr int kMaxHoursPerDay = 24;
+constexpr int kMaxArchivePeriods = 365;
+
+template <typename E>
+struct Choice
+{
+    const char* text;
+    E value;
+};
+
+const Choice<FrameStandard> kStandards[] = {{"pal", FrameStandard::Pal}, {"ntsc", FrameStandard::Ntsc}};
+const Choice<Complexity> kComplexities[] = {
+    {"low", Complexity::Low}, {"medium", Complexity::Medium}, {"high", Complexity::High}};
+const Choice<Usage> kUsages[] = {{"live", Usage::LiveView}, {"record", Usage::Recording}, {"both", Usage::Both}};
+const Choice<bool> kBitrateSources[] = {{"typed", true}, {"recommended", false}};
+const Choice<DiskUnit> kDiskUnits[] = {{"TB", DiskUnit::TB}, {"GB", DiskUnit::GB}};
+const Choice<Period> kPeriods[] = {{"day", Period::Day}, {"week", Period::Week}, {"month", Period::Month}};
+const Choice<CalculatorTab> kTabs[] = {{"recording_time", CalculatorTab::RecordingTime},
+                                       {"disk_space", CalculatorTab::DiskSpace},
+                                       {"bandwidth", CalculatorTab::Bandwidth}};
+// The group's type is kept as text in the plan; only these two are devices.
+const char* const kDeviceTypes[] = {"IPC", "DVR"};
+
+template <typename E, size_t N>
+QString choiceText(const Choice<E> (&choices)[N], E value)
+{
+    for (const Choice<E>& choice : choices) {
+        if (choice.value == value)
+            return QLatin1String(choice.text);
+    }
+    // A value no choice names cannot come from the window; the first choice
+    // keeps the file readable.
+    return QLatin1String(choices[0].text);
+}
+
+QString number(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+// The value as a message shows what was found instead.
+QString describe(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Null:
+        return QStringLiteral("null");
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double:
+        return number(value.toDouble());
+    case QJsonValue::String: {
+        QString text = value.toString();
+        if (text.size() > 40)
+            text = text.left(40) + QChar(0x2026);
+        return QLatin1Char('"') + text + QLatin1Char('"');
+    }
+    case QJsonValue::Array:
+        return QCoreApplication::translate("engine::PlanFile", "a list");
+    case QJsonValue::Object:
+        return QCoreApplication::translate("engine::PlanFile", "an object");
+    case QJsonValue::Undefined:
+        break;
+    }
+    return QString();
+}
+
+// Reads the values of one JSON object into the plan; the first fault stops
+// it and names the value's path.
+class Reader
+{
+public:
+    QString faultField;
+    QString faultMessage;
+
+    bool failed() const { return !faultMessage.isEmpty(); }
+
+    bool fail(const QString& field, const QString& message)
+    {
+        faultField = field;
+        faultMessage = message;
+        return false;
+    }
+
+    static QString path(const QString& prefix, const char* key)
+    {
+        return prefix.isEmpty() ? QLatin1String(key) : prefix + QLatin1Char('.') + QLatin1String(key);
+    }
+
+    bool missing(const QString& field)
+    {
+        return fail(field, QCoreApplication::translate("engine::PlanFile", "%1 is missing").arg(field));
+    }
+
+    // An absent key leaves `out` as it is unless it is required.
+    bool object(const QJsonObject& in, const QString& prefix, const char* key, bool required, QJsonObject& out,
+                bool& present)
+    {
+        const QJsonValue value = in.value(QLatin1String(key));
+        const QString field = path(prefix, key);
+        present = !value.isUndefined();
+        if (!present)
+            return required ? missing(field) : true;
+        if (!value.isObject())
+            return fail(field, QCoreApplication::translate("engine::PlanFile", "%1 must be an object ({ ... }), not %2")
+                                   .arg(field, describe(value)));
+        out = value.toObject();
+        return true;
+    }
+
+    bool text(const QJsonObject& in, const QString& prefix, const char* key, bool required, QString& out)
+    {
+        const QJsonValue value = in.value(QLatin1String(key));
+        const QString field = path(prefix, key);
+        if (value.isUndefined())
+            return required ? missing(field) : true;
+        if (!value.isString())
+            return fail(field,
+                        QCoreApplication::translate("engine::PlanFile", "%1 must be text, not %2").arg(field, describe(value)));
+        out = value.toString();
+        return true;
+    }
+
+    bool whole(const QJsonObject& in, const QString& prefix, const char* key, bool required, int min, int max, int& out)
+    {
+        const QJsonValue value = in.value(QLatin1String(key));
+        const QString field = path(prefix, key);
+        if (value.isUndefined())
+            return required ? missing(field) : true;
+        const double d = value.toDouble();
+        if (!value.isDouble() || !(d >= min && d <= max) || std::floor(d) != d)
+            return fail(field, QCoreApplication::translate("engine::PlanFile", "%1 must be a whole number from %2 to %3, not %4")
+                                   .arg(field, QString::number(min), QString::number(max), describe(value)));
+        out = int(d);
+        return true;
+    }
+
+    bool real(const QJsonObject& in, const QString& prefix, const char* key, double min, double max, double& out)
+    {
+        const QJsonValue value = in.value(QLatin1String(key));
+        const QString field = path(prefix, key);
+        if (value.isUndefined())
+            return true;
+        const double d = value.toDouble();
+        // The comparison is false for NaN, so this also keeps out what is not finite.
+        if (!value.isDouble() || !(d >= min && d <= max))
+            return fail(field, QCoreApplication::translate("engine::PlanFile", "%1 must be a number from %2 to %3, not %4")
+                                   .arg(field, number(min), number(max), describe(value)));
+        out = d;
+        return true;
+    }
+
+    template <typename E, size_t N>
+    bool choice(const QJsonObject& in, const QString& prefix, const char* key, const Choice<E> (&choices)[N], E& out)
+    {
+        const QJsonValue value = in.value(QLatin1String(key));
+        const QString field = path(prefix, key);
+        if (value.isUndefined())
+            return true;
+        if (value.isString()) {
+            const QString given = value.toString();
+            for (const Choice<E>& c : choices) {
+                if (given == QLatin1String(c.text)) {
+                    out = c.value;
+                    return true;
+                }
+            }
+        }
+        QStringList names;
+        for (const Choice<E>& c : choices)
+            names << QLatin1Char('"') + QLatin1String(c.text) + QLatin1Char('"');
+        return fail(field, QCoreApplication::translate("engine::PlanFile", "%1 must be one of %2, not %3")
+                               .arg(field, names.join(QLatin1String(", ")), describe(value)));
+    }
+
+    bool deviceType(const QJsonObject& in, const QString& prefix, QString& out)
+    {
+        QString given = out;
+        if (!text(in, prefix, "type", false, given))
+            return false;
+        for (const char* type : kDeviceTypes) {
+            if (given == QLatin1String(type)) {
+                out = given;
+                return true;
+            }
+        }
+        const QString field = path(prefix, "type");
+        return fail(field, QCoreApplication::translate("engine::PlanFile", "%1 must be one of %2, not %3")
+                               .arg(field, QStringLiteral("\"IPC\", \"DVR\""), describe(QJsonValue(given))));
+    }
+
+    bool version(const QJsonObject& root)
+    {
+        const QJsonValue value = root.value(QLatin1String("format_version"));
+        const QString field = QStringLiteral("format_version");
+        if (value.isUndefined())
+            return missing(field);
+        const double d = value.toDouble();
+        if (!value.isDouble() || !(d >= 1) || std::floor(d) != d)
+            return fail(field, QCoreApplication::translate("engine::PlanFile", "%1 must be a whole number, 1 or more, not %2")
+                                   .arg(field, describe(value)));
+        if (d > kPlanFormatVersion)
+            return fail(field, QCoreApplication::translate("engine::PlanFile",
+                                                           "the file was written by a newer Velomar: it has plan format "
+                                                           "version %1, and this Velomar reads format versions up to %2")
+                                   .arg(number(d), QString::number(kPlanFormatVersion)));
+        return true;
+    }
+
+    bool group(const QJsonValue& value, const QString& prefix, PlanGroup& group)
+    {
+        if (!value.isObject())
+            return fail(prefix, QCoreApplication::translate("engine::PlanFile", "%1 must be an object ({ ... }), not %2")
+                                    .arg(prefix, describe(value)));
+        const QJsonObject in = value.toObject();
+        return text(in, prefix, "name", true, group.name) && deviceType(in, prefix, group.type)
+            && whole(in, prefix, "count", true, 0, kMaxChannelCount, group.count)
+            && text(in, prefix, "encoding", false, group.encoding)
+            && text(in, prefix, "resolution", false, group.resolution)
+            && text(in, prefix, "fps", false, group.frameRate) && text(in, prefix, "scene", false, group.scene)
+            && choice(in, prefix, "complexity", kComplexities, group.complexity)
+            && real(in, prefix, "bitrate_kbps", 0.0, kMaxBitrate, group.bitrateKbps)
+            && choice(in, prefix, "bitrate_source", kBitrateSources, group.bitrateTyped)
+            && choice(in, prefix, "usage", kUsages, group.usage) && text(in, prefix, "remark", false, group.remark);
+    }
+
+    bool plan(const QJsonObject& root, Plan& plan)
+    {
+        // The format first: a newer file may hold anything else, and a file
+        // of another program should not be read as a plan at all.
+        const QJsonValue format = root.value(QLatin1String("format"));
+        if (!format.isUndefined() && format != QJsonValue(kFormatName))
+            return fail(QStringLiteral("format"),
+                        QCoreApplication::translate("engine::PlanFile", "%1 must be %2, not %3: this is not a Velomar plan")
+                            .arg(QStringLiteral("format"), QLatin1Char('"') + kFormatName + QLatin1Char('"'),
+                                 describe(format)));
+        if (!version(root))
+            return false;
+
+        QJsonObject details;
+        bool present = false;
+        if (!object(root, QString(), "details", false, details, present))
+            return false;
+        const QString d = QStringLiteral("details");
+        if (!text(details, d, "project", false, plan.details.project) || !text(details, d, "site", false, plan.details.site)
+            || !text(details, d, "prepared_by", false, plan.details.preparedBy))
+            return false;
+
+        if (!choice(root, QString(), "frame_standard", kStandards, plan.standard))
+            return false;
+
+        const QJsonValue groups = root.value(QLatin1String("groups"));
+        const QString g = QStringLiteral("groups");
+        if (groups.isUndefined())
+            return missing(g);
+        if (!groups.isArray())
+            return fail(g, QCoreApplication::translate("engine::PlanFile", "%1 must be a list ([ ... ]), not %2")
+                               .arg(g, describe(groups)));
+        const QJsonArray list = groups.toArray();
+        if (list.size() > kPlanMaxGroups)
+            return fail(g, QCoreApplication::translate("engine::PlanFile", "%1 holds %2 groups; a plan has at most %3")
+                               .arg(g, QString::number(list.size()), QString::number(kPlanMaxGroups)));
+        plan.groups.reserve(list.size());
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            PlanGroup group;
+            if (!this->group(list.at(i), QStringLiteral("groups[%1]").arg(i), group))
+                return false;
+            plan.groups.append(group);
+        }
+
+        QJsonObject calculator;
+        if (!object(root, QString(), "calculator", false, calculator, present))
+            return false;
+        const QString c = QStringLiteral("calculator");
+        CalculatorInputs& in = plan.calculator;
+        return whole(calculator, c, "disk_size", false, 0, kMaxDiskSize, in.diskSize)
+            && choice(calculator, c, "disk_unit", kDiskUnits, in.diskUnit)
+            && whole(calculator, c, "time_hours_per_day", false, 0, kMaxHoursPerDay, in.timeHoursPerDay)
+            && whole(calculator, c, "archive_period", false, 0, kMaxArchivePeriods, in.archivePeriods)
+            && choice(calculator, c, "archive_unit", kPeriods, in.archiveUnit)
+            && whole(calculator, c, "archive_hours_per_day", false, 0, kMaxHoursPerDay, in.archiveHoursPerDay)
+            && choice(calculator, c, "tab", kTabs, in.tab);
+    }
+};
+
+// Where `offset` lies in the text, 1-based; columns count characters, not
+// bytes, so they match what an editor shows.
+void locate(const QByteArray& bytes, qsizetype offset, int& line, int& column)
+{
+    offset = qBound<qsizetype>(0, offset, bytes.size());
+    line = 1;
+    column = 1;
+    // A byte order mark is no character an editor shows.
+    const qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    for (qsizetype i = start; i < offset; ++i) {
+        const uchar c = uchar(bytes.at(i));
+        if (c == '\n') {
+            ++line;
+            column = 1;
+        } else if ((c & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+}
+
+// The offset of the first byte that is not part of well-formed UTF-8
+// (RFC 3629: no overlong forms, no surrogates, nothing past U+10FFFF), or -1.
+qsizetype firstInvalidUtf8(const QByteArray& bytes)
+{
+    const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const uchar c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        uchar low = 0x80, high = 0xBF;   // the range of the second byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            if (c == 0xE0)
+                low = 0xA0;
+            else if (c == 0xED)
+                high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            if (c == 0xF0)
+                low = 0x90;
+            else if (c == 0xF4)
+                high = 0x8F;
+        } else {
+            return i;
+        }
+        for (int k = 1; k < length; ++k) {
+            if (i + k >= n)
+                return i;
+            const uchar next = p[i + k];
+            // The sequence's first byte is where an editor shows the fault.
+            if (k == 1 ? (next < low || next > high) : (next & 0xC0) != 0x80)
+                return i;
+        }
+        i += length;
+    }
+    return -1;
+}
+
+PlanReadResult failure(const QString& fileName, const QString& message)
+{
+    PlanReadResult result;
+    result.error.file = fileName;
+    result.error.message = message;
+    return result;
+}
+
+PlanReadResult failureAt(const QByteArray& bytes, qsizetype offset, const QString& fileName, const QString& what)
+{
+    PlanReadResult result;
+    int line = 0, column = 0;
+    locate(bytes, offset, line, column);
+    result.error.file = fileName;
+    result.error.line = line;
+    result.column = column;
+    result.error.message = QCoreApplication::translate("engine::PlanFile", "column %1: %2").arg(column).arg(what);
+    return result;
+}
+
+} // namespace
+
+PlanReadResult readPlan(const QByteArray& bytes, const QString& fileName)
+{
+    if (bytes.size() > kPlanFileMaxBytes)
+        return failure(fileName, QCoreApplication::translate("engine::PlanFile",
+                                                             "the file is larger than %1 MiB, far more than any plan holds")
+                                     .arg(kPlanFileMaxBytes / (1024 * 1024)));
+    if (bytes.trimmed().isEmpty())
+        return failure(fileName, QCoreApplication::translate("engine::PlanFile", "the file is empty"));
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return failure(fileName, QCoreApplication::translate("engine::PlanFile",
+                                                             "the file is UTF-16 text; plan files are UTF-8"));
+    const qsizetype bad = firstInvalidUtf8(bytes);
+    if (bad >= 0)
+        return failureAt(bytes, bad, fileName,
+                         QCoreApplication::translate("engine::PlanFile",
+                                                     "the file is not UTF-8 text (byte 0x%1); plan files are UTF-8")
+                             .arg(QString::number(uchar(bytes.at(bad)), 16).toUpper().rightJustified(2, QLatin1Char('0'))));
+
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        // Qt's offset is just past the character at fault, except for text
+        // after the end, which it names where it starts. A file that ends
+        // early is shown at its last character.
+        qsizetype offset = parseError.offset;
+        if (offset > 0 && parseError.error != QJsonParseError::GarbageAtEnd)
+            --offset;
+        return failureAt(bytes, offset, fileName,
+                         QCoreApplication::translate("engine::PlanFile", "not valid JSON: %1").arg(parseError.errorString()));
+    }
+    if (!document.isObject())
+        return failure(fileName, QCoreApplication::translate("engine::PlanFile",
+                                                             "the file holds a list, not a plan: a plan file is one "
+                                                             "JSON object ({ ... })"));
+
+    Reader reader;
+    Plan plan;
+    if (!reader.plan(document.object(), plan)) {
+        PlanReadResult result = failure(fileName, reader.faultMessage);
+        result.field = reader.faultField;
+        return result;
+    }
+    PlanReadResult result;
+    result.plan = std::move(plan);
+    return result;
+}
+
+PlanReadResult readPlanFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return failure(path, QCoreApplication::translate("engine::PlanFile", "is a folder, not a plan file"));
+    // A pipe or a device could keep the reader waiting for ever.
+    if (info.exists() && !info.isFile())
+        return failure(path, QCoreApplication::translate("engine::PlanFile", "is not a regular file"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(path, QCoreApplication::translate("engine::PlanFile", "could not be opened: %1")
+                                 .arg(file.errorString()));
+    // One byte past the limit is enough to refuse it, whatever it holds.
+    const QByteArray bytes = file.read(kPlanFileMaxBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return failure(path, QCoreApplication::translate("engine::PlanFile", "could not be read: %1")
+                                 .arg(file.errorString()));
+    return readPlan(bytes, path);
+}
+
+QByteArray writePlan(const Plan& plan)
+{
+    QJsonObject details;
+    details.insert(QLatin1String("project"), plan.details.project);
+    details.insert(QLatin1String("site"), plan.details.site);
+    details.insert(QLatin1String("prepared_by"), plan.details.preparedBy);
+
+    QJsonArray groups;
+    for (const PlanGroup& g : plan.groups) {
+        QJsonObject group;
+        group.insert(QLatin1String("name"), g.name);
+        group.insert(QLatin1String("type"), g.type);
+        group.insert(QLatin1String("count"), g.count);
+        group.insert(QLatin1String("encoding"), g.encoding);
+        group.insert(QLatin1String("resolution"), g.resolution);
+        group.insert(QLatin1String("fps"), g.frameRate);
+        group.insert(QLatin1String("scene"), g.scene);
+        group.insert(QLatin1String("complexity"), choiceText(kComplexities, g.complexity));
+        // Qt writes doubles in their shortest exact form, so a fractional
+        // rate reads back to the same bits.
+        group.insert(QLatin1String("bitrate_kbps"), g.bitrateKbps);
+        group.insert(QLatin1String("bitrate_source"), choiceText(kBitrateSources, g.bitrateTyped));
+        group.insert(QLatin1String("usage"), choiceText(kUsages, g.usage));
+        group.insert(QLatin1String("remark"), g.remark);
+        groups.append(group);
+    }
+
+    const CalculatorInputs& c = plan.calculator;
+    QJsonObject calculator;
+    calculator.insert(QLatin1String("disk_size"), c.diskSize);
+    calculator.insert(QLatin1String("disk_unit"), choiceText(kDiskUnits, c.diskUnit));
+    calculator.insert(QLatin1String("time_hours_per_day"), c.timeHoursPerDay);
+    calculator.insert(QLatin1String("archive_period"), c.archivePeriods);
+    calculator.insert(QLatin1String("archive_unit"), choiceText(kPeriods, c.archiveUnit));
+    calculator.insert(QLatin1String("archive_hours_per_day"), c.archiveHoursPerDay);
+    calculator.insert(QLatin1String("tab"), choiceText(kTabs, c.tab));
+
+    QJsonObject root;
+    root.insert(QLatin1String("format"), kFormatName);
+    root.insert(QLatin1String("format_version"), kPlanFormatVersion);
+    root.insert(QLatin1String("details"), details);
+    root.insert(QLatin1String("frame_standard"), choiceText(kStandards, plan.standard));
+    root.insert(QLatin1String("groups"), groups);
+    root.insert(QLatin1String("calculator"), calculator);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+bool savePlanFile(const QString& path, const Plan& plan, QString* error)
+{
+    const auto failed = [&](const QString& why) {
+        if (error)
+            *error = QCoreApplication::translate("engine::PlanFile", "%1 could not be saved: %2").arg(path, why);
+        return false;
+    };
+    const QFileInfo info(path);
+    if (info.isDir())
+        return failed(QCoreApplication::translate("engine::PlanFile", "it is a folder"));
+    // QSaveFile's own message for these is about a temporary file the user
+    // never named.
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.exists())
+        return failed(QCoreApplication::translate("engine::PlanFile", "the folder %1 does not exist")
+                          .arg(folder.filePath()));
+    if (!folder.isDir())
+        return failed(QCoreApplication::translate("engine::PlanFile", "%1 is not a folder").arg(folder.filePath()));
+
+    QSaveFile file(path);
+    // Unbuffered, so a full disk fails a write with its reason; a buffered
+    // write only fails in commit(), which then gives none.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // QSaveFile names no folder when it cannot make its temporary file.
+        if (!folder.isWritable())
+            return failed(QCoreApplication::translate("engine::PlanFile", "the folder %1 is not writable")
+                              .arg(folder.filePath()));
+        return failed(file.errorString());
+    }
+    const QByteArray bytes = writePlan(plan);
+    // A short write has no reason yet; the next one fails with it.
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            const QString why = file.errorString();
+            file.cancelWriting();
+            return failed(why);
+        }
+        done += n;
+    }
+    if (!file.commit())
+        return failed(file.errorString());
+    return true;
+}
+
+} // namespace engine

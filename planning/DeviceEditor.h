@@ -85,6 +85,8 @@ private:
     void showScencePictureAndBitrate(const QString& scence);
     // Shows a rate the editor worked out (not typed by the user).
     void showRecommendation(const QString& rate);
+    // Says below the rate when the tables cannot recommend or left rows out.
+    void updateTableNotice();
 
     DeviceInfoManager* m_pDeviceInfoManager = nullptr;
     std::unique_ptr<BitrateContext> m_pBitrateContext;

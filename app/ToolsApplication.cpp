@@ -19,6 +19,8 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QPluginLoader>
+#include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -50,7 +52,13 @@ bool hasProperty(const QObject* object, const char* name)
     return !value.isNull();
 }
 
-// The two start-up messages share their frame: 400 x 256, titled "Hint",
+ToolsApplication::ProcessStarter& processStarter()
+{
+    static ToolsApplication::ProcessStarter starter;
+    return starter;
+}
+
+// The program's own messages share their frame: 400 x 256, titled "Hint",
 // close button only in the title bar.
 void prepareStartUpMessage(zodiz::BaseDialog& dialog, const QString& text)
 {
@@ -230,13 +238,47 @@ bool ToolsApplication::checkScreen()
     return zodiz::DialogRunner::exec(&dialog) == QDialog::Accepted;
 }
 
-void ToolsApplication::showAlreadyRunning()
+void ToolsApplication::showHint(const QString& text)
 {
     zodiz::BaseDialog dialog;
-    prepareStartUpMessage(dialog, tr("Velomar is already running."));
-    dialog.setEnableDefaultConnections(false, false, true, false, false);
-    dialog.setBottomVisible(false);
+    prepareStartUpMessage(dialog, text);
+    // Only to be acknowledged: Confirm, like every other hint, and no Cancel.
+    dialog.setEnableDefaultConnections(false, false, true, true, false);
+    dialog.setBottomVisible(true);
+    dialog.cancelButton()->hide();
     zodiz::DialogRunner::exec(&dialog);
+}
+
+void ToolsApplication::showAlreadyRunning()
+{
+    showHint(tr("Velomar is already running."));
+}
+
+void ToolsApplication::setProcessStarter(ProcessStarter starter)
+{
+    processStarter() = std::move(starter);
+}
+
+bool ToolsApplication::restart()
+{
+    const QString program = applicationFilePath();
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    // The user manual is looked up in the working folder.
+    const QString folder = QDir::currentPath();
+
+    releaseInstance();
+    const bool started = processStarter() ? processStarter()(program, arguments, folder)
+                                          : QProcess::startDetached(program, arguments, folder);
+    if (!started) {
+        (void)isRunning();   // takes the guard back
+        qWarning("[ToolsApplication] could not start %s again", qPrintable(program));
+        showHint(tr("Velomar could not be restarted. Start it again to use the new language."));
+        return false;
+    }
+    // Ends the event loop without the exit question: the plan was already
+    // given up when the restart was confirmed.
+    exit(0);
+    return true;
 }
 
 bool ToolsApplication::notify(QObject* receiver, QEvent* event)
@@ -313,6 +355,7 @@ int ToolsApplication::startUp(int& argc, char** argv, const BeforeLoop& beforeLo
     mainPage->connectPages();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         placeMainWindow(mainPage.get(), screen->availableGeometry());
+    QObject::connect(mainPage.get(), &VelomarMainPage::signalRestartRequested, &app, [&app]() { app.restart(); });
     mainPage->show();
     if (beforeLoop)
         beforeLoop(app, mainPage.get());

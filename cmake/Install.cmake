@@ -33,6 +33,6 @@ install(TARGETS Lustrel LIBRARY DESTINATION ${VELOMAR_INSTALL_PLUGINDIR}/skins)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${VELOMAR_INSTALL_DATADIR})
 # What the build placed there: the compiled .ts files and Qt's catalogues.
 install(DIRECTORY ${VELOMAR_RUNTIME_DIR}/translations/ DESTINATION ${VELOMAR_INSTALL_DATADIR}/translations
-        FILES_MATCHING PATTERN "*.qm")
+        FILES_MATCHING PATTERN "*.qm" PATTERN "CMakeFiles" EXCLUDE)
 
 add_subdirectory(${CMAKE_SOURCE_DIR}/packaging ${CMAKE_BINARY_DIR}/packaging)

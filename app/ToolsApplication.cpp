@@ -95,8 +95,9 @@ bool ToolsApplication::init()
 
 void ToolsApplication::loadConfigure()
 {
-    // A missing Setup.xml is normal on a fresh install: defaults apply.
-    (void)ConfigureManager::instance()->load(KestraGUIToolkit::GetTargetPathFile(QStringLiteral("Setup.xml")));
+    // A missing Setup.xml is normal on a fresh install: defaults apply. The
+    // user's copy, once a setting was changed, wins over the shipped one.
+    (void)ConfigureManager::instance()->load(KestraGUIToolkit::DataFileForReading(QStringLiteral("Setup.xml")));
 }
 
 QString ToolsApplication::installedFamily(const QString& family)
@@ -167,7 +168,7 @@ void ToolsApplication::loadSkin()
 {
     const Configure* entry = ConfigureManager::instance()->getConfigure(CONFIGURE_SKIN);
     const QString name = entry ? entry->value() : kDefaultSkin;
-    const QString folder = KestraGUIToolkit::GetTargetPath() + QStringLiteral("plugins/skins/");
+    const QString folder = KestraGUIToolkit::GetPluginPath() + QStringLiteral("skins/");
     if (findSkinPlugin(name, folder))
         qWarning("[Tool]LoadSkin = %s Success", qPrintable(name));
     else
@@ -341,7 +342,9 @@ int ToolsApplication::startUp(int& argc, char** argv, const BeforeLoop& beforeLo
 {
     ToolsApplication app(QStringLiteral("Velomar"), argc, argv);
     app.setApplicationName(tr("Velomar"));
-    addLibraryPath(QDir::toNativeSeparators(applicationDirPath()) + QDir::separator() + QStringLiteral("plugins"));
+    // Lets the desktop match the windows to the menu entry and its icon.
+    app.setDesktopFileName(QStringLiteral("com.velomar.Velomar"));
+    addLibraryPath(QDir::toNativeSeparators(KestraGUIToolkit::GetPluginPath()));
 
     if (!app.init()) {
         // No loop runs yet; this only records the request.

@@ -2,6 +2,7 @@
 
 #include "app/AboutDialog.h"
 #include "app/LanaguageManager.h"
+#include "app/PlanSession.h"
 #include "catalogue/UpdateDialog.h"
 #include "engine/Catalogue.h"
 #include "planning/DeviceEditor.h"
@@ -85,6 +86,7 @@ VelomarMainPage::VelomarMainPage(QWidget* parent)
 
     connect(m_pAboutDialog, &AboutDialog::siganlBtn1Clicked, this, &VelomarMainPage::OnMenuHelpClicked);
     connect(m_pAboutDialog, &AboutDialog::siganlBtn2Clicked, this, &VelomarMainPage::OnMenuUpdateClicked);
+    buildPlanMenu();
 
     m_pCover = new zodiz::CoverWidget(this);
     m_pCover->setObjectName(QStringLiteral("CoverWidget"));
@@ -183,6 +185,7 @@ void VelomarMainPage::connectPages()
     connect(m_pAboutDialog, &AboutDialog::signalCover, this, &VelomarMainPage::enableCover);
     connect(m_pAboutDialog, &AboutDialog::signalDiscover, this, &VelomarMainPage::disableCover);
     connect(this, &VelomarMainPage::signalGetHelp, m_pAboutDialog, &AboutDialog::onGetHelp);
+    connectPlanSession();
 }
 
 QPoint VelomarMainPage::centredPosition(const QRect& window, const QSize& dialog)
@@ -297,6 +300,15 @@ void VelomarMainPage::keyPressEvent(QKeyEvent* event)
 
 void VelomarMainPage::closeEvent(QCloseEvent* event)
 {
+    // A plan with changes asks whether to keep them instead; that answer is
+    // the exit confirmation too.
+    if (m_pSession) {
+        m_pSession->settle();
+        if (m_pSession->isModified()) {
+            event->setAccepted(keepOrDropChanges(tr("Save the changes to “%1” before closing?")));
+            return;
+        }
+    }
     setCover(true);
     NM_Velomar::TipDialog dialog;
     dialog.resize(350, 220);

@@ -171,8 +171,9 @@ private slots:
         auto page = buildLikeStartUp();
         QCOMPARE(page->objectName(), QStringLiteral("VelomarMainPage"));
         QVERIFY(page->windowFlags().testFlag(Qt::FramelessWindowHint));
-        QCOMPARE(page->windowTitle(), QStringLiteral("Velomar"));
-        QCOMPARE(page->windowTitleBar()->title(), QStringLiteral("Velomar"));
+        // A new plan, not saved anywhere yet.
+        QCOMPARE(page->windowTitle(), QStringLiteral("Untitled — Velomar"));
+        QCOMPARE(page->windowTitleBar()->title(), QStringLiteral("Untitled — Velomar"));
         QCOMPARE(page->centralWidget()->objectName(), QStringLiteral("centralWidget"));
         for (const char* name : {"gridLayout_2", "topLayout", "gridLayout", "m_boardLayout"})
             QVERIFY2(page->findChild<QLayout*>(QString::fromLatin1(name)), name);
@@ -458,7 +459,9 @@ private slots:
         QCOMPARE(menu->objectName(), QStringLiteral("aboutMenu"));
         QVERIFY(menu->windowFlags().testFlag(Qt::Popup));
         QVERIFY(menu->windowFlags().testFlag(Qt::FramelessWindowHint));
-        QCOMPARE(menu->actions(), (QList<QAction*>{page->aboutDialog()}));
+        // The plan commands come first (see tst_plan_window); the about card
+        // is there once.
+        QCOMPARE(menu->actions().count(page->aboutDialog()), 1);
 
         AboutDialog* about = page->aboutDialog();
         QCOMPARE(about->title(), QStringLiteral("Velomar"));

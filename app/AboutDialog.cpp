@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
 #include <QWidget>
 
 AboutDialog::AboutDialog(QObject* parent)
@@ -53,7 +55,10 @@ QUrl AboutDialog::manualUrl(int language, const QString& workingFolder)
 bool AboutDialog::onGetHelp()
 {
     const int language = static_cast<int>(apt::ConfigureManager::instance()->getTranslator());
-    if (QDesktopServices::openUrl(manualUrl(language, QDir::currentPath())))
+    const QUrl url = manualUrl(language, QDir::currentPath());
+    // Some desktops accept any file and only fail later in another program,
+    // so a missing manual is caught here.
+    if (QFileInfo::exists(url.toLocalFile()) && QDesktopServices::openUrl(url))
         return true;
 
     emit signalCover();
@@ -71,8 +76,10 @@ void AboutDialog::showManualMissing()
     dialog.titleBar()->setMinButtonShow(false);
     dialog.titleBar()->setMaxButtonShow(false);
     dialog.titleBar()->setCloseButtonShow(true);
-    dialog.setEnableDefaultConnections(false, false, true, false, false);
-    dialog.setBottomVisible(false);
+    // Only to be acknowledged: Confirm, like every other hint, and no Cancel.
+    dialog.setEnableDefaultConnections(false, false, true, true, false);
+    dialog.setBottomVisible(true);
+    dialog.cancelButton()->hide();
     dialog.setDefaultText(tr("No user manual found."));
     // Over the window the user is working in rather than wherever the
     // desktop puts a dialog without parent.

@@ -2,6 +2,7 @@
 
 #include "app/Configure.h"
 #include "toolkit/CGenericDS.h"
+#include "toolkit/KestraGUIToolkit.h"
 
 namespace apt {
 namespace {
@@ -137,9 +138,13 @@ bool ConfigureManager::setValue(int key, const QString& value)
         return false;
 
     // SaveXML goes through a temporary file and renames it over the old one,
-    // so an interrupted write never leaves a truncated Setup.xml behind.
-    if (!store.SaveXML(m_strPath))
+    // so an interrupted write never leaves a truncated Setup.xml behind. An
+    // install's shipped Setup.xml is never written: the change lands in the
+    // user's copy, which is read from then on.
+    const QString target = KestraGUIToolkit::WritableDataFile(m_strPath);
+    if (!store.SaveXML(target))
         return false;
+    m_strPath = target;
     // Memory follows the file only once the file holds the new value.
     for (Configure* entry : m_entries) {
         if (entry->name() == name) {

@@ -1,5 +1,6 @@
 #include "app/LanaguageManager.h"
 
+#include "app/Configure.h"
 #include "app/ConfigureManager.h"
 #include "toolkit/KestraGUIToolkit.h"
 
@@ -58,6 +59,45 @@ LanaguageManager::~LanaguageManager()
     // Deleting a translator removes it from the application.
     qDeleteAll(m_translators);
     m_translators.clear();
+}
+
+QList<int> LanaguageManager::knownLanguages()
+{
+    return {0, 1, 8};
+}
+
+QList<int> LanaguageManager::offeredLanguages()
+{
+    QList<int> offered;
+    const QList<int> known = knownLanguages();
+    const Configure* entry = ConfigureManager::instance()->getConfigure(CONFIGURE_LANGUAGES);
+    const QStringList parts = entry ? entry->value().split(QLatin1Char(',')) : QStringList();
+    for (const QString& part : parts) {
+        // Read here rather than through getLanguages(), which turns "1 " or
+        // "x" into 0 and would offer English for them.
+        bool ok = false;
+        const int number = part.trimmed().toInt(&ok);
+        if (ok && known.contains(number) && !offered.contains(number))
+            offered.append(number);
+    }
+    return offered.isEmpty() ? known : offered;
+}
+
+QString LanaguageManager::nativeName(int language)
+{
+    switch (language) {
+    case 0: return QStringLiteral("English");
+    // Kept as UTF-8 text so the names read the same whatever the system's
+    // code page is.
+    case 1: return QString::fromUtf8("中文");
+    case 8: return QString::fromUtf8("Русский");
+    default: return QString();
+    }
+}
+
+bool LanaguageManager::storeLanguage(int language)
+{
+    return ConfigureManager::instance()->setValue(CONFIGURE_TRANSLATOR, QString::number(language));
 }
 
 int LanaguageManager::getLanguage() const

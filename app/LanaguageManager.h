@@ -3,18 +3,34 @@
 
 #include <QList>
 #include <QLocale>
+#include <QString>
 
 class QTranslator;
 
 namespace apt {
 
 // Fixes the interface language once per run: installs the translators for the
-// configured language and picks the locale.
+// configured language and picks the locale. Another language takes effect
+// with the next start (see ToolsApplication::restart).
 class LanaguageManager : public KestraGUIToolkit::CUiSingleton<LanaguageManager>
 {
 public:
     LanaguageManager();
     ~LanaguageManager() override;
+
+    // The languages the program has texts for, by their numbers in
+    // Setup.xml: 0 English, 1 Chinese, 8 Russian.
+    static QList<int> knownLanguages();
+    // What Setup.xml's Languages entry offers, in its order, without
+    // repeats and without numbers the program has no texts for; all known
+    // languages when the entry offers none of them.
+    static QList<int> offeredLanguages();
+    // A language's name in that language ("English", "中文", "Русский");
+    // empty for a number the program does not know.
+    static QString nativeName(int language);
+    // Makes `language` the one the next start uses (Setup.xml's Translator,
+    // written atomically). The running language stays as it is.
+    static bool storeLanguage(int language);
 
     int getLanguage() const;
     QLocale getLocale() const;

@@ -69,6 +69,14 @@ bool QtSingleApplication::isRunning()
     return !m_bFirst;
 }
 
+void QtSingleApplication::releaseInstance()
+{
+    if (m_pServer)
+        m_pServer->close();
+    m_lock.unlock();
+    m_bFirst = false;
+}
+
 QString QtSingleApplication::applicationId() const
 {
     return m_strId;

@@ -30,6 +30,11 @@ public:
     // false.
     bool isRunning();
 
+    // Gives up being the first instance: the lock and the server go, so the
+    // next process started with this id (a restart of this one) becomes the
+    // first. A later isRunning() tries to take them back.
+    void releaseInstance();
+
     QString applicationId() const;
     // Where the guard lives; derived from the id and the user.
     QString lockFilePath() const;

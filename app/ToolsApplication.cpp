@@ -20,6 +20,8 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QPluginLoader>
+#include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -51,7 +53,13 @@ bool hasProperty(const QObject* object, const char* name)
     return !value.isNull();
 }
 
-// The two start-up messages share their frame: 400 x 256, titled "Hint",
+ToolsApplication::ProcessStarter& processStarter()
+{
+    static ToolsApplication::ProcessStarter starter;
+    return starter;
+}
+
+// The program's own messages share their frame: 400 x 256, titled "Hint",
 // close button only in the title bar.
 void prepareStartUpMessage(zodiz::BaseDialog& dialog, const QString& text)
 {
@@ -96,8 +104,9 @@ bool ToolsApplication::init()
 
 void ToolsApplication::loadConfigure()
 {
-    // A missing Setup.xml is normal on a fresh install: defaults apply.
-    (void)ConfigureManager::instance()->load(KestraGUIToolkit::GetTargetPathFile(QStringLiteral("Setup.xml")));
+    // A missing Setup.xml is normal on a fresh install: defaults apply. The
+    // user's copy, once a setting was changed, wins over the shipped one.
+    (void)ConfigureManager::instance()->load(KestraGUIToolkit::DataFileForReading(QStringLiteral("Setup.xml")));
 }
 
 QString ToolsApplication::installedFamily(const QString& family)
@@ -168,7 +177,7 @@ void ToolsApplication::loadSkin()
 {
     const Configure* entry = ConfigureManager::instance()->getConfigure(CONFIGURE_SKIN);
     const QString name = entry ? entry->value() : kDefaultSkin;
-    const QString folder = KestraGUIToolkit::GetTargetPath() + QStringLiteral("plugins/skins/");
+    const QString folder = KestraGUIToolkit::GetPluginPath() + QStringLiteral("skins/");
     if (findSkinPlugin(name, folder))
         qWarning("[Tool]LoadSkin = %s Success", qPrintable(name));
     else
@@ -239,13 +248,47 @@ bool ToolsApplication::checkScreen()
     return zodiz::DialogRunner::exec(&dialog) == QDialog::Accepted;
 }
 
-void ToolsApplication::showAlreadyRunning()
+void ToolsApplication::showHint(const QString& text)
 {
     zodiz::BaseDialog dialog;
-    prepareStartUpMessage(dialog, tr("Velomar is already running."));
-    dialog.setEnableDefaultConnections(false, false, true, false, false);
-    dialog.setBottomVisible(false);
+    prepareStartUpMessage(dialog, text);
+    // Only to be acknowledged: Confirm, like every other hint, and no Cancel.
+    dialog.setEnableDefaultConnections(false, false, true, true, false);
+    dialog.setBottomVisible(true);
+    dialog.cancelButton()->hide();
     zodiz::DialogRunner::exec(&dialog);
+}
+
+void ToolsApplication::showAlreadyRunning()
+{
+    showHint(tr("Velomar is already running."));
+}
+
+void ToolsApplication::setProcessStarter(ProcessStarter starter)
+{
+    processStarter() = std::move(starter);
+}
+
+bool ToolsApplication::restart()
+{
+    const QString program = applicationFilePath();
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    // The user manual is looked up in the working folder.
+    const QString folder = QDir::currentPath();
+
+    releaseInstance();
+    const bool started = processStarter() ? processStarter()(program, arguments, folder)
+                                          : QProcess::startDetached(program, arguments, folder);
+    if (!started) {
+        (void)isRunning();   // takes the guard back
+        qWarning("[ToolsApplication] could not start %s again", qPrintable(program));
+        showHint(tr("Velomar could not be restarted. Start it again to use the new language."));
+        return false;
+    }
+    // Ends the event loop without the exit question: the plan was already
+    // given up when the restart was confirmed.
+    exit(0);
+    return true;
 }
 
 bool ToolsApplication::notify(QObject* receiver, QEvent* event)
@@ -364,7 +407,9 @@ int ToolsApplication::startUp(const QString& id, int& argc, char** argv, const B
 {
     ToolsApplication app(id, argc, argv);
     app.setApplicationName(tr("Velomar"));
-    addLibraryPath(QDir::toNativeSeparators(applicationDirPath()) + QDir::separator() + QStringLiteral("plugins"));
+    // Lets the desktop match the windows to the menu entry and its icon.
+    app.setDesktopFileName(QStringLiteral("com.velomar.Velomar"));
+    addLibraryPath(QDir::toNativeSeparators(KestraGUIToolkit::GetPluginPath()));
     app.setFilesToOpen(filesFromArguments(app.arguments().mid(1), QDir::currentPath()));
 
     if (!app.init()) {
@@ -379,6 +424,7 @@ int ToolsApplication::startUp(const QString& id, int& argc, char** argv, const B
     mainPage->connectPages();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         placeMainWindow(mainPage.get(), screen->availableGeometry());
+    QObject::connect(mainPage.get(), &VelomarMainPage::signalRestartRequested, &app, [&app]() { app.restart(); });
     mainPage->show();
     // Files given to a later start arrive here; the ones given to this
     // start open now, after the offer to restore a plan lost in a crash.

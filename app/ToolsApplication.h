@@ -38,6 +38,21 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // Ends this run and starts the program again with the same arguments in
+    // the same folder, so that what only start-up applies (the language, its
+    // fonts and encodings) takes effect. The single-instance guard goes
+    // first: the new process would otherwise meet this one and refuse to
+    // start. False, after telling the user, when the new process could not
+    // be started; this one then runs on and takes its guard back.
+    bool restart();
+
+    // What restart() starts the new process with; QProcess::startDetached
+    // by default. Tests put a recorder in its place; an empty function
+    // restores the default.
+    using ProcessStarter =
+        std::function<bool(const QString& program, const QStringList& arguments, const QString& folder)>;
+    static void setProcessStarter(ProcessStarter starter);
+
     // How the main window fits the available desktop area.
     struct WindowPlacement
     {
@@ -106,6 +121,7 @@ private:
     void initCodec();
     bool checkScreen();
     void showAlreadyRunning();
+    static void showHint(const QString& text);
     bool handOverFiles();
 
     QStringList m_filesToOpen;

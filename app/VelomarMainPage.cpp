@@ -1,6 +1,7 @@
 #include "app/VelomarMainPage.h"
 
 #include "app/AboutDialog.h"
+#include "app/ConfigureManager.h"
 #include "app/LanaguageManager.h"
 #include "app/PlanSession.h"
 #include "catalogue/UpdateDialog.h"
@@ -12,6 +13,8 @@
 #include "results/DataDisplayPage.h"
 #include "results/DeviceAddPage.h"
 #include "results/SizeDisplayPage.h"
+#include "toolkit/KestraGUIToolkit.h"
+#include "zodiz/BaseDialog.h"
 #include "zodiz/CoverWidget.h"
 #include "zodiz/DialogPlacement.h"
 #include "zodiz/DialogRunner.h"
@@ -19,11 +22,14 @@
 #include "zodiz/TipDialog.h"
 #include "zodiz/WindowTitle.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -72,6 +78,7 @@ VelomarMainPage::VelomarMainPage(QWidget* parent)
     m_pMenu->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     m_pMenu->setAttribute(Qt::WA_TranslucentBackground);
     m_pMenu->setFocusPolicy(Qt::NoFocus);
+    buildLanguageMenu();
 
     topLayout->addWidget(m_pTitle);
     m_pPageLayout->addWidget(m_pDeviceEditor);
@@ -103,6 +110,82 @@ VelomarMainPage::~VelomarMainPage()
     // object's members, before Qt would delete them as children.
     delete m_pDeviceEditor;
     delete m_pCapacityCalculation;
+}
+
+void VelomarMainPage::buildLanguageMenu()
+{
+    // A sub-menu, so that more entries can join it in the system menu.
+    m_pMenu->addSeparator();
+    m_pLanguageMenu = m_pMenu->addSubMenu(tr("Language"));
+    m_pLanguageMenu->setObjectName(QStringLiteral("languageMenu"));
+    m_pLanguageMenu->menuAction()->setObjectName(QStringLiteral("languageMenuAction"));
+    auto* choices = new QActionGroup(m_pLanguageMenu);
+    choices->setExclusive(true);
+    for (const int language : apt::LanaguageManager::offeredLanguages()) {
+        // Each in its own language: whoever cannot read the current one
+        // still finds theirs.
+        QAction* action = m_pLanguageMenu->addAction(apt::LanaguageManager::nativeName(language));
+        action->setObjectName(QStringLiteral("language%1").arg(language));
+        action->setCheckable(true);
+        action->setData(language);
+        choices->addAction(action);
+    }
+    checkRunningLanguage();
+    connect(choices, &QActionGroup::triggered, this,
+            [this](QAction* action) { OnLanguageChosen(action->data().toInt()); });
+}
+
+void VelomarMainPage::checkRunningLanguage()
+{
+    const int running = apt::LanaguageManager::instance()->getLanguage();
+    for (QAction* action : m_pLanguageMenu->actions())
+        action->setChecked(action->data().toInt() == running);
+}
+
+void VelomarMainPage::OnLanguageChosen(int language)
+{
+    m_pMenu->close();
+    // Until the restart, the check mark stays with what the window shows.
+    checkRunningLanguage();
+    if (language == apt::LanaguageManager::instance()->getLanguage())
+        return;
+
+    // Every text, the fonts and the encodings offered are chosen at start-up
+    // for the language, so the new one comes with a new start.
+    setCover(true);
+    NM_Velomar::TipDialog question;
+    question.setObjectName(QStringLiteral("LanguageDialog"));
+    question.setDialogFixedSize(400, 240);
+    question.setTitle(tr("Language"));
+    question.setConfirmButtonText(tr("Restart"));
+    const QString name = apt::LanaguageManager::nativeName(language);
+    const bool planned = !m_pCapacityCalculation->getDeviceAddPage()->getDeviceData().isEmpty();
+    question.setTipText(planned ? tr("Velomar needs to restart to switch to %1. The devices in the list will not "
+                                     "be kept: export them first if you need them. Restart now?")
+                                      .arg(name)
+                                : tr("Velomar needs to restart to switch to %1. Restart now?").arg(name));
+    question.move(centredPosition(geometry(), question.size()));
+    bool stored = false;
+    if (zodiz::DialogRunner::exec(&question) == QDialog::Accepted) {
+        stored = apt::LanaguageManager::storeLanguage(language);
+        if (!stored) {
+            zodiz::BaseDialog hint;
+            hint.setObjectName(QStringLiteral("Hint"));
+            hint.setTitle(tr("Language"));
+            QString setup = apt::ConfigureManager::instance()->path();
+            if (setup.isEmpty())
+                setup = KestraGUIToolkit::GetTargetPathFile(QStringLiteral("Setup.xml"));
+            hint.setDefaultText(tr("The language could not be saved to %1.").arg(QDir::toNativeSeparators(setup)));
+            hint.setDialogFixedSize(400, 220);
+            hint.setEnableDefaultConnections(false, false, true, true, false);
+            hint.cancelButton()->hide();
+            hint.move(centredPosition(geometry(), hint.size()));
+            zodiz::DialogRunner::exec(&hint);
+        }
+    }
+    setCover(false);
+    if (stored)
+        emit signalRestartRequested();
 }
 
 void VelomarMainPage::setupUi()

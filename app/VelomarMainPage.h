@@ -55,11 +55,16 @@ public:
     zodiz::CoverWidget* coverWidget() const { return m_pCover; }
     zodiz::WindowTitle* windowTitleBar() const { return m_pTitle; }
     zodiz::Menu* aboutMenu() const { return m_pMenu; }
+    // The menu's Language entry: one checkable choice per offered language.
+    zodiz::Menu* languageMenu() const { return m_pLanguageMenu; }
     AboutDialog* aboutDialog() const { return m_pAboutDialog; }
 
 signals:
     void signalGetHelp();
     void signalExportPdf(Result result);
+    // Another language was chosen, confirmed and stored: the program is to
+    // start again in it.
+    void signalRestartRequested();
 
 public slots:
     void resizeAddBoarder();
@@ -115,6 +120,8 @@ private slots:
     void enableCover();
     void disableCover();
     void onGetCalResults();
+    // Asks to restart in `language`, stores it and asks for the restart.
+    void OnLanguageChosen(int language);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -125,6 +132,9 @@ protected:
 
 private:
     void setupUi();
+    void buildLanguageMenu();
+    // Checks the language this run shows.
+    void checkRunningLanguage();
 
     // The form.
     QWidget* centralWidget_ = nullptr;
@@ -141,6 +151,7 @@ private:
     CapacityCalculation* m_pCapacityCalculation = nullptr;
     AboutDialog* m_pAboutDialog = nullptr;
     zodiz::Menu* m_pMenu = nullptr;
+    zodiz::Menu* m_pLanguageMenu = nullptr;
     zodiz::CoverWidget* m_pCover = nullptr;
     // The shipped data, shared by the pages; they are deleted before it.
     std::unique_ptr<engine::Catalogue> m_catalogue;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+using KestraGUIToolkit::DataFileForReading;
 using KestraGUIToolkit::GetTargetPathFile;
 
 namespace {
@@ -30,9 +31,11 @@ bool fitsInXml(const QString& text)
 BitrateConfigReader::BitrateConfigReader()
 {
     m_strIpcConfigPath = GetTargetPathFile(QStringLiteral("IPCBitrateConfig.xml"));
-    m_strDvrConfigPath = GetTargetPathFile(QStringLiteral("DVRBitrateConfig.xml"));
+    // The converted DVR list and an imported scene list may live in the
+    // user's folder of an install; the rest is only ever shipped.
+    m_strDvrConfigPath = DataFileForReading(QStringLiteral("DVRBitrateConfig.xml"));
     m_strFramePath = GetTargetPathFile(QStringLiteral("Frame.xml"));
-    m_strScenePath = GetTargetPathFile(QStringLiteral("Scene.csv"));
+    m_strScenePath = DataFileForReading(QStringLiteral("Scene.csv"));
     m_strEncoding = QStringLiteral("H.264");
 
     // The three XML files form a chain: a missing one means the ones after
@@ -100,7 +103,7 @@ QString BitrateConfigReader::pictureFileName(const QString& path)
 
 QString BitrateConfigReader::scenePicturePath(const QString& fileName)
 {
-    return GetTargetPathFile(QStringLiteral("ScenePicture")) + QLatin1Char('/') + fileName;
+    return DataFileForReading(QStringLiteral("ScenePicture/") + fileName);
 }
 
 // ---------------------------------------------------------------- XML files

@@ -4,6 +4,8 @@
 #include "engine/BitrateTable.h"
 #include "toolkit/KestraGUIToolkit.h"
 
+#include <QFileInfo>
+
 namespace {
 // 1 / 0.997: the container overhead added on top of the stream bitrate.
 const double kOverhead = 1.0030090270812437;
@@ -25,8 +27,12 @@ BitrateContext::BitrateContext()
     // dropped in place takes effect with this start. The conversion needs
     // nothing a reader object holds; building one for it read every data
     // file once more per page, a twelfth of the start-up.
-    BitrateConfigReader::convertDvrList(BitrateConfigReader::dvrConversionSource(),
-                                        KestraGUIToolkit::GetTargetPathFile(QStringLiteral("DVRBitrateConfig.xml")));
+    // Asking for the target only with a source at hand keeps an install
+    // from creating the user's data folder on every start.
+    const QString dvrSource = BitrateConfigReader::dvrConversionSource();
+    if (QFileInfo::exists(dvrSource))
+        BitrateConfigReader::convertDvrList(dvrSource,
+                                            KestraGUIToolkit::DataFileForWriting(QStringLiteral("DVRBitrateConfig.xml")));
     m_pTable = new BitrateTable;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Rules.h"
 #include "toolkit/KestraGUIToolkit.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -48,6 +49,18 @@ int BitrateTable::frameStandard() const { return m_iFrameStandard; }
 bool BitrateTable::isLoaded() const { return m_bLoaded; }
 QStringList BitrateTable::ipcEncodingNames() const { return m_ipcEncodingNames; }
 QList<double> BitrateTable::frameRateHeader() const { return m_frameRateHeader; }
+QList<engine::ReadError> BitrateTable::skippedRows() const { return m_skippedRows; }
+
+bool BitrateTable::isUsable() const
+{
+    if (m_frameRateHeader.size() != kHeaderRates)
+        return false;
+    for (const QList<BitrateRow>& rows : m_ipcRowsByEncoding) {
+        if (!rows.isEmpty())
+            return true;
+    }
+    return false;
+}
 
 QList<BitrateRow> BitrateTable::rows(int kind, const QString& encoding) const
 {
@@ -110,7 +123,8 @@ int BitrateTable::lookupBitrate(const QString& resolution, int kind, double fram
     return 0;
 }
 
-bool BitrateTable::parseTableFile(const QString& path, QList<double>& header, QList<BitrateRow>& rows)
+bool BitrateTable::parseTableFile(const QString& path, QList<double>& header, QList<BitrateRow>& rows,
+                                  QList<engine::ReadError>* skipped)
 {
     QStringList lines;
     if (!BitrateConfigReader::readTextLines(path, lines))
@@ -123,18 +137,51 @@ bool BitrateTable::parseTableFile(const QString& path, QList<double>& header, QL
     for (int i = 1; i < headerFields.size(); ++i)
         header.append(parseRate(headerFields.at(i)));
 
+    // Named by folder and file, which is how the tables are told apart.
+    const QFileInfo info(path);
+    const QString file = info.dir().dirName() + QLatin1Char('/') + info.fileName();
+    auto skip = [&](int line, const QString& column, const QString& message) {
+        if (skipped)
+            skipped->append(engine::ReadError{file, line, column, message});
+    };
+
     for (int l = 1; l < lines.size(); ++l) {
         if (lines.at(l).isEmpty())
             continue;
         const QStringList fields = BitrateConfigReader::splitLine(lines.at(l));
-        // A lone resolution carries no rate, even against a header without rates.
-        if (fields.size() < 2 || fields.size() != header.size() + 1)
+        if (fields.isEmpty())
             continue;
+        // A lone resolution carries no rate, even against a header without rates.
+        if (fields.size() < 2) {
+            skip(l + 1, QString(), QCoreApplication::translate("BitrateTable", "the row has no rates"));
+            continue;
+        }
+        if (fields.size() != header.size() + 1) {
+            skip(l + 1, QString(),
+                 QCoreApplication::translate("BitrateTable", "the row has %1 rates, the header %2")
+                     .arg(fields.size() - 1)
+                     .arg(header.size()));
+            continue;
+        }
         BitrateRow row;
         row.strResolution = fields.at(0);
-        for (int k = 0; k < header.size(); ++k)
-            row.mapBitrate.insert(header.at(k), fields.at(k + 1).toInt());
-        rows.append(row);
+        bool rowOk = true;
+        for (int k = 0; k < header.size(); ++k) {
+            const QString& field = fields.at(k + 1);
+            bool ok = false;
+            const int rate = field.trimmed().toInt(&ok);
+            if (!ok || rate < 0) {
+                skip(l + 1, headerFields.at(k + 1).trimmed(),
+                     ok ? QCoreApplication::translate("BitrateTable", "the rate %1 is negative").arg(field.trimmed())
+                        : QCoreApplication::translate("BitrateTable", "the rate \"%1\" is not a whole number of kbps")
+                              .arg(field.trimmed()));
+                rowOk = false;
+                break;
+            }
+            row.mapBitrate.insert(header.at(k), rate);
+        }
+        if (rowOk)
+            rows.append(row);
     }
     return true;
 }
@@ -146,7 +193,7 @@ void BitrateTable::loadFolder(const QString& folder, QMap<QString, QList<Bitrate
         // Every file's header replaces the shared one, so the last file read
         // decides which rates every lookup uses.
         QList<BitrateRow> rows;
-        if (!parseTableFile(info.filePath(), m_frameRateHeader, rows))
+        if (!parseTableFile(info.filePath(), m_frameRateHeader, rows, &m_skippedRows))
             continue;
         const QString encoding = info.completeBaseName();
         target.insert(encoding, rows);

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/BitrateRow.h"
+#include "engine/ReadError.h"
 #include "toolkit/GenericDS.h"
 
 #include <QList>
@@ -36,10 +37,22 @@ public:
     QList<double> frameRateHeader() const;
     QList<BitrateRow> rows(int kind, const QString& encoding) const;
 
+    // Whether a recommendation can come from the tables at all: some IPC
+    // table has rows and the shared header has the rates the lookup reads.
+    bool isUsable() const;
+    // The rows of every table read that were left out, one entry each, in
+    // the order read.
+    QList<engine::ReadError> skippedRows() const;
+
     // Parses one table file: the header replaces `header` when the file
-    // opened (it is cleared, and stays empty for an empty file); rows of the
-    // wrong width are dropped. False when the file cannot be opened.
-    static bool parseTableFile(const QString& path, QList<double>& header, QList<BitrateRow>& rows);
+    // opened (it is cleared, and stays empty for an empty file). A row is
+    // left out, and recorded in `skipped` when given, when its width differs
+    // from the header's or a rate is not a whole number of kbps or is
+    // negative: a recommendation from such a row would be nonsense. Lines
+    // without any field are blank and ignored. False when the file cannot be
+    // opened.
+    static bool parseTableFile(const QString& path, QList<double>& header, QList<BitrateRow>& rows,
+                               QList<engine::ReadError>* skipped = nullptr);
 
 private:
     void loadFolder(const QString& folder, QMap<QString, QList<BitrateRow>>& target, QStringList* names);
@@ -52,5 +65,6 @@ private:
     QStringList m_ipcEncodingNames;
     QString m_strEncoding = QStringLiteral("H.264");
     QList<double> m_frameRateHeader;
+    QList<engine::ReadError> m_skippedRows;
     int m_iFrameStandard = 0;
 };

@@ -6,14 +6,20 @@
 #include "engine/Rules.h"
 #include "toolkit/KestraGUIToolkit.h"
 
+#include <QFileInfo>
+
 namespace engine {
 
 Catalogue::Catalogue()
 {
     // The DVR list is regenerated before any table is read, so a source
     // dropped in place takes effect with this start.
-    BitrateConfigReader::convertDvrList(BitrateConfigReader::dvrConversionSource(),
-                                        KestraGUIToolkit::GetTargetPathFile(QStringLiteral("DVRBitrateConfig.xml")));
+    // Asking for the target only with a source at hand keeps an install
+    // from creating the user's data folder on every start.
+    const QString dvrSource = BitrateConfigReader::dvrConversionSource();
+    if (QFileInfo::exists(dvrSource))
+        BitrateConfigReader::convertDvrList(dvrSource,
+                                            KestraGUIToolkit::DataFileForWriting(QStringLiteral("DVRBitrateConfig.xml")));
     m_devices = std::make_unique<DeviceInfoManager>();
 }
 

@@ -2,18 +2,20 @@
 
 #include "engine/BitrateContext.h"
 
+#include <QtGlobal>
+
 #include <climits>
 #include <cmath>
 
 namespace engine {
 
-void addToTotals(Totals& t, const QString& type, int count, double kbps, int usage)
+void addToTotals(Totals& t, const QString& type, int count, double kbps, int usage, int substreamKbps)
 {
     const double groupKbps = count * kbps;
     if (usage == int(Usage::Recording) || usage == int(Usage::Both))
         t.recordingKbps += groupKbps;
     if (usage == int(Usage::LiveView) || usage == int(Usage::Both)) {
-        t.liveViewKbps += groupKbps;
+        t.liveViewKbps += substreamKbps > 0 ? count * double(substreamKbps) : groupKbps;
         t.channelCount += count;
         switch (deviceKindCode(type)) {
         case int(DeviceKind::Ipc):
@@ -32,7 +34,7 @@ Totals computeTotals(const QVector<PlanGroup>& groups)
 {
     Totals t;
     for (const PlanGroup& g : groups)
-        addToTotals(t, g.type, g.count, g.bitrateKbps, int(g.usage));
+        addToTotals(t, g.type, g.count, g.bitrateKbps, int(g.usage), g.recording.substreamKbps);
     return t;
 }
 
@@ -140,14 +142,76 @@ RequiredDisk requiredDisk(int periods, Period unit, int hoursPerDay, double tota
     return r;
 }
 
+bool hasGroupRecordingSettings(const QVector<PlanGroup>& groups)
+{
+    // A sub-stream changes live view only, never what is stored.
+    for (const PlanGroup& g : groups) {
+        const GroupRecording& r = g.recording;
+        if (r.mode != RecordingMode::Continuous || r.hoursPerDay >= 0 || r.retentionDays >= 1)
+            return true;
+    }
+    return false;
+}
+
+RecordingTime recordingTimeFor(const QVector<PlanGroup>& groups, double diskGB, int hoursPerDay)
+{
+    if (!hasGroupRecordingSettings(groups))
+        return recordingTime(diskGB, hoursPerDay, computeTotals(groups).recordingKbps);
+    double gbPerDay = 0.0;
+    for (const PlanGroup& g : groups)
+        gbPerDay += groupStorage(g, hoursPerDay, 1).gbPerDay;
+    RecordingTime r;
+    if (!(gbPerDay > 1e-12))
+        return r;
+    const double days = diskGB / gbPerDay;
+    if (!(days < 3651.0) || !(days > -1.0))
+        return r;
+    r.shown = true;
+    r.days = static_cast<qint64>(days);
+    r.weeks = static_cast<int>(days / 7);
+    r.months = static_cast<int>(days / 30);
+    return r;
+}
+
+RequiredDisk requiredDiskFor(const QVector<PlanGroup>& groups, const CalculatorInputs& in)
+{
+    if (!hasGroupRecordingSettings(groups))
+        return requiredDisk(in.archivePeriods, in.archiveUnit, in.archiveHoursPerDay,
+                            computeTotals(groups).recordingKbps);
+    // The calculator's period as days, clamped like every retention.
+    const int days = int(qBound(qint64(0), in.archiveDays(), qint64(3650)));
+    double gigabytes = 0.0;
+    for (const PlanGroup& g : groups)
+        gigabytes += groupStorage(g, in.archiveHoursPerDay, days).requiredGB;
+    RequiredDisk r;
+    r.gigabytes = gigabytes;
+    const double whole = std::ceil(gigabytes);
+    if (!(whole >= 0 && whole <= 1000.0 * 50000))
+        return RequiredDisk();
+    const int m = static_cast<int>(whole);
+    if (m <= 1000) {
+        r.value = m;
+        return r;
+    }
+    r.value = static_cast<int>(std::ceil(m / 1000.0));
+    r.terabytes = true;
+    return r;
+}
+
 PlanFigures computeFigures(const Plan& plan)
 {
     PlanFigures f;
     f.totals = computeTotals(plan.groups);
     f.liveView = bandwidthFigure(f.totals.liveViewKbps);
     const CalculatorInputs& in = plan.calculator;
-    f.time = recordingTime(in.diskGigabytes(), in.timeHoursPerDay, f.totals.recordingKbps);
-    f.disk = requiredDisk(in.archivePeriods, in.archiveUnit, in.archiveHoursPerDay, f.totals.recordingKbps);
+    f.time = recordingTimeFor(plan.groups, in.diskGigabytes(), in.timeHoursPerDay);
+    f.disk = requiredDiskFor(plan.groups, in);
+    const int days = int(qBound(qint64(0), in.archiveDays(), qint64(3650)));
+    f.groups.reserve(plan.groups.size());
+    for (const PlanGroup& g : plan.groups)
+        f.groups.append(groupStorage(g, in.archiveHoursPerDay, days));
+    f.storage = storageSystemFigures(plan.storage, f.disk.gigabytes / 1000.0, f.totals.recordingKbps / 1024.0);
+    f.network = networkFigures(plan.network, f.totals.recordingKbps, f.totals.liveViewKbps);
     return f;
 }
 

@@ -19,8 +19,10 @@ struct Totals
     int dvrCount = 0;
 };
 
-// Adds one group's streams to `totals`; `usage` is the stored number (1, 2, 3).
-void addToTotals(Totals& totals, const QString& type, int count, double kbps, int usage);
+// Adds one group's streams to `totals`; `usage` is the stored number (1, 2,
+// 3). Live view carries the sub-stream when the group has one
+// (`substreamKbps` > 0), recording always the main stream.
+void addToTotals(Totals& totals, const QString& type, int count, double kbps, int usage, int substreamKbps = 0);
 Totals computeTotals(const QVector<PlanGroup>& groups);
 
 enum class RateUnit { Kbps, Mbps, Gbps };
@@ -63,6 +65,15 @@ struct RequiredDisk
 qint64 periodHours(int periods, Period unit, int hoursPerDay);
 RequiredDisk requiredDisk(int periods, Period unit, int hoursPerDay, double totalKbps);
 
+// How long a disk holds the recordings of these groups, and the disk their
+// retention needs, with each group's own recording settings. Groups whose
+// settings are all defaults give exactly recordingTime() and requiredDisk()
+// over the recording total.
+RecordingTime recordingTimeFor(const QVector<PlanGroup>& groups, double diskGB, int hoursPerDay);
+RequiredDisk requiredDiskFor(const QVector<PlanGroup>& groups, const CalculatorInputs& inputs);
+// Whether any group records differently from the calculator's settings.
+bool hasGroupRecordingSettings(const QVector<PlanGroup>& groups);
+
 // Every figure of a plan at once.
 struct PlanFigures
 {
@@ -70,6 +81,9 @@ struct PlanFigures
     RateFigure liveView;
     RecordingTime time;
     RequiredDisk disk;
+    QVector<GroupStorage> groups;       // per group, with the disk-space tab's hours and period
+    StorageSystemFigures storage;       // for the required capacity and the recording bandwidth
+    NetworkFigures network;
 };
 PlanFigures computeFigures(const Plan& plan);
 

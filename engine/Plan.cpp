@@ -20,12 +20,26 @@ bool PlanGroup::operator==(const PlanGroup& o) const
 {
     return name == o.name && type == o.type && count == o.count && encoding == o.encoding
         && resolution == o.resolution && frameRate == o.frameRate && scene == o.scene && complexity == o.complexity
-        && bitrateKbps == o.bitrateKbps && bitrateTyped == o.bitrateTyped && usage == o.usage && remark == o.remark;
+        && bitrateKbps == o.bitrateKbps && bitrateTyped == o.bitrateTyped && usage == o.usage && remark == o.remark
+        && recording == o.recording;
 }
 
 double CalculatorInputs::diskGigabytes() const
 {
     return diskUnit == DiskUnit::TB ? double(diskSize) * 1000 : double(diskSize);
+}
+
+qint64 CalculatorInputs::archiveDays() const
+{
+    switch (archiveUnit) {
+    case Period::Day:
+        return archivePeriods;
+    case Period::Week:
+        return qint64(archivePeriods) * 7;
+    case Period::Month:
+        return qint64(archivePeriods) * 30;
+    }
+    return archivePeriods;
 }
 
 bool CalculatorInputs::operator==(const CalculatorInputs& o) const
@@ -42,7 +56,8 @@ bool PlanDetails::operator==(const PlanDetails& o) const
 
 bool Plan::operator==(const Plan& o) const
 {
-    return standard == o.standard && groups == o.groups && calculator == o.calculator && details == o.details;
+    return standard == o.standard && groups == o.groups && calculator == o.calculator && details == o.details
+        && storage == o.storage && network == o.network;
 }
 
 StructDeviceItem toDeviceItem(const PlanGroup& group, int groupNumber)
@@ -61,6 +76,7 @@ StructDeviceItem toDeviceItem(const PlanGroup& group, int groupNumber)
     item.iUsage = int(group.usage);
     item.iComplexity = int(group.complexity);
     item.bBitrateTyped = group.bitrateTyped;
+    item.recording = group.recording;
     return item;
 }
 
@@ -84,6 +100,7 @@ PlanGroup fromDeviceItem(const StructDeviceItem& item)
     group.bitrateTyped = item.bBitrateTyped;
     group.usage = item.iUsage == 1 ? Usage::LiveView : item.iUsage == 2 ? Usage::Recording : Usage::Both;
     group.remark = item.strRemark;
+    group.recording = item.recording;
     return group;
 }
 

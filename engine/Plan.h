@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Recording.h"
 #include "engine/StructDeviceItem.h"
 
 #include <QString>
@@ -41,6 +42,7 @@ struct PlanGroup
     bool bitrateTyped = false;    // typed by hand rather than recommended
     Usage usage = Usage::Both;
     QString remark;
+    GroupRecording recording;
 
     bool operator==(const PlanGroup& other) const;
     bool operator!=(const PlanGroup& other) const { return !(*this == other); }
@@ -59,6 +61,8 @@ struct CalculatorInputs
 
     // The disk in GB (a TB is 1000 GB).
     double diskGigabytes() const;
+    // The archive period in days (a week is 7, a month 30 days).
+    qint64 archiveDays() const;
     bool operator==(const CalculatorInputs& other) const;
     bool operator!=(const CalculatorInputs& other) const { return !(*this == other); }
 };
@@ -79,6 +83,8 @@ struct Plan
     QVector<PlanGroup> groups;
     CalculatorInputs calculator;
     PlanDetails details;
+    StorageSystem storage;
+    NetworkInputs network;
 
     bool operator==(const Plan& other) const;
     bool operator!=(const Plan& other) const { return !(*this == other); }

@@ -401,7 +401,7 @@ PlanReadResult readPlan(const QByteArray& bytes, const QString& fileName)
 {
     if (bytes.size() > kPlanFileMaxBytes)
         return failure(fileName, QCoreApplication::translate("engine::PlanFile",
-                                                             "the file is larger than %1 MiB, far more than any plan holds")
+                                                             "the file is larger than %1 MiB, the limit for plan files")
                                      .arg(kPlanFileMaxBytes / (1024 * 1024)));
     if (bytes.trimmed().isEmpty())
         return failure(fileName, QCoreApplication::translate("engine::PlanFile", "the file is empty"));

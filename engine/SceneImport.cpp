@@ -49,7 +49,7 @@ SceneImportResult importSceneList(const QString& source)
     }
 
     // The current scene list stays in place until the new one is complete.
-    const QString target = KestraGUIToolkit::GetTargetPathFile(QStringLiteral("Scene.csv"));
+    const QString target = KestraGUIToolkit::DataFileForWriting(QStringLiteral("Scene.csv"));
     QStringList lines;
     if (!replaceFileWith(source, target) || !BitrateConfigReader::readTextLines(target, lines)) {
         result.status = SceneImportStatus::WriteFailed;
@@ -59,7 +59,7 @@ SceneImportResult importSceneList(const QString& source)
         lines.removeFirst();
 
     const QDir sourceFolder = sourceInfo.absoluteDir();
-    const QString pictureFolder = KestraGUIToolkit::GetTargetPathFile(QStringLiteral("ScenePicture"));
+    const QString pictureFolder = KestraGUIToolkit::DataFileForWriting(QStringLiteral("ScenePicture"));
     bool folderReady = QFileInfo(pictureFolder).isDir();
     for (const QString& line : std::as_const(lines)) {
         if (line.isEmpty())
@@ -80,7 +80,7 @@ SceneImportResult importSceneList(const QString& source)
         // file has the name as written, they are read as separators.
         if (!QFileInfo(picture).isFile() && fields.at(4).contains(QLatin1Char('\\')))
             picture = sourceFolder.absoluteFilePath(QString(fields.at(4)).replace(QLatin1Char('\\'), QLatin1Char('/')));
-        if (replaceFileWith(picture, BitrateConfigReader::scenePicturePath(name)))
+        if (replaceFileWith(picture, pictureFolder + QLatin1Char('/') + name))
             ++result.picturesCopied;
         else
             ++result.picturesMissing;

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/Recording.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -19,6 +21,7 @@ struct StructDeviceItem
     int iUsage = 3;              // 1 live view, 2 recording, 3 both
     int iComplexity = 1;         // 0 low, 1 medium, 2 high, as chosen in the editor
     bool bBitrateTyped = false;  // the rate was typed rather than recommended
+    engine::GroupRecording recording;   // how the group records; defaults follow the calculator
 };
 
 Q_DECLARE_METATYPE(StructDeviceItem)

@@ -27,7 +27,10 @@ for t in "${targets[@]}"; do
     mkdir -p "$work" "$findings"
     cp "$here/corpus/$t/"* "$work/"
     dict=()
-    case "$t" in *_xml) dict=(-dict="$here/xml.dict") ;; esac
+    case "$t" in
+        *_xml) dict=(-dict="$here/xml.dict") ;;
+        plan_file) dict=(-dict="$here/plan_file.dict") ;;
+    esac
     log="$build/fuzz/$t.log"
     "$build/fuzz/fuzz_$t" "$work" "${dict[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$findings/" >"$log" 2>&1

@@ -91,6 +91,7 @@ struct DeviceEditor::Form
     QHBoxLayout* horizontalLayout_RecommandRate = nullptr;
     CLineEdit* m_lineEditScenceRecommandRate = nullptr;
     QLabel* m_labelRecommandRateUnit = nullptr;
+    QLabel* m_labelTableNotice = nullptr;
 
     CPushButton* m_btnAddDevice = nullptr;
 
@@ -295,6 +296,12 @@ void DeviceEditor::setupUi()
     f.m_labelRecommandRateUnit->setObjectName(QStringLiteral("m_labelRecommandRateUnit"));
     f.horizontalLayout_RecommandRate->addWidget(f.m_labelRecommandRateUnit);
     f.verticalLayout_RecommandRate->addLayout(f.horizontalLayout_RecommandRate);
+    // Shown only when the tables cannot recommend or left rows out.
+    f.m_labelTableNotice = new QLabel(border);
+    f.m_labelTableNotice->setObjectName(QStringLiteral("m_labelTableNotice"));
+    f.m_labelTableNotice->setWordWrap(true);
+    f.m_labelTableNotice->hide();
+    f.verticalLayout_RecommandRate->addWidget(f.m_labelTableNotice);
     f.verticalLayout->addLayout(f.verticalLayout_RecommandRate);
 
     f.verticalLayout_AddBorder->addLayout(f.verticalLayout);
@@ -569,6 +576,30 @@ void DeviceEditor::enterFixedRateMode()
         ? m_pDeviceInfoManager->getResolutions(currentDeviceKind())
         : m_pDeviceInfoManager->getResolutions(encoding, currentDeviceKind());
     reloadResolutions(resolutions);
+    updateTableNotice();
+}
+
+void DeviceEditor::updateTableNotice()
+{
+    QLabel* notice = m_pForm->m_labelTableNotice;
+    const QList<engine::ReadError> skipped = m_pBitrateTable->skippedRows();
+    QStringList parts;
+    if (!m_pBitrateTable->isUsable())
+        parts << tr("No usable bitrate tables were found, so no bitrate can be recommended. Enter it yourself.");
+    if (skipped.size() == 1)
+        parts << tr("A bitrate table row was skipped: %1.").arg(skipped.constFirst().toString());
+    else if (skipped.size() > 1)
+        parts << tr("%1 bitrate table rows were skipped. The first: %2.")
+                     .arg(skipped.size())
+                     .arg(skipped.constFirst().toString());
+    const QString text = parts.join(QLatin1Char(' '));
+    if (text == notice->text())
+        return;
+    // Every row for whoever looks into the log; the form has room for one.
+    for (const engine::ReadError& row : skipped)
+        qWarning("[DeviceEditor] bitrate table row skipped: %s", qPrintable(row.toString()));
+    notice->setText(text);
+    notice->setVisible(!text.isEmpty());
 }
 
 void DeviceEditor::calculateFixedRateRecommendation()
@@ -695,8 +726,16 @@ void DeviceEditor::OnEncodingTypeChanged(int index)
         showScencePictureAndBitrate(m_pDeviceInfoManager->getSceneName(m_iCurrentScenceType));
         return;
     }
-    reloadResolutions(m_pDeviceInfoManager->getResolutions(m_pForm->m_comboxEncodingType->currentText(),
-                                                           currentDeviceKind()));
+    // A resolution the new encoding also offers stays chosen; only one it
+    // lacks falls back to the first row.
+    CComboBox* resolution = m_pForm->m_comboBoxResolution;
+    const QString chosen = resolution->currentText();
+    const QStringList resolutions =
+        m_pDeviceInfoManager->getResolutions(m_pForm->m_comboxEncodingType->currentText(), currentDeviceKind());
+    reloadResolutions(resolutions);
+    const int kept = chosen.isEmpty() ? -1 : resolutions.indexOf(chosen);
+    if (kept > 0)
+        resolution->setCurrentIndex(kept);
     calculateFixedRateRecommendation();
 }
 

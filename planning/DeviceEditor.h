@@ -95,6 +95,8 @@ private:
     void showScencePictureAndBitrate(const QString& scence);
     // Shows a rate the editor worked out (not typed by the user).
     void showRecommendation(const QString& rate);
+    // Says below the rate when the tables cannot recommend or left rows out.
+    void updateTableNotice();
 
     std::unique_ptr<engine::Catalogue> m_ownCatalogue;
     DeviceInfoManager* m_pDeviceInfoManager = nullptr;

@@ -183,7 +183,7 @@ DeviceAddPage::Totals DeviceAddPage::computeTotals(const QMap<long long, StructD
 {
     Totals t;
     for (const StructDeviceItem& g : groups)
-        engine::addToTotals(t, g.strDeviceType, g.iChannelCount, g.dBitrate, g.iUsage);
+        engine::addToTotals(t, g.strDeviceType, g.iChannelCount, g.dBitrate, g.iUsage, g.recording.substreamKbps);
     return t;
 }
 

@@ -47,6 +47,10 @@ private slots:
 
     void encodingNamesFromFileNames();
     void tableRowsOfTheRightWidthOnly();
+    void skippedRowsSayWhereAndWhy_data();
+    void skippedRowsSayWhereAndWhy();
+    void tableUsableOnlyWithRowsAndAFullHeader_data();
+    void tableUsableOnlyWithRowsAndAFullHeader();
     void emptyAndMissingTableFiles();
     void windowsSavedTableReadsLikeCleanOne_data();
     void windowsSavedTableReadsLikeCleanOne();
@@ -196,16 +200,14 @@ void TestCatalogueTables::tableRowsOfTheRightWidthOnly()
     QList<BitrateRow> rows;
     QVERIFY(BitrateTable::parseTableFile(dir.filePath("t.csv"), header, rows));
     QCOMPARE(header, QList<double>({30, 25, 20, 15, 10, 5, 1}));
-    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows.size(), 2);
     QCOMPARE(rows.at(0).strResolution, QString("1080P"));
     QCOMPARE(rows.at(0).mapBitrate.value(20), 3072);
     QCOMPARE(rows.at(0).mapBitrate.value(1), 512);
     // Doubled and trailing commas only separate.
     QCOMPARE(rows.at(1).strResolution, QString("D1"));
     QCOMPARE(rows.at(1).mapBitrate.values(), QList<int>({128, 384, 512, 768, 896, 1024, 1024}));
-    // A field that is not a number reads as 0.
-    QCOMPARE(rows.at(2).mapBitrate.value(30), 0);
-    QCOMPARE(rows.at(2).mapBitrate.value(25), 512);
+    // A rate that is not a number leaves its row out (see skippedRows).
 
     // "1080P,,4096" is two fields.
     writeFile(dir, "two.csv", "Resolution,30\n1080P,,4096\n");
@@ -223,6 +225,107 @@ void TestCatalogueTables::tableRowsOfTheRightWidthOnly()
     writeFile(dir, "odd.csv", "Resolution,30,x,nan\n1080P,1,2,3\n");
     QVERIFY(BitrateTable::parseTableFile(dir.filePath("odd.csv"), header, rows = {}));
     QCOMPARE(header, QList<double>({30, 0, 0}));
+}
+
+void TestCatalogueTables::skippedRowsSayWhereAndWhy_data()
+{
+    QTest::addColumn<QByteArray>("row");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("negative rate") << QByteArray("4MP,8192,-512,6144,4096,3072,2048,1024") << 3 << "25"
+                                   << "the rate -512 is negative";
+    QTest::newRow("negative in the last column") << QByteArray("4MP,8192,8192,6144,4096,3072,2048,-1") << 3 << "1"
+                                                 << "the rate -1 is negative";
+    QTest::newRow("word") << QByteArray("4MP,abc,8192,6144,4096,3072,2048,1024") << 3 << "30"
+                          << "the rate \"abc\" is not a whole number of kbps";
+    QTest::newRow("decimal") << QByteArray("4MP,8192,8192,6144.5,4096,3072,2048,1024") << 3 << "20"
+                             << "the rate \"6144.5\" is not a whole number of kbps";
+    QTest::newRow("beyond int") << QByteArray("4MP,8192,8192,6144,4096,3072,2048,99999999999") << 3 << "1"
+                                << "the rate \"99999999999\" is not a whole number of kbps";
+    QTest::newRow("too few rates") << QByteArray("4MP,8192,8192") << 3 << QString()
+                                   << "the row has 2 rates, the header 7";
+    QTest::newRow("lone resolution") << QByteArray("4MP") << 3 << QString() << "the row has no rates";
+    // Blank lines count in the numbering.
+    QTest::newRow("after a blank line") << QByteArray("\n4MP,8192,8192,6144,4096,3072,2048,-1") << 4 << "1"
+                                        << "the rate -1 is negative";
+}
+
+// A bad row is left out, never recommended from, and recorded with file,
+// line, column and reason; the rows around it are read as before.
+void TestCatalogueTables::skippedRowsSayWhereAndWhy()
+{
+    QFETCH(QByteArray, row);
+    QFETCH(int, line);
+    QFETCH(QString, column);
+    QFETCH(QString, why);
+
+    QTemporaryDir dir;
+    writeFile(dir, "IPCBitrate/H.264.csv",
+              kHeader + "1080P,4096,4096,3072,2048,1536,1024,512\n" + row + "\n720P,2048,2048,1792,1408,1152,704,256\n");
+    KestraGUIToolkit::SetTargetPath(dir.path());
+
+    QList<double> header;
+    QList<BitrateRow> rows;
+    QList<engine::ReadError> skipped;
+    QVERIFY(BitrateTable::parseTableFile(dir.filePath("IPCBitrate/H.264.csv"), header, rows, &skipped));
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0).strResolution, QString("1080P"));
+    QCOMPARE(rows.at(1).strResolution, QString("720P"));
+    QCOMPARE(skipped.size(), 1);
+    QCOMPARE(skipped.at(0).file, QString("IPCBitrate/H.264.csv"));
+    QCOMPARE(skipped.at(0).line, line);
+    QCOMPARE(skipped.at(0).column, column);
+    QCOMPARE(skipped.at(0).message, why);
+
+    // The whole table: the row is neither offered nor looked up, and the
+    // table keeps the record for the editor.
+    BitrateTable table;
+    QStringList resolutions;
+    QVERIFY(table.getResolutions(1, resolutions));
+    QCOMPARE(resolutions, QStringList({"1080P", "720P"}));
+    QCOMPARE(table.lookupBitrate("4MP", 1, 25.0), 0);
+    QCOMPARE(table.lookupBitrate("720P", 1, 25.0), 2048);
+    QCOMPARE(table.skippedRows().size(), 1);
+    QCOMPARE(table.skippedRows().at(0).toString(),
+             QStringLiteral("IPCBitrate/H.264.csv:%1: %2%3")
+                 .arg(line)
+                 .arg(column.isEmpty() ? QString() : QStringLiteral("column '%1': ").arg(column), why));
+    QVERIFY(table.isUsable());
+}
+
+void TestCatalogueTables::tableUsableOnlyWithRowsAndAFullHeader_data()
+{
+    QTest::addColumn<QByteArray>("ipc");
+    QTest::addColumn<QByteArray>("dvr");
+    QTest::addColumn<bool>("usable");
+    QTest::addColumn<int>("skipped");
+    const QByteArray good = kHeader + "1080P,4096,4096,3072,2048,1536,1024,512\n";
+    QTest::newRow("IPC table") << good << QByteArray() << true << 0;
+    QTest::newRow("no tables at all") << QByteArray() << QByteArray() << false << 0;
+    QTest::newRow("DVR table only") << QByteArray() << good << false << 0;
+    QTest::newRow("IPC header only") << kHeader << QByteArray() << false << 0;
+    QTest::newRow("every IPC row bad") << kHeader + "1080P,4096,-4096,3072,2048,1536,1024,512\n720P,x,1,1,1,1,1,1\n"
+                                       << QByteArray() << false << 2;
+    QTest::newRow("five header rates") << QByteArray("Resolution,30,25,20,15,10\n1080P,1,2,3,4,5\n") << QByteArray()
+                                       << false << 0;
+    QTest::newRow("bad DVR rows are counted too") << good << kHeader + "D1,-1,1,1,1,1,1,1\n" << true << 1;
+}
+
+void TestCatalogueTables::tableUsableOnlyWithRowsAndAFullHeader()
+{
+    QFETCH(QByteArray, ipc);
+    QFETCH(QByteArray, dvr);
+    QTemporaryDir dir;
+    if (!ipc.isEmpty())
+        writeFile(dir, "IPCBitrate/H.264.csv", ipc);
+    if (!dvr.isEmpty())
+        writeFile(dir, "DVRBitrate/H.264.csv", dvr);
+    KestraGUIToolkit::SetTargetPath(dir.path());
+    BitrateTable table;
+    QTEST(table.isUsable(), "usable");
+    QTEST(int(table.skippedRows().size()), "skipped");
 }
 
 void TestCatalogueTables::emptyAndMissingTableFiles()

@@ -218,8 +218,9 @@ private slots:
         QTest::newRow("frame rate not in the list") << QStringList{"fps-not-listed.csv"}
                                                     << "fps-not-listed.csv:3: column 'fps': ";
         QTest::newRow("NTSC rate in a PAL list") << QStringList{"ntsc.csv"} << "ntsc.csv:2: column 'fps': ";
+        // Messages come in the chosen language: the column is named in Chinese.
         QTest::newRow("encoding not sold in Chinese") << QStringList{"--lang", "zh", "vavev.csv"}
-                                                      << "vavev.csv:2: column 'encoding': ";
+                                                      << QString::fromUtf8("vavev.csv:2: 列“encoding”： ");
         QTest::newRow("broken quoting") << QStringList{"broken-quoting.csv"} << "broken-quoting.csv:3: ";
         QTest::newRow("invalid UTF-8") << QStringList{"invalid-utf8.csv"} << "invalid-utf8.csv:3: ";
         QTest::newRow("empty file") << QStringList{"empty.csv"} << "empty.csv:1: ";

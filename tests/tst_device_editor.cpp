@@ -175,7 +175,7 @@ private slots:
         useShippedData();
         DeviceEditor editor;
 
-        QCOMPARE(edit(editor, "m_lineEditChannelName")->text(), QString("Channel Name"));
+        QCOMPARE(edit(editor, "m_lineEditChannelName")->text(), QString("Channel"));
         QCOMPARE(edit(editor, "m_lineEditChannelCounts")->text(), QString("1"));
         QCOMPARE(combo(editor, "m_comboxSceneComplexity")->currentIndex(), 1);
         QCOMPARE(combo(editor, "m_comboxSceneComplexity")->currentText(), QString("Medium"));
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(types->itemData(0, Qt::UserRole).toInt(), 1);
         QCOMPARE(types->itemData(1, Qt::UserRole).toInt(), 2);
         QComboBox* usage = combo(editor, "viewOrRecordingCmbx");
-        QCOMPARE(items(usage), (QStringList{"Live view & Recording", "Live view", "Recording"}));
+        QCOMPARE(items(usage), (QStringList{"Live View and Recording", "Live View", "Recording"}));
         QCOMPARE(usage->currentIndex(), 0);
 
         QComboBox* complexity = combo(editor, "m_comboxSceneComplexity");
@@ -282,7 +282,10 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, text);
-        useShippedData();
+        // English has a catalogue of its own wording; a language without
+        // one shows the sources themselves.
+        SetTargetPath(QStringLiteral(VELOMAR_BUILD_DIR));
+        useLanguage(5);
         DeviceEditor editor;
         QWidget* widget = editor.findChild<QWidget*>(name);
         QVERIFY(widget);
@@ -433,6 +436,131 @@ private slots:
         // 1 fps under PAL between 5 (600) and 1/16 (500): 0.9375 * 100 / 4.9375 + 500.
         combo(editor, "m_comboxFrameRate")->setCurrentIndex(17);
         QCOMPARE(edit(editor, "m_lineEditScenceRecommandRate")->text(), QString("518"));
+    }
+
+    // A resolution the new encoding also offers stays chosen, wherever it
+    // sits in the new list; one it lacks gives way to the first row.
+    void encodingChangeKeepsTheResolution_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("resolution");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("rate");
+        QTest::newRow("further up in the new list") << "A" << "720P" << "B" << "720P" << "1200";
+        QTest::newRow("further down in the new list") << "A" << "4MP" << "B" << "4MP" << "4100";
+        QTest::newRow("from the first row") << "B" << "1080P" << "A" << "1080P" << "2000";
+        QTest::newRow("missing: the first row") << "A" << "720P" << "C" << "CIF" << "300";
+        QTest::newRow("back again") << "C" << "CIF" << "A" << "4MP" << "4000";
+    }
+
+    void encodingChangeKeepsTheResolution()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, resolution);
+        QFETCH(QString, to);
+        QTemporaryDir folder;
+        const QString root = folder.path();
+        // The shipped frame rates; tables whose full-rate column tells which
+        // row a recommendation came from.
+        // Frame.xml is read only behind the two bitrate lists.
+        for (const char* name : {"/Frame.xml", "/IPCBitrateConfig.xml", "/DVRBitrateConfig.xml"})
+            QVERIFY(QFile::copy(QStringLiteral(VELOMAR_BUILD_DIR) + name, root + name));
+        const QByteArray header = "Resolution,30,25,20,15,10,5,1\n";
+        QVERIFY(writeFile(root + "/IPCBitrate/A.csv", header + "4MP,4000,4000,1,1,1,1,1\n1080P,2000,2000,1,1,1,1,1\n"
+                                                                "720P,1000,1000,1,1,1,1,1\n"));
+        QVERIFY(writeFile(root + "/IPCBitrate/B.csv", header + "1080P,2100,2100,1,1,1,1,1\n720P,1200,1200,1,1,1,1,1\n"
+                                                                "4MP,4100,4100,1,1,1,1,1\n"));
+        QVERIFY(writeFile(root + "/IPCBitrate/C.csv", header + "CIF,300,300,1,1,1,1,1\n"));
+        SetTargetPath(root);
+        useLanguage(0);
+
+        DeviceEditor editor;
+        QComboBox* encoding = combo(editor, "m_comboxEncodingType");
+        QComboBox* resolutions = combo(editor, "m_comboBoxResolution");
+        QCOMPARE(items(encoding), (QStringList{"A", "B", "C"}));
+        encoding->setCurrentText(from);
+        resolutions->setCurrentText(resolution);
+        QCOMPARE(resolutions->currentText(), resolution);
+
+        encoding->setCurrentText(to);
+        QTEST(resolutions->currentText(), "kept");
+        // The recommendation is the new table's for what is shown (25 fps,
+        // medium complexity: the full-rate value).
+        QTEST(edit(editor, "m_lineEditScenceRecommandRate")->text(), "rate");
+    }
+
+    // One line under the rate says why the tables cannot recommend, or which
+    // row they left out, in the interface language.
+    void tableNoticeSaysWhatIsWrong_data()
+    {
+        QTest::addColumn<QByteArray>("table");   // IPCBitrate/H.264.csv; none when empty
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("notice");     // hidden when empty
+        QTest::addColumn<QStringList>("resolutions");
+        const QByteArray header = "Resolution,30,25,20,15,10,5,1\n";
+        const QByteArray good = "1080P,2048,2048,1536,1024,768,512,256\n";
+        QTest::newRow("good tables") << header + good << 0 << QString() << QStringList{"1080P"};
+        QTest::newRow("no tables") << QByteArray() << 0
+                                   << "No usable bitrate tables were found, so no bitrate can be recommended. "
+                                      "Enter it yourself."
+                                   << QStringList();
+        QTest::newRow("a negative rate")
+            << header + "4MP,4096,-512,3072,2048,1536,1024,512\n" + good << 0
+            << "A bitrate table row was skipped: IPCBitrate/H.264.csv:2: column '25': the rate -512 is negative."
+            << QStringList{"1080P"};
+        QTest::newRow("two bad rows")
+            << header + good + "4MP,abc,4096,3072,2048,1536,1024,512\n720P,1,2\n" << 0
+            << "2 bitrate table rows were skipped. The first: IPCBitrate/H.264.csv:3: column '30': "
+               "the rate \"abc\" is not a whole number of kbps."
+            << QStringList{"1080P"};
+        QTest::newRow("every row bad")
+            << header + "4MP,4096,-512,3072,2048,1536,1024,512\n" << 0
+            << "No usable bitrate tables were found, so no bitrate can be recommended. Enter it yourself. "
+               "A bitrate table row was skipped: IPCBitrate/H.264.csv:2: column '25': the rate -512 is negative."
+            << QStringList();
+        QTest::newRow("Russian")
+            << header + "4MP,4096,-512,3072,2048,1536,1024,512\n" + good << 8
+            << QString::fromUtf8("Пропущена строка таблицы битрейта: IPCBitrate/H.264.csv:2: столбец «25»: "
+                                 "битрейт -512 отрицательный.")
+            << QStringList{"1080P"};
+        QTest::newRow("Chinese, no tables") << QByteArray() << 1
+                                            << QString::fromUtf8("未找到可用的码率表，无法推荐码率，请手动输入。")
+                                            << QStringList();
+    }
+
+    void tableNoticeSaysWhatIsWrong()
+    {
+        QFETCH(QByteArray, table);
+        QFETCH(int, language);
+        QFETCH(QString, notice);
+        QTemporaryDir folder;
+        const QString root = folder.path();
+        // Frame.xml is read only behind the two bitrate lists.
+        for (const char* name : {"/Frame.xml", "/IPCBitrateConfig.xml", "/DVRBitrateConfig.xml"})
+            QVERIFY(QFile::copy(QStringLiteral(VELOMAR_BUILD_DIR) + name, root + name));
+        // The program's catalogues, for the language rows.
+        QVERIFY(QDir().mkpath(root + "/translations"));
+        for (const char* name : {"velomar_en.qm", "velomar_zh.qm", "velomar_ru.qm"})
+            QVERIFY(QFile::copy(QStringLiteral(VELOMAR_BUILD_DIR "/translations/") + name,
+                                root + "/translations/" + name));
+        if (!table.isEmpty())
+            QVERIFY(writeFile(root + "/IPCBitrate/H.264.csv", table));
+        SetTargetPath(root);
+        useLanguage(language);
+
+        DeviceEditor editor(nullptr, language);
+        auto* line = child<QLabel>(editor, "m_labelTableNotice");
+        QVERIFY(line);
+        QCOMPARE(line->isVisibleTo(&editor), !notice.isEmpty());
+        if (!notice.isEmpty()) {
+            QCOMPARE(line->text(), notice);
+            QVERIFY(line->wordWrap());
+        }
+        // A skipped row is never offered, so no negative rate can be added.
+        QTEST(items(combo(editor, "m_comboBoxResolution")), "resolutions");
+        QVERIFY(edit(editor, "m_lineEditScenceRecommandRate")->text().toInt() >= 0);
+        useLanguage(0);
     }
 
     // ------------------------------------------------------------ frame standard

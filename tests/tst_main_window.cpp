@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -105,6 +106,29 @@ QString plain(QLabel* label)
     return doc.toPlainText().simplified();
 }
 
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// An empty working folder for as long as it lives; the manual is looked up
+// in the working folder.
+class WorkingFolder
+{
+public:
+    WorkingFolder()
+        : m_previous(QDir::currentPath())
+    {
+        QDir::setCurrent(m_folder.path());
+    }
+    ~WorkingFolder() { QDir::setCurrent(m_previous); }
+
+private:
+    QTemporaryDir m_folder;
+    QString m_previous;
+};
+
 // Text of the default label of a BaseDialog, as the user reads it.
 QString dialogText(QDialog* dialog)
 {
@@ -135,6 +159,64 @@ class TestMainWindow : public QObject
         QVERIFY(root.SaveXML(path));
         QVERIFY(apt::ConfigureManager::instance()->load(path));
         apt::LanaguageManager::destroyInstance();
+    }
+
+    // Setup.xml as given, made the program's configuration; the language
+    // manager is made anew from it, as a start of the program would.
+    void useSetup(const QByteArray& xml)
+    {
+        const QString path = m_setup.filePath("Setup.xml");
+        QVERIFY(writeFile(path, xml));
+        QVERIFY(apt::ConfigureManager::instance()->load(path));
+        apt::LanaguageManager::destroyInstance();
+    }
+
+    static QByteArray setupXml(int translator, const QString& languages)
+    {
+        QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Setup>\n";
+        if (translator >= 0)
+            xml += "    <Translator>\n        <Value>" + QByteArray::number(translator) + "</Value>\n    </Translator>\n";
+        if (!languages.isNull())
+            xml += "    <Languages>\n        <Value>" + languages.toUtf8() + "</Value>\n    </Languages>\n";
+        return xml + "</Setup>\n";
+    }
+
+    // Translator as Setup.xml on disk holds it; "" without the entry.
+    QString storedTranslator() const
+    {
+        KestraGUIToolkit::CGenericDS store;
+        if (!store.LoadXML(m_setup.filePath("Setup.xml")))
+            return QStringLiteral("unreadable");
+        const KestraGUIToolkit::CGenericDS* node = store.GetChildByName("Translator");
+        const KestraGUIToolkit::CGenericDS* value = node ? node->GetChildByName("Value") : nullptr;
+        return value ? value->GetValue() : QString();
+    }
+
+    static QStringList languageNames(VelomarMainPage* page)
+    {
+        QStringList names;
+        for (const QAction* action : page->languageMenu()->actions())
+            names << action->text();
+        return names;
+    }
+
+    static QString checkedLanguage(VelomarMainPage* page)
+    {
+        QString checked;
+        for (const QAction* action : page->languageMenu()->actions()) {
+            if (action->isChecked())
+                checked += action->text();
+        }
+        return checked;
+    }
+
+    static QAction* languageAction(VelomarMainPage* page, int language)
+    {
+        for (QAction* action : page->languageMenu()->actions()) {
+            if (action->data().toInt() == language)
+                return action;
+        }
+        return nullptr;
     }
 
 private slots:
@@ -295,9 +377,9 @@ private slots:
             return int(QDialog::Accepted);
         });
         click(child<QPushButton>(page.get(), "exportBtn"));
-        QCOMPARE(captions, QStringList{QStringLiteral("Save File")});
+        QCOMPARE(captions, QStringList{QStringLiteral("Export Report")});
         QCOMPARE(hints.size(), 1);
-        QVERIFY2(hints.first().contains(QStringLiteral("Saved.")), qPrintable(hints.first()));
+        QVERIFY2(hints.first().contains(QStringLiteral("The report was saved.")), qPrintable(hints.first()));
         QVERIFY(QFileInfo(pdf).size() > 0);
 
         QProcess pdftotext;
@@ -309,11 +391,12 @@ private slots:
 
         // Sections and rows in order, each with its figures.
         qsizetype at = 0;
-        const QString timeByDay = QStringLiteral("%1 Day(s)").arg(qint64(days));
+        const QString timeByDay = QStringLiteral("%1 day(s)").arg(qint64(days));
         for (const QString& expected :
              {QStringLiteral("Devices"), QStringLiteral("Gate(1)"), QStringLiteral("Lobby(3)"),
-              QStringLiteral("Space Given"), QStringLiteral("4TB"), QStringLiteral("24h"), timeByDay,
-              QStringLiteral("Time Given"), QStringLiteral("1Week(s)"), QStringLiteral("Bandwidth")}) {
+              QStringLiteral("Retention for a Given Disk Capacity"), QStringLiteral("4TB"), QStringLiteral("24h"),
+              timeByDay, QStringLiteral("Disk Capacity for a Given Retention Period"), QStringLiteral("1 week(s)"),
+              QStringLiteral("Bandwidth")}) {
             const qsizetype found = text.indexOf(expected, at);
             QVERIFY2(found >= 0, qPrintable(QStringLiteral("%1 missing after %2 in:\n%3").arg(expected).arg(at).arg(text)));
             at = found + expected.size();
@@ -329,7 +412,7 @@ private slots:
         QCOMPARE(lineWith(QStringLiteral("Gate(1)")),
                  QStringLiteral("Gate(1) 4 1080P 30 H.264 %1").arg(ntscRate));
         QCOMPARE(lineWith(QStringLiteral("Lobby(3)")), QStringLiteral("Lobby(3) 2 1080P 30 H.264 3000"));
-        QString diskRow = lineWith(QStringLiteral("1Week(s)"));
+        QString diskRow = lineWith(QStringLiteral("1 week(s)"));
         QVERIFY2(diskRow.remove(QLatin1Char(' ')).endsWith(disk), qPrintable(diskRow));
         QVERIFY2(lineWith(value + unit).startsWith(QStringLiteral("6 ")), qPrintable(text));
 
@@ -390,7 +473,7 @@ private slots:
             [&] {
                 QVERIFY(tip);
                 QCOMPARE(tip->windowTitle(), QStringLiteral("Exit"));
-                QCOMPARE(tip->tipText(), QStringLiteral("Exit the Velomar software?"));
+                QCOMPARE(tip->tipText(), QStringLiteral("Exit Velomar?"));
                 QCOMPARE(tip->size(), QSize(350, 220));
                 QCOMPARE(tip->pos(), VelomarMainPage::centredPosition(page->geometry(), QSize(350, 220)));
                 QVERIFY(page->isCovered());
@@ -459,13 +542,18 @@ private slots:
         QCOMPARE(menu->objectName(), QStringLiteral("aboutMenu"));
         QVERIFY(menu->windowFlags().testFlag(Qt::Popup));
         QVERIFY(menu->windowFlags().testFlag(Qt::FramelessWindowHint));
-        // The plan commands come first (see tst_plan_window); the about card
-        // is there once.
-        QCOMPARE(menu->actions().count(page->aboutDialog()), 1);
+        // The plan commands first (see tst_plan_window), then the about
+        // card, the Language entry below it.
+        const QList<QAction*> actions = menu->actions();
+        QCOMPARE(actions.count(page->aboutDialog()), 1);
+        const int aboutAt = int(actions.indexOf(page->aboutDialog()));
+        QCOMPARE(aboutAt, actions.size() - 3);
+        QVERIFY(actions.at(aboutAt + 1)->isSeparator());
+        QCOMPARE(actions.at(aboutAt + 2), page->languageMenu()->menuAction());
 
         AboutDialog* about = page->aboutDialog();
         QCOMPARE(about->title(), QStringLiteral("Velomar"));
-        QCOMPARE(about->versionText(), QStringLiteral("v3.0.0.1build20170210003"));
+        QCOMPARE(about->versionText(), QStringLiteral("v3.0.0.1, build 20170210003"));
 
         // Popped up from the title bar's menu button.
         click(page->windowTitleBar()->systemMenuButton());
@@ -496,6 +584,208 @@ private slots:
         QVERIFY(checked);
         QVERIFY(!page->isCovered());
         QVERIFY(!page->aboutMenu()->isVisible());
+    }
+
+    // ------------------------------------------------------------ language
+
+    void languageMenuOffersWhatSetupOffers_data()
+    {
+        QTest::addColumn<int>("running");
+        QTest::addColumn<QString>("languages");   // Setup.xml's entry; none when null
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("checked");
+        const QString en = QStringLiteral("English");
+        const QString zh = QString::fromUtf8("中文");
+        const QString ru = QString::fromUtf8("Русский");
+        QTest::newRow("as shipped") << 0 << "0,1,8" << "Language" << QStringList{en, zh, ru} << en;
+        QTest::newRow("Setup.xml's order") << 8 << "8,0" << QString::fromUtf8("Язык") << QStringList{ru, en} << ru;
+        QTest::newRow("no entry offers every language") << 1 << QString() << QString::fromUtf8("语言")
+                                                        << QStringList{en, zh, ru} << zh;
+        QTest::newRow("blanks, repeats and unknown numbers") << 0 << " 1, 1,5,x,0 " << "Language"
+                                                             << QStringList{zh, en} << en;
+        QTest::newRow("nothing known offers every language") << 0 << "5,9" << "Language" << QStringList{en, zh, ru}
+                                                             << en;
+    }
+
+    void languageMenuOffersWhatSetupOffers()
+    {
+        QFETCH(int, running);
+        QFETCH(QString, languages);
+        useSetup(setupXml(running, languages));
+        auto page = buildLikeStartUp();
+        zodiz::Menu* menu = page->languageMenu();
+        QVERIFY(menu);
+        // A sub-menu of the title bar's menu, of the same kind.
+        QCOMPARE(menu->parent(), page->aboutMenu());
+        QVERIFY(page->aboutMenu()->actions().contains(menu->menuAction()));
+        QTEST(menu->title(), "title");
+        QTEST(languageNames(page.get()), "names");
+        QTEST(checkedLanguage(page.get()), "checked");
+        for (const QAction* action : menu->actions())
+            QVERIFY(action->isCheckable());
+    }
+
+    // Another language is stored and the program asked to start again; the
+    // window that start builds shows every page in the new language.
+    void chosenLanguageIsStoredAndShownAfterTheRestart_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("restartButton");
+        QTest::addColumn<QString>("editorTitle");
+        QTest::addColumn<QString>("rateCaption");
+        QTest::addColumn<QString>("emptyList");
+        QTest::addColumn<QStringList>("tabs");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("bandwidth");
+
+        const QStringList englishTabs{"Retention", "Disk Capacity", "Bandwidth"};
+        const QStringList chineseTabs{QString::fromUtf8("保存时长"), QString::fromUtf8("硬盘容量"),
+                                      QString::fromUtf8("带宽")};
+        const QStringList russianTabs{QString::fromUtf8("Срок хранения"), QString::fromUtf8("Объём диска"),
+                                      QString::fromUtf8("Полоса")};
+        QTest::newRow("English to Chinese")
+            << 0 << 1 << QString::fromUtf8("Velomar needs to restart to switch to 中文. Restart now?") << "Restart"
+            << QString::fromUtf8("添加设备") << QString::fromUtf8("推荐码率：")
+            << QString::fromUtf8("暂无设备，请添加设备！") << chineseTabs << QString::fromUtf8("通道数：1")
+            << QString::fromUtf8("总带宽(kbps)");
+        QTest::newRow("English to Russian")
+            << 0 << 8 << QString::fromUtf8("Velomar needs to restart to switch to Русский. Restart now?")
+            << "Restart" << QString::fromUtf8("Добавить устройство") << QString::fromUtf8("Рекомендуемый битрейт:")
+            << QString::fromUtf8("Нет устройств. Добавьте устройство!") << russianTabs
+            << QString::fromUtf8("Каналов: 1") << QString::fromUtf8("Общая полоса (кбит/с)");
+        QTest::newRow("Russian to English")
+            << 8 << 0
+            << QString::fromUtf8("Чтобы перейти на язык «English», Velomar перезапустится. Перезапустить сейчас?")
+            << QString::fromUtf8("Перезапустить") << "Add Device" << "Recommended Bitrate:"
+            << "No devices yet. Add one on the left." << englishTabs << "Channels: 1" << "Total Bandwidth (kbps)";
+        QTest::newRow("Chinese to Russian")
+            << 1 << 8 << QString::fromUtf8("Velomar 将重启并切换为Русский。现在重启吗？") << QString::fromUtf8("重启")
+            << QString::fromUtf8("Добавить устройство") << QString::fromUtf8("Рекомендуемый битрейт:")
+            << QString::fromUtf8("Нет устройств. Добавьте устройство!") << russianTabs
+            << QString::fromUtf8("Каналов: 1") << QString::fromUtf8("Общая полоса (кбит/с)");
+    }
+
+    void chosenLanguageIsStoredAndShownAfterTheRestart()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        useSetup(setupXml(from, "0,1,8"));
+        auto page = buildLikeStartUp();
+        QSignalSpy restart(page.get(), &VelomarMainPage::signalRestartRequested);
+        QStringList asked;
+        zodiz::DialogRunner::setExecHandler([&](QDialog* dialog) {
+            asked << dialogText(dialog);
+            [&] {
+                auto* tip = qobject_cast<NM_Velomar::TipDialog*>(dialog);
+                QVERIFY(tip);
+                QFETCH(QString, restartButton);
+                QCOMPARE(tip->confirmButton()->text(), restartButton);
+                QVERIFY(tip->cancelButton()->isVisibleTo(tip));
+                QCOMPARE(tip->pos(), VelomarMainPage::centredPosition(page->geometry(), tip->size()));
+                QVERIFY(page->isCovered());
+            }();
+            return int(QDialog::Accepted);
+        });
+        QAction* choice = languageAction(page.get(), to);
+        QVERIFY(choice);
+        choice->trigger();
+
+        QFETCH(QString, question);
+        QCOMPARE(asked, QStringList{question});
+        QCOMPARE(restart.size(), 1);
+        QCOMPARE(storedTranslator(), QString::number(to));
+        QVERIFY(!page->isCovered());
+        // Until the restart the window stays what it is, check mark included.
+        QCOMPARE(checkedLanguage(page.get()), apt::LanaguageManager::nativeName(from));
+        QCOMPARE(apt::LanaguageManager::instance()->getLanguage(), from);
+
+        // The restart: the configuration read again, everything built anew.
+        page.reset();
+        zodiz::DialogRunner::clearHandlers();
+        QVERIFY(apt::ConfigureManager::instance()->load(m_setup.filePath("Setup.xml")));
+        apt::LanaguageManager::destroyInstance();
+        page = buildLikeStartUp();
+        QCOMPARE(checkedLanguage(page.get()), apt::LanaguageManager::nativeName(to));
+
+        QTEST(child<QLabel>(page.get(), "m_label_AddDevice")->text(), "editorTitle");
+        QTEST(child<QLabel>(page.get(), "m_labelScenceRecommandRate")->text(), "rateCaption");
+        QTEST(plain(child<QLabel>(page.get(), "m_labeNullTip")), "emptyList");
+        click(child<QPushButton>(page.get(), "m_btnAddDevice"));
+        QTEST((QStringList{child<QPushButton>(page.get(), "calTimeBtn")->text(),
+                           child<QPushButton>(page.get(), "calDiskBtn")->text(),
+                           child<QPushButton>(page.get(), "calBandWithBtn")->text()}),
+              "tabs");
+        auto* deviceList = child<DeviceAddPage>(page.get(), "m_deviceAddPage");
+        NM_Velomar::DeviceItemWidget* card = deviceList->card(1);
+        QVERIFY(card);
+        QTEST(child<QLabel>(card, "m_labelDeviceCounts")->text(), "card");
+        QFETCH(QString, bandwidth);
+        QVERIFY2(plain(child<QLabel>(page.get(), "bandWidthLabel")).endsWith(bandwidth), qPrintable(bandwidth));
+    }
+
+    // Nothing is stored and nothing restarts when the question is declined,
+    // when the language already runs, or when Setup.xml cannot take it.
+    void languageChoiceThatDoesNotRestart_data()
+    {
+        QTest::addColumn<QByteArray>("setup");
+        QTest::addColumn<bool>("withDevice");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("dialogs");
+        QTest::addColumn<QString>("stored");
+
+        const QString question = QStringLiteral(
+            "Velomar needs to restart to switch to %1. The devices in the list will not be kept: export them first if "
+            "you need them. Restart now?");
+        QTest::newRow("declined, devices in the list")
+            << setupXml(0, "0,1,8") << true << 8 << int(QDialog::Rejected)
+            << QStringList{question.arg(QString::fromUtf8("Русский"))} << "0";
+        QTest::newRow("the running language") << setupXml(0, "0,1,8") << true << 0 << int(QDialog::Accepted)
+                                              << QStringList() << "0";
+        const QString setup = QDir::toNativeSeparators(m_setup.filePath("Setup.xml"));
+        QTest::newRow("no Translator entry to store it in")
+            << setupXml(-1, "0,1,8") << false << 1 << int(QDialog::Accepted)
+            << QStringList{QString::fromUtf8("Velomar needs to restart to switch to 中文. Restart now?"),
+                           QStringLiteral("The language could not be saved to %1.").arg(setup)}
+            << QString();
+    }
+
+    void languageChoiceThatDoesNotRestart()
+    {
+        QFETCH(QByteArray, setup);
+        QFETCH(bool, withDevice);
+        QFETCH(int, choice);
+        QFETCH(int, answer);
+        useSetup(setup);
+        auto page = buildLikeStartUp();
+        if (withDevice)
+            click(child<QPushButton>(page.get(), "m_btnAddDevice"));
+        const QString running = checkedLanguage(page.get());
+        QSignalSpy restart(page.get(), &VelomarMainPage::signalRestartRequested);
+        QStringList dialogs;
+        zodiz::DialogRunner::setExecHandler([&](QDialog* dialog) {
+            dialogs << dialogText(dialog);
+            // The failure is a hint to acknowledge.
+            if (!qobject_cast<NM_Velomar::TipDialog*>(dialog)) {
+                auto* base = qobject_cast<zodiz::BaseDialog*>(dialog);
+                [&] {
+                    QVERIFY(base);
+                    QVERIFY(base->confirmButton()->isVisibleTo(base));
+                    QVERIFY(!base->cancelButton()->isVisibleTo(base));
+                }();
+            }
+            return answer;
+        });
+        languageAction(page.get(), choice)->trigger();
+
+        QTEST(dialogs, "dialogs");
+        QCOMPARE(restart.size(), 0);
+        QTEST(storedTranslator(), "stored");
+        QCOMPARE(checkedLanguage(page.get()), running);
+        QVERIFY(!page->isCovered());
     }
 
     // ------------------------------------------------------------ user manual
@@ -539,6 +829,10 @@ private slots:
     {
         QFETCH(int, language);
         useLanguage(language);
+        WorkingFolder folder;
+        const QString manual = AboutDialog::manualFileName(language);
+        if (!manual.isEmpty())
+            QVERIFY(writeFile(QDir::current().filePath(manual), "%PDF-1.4\n"));
         auto page = buildLikeStartUp();
         m_desktop.opened.clear();
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_desktop, "open");
@@ -550,6 +844,44 @@ private slots:
         const QUrl expected = AboutDialog::manualUrl(language, QDir::currentPath());
         QCOMPARE(m_desktop.opened, (QList<QUrl>{expected, expected}));
         QCOMPARE(dialogs, 0);
+        QVERIFY(!page->isCovered());
+    }
+
+    // Desktops that accept any file (Linux ones do) would never let the
+    // program say that the manual is missing: it is looked for first.
+    void missingManualIsNotHandedToTheDesktop_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English") << 0 << "Notice" << "No user manual found.";
+        QTest::newRow("Chinese") << 1 << QString::fromUtf8("提示") << QString::fromUtf8("未找到用户手册。");
+    }
+
+    void missingManualIsNotHandedToTheDesktop()
+    {
+        QFETCH(int, language);
+        useLanguage(language);
+        WorkingFolder folder;   // holds no manual
+        auto page = buildLikeStartUp();
+        m_desktop.opened.clear();
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_desktop, "open");
+        QStringList shown;
+        zodiz::DialogRunner::setExecHandler([&](QDialog* dialog) {
+            shown << dialog->windowTitle() << dialogText(dialog);
+            [&] {
+                auto* base = qobject_cast<zodiz::BaseDialog*>(dialog);
+                QVERIFY(base);
+                QVERIFY(base->confirmButton()->isVisibleTo(base));
+                QVERIFY(page->isCovered());
+            }();
+            return int(QDialog::Accepted);
+        });
+        QVERIFY(!page->aboutDialog()->onGetHelp());
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QCOMPARE(shown, (QStringList{title, text}));
+        QVERIFY(m_desktop.opened.isEmpty());
         QVERIFY(!page->isCovered());
     }
 
@@ -568,10 +900,12 @@ private slots:
                 QVERIFY(base);
                 QVERIFY(!dialog->parent());
                 QCOMPARE(dialog->objectName(), QStringLiteral("APP_WARNINGDLG"));
-                QCOMPARE(dialog->windowTitle(), QStringLiteral("Hint"));
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("Notice"));
                 QCOMPARE(dialog->size(), QSize(350, 220));
                 QCOMPARE(dialogText(dialog), QStringLiteral("No user manual found."));
-                QVERIFY(base->bottomBar()->isHidden());
+                // A hint to acknowledge: Confirm, no Cancel.
+                QVERIFY(base->confirmButton()->isVisibleTo(base));
+                QVERIFY(!base->cancelButton()->isVisibleTo(base));
                 QVERIFY(!base->titleBar()->closeButton()->isHidden());
                 QVERIFY(base->titleBar()->minButton()->isHidden());
                 QVERIFY(base->titleBar()->maxButton()->isHidden());

@@ -342,7 +342,7 @@ private slots:
         }
         QCOMPARE(entries, (QStringList{"New Plan|Ctrl+N", "Open Plan…|Ctrl+O", "Save|Ctrl+S",
                                        "Save As…|Ctrl+Shift+S", "Recent Plans|", "-", "Import Camera List…|",
-                                       "Export Camera List…|", "-", "about"}));
+                                       "Export Camera List…|", "-", "about", "-", "Language|"}));
         QCOMPARE(page->recentPlansMenu()->menuAction(), page->aboutMenu()->actions().at(4));
         // Nothing saved yet: one entry that says so and does nothing.
         const QList<QAction*> recent = page->recentPlansMenu()->actions();
@@ -685,7 +685,7 @@ private slots:
         answers.install();
         page->close();
         // Back where it started: the plain exit question, declined.
-        QCOMPARE(answers.asked, QStringList{": Exit: Exit the Velomar software?"});
+        QCOMPARE(answers.asked, QStringList{": Exit: Exit Velomar?"});
         QVERIFY(page->isVisible());
         QCOMPARE(page->windowTitle(), QStringLiteral("undone — Velomar"));
         QVERIFY(!QFile::exists(PlanSession::recoveryFilePath()));
@@ -1101,7 +1101,7 @@ private slots:
         delete second;
         QVERIFY2(!secondOutput.contains(QStringLiteral("started")), qPrintable(secondOutput));
         if (secondFiles.isEmpty()) {
-            QVERIFY2(secondOutput.contains(QStringLiteral("dialog: Hint | Velomar is already running.")),
+            QVERIFY2(secondOutput.contains(QStringLiteral("dialog: Notice | Velomar is already running.")),
                      qPrintable(secondOutput));
         } else {
             // Handed over: no message from the second copy.

@@ -15,7 +15,10 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTextDocumentFragment>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -507,7 +510,8 @@ private slots:
             QCOMPARE(probe->exitCode(), 255);
             output += probe->readAllStandardOutput();
             QVERIFY(output.split('\n').contains("dialog: " + kLowResolution.toUtf8()));
-            QVERIFY(output.contains("shape: APP_WARNINGDLG 400x256 \"Hint\" min=hidden max=hidden close=shown buttons=shown"));
+            QVERIFY(output.contains("shape: APP_WARNINGDLG 400x256 \"Hint\" min=hidden max=hidden close=shown buttons=shown "
+                                    "confirm=shown cancel=shown"));
         } else {
             QVERIFY(started);
             QCOMPARE(output, QByteArray("started\n"));
@@ -530,7 +534,9 @@ private slots:
         QCOMPARE(second->exitCode(), 255);
         const QList<QByteArray> lines = second->readAllStandardOutput().split('\n');
         QVERIFY(lines.contains("dialog: " + kAlreadyRunning.toUtf8()));
-        QVERIFY(lines.contains("shape: APP_WARNINGDLG 400x256 \"Hint\" min=hidden max=hidden close=shown buttons=hidden"));
+        // A hint to acknowledge: Confirm, no Cancel.
+        QVERIFY(lines.contains("shape: APP_WARNINGDLG 400x256 \"Hint\" min=hidden max=hidden close=shown buttons=shown "
+                               "confirm=shown cancel=hidden"));
         QVERIFY(!lines.contains("started"));
 
         // The first one was left alone: still running, asked nothing.
@@ -597,6 +603,67 @@ private slots:
         stopProbe(first);
     }
 
+    // ------------------------------------------------------------ restart
+    // The real thing: a probe restarts itself, and the process it starts
+    // becomes the running instance instead of being refused as a second one.
+    void restartedProcessBecomesTheRunningInstance()
+    {
+        const QString id = uniqueId("VelomarProbe");
+        const QString log = m_dir.filePath(id + ".log");
+        const QString lockFile = QDir(QDir::tempPath()).filePath(SharedTools::QtSingleApplication::instanceKey(id) + ".lock");
+        QProcess first;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + m_screenConfig);
+        env.insert("VELOMAR_PROBE_LOG", log);
+        env.insert("VELOMAR_PROBE_RESTART", "1");
+        first.setProcessEnvironment(env);
+        // The restarted process inherits these; it must not outlive pipes
+        // this test would close.
+        first.setStandardInputFile(QProcess::nullDevice());
+        first.setStandardOutputFile(m_dir.filePath(id + ".out"));
+        first.setStandardErrorFile(m_dir.filePath(id + ".err"));
+        first.start(kProbe, {id, "8000"});
+        QVERIFY(first.waitForStarted(15000));
+        const QByteArray firstPid = QByteArray::number(first.processId());
+        QVERIFY(first.waitForFinished(15000));
+        QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first.exitCode(), 0);
+
+        // The restarted probe logs under its own process id.
+        QElapsedTimer timer;
+        timer.start();
+        QList<QByteArray> lines;
+        QByteArray secondPid;
+        while (secondPid.isEmpty() && timer.elapsed() < 15000) {
+            QFile file(log);
+            lines = file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>();
+            for (const QByteArray& line : lines) {
+                if (line.endsWith(" started") && !line.startsWith(firstPid + ' '))
+                    secondPid = line.left(line.indexOf(' '));
+            }
+            if (secondPid.isEmpty())
+                QTest::qWait(100);
+        }
+        QVERIFY2(!secondPid.isEmpty(), lines.join('\n').constData());
+        QVERIFY(lines.contains(firstPid + " started"));
+        QVERIFY(lines.contains(firstPid + " restarting"));
+        for (const QByteArray& line : lines)
+            QVERIFY2(!line.contains("dialog:"), line.constData());
+
+        // It holds the guard now: the next start is the one refused.
+        QProcess* refused = startProbe(id, 1000);
+        QVERIFY(refused->waitForFinished(15000));
+        QCOMPARE(refused->exitCode(), 255);
+        QVERIFY(refused->readAllStandardOutput().contains(kAlreadyRunning.toUtf8()));
+        delete refused;
+
+        // Its time runs out and it ends the normal way, taking its lock along.
+        timer.restart();
+        while (QFile::exists(lockFile) && timer.elapsed() < 20000)
+            QTest::qWait(200);
+        QVERIFY(!QFile::exists(lockFile));
+    }
+
     void thisProcessIsTheFirstOfItsId()
     {
         QVERIFY(!app()->isRunning());
@@ -607,6 +674,69 @@ private slots:
         QVERIFY(SharedTools::QtSingleApplication::instanceKey("Velomar")
                 != SharedTools::QtSingleApplication::instanceKey("velomar"));
         QVERIFY(SharedTools::QtSingleApplication::instanceKey("Velo/mar:*").startsWith("qtsingleapp-Velomar-"));
+    }
+
+    // ------------------------------------------------------------ restart, in this process
+    // Last: restart() ends the event loop, and a loop asked to end before it
+    // runs would end at once in a later test.
+    void restartReleasesTheGuardBeforeStarting()
+    {
+        QString program;
+        QStringList arguments;
+        QString folder;
+        bool lockFree = false;
+        bool serverGone = false;
+        ToolsApplication::setProcessStarter([&](const QString& p, const QStringList& a, const QString& f) {
+            program = p;
+            arguments = a;
+            folder = f;
+            // What the new process will find when it checks for a running one.
+            QLockFile lock(app()->lockFilePath());
+            lockFree = lock.tryLock(0);
+            QLocalSocket socket;
+            socket.connectToServer(app()->serverName());
+            serverGone = !socket.waitForConnected(500);
+            return true;
+        });
+        int dialogs = 0;
+        zodiz::DialogRunner::setExecHandler([&dialogs](QDialog*) { return ++dialogs, int(QDialog::Rejected); });
+
+        const bool restarted = app()->restart();
+        ToolsApplication::setProcessStarter({});
+        QVERIFY(restarted);
+        QVERIFY(lockFree);
+        QVERIFY(serverGone);
+        QCOMPARE(program, QCoreApplication::applicationFilePath());
+        QCOMPARE(arguments, QCoreApplication::arguments().mid(1));
+        QCOMPARE(folder, QDir::currentPath());
+        QCOMPARE(dialogs, 0);
+        // This process stands in for the old instance: it takes the guard
+        // back for the tests that follow.
+        QVERIFY(!app()->isRunning());
+    }
+
+    void restartThatCannotStartSaysSoAndKeepsTheGuard()
+    {
+        ToolsApplication::setProcessStarter([](const QString&, const QStringList&, const QString&) { return false; });
+        QStringList texts;
+        zodiz::DialogRunner::setExecHandler([&texts](QDialog* dialog) {
+            auto* base = qobject_cast<zodiz::BaseDialog*>(dialog);
+            [&] {
+                QVERIFY(base);
+                QVERIFY(base->confirmButton()->isVisibleTo(base));
+                QVERIFY(!base->cancelButton()->isVisibleTo(base));
+            }();
+            if (base && base->defaultTextLabel())
+                texts << QTextDocumentFragment::fromHtml(base->defaultTextLabel()->text()).toPlainText();
+            return int(QDialog::Accepted);
+        });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not start .* again"));
+        const bool restarted = app()->restart();
+        ToolsApplication::setProcessStarter({});
+        QVERIFY(!restarted);
+        QCOMPARE(texts, QStringList{"Velomar could not be restarted. Start it again to use the new language."});
+        QVERIFY(QFile::exists(app()->lockFilePath()));
+        QVERIFY(!app()->isRunning());
     }
 };
 

@@ -91,6 +91,18 @@ QStringList matches(const QRegularExpression& re, const QString& text)
     return found;
 }
 
+// Sources the program puts right after a number ("30" + "Day(s)" in the
+// report) or right before one (the version before the build number), by
+// context and source.
+const QSet<QString>& gluedWithoutBlank()
+{
+    static const QSet<QString> glued{
+        QStringLiteral("DataCalculatorPage\x1f" "Day(s)"), QStringLiteral("DataCalculatorPage\x1f" "Week(s)"),
+        QStringLiteral("DataCalculatorPage\x1f" "Month(s)"), QStringLiteral("DataCalculatorPage\x1f" "Months(s)"),
+        QStringLiteral("AboutDialog\x1f" "v3.0.0.1build")};
+    return glued;
+}
+
 // Everything in a translation that the program, the renderer or a file
 // reader depends on, as opposed to the human words around it.
 QString formatFault(const TsMessage& m)
@@ -116,9 +128,17 @@ QString formatFault(const TsMessage& m)
         return QStringLiteral("tab characters differ");
     if (s.count(QLatin1Char('\n')) != t.count(QLatin1Char('\n')))
         return QStringLiteral("line ends differ");
-    // Texts are glued to numbers (" Day(s)") or padded for alignment.
-    if (leading.match(s).captured(0) != leading.match(t).captured(0)
-        || trailing.match(s).captured(0) != trailing.match(t).captured(0))
+    // Texts are glued to numbers (" Day(s)") or padded for alignment. A few
+    // sources are glued to a number without a blank where the language
+    // needs one: their translations may bring it along.
+    const bool mayAddBlank = gluedWithoutBlank().contains(m.context + QLatin1Char('\x1f') + s);
+    const QString sLead = leading.match(s).captured(0);
+    const QString tLead = leading.match(t).captured(0);
+    const QString sTrail = trailing.match(s).captured(0);
+    const QString tTrail = trailing.match(t).captured(0);
+    const bool leadOk = sLead == tLead || (mayAddBlank && sLead.isEmpty() && tLead == QLatin1String(" "));
+    const bool trailOk = sTrail == tTrail || (mayAddBlank && sTrail.isEmpty() && tTrail == QLatin1String(" "));
+    if (!leadOk || !trailOk)
         return QStringLiteral("leading or trailing blanks differ: \"") + t + QLatin1Char('"');
     if (s.count(QLatin1String("Velomar")) != t.count(QLatin1String("Velomar")))
         return QStringLiteral("program name lost: ") + t;
@@ -192,6 +212,18 @@ private slots:
         addLanguageRows(zodiz::BaseDialog::staticMetaObject.className(), "Cancel");
         addLanguageRows("AboutDialog", "No user manual found.");
         addLanguageRows("VelomarMainPage", "Exit the Velomar software?");
+        addLanguageRows("VelomarMainPage", "Language");
+        addLanguageRows("VelomarMainPage", "Restart");
+        addLanguageRows("VelomarMainPage", "Velomar needs to restart to switch to %1. Restart now?");
+        addLanguageRows("VelomarMainPage", "The language could not be saved to %1.");
+        addLanguageRows(app, "Velomar could not be restarted. Start it again to use the new language.");
+        addLanguageRows(editor, "A bitrate table row was skipped: %1.");
+        addLanguageRows(editor, "%1 bitrate table rows were skipped. The first: %2.");
+        addLanguageRows(editor, "No usable bitrate tables were found, so no bitrate can be recommended. "
+                                "Enter it yourself.");
+        addLanguageRows("BitrateTable", "the rate %1 is negative");
+        addLanguageRows("BitrateTable", "the rate \"%1\" is not a whole number of kbps");
+        addLanguageRows("engine::ReadError", "column '%1': ");
         addLanguageRows("WidgetDeviceListBorder",
                         "<html><head/><body><p><span style=\" font-size:18pt; color:#D9DaDb;\">NO DEVICE, </span>"
                         "<span style=\" font-size:18pt; font-weight:600; color:#D9dadb;\">Please Add Device!</span>"
@@ -206,6 +238,66 @@ private slots:
         const QString text = translator(lang)->translate(context.toUtf8().constData(), source.toUtf8().constData());
         QVERIFY2(!text.isEmpty(), "no translation");
         QVERIFY2(text != source, qPrintable(text));
+    }
+
+    // What an English reader sees: the program's English catalogue words
+    // the terse or misspelt sources anew (the sources stay the keys).
+    void englishWording_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("shown");
+        const char* list = DeviceAddPage::staticMetaObject.className();
+        const char* calculator = DataCalculatorPage::staticMetaObject.className();
+        const char* card = NM_Velomar::DeviceItemWidget::staticMetaObject.className();
+        const char* editor = DeviceEditor::staticMetaObject.className();
+        QTest::newRow("kbps") << list << "Kpbs" << "kbps";
+        QTest::newRow("Mbps") << list << "Mpbs" << "Mbps";
+        QTest::newRow("Gbps") << list << "Gpbs" << "Gbps";
+        QTest::newRow("card's fixed rate") << card << "Fixted Rate : %1 kbps" << "Fixed Rate: %1 kbps";
+        QTest::newRow("total bandwidth") << "BandWidthPage" << "Total Band Width(%1)" << "Total Bandwidth (%1)";
+        QTest::newRow("disk size") << calculator << "set disk size : " << "Disk Capacity: ";
+        QTest::newRow("retention") << "DataDisplayPage" << "Video can be saved:" << "Retention Period:";
+        QTest::newRow("report's days") << calculator << "Day(s)" << " day(s)";
+        QTest::newRow("rate caption") << editor << "Recommend Rate :" << "Recommended Bitrate:";
+        QTest::newRow("padding kept") << editor << "Frame Rate :     " << "Frame Rate (fps):     ";
+        QTest::newRow("OK") << zodiz::BaseDialog::staticMetaObject.className() << "Confirm" << "OK";
+        // Already plain English: shown as it is.
+        QTest::newRow("as it is") << editor << "+ Add" << "+ Add";
+    }
+
+    void englishWording()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QTranslator english;
+        QVERIFY(english.load(QString(kCompiled) + "velomar_en.qm"));
+        const QString text = english.translate(context.toUtf8().constData(), source.toUtf8().constData());
+        QTEST(text.isEmpty() ? source : text, "shown");
+    }
+
+    // No English text the program shows keeps a misspelling, the word-space
+    // before a colon, or the terse words a native reader stops at.
+    void englishShowsNoSlips()
+    {
+        QString error;
+        const QList<TsMessage> messages = readTs(QString(kSources) + "velomar_en.ts", &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        static const QRegularExpression slips(
+            QStringLiteral("pbs\\b|Fixted|Scence|Templete|Band Width|Months\\(s\\)|\\w :|\\bCounts\\b|VarRate|"
+                           "\\bset (disk|save)|record time|Recommend Rate|\\bHint\\b|DAY|WEEK|MONTH|Cal(Time|Disk|Band)"));
+        // Placeholders the program replaces before showing anything.
+        static const QSet<QString> notShown{QStringLiteral("TextLabel"), QStringLiteral("tip text"),
+                                            QStringLiteral("null content")};
+        QStringList found;
+        for (const TsMessage& m : messages) {
+            if (!m.live() || notShown.contains(m.source))
+                continue;
+            const QString shown = m.translation.isEmpty() ? m.source : m.translation;
+            if (slips.match(shown).hasMatch())
+                found << QStringLiteral("[%1] %2").arg(m.context, shown);
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 
     // The totals count channel groups by comparing the displayed device kind
@@ -271,6 +363,7 @@ private slots:
     void everyMessageKeepsItsFormat_data()
     {
         QTest::addColumn<QString>("lang");
+        QTest::newRow("en") << "en";
         QTest::newRow("zh") << "zh";
         QTest::newRow("ru") << "ru";
     }
@@ -286,6 +379,9 @@ private slots:
         for (const TsMessage& m : messages) {
             if (!m.live())
                 continue;
+            // English shows a source as it is unless it words it anew.
+            if (lang == QLatin1String("en") && m.translation.isEmpty() && m.type.isEmpty())
+                continue;
             const QString fault = formatFault(m);
             if (!fault.isEmpty())
                 faults << QStringLiteral("[%1] \"%2\": %3").arg(m.context, m.source, fault);
@@ -296,38 +392,43 @@ private slots:
     // The checker above must see the faults it is there for.
     void formatCheckCatchesFaults_data()
     {
+        QTest::addColumn<QString>("context");
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("translation");
         QTest::addColumn<QString>("type");
         QTest::addColumn<bool>("fault");
-        QTest::newRow("good") << "Counts : %1" << "数量：%1" << "" << false;
-        QTest::newRow("placeholders reordered") << "%1 of %2" << "%2 из %1" << "" << false;
-        QTest::newRow("placeholder lost") << "Counts : %1" << "数量：" << "" << true;
-        QTest::newRow("placeholder renumbered") << "Total Band Width(%1)" << "总带宽(%2)" << "" << true;
-        QTest::newRow("tag lost") << "<p><b>A</b></p>" << "<p>A</p>" << "" << true;
-        QTest::newRow("attribute changed") << "<span style=\"color:#acacac;\">A</span>"
+        QTest::newRow("good") << "X" << "Counts : %1" << "数量：%1" << "" << false;
+        QTest::newRow("placeholders reordered") << "X" << "%1 of %2" << "%2 из %1" << "" << false;
+        QTest::newRow("placeholder lost") << "X" << "Counts : %1" << "数量：" << "" << true;
+        QTest::newRow("placeholder renumbered") << "X" << "Total Band Width(%1)" << "总带宽(%2)" << "" << true;
+        QTest::newRow("tag lost") << "X" << "<p><b>A</b></p>" << "<p>A</p>" << "" << true;
+        QTest::newRow("attribute changed") << "X" << "<span style=\"color:#acacac;\">A</span>"
                                            << "<span style=\"color:#000;\">A</span>" << "" << true;
-        QTest::newRow("leading blank lost") << " Day(s)" << "天" << "" << true;
-        QTest::newRow("trailing padding lost") << "Frame Rate :     " << "帧率：" << "" << true;
-        QTest::newRow("tab lost") << "a\tb" << "a b" << "" << true;
-        QTest::newRow("unfinished") << "Saved." << "Сохранено." << "unfinished" << true;
-        QTest::newRow("empty") << "Saved." << "" << "" << true;
-        QTest::newRow("template line with a field joined") << "Scene,Encoding\n" << "Сцена кодек\n" << "" << true;
-        QTest::newRow("name translated") << "Velomar is already running." << "Веломар уже запущен." << "" << true;
+        QTest::newRow("leading blank lost") << "X" << " Day(s)" << "天" << "" << true;
+        QTest::newRow("trailing padding lost") << "X" << "Frame Rate :     " << "帧率：" << "" << true;
+        QTest::newRow("tab lost") << "X" << "a\tb" << "a b" << "" << true;
+        QTest::newRow("unfinished") << "X" << "Saved." << "Сохранено." << "unfinished" << true;
+        QTest::newRow("empty") << "X" << "Saved." << "" << "" << true;
+        QTest::newRow("template line with a field joined") << "X" << "Scene,Encoding\n" << "Сцена кодек\n" << "" << true;
+        QTest::newRow("name translated") << "X" << "Velomar is already running." << "Веломар уже запущен." << "" << true;
+        QTest::newRow("blank added to a glued text") << "DataCalculatorPage" << "Day(s)" << " дн." << "" << false;
+        QTest::newRow("blank added elsewhere") << "DataDisplayPage" << "Day(s)" << " дн." << "" << true;
+        QTest::newRow("two blanks added to a glued text") << "DataCalculatorPage" << "Week(s)" << "  weeks" << "" << true;
+        QTest::newRow("blank after the version") << "AboutDialog" << "v3.0.0.1build" << "v3.0.0.1, build " << "" << false;
     }
 
     void formatCheckCatchesFaults()
     {
+        QFETCH(QString, context);
         QFETCH(QString, source);
         QFETCH(QString, translation);
         QFETCH(QString, type);
         QFETCH(bool, fault);
-        const TsMessage m{QStringLiteral("X"), source, QString(), translation, type};
+        const TsMessage m{context, source, QString(), translation, type};
         QCOMPARE(!formatFault(m).isEmpty(), fault);
     }
 
-    // All three files are refreshed together; English shows its source texts,
-    // but for the calculator's tab captions.
+    // All three files are refreshed together.
     void filesHoldTheSameMessages()
     {
         QMap<QString, QSet<QString>> keys;
@@ -340,15 +441,15 @@ private slots:
                     continue;
                 keys[lang].insert(m.key());
                 if (QLatin1String(lang) == QLatin1String("en")) {
+                    // Nothing left unfinished: an English text is either
+                    // shown as its source or worded anew.
                     QVERIFY2(m.type.isEmpty(), qPrintable(m.source));
-                    // The calculator's tab captions are terse source keys;
-                    // English gives them their displayed wording too.
-                    static const QSet<QString> worded{QStringLiteral("CalTime"), QStringLiteral("CalDisk"),
-                                                      QStringLiteral("CalBandWith")};
-                    if (worded.contains(m.source))
+                    // The calculator's tab captions are terse source keys
+                    // that English must word.
+                    static const QSet<QString> keys{QStringLiteral("CalTime"), QStringLiteral("CalDisk"),
+                                                    QStringLiteral("CalBandWith")};
+                    if (keys.contains(m.source))
                         QVERIFY2(!m.translation.isEmpty(), qPrintable(m.source));
-                    else
-                        QVERIFY2(m.translation.isEmpty() || m.translation == m.source, qPrintable(m.source));
                 }
             }
         }

@@ -2,14 +2,38 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QStandardPaths>
 #include <QTextCodec>
+
+// The install rules pass where data and plug-ins lie relative to the
+// executable's folder; these are the GNU defaults.
+#ifndef VELOMAR_DATA_FROM_BIN
+#define VELOMAR_DATA_FROM_BIN "../share/velomar"
+#endif
+#ifndef VELOMAR_PLUGINS_FROM_BIN
+#define VELOMAR_PLUGINS_FROM_BIN "../lib/velomar/plugins"
+#endif
 
 namespace KestraGUIToolkit {
 namespace {
-QString& overridePath()
+struct Location
 {
-    static QString path;
-    return path;
+    QString folder;  // ends with '/'
+    DataLayout layout = DataLayout::BuildTree;
+};
+
+QMutex& locationMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+// Guarded by locationMutex().
+Location& overrideLocation()
+{
+    static Location location;
+    return location;
 }
 QTextCodec*& codecSlot()
 {
@@ -27,15 +51,45 @@ QString withSeparator(QString path)
         path += QLatin1Char('/');
     return path;
 }
+
+QString executableFolder()
+{
+    if (QCoreApplication::instance())
+        return withSeparator(QCoreApplication::applicationDirPath());
+    return withSeparator(QDir::currentPath());
+}
+
+// Setup.xml beside the executable marks the build tree before anything else,
+// so a build tree that happens to sit next to a share/velomar/ stays one.
+// Detected once per executable folder; the answer cannot change while the
+// program runs, and every data file name goes through here.
+Location detectedLocation()
+{
+    static Location cached;
+    static QString cachedFor;
+    const QString exe = executableFolder();
+    if (exe != cachedFor) {
+        cachedFor = exe;
+        cached = Location{exe, DataLayout::BuildTree};
+        const QString installed = QDir::cleanPath(exe + QStringLiteral(VELOMAR_DATA_FROM_BIN));
+        if (!QFileInfo::exists(exe + QStringLiteral("Setup.xml")) && QFileInfo(installed).isDir())
+            cached = Location{withSeparator(installed), DataLayout::Installed};
+    }
+    return cached;
+}
+
+Location currentLocation()
+{
+    QMutexLocker lock(&locationMutex());
+    if (!overrideLocation().folder.isEmpty())
+        return overrideLocation();
+    return detectedLocation();
+}
 } // namespace
 
 QString GetTargetPath()
 {
-    if (!overridePath().isEmpty())
-        return overridePath();
-    if (QCoreApplication::instance())
-        return withSeparator(QCoreApplication::applicationDirPath());
-    return withSeparator(QDir::currentPath());
+    return currentLocation().folder;
 }
 
 QString GetTargetPathFile(const QString& name)
@@ -43,9 +97,67 @@ QString GetTargetPathFile(const QString& name)
     return GetTargetPath() + name;
 }
 
-void SetTargetPath(const QString& path)
+void SetTargetPath(const QString& path, DataLayout layout)
 {
-    overridePath() = path.isEmpty() ? QString() : withSeparator(QDir::fromNativeSeparators(path));
+    QMutexLocker lock(&locationMutex());
+    if (path.isEmpty())
+        overrideLocation() = Location{};
+    else
+        overrideLocation() = Location{withSeparator(QDir::fromNativeSeparators(path)), layout};
+}
+
+DataLayout GetDataLayout()
+{
+    return currentLocation().layout;
+}
+
+QString GetPluginPath()
+{
+    const Location location = currentLocation();
+    if (location.layout == DataLayout::BuildTree)
+        return location.folder + QStringLiteral("plugins/");
+    return withSeparator(QDir::cleanPath(executableFolder() + QStringLiteral(VELOMAR_PLUGINS_FROM_BIN)));
+}
+
+QString UserDataPath()
+{
+    const Location location = currentLocation();
+    if (location.layout == DataLayout::BuildTree)
+        return location.folder;
+    // Named here rather than through the application name, so the GUI, the
+    // command line and the tests all meet the same folder.
+    return withSeparator(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+           + QStringLiteral("Velomar/");
+}
+
+QString DataFileForReading(const QString& name)
+{
+    if (GetDataLayout() == DataLayout::Installed) {
+        const QString own = UserDataPath() + name;
+        if (QFileInfo::exists(own))
+            return own;
+    }
+    return GetTargetPathFile(name);
+}
+
+QString DataFileForWriting(const QString& name)
+{
+    return WritableDataFile(GetTargetPathFile(name));
+}
+
+QString WritableDataFile(const QString& path)
+{
+    const Location location = currentLocation();
+    if (location.layout == DataLayout::BuildTree)
+        return path;
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString shipped = withSeparator(QDir::cleanPath(QFileInfo(location.folder).absoluteFilePath()));
+    if (!absolute.startsWith(shipped))
+        return path;
+    const QString target = UserDataPath() + absolute.mid(shipped.size());
+    // A failure here shows as the write failing, which the caller reports.
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    return target;
 }
 
 void InitGuiTextCodec(QTextCodec* codec)

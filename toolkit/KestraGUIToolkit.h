@@ -1,7 +1,15 @@
 #pragma once
 // Stand-in for the GUI toolkit's free functions that need no widget: where
-// the program lives on disk, and the codec/locale the toolkit's own widgets
-// format with.
+// the program's files are on disk, and the codec/locale the toolkit's own
+// widgets format with.
+//
+// Two layouts are known. In the build tree everything sits beside the
+// executable (data, translations/, plugins/) and the program writes there as
+// it always did. An installed program finds its shipped data in
+// <prefix>/share/velomar/ and its plug-ins in <prefix>/<libdir>/velomar/plugins/,
+// never writes into either, and keeps what it writes (configuration changes,
+// an imported scene list and its pictures, the converted DVR list) in the
+// user's data folder, where a file wins over the shipped copy of the same name.
 #include <QLocale>
 #include <QString>
 
@@ -9,13 +17,42 @@ class QTextCodec;
 
 namespace KestraGUIToolkit {
 
-// Folder of the executable, always ending with '/'.
+enum class DataLayout
+{
+    BuildTree,  // shipped data beside the executable, written in place
+    Installed,  // shipped data read-only, writes go to the user's folder
+};
+
+// Folder of the shipped data, always ending with '/': the executable's own
+// when it holds Setup.xml (the build tree), else <exe>/../share/velomar/ when
+// that exists (an install), else the executable's own.
 QString GetTargetPath();
 // GetTargetPath() + name.
 QString GetTargetPathFile(const QString& name);
-// Redirects GetTargetPath() (tests point it at a fixture folder); an empty
-// path restores the executable's folder.
-void SetTargetPath(const QString& path);
+// Redirects GetTargetPath() (tests point it at a fixture folder, and pass
+// Installed to see it as a read-only install); an empty path restores the
+// detected folder and layout.
+void SetTargetPath(const QString& path, DataLayout layout = DataLayout::BuildTree);
+DataLayout GetDataLayout();
+
+// The folder of the plug-in kinds (skins/, Qt's own), ending with '/':
+// GetTargetPath() + "plugins/" in the build tree, the library folder's
+// velomar/plugins/ when installed.
+QString GetPluginPath();
+
+// Where the program writes, ending with '/': GetTargetPath() in the build
+// tree, the user's data folder (XDG_DATA_HOME/Velomar, usually
+// ~/.local/share/Velomar/) when installed. Both programs share it.
+QString UserDataPath();
+// The file `name` (relative to the data folder, "ScenePicture/x.png" too) as
+// it is to be read: the user's copy when there is one, else the shipped one.
+QString DataFileForReading(const QString& name);
+// The file `name` as it is to be written; its folder is created.
+QString DataFileForWriting(const QString& name);
+// Where a write meant for `path` goes: a file inside the shipped folder of an
+// install maps to the same name in the user's folder (its folder created);
+// any other path is returned unchanged.
+QString WritableDataFile(const QString& path);
 
 void InitGuiTextCodec(QTextCodec* codec);
 void InitGuiLocale(const QLocale& locale);

@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>User Help</source>
-        <translation></translation>
+        <translation>User Manual</translation>
     </message>
     <message>
         <source>Update Scence</source>
-        <translation></translation>
+        <translation>Update Scenes</translation>
     </message>
     <message>
         <source>v3.0.0.1build</source>
-        <translation></translation>
+        <translation>v3.0.0.1, build </translation>
     </message>
     <message>
         <source>20170210003</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Hint</source>
-        <translation></translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>No user manual found.</source>
@@ -36,18 +36,37 @@
     <name>BandWidthPage</name>
     <message>
         <source>Channel Counts</source>
-        <translation></translation>
+        <translation>Channels</translation>
     </message>
     <message>
         <source>IPC Counts</source>
-        <translation></translation>
+        <translation>IP Cameras</translation>
     </message>
     <message>
         <source>DVR Counts</source>
-        <translation></translation>
+        <translation>DVRs</translation>
     </message>
     <message>
         <source>Total Band Width(%1)</source>
+        <translation>Total Bandwidth (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>BitrateTable</name>
+    <message>
+        <source>the row has no rates</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the row has %1 rates, the header %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the rate %1 is negative</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the rate &quot;%1&quot; is not a whole number of kbps</source>
         <translation></translation>
     </message>
 </context>
@@ -55,7 +74,7 @@
     <name>CapacityCalculation</name>
     <message>
         <source>Capacity Calculation :</source>
-        <translation></translation>
+        <translation>Capacity Calculation</translation>
     </message>
     <message>
         <source>Export</source>
@@ -70,31 +89,31 @@
     <name>DataCalculatorPage</name>
     <message>
         <source>Day(s)</source>
-        <translation></translation>
+        <translation> day(s)</translation>
     </message>
     <message>
         <source>Week(s)</source>
-        <translation></translation>
+        <translation> week(s)</translation>
     </message>
     <message>
         <source>Month(s)</source>
-        <translation></translation>
+        <translation> month(s)</translation>
     </message>
     <message>
         <source> Day(s)</source>
-        <translation></translation>
+        <translation> day(s)</translation>
     </message>
     <message>
         <source> Week(s)</source>
-        <translation></translation>
+        <translation> week(s)</translation>
     </message>
     <message>
         <source> Month(s)</source>
-        <translation></translation>
+        <translation> month(s)</translation>
     </message>
     <message>
         <source>Months(s)</source>
-        <translation></translation>
+        <translation> month(s)</translation>
     </message>
     <message>
         <source> GB</source>
@@ -114,11 +133,11 @@
     </message>
     <message>
         <source>CalTime</source>
-        <translation>Recording Time</translation>
+        <translation>Retention</translation>
     </message>
     <message>
         <source>CalDisk</source>
-        <translation>Disk Space</translation>
+        <translation>Disk Capacity</translation>
     </message>
     <message>
         <source>CalBandWith</source>
@@ -126,11 +145,11 @@
     </message>
     <message>
         <source>set disk size : </source>
-        <translation></translation>
+        <translation>Disk Capacity: </translation>
     </message>
     <message>
         <source>record time :</source>
-        <translation></translation>
+        <translation>Recording Hours per Day:</translation>
     </message>
     <message>
         <source>h</source>
@@ -138,69 +157,69 @@
     </message>
     <message>
         <source>set save time:</source>
-        <translation></translation>
+        <translation>Retention Period:</translation>
     </message>
     <message>
         <source>DAY</source>
-        <translation></translation>
+        <translation>Days</translation>
     </message>
     <message>
         <source>WEEK</source>
-        <translation></translation>
+        <translation>Weeks</translation>
     </message>
     <message>
         <source>MONTH</source>
-        <translation></translation>
+        <translation>Months</translation>
     </message>
     <message>
         <source>record time each day :</source>
-        <translation></translation>
+        <translation>Recording Hours per Day:</translation>
     </message>
 </context>
 <context>
     <name>DataDisplayPage</name>
     <message>
         <source>Video can be saved:</source>
-        <translation></translation>
+        <translation>Retention Period:</translation>
     </message>
     <message>
         <source>By Day</source>
-        <translation></translation>
+        <translation>In Days</translation>
     </message>
     <message>
         <source>Day(s)</source>
-        <translation></translation>
+        <translation>days</translation>
     </message>
     <message>
         <source>By Week</source>
-        <translation></translation>
+        <translation>In Weeks</translation>
     </message>
     <message>
         <source>Week(s)</source>
-        <translation></translation>
+        <translation>weeks</translation>
     </message>
     <message>
         <source>By Month</source>
-        <translation></translation>
+        <translation>In Months</translation>
     </message>
     <message>
         <source>Month(s)</source>
-        <translation></translation>
+        <translation>months</translation>
     </message>
 </context>
 <context>
     <name>DeviceAddPage</name>
     <message>
         <source>Gpbs</source>
-        <translation></translation>
+        <translation>Gbps</translation>
     </message>
     <message>
         <source>Mpbs</source>
-        <translation></translation>
+        <translation>Mbps</translation>
     </message>
     <message>
         <source>Kpbs</source>
-        <translation></translation>
+        <translation>kbps</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -208,7 +227,7 @@
     </message>
     <message>
         <source>Clear all the channels?</source>
-        <translation></translation>
+        <translation>Remove all devices from the list?</translation>
     </message>
     <message>
         <source>Devices</source>
@@ -220,7 +239,7 @@
     </message>
     <message>
         <source>Device Quantity</source>
-        <translation></translation>
+        <translation>Channels</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -228,7 +247,7 @@
     </message>
     <message>
         <source>Frame Rate(fps)</source>
-        <translation></translation>
+        <translation>Frame Rate (fps)</translation>
     </message>
     <message>
         <source>Encoding</source>
@@ -236,31 +255,31 @@
     </message>
     <message>
         <source>Recommended Bitrate(kbps)</source>
-        <translation></translation>
+        <translation>Bitrate per Channel (kbps)</translation>
     </message>
     <message>
         <source>Space Given</source>
-        <translation></translation>
+        <translation>Retention for a Given Disk Capacity</translation>
     </message>
     <message>
         <source>Disk Space</source>
-        <translation></translation>
+        <translation>Disk Capacity</translation>
     </message>
     <message>
         <source>Recording Time/day</source>
-        <translation></translation>
+        <translation>Recording Hours per Day</translation>
     </message>
     <message>
         <source>Recording Time By Day</source>
-        <translation></translation>
+        <translation>Retention in Days</translation>
     </message>
     <message>
         <source>Recording Time By Week</source>
-        <translation></translation>
+        <translation>Retention in Weeks</translation>
     </message>
     <message>
         <source>Recording Time By Month</source>
-        <translation></translation>
+        <translation>Retention in Months</translation>
     </message>
     <message>
         <source>h</source>
@@ -268,15 +287,15 @@
     </message>
     <message>
         <source>Time Given</source>
-        <translation></translation>
+        <translation>Disk Capacity for a Given Retention Period</translation>
     </message>
     <message>
         <source>Recording Time</source>
-        <translation></translation>
+        <translation>Retention Period</translation>
     </message>
     <message>
         <source>Required Disk Space</source>
-        <translation></translation>
+        <translation>Required Disk Capacity</translation>
     </message>
     <message>
         <source>Bandwidth</source>
@@ -284,42 +303,42 @@
     </message>
     <message>
         <source>Total device number</source>
-        <translation></translation>
+        <translation>Total Channels</translation>
     </message>
     <message>
         <source>Total Band Width</source>
-        <translation></translation>
+        <translation>Total Bandwidth</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation></translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation></translation>
+        <translation>Export Report</translation>
     </message>
     <message>
         <source>File (*.pdf )</source>
-        <translation></translation>
+        <translation>PDF Files (*.pdf)</translation>
     </message>
     <message>
         <source>You didn&apos;t select any files.</source>
-        <translation></translation>
+        <translation>No file was chosen, so no report was saved.</translation>
     </message>
     <message>
         <source>Saved.</source>
-        <translation></translation>
+        <translation>The report was saved.</translation>
     </message>
     <message>
         <source>Saving failed.</source>
-        <translation></translation>
+        <translation>The report could not be saved.</translation>
     </message>
 </context>
 <context>
     <name>DeviceEditor</name>
     <message>
         <source>DeviceEditor</source>
-        <translation></translation>
+        <translation>Device Editor</translation>
     </message>
     <message>
         <source>Add Device</source>
@@ -327,19 +346,19 @@
     </message>
     <message>
         <source>Channel Name :</source>
-        <translation></translation>
+        <translation>Channel Name:</translation>
     </message>
     <message>
         <source>Channel Counts :</source>
-        <translation></translation>
+        <translation>Channels:</translation>
     </message>
     <message>
         <source>Device Type :</source>
-        <translation></translation>
+        <translation>Device Type:</translation>
     </message>
     <message>
         <source>Encode Section :        </source>
-        <translation></translation>
+        <translation>Bitrate Mode:        </translation>
     </message>
     <message>
         <source>Fixed Rate</source>
@@ -347,19 +366,19 @@
     </message>
     <message>
         <source>VarRate</source>
-        <translation></translation>
+        <translation>Variable Rate</translation>
     </message>
     <message>
         <source>View/Recording</source>
-        <translation></translation>
+        <translation>Live View / Recording</translation>
     </message>
     <message>
         <source>Live view &amp; Recording</source>
-        <translation></translation>
+        <translation>Live View and Recording</translation>
     </message>
     <message>
         <source>Live view</source>
-        <translation></translation>
+        <translation>Live View</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -367,27 +386,27 @@
     </message>
     <message>
         <source>Encoding Type :</source>
-        <translation></translation>
+        <translation>Encoding:</translation>
     </message>
     <message>
         <source>Device Resolution :</source>
-        <translation></translation>
+        <translation>Resolution:</translation>
     </message>
     <message>
         <source>Frame Rate :     </source>
-        <translation></translation>
+        <translation>Frame Rate (fps):     </translation>
     </message>
     <message>
         <source>Scene Complexity :</source>
-        <translation></translation>
+        <translation>Scene Complexity:</translation>
     </message>
     <message>
         <source>Notes: For some extremely complex scenarios with lots of details and movements, the bitrate is likely to be far higher than recommended value.</source>
-        <translation></translation>
+        <translation>Note: In very complex scenes with much detail and movement, the bitrate can be far higher than recommended.</translation>
     </message>
     <message>
         <source>Recommend Rate :</source>
-        <translation></translation>
+        <translation>Recommended Bitrate:</translation>
     </message>
     <message>
         <source>kbps</source>
@@ -419,18 +438,30 @@
     </message>
     <message>
         <source>Low: scenarios with limited details, limited movement, e.g. stairway, warehouse, meeting room.</source>
-        <translation></translation>
+        <translation>Low: little detail and little movement, e.g. stairwells, warehouses, meeting rooms.</translation>
     </message>
     <message>
         <source>Medium: scenarios with medium details, medium movements, e.g. reception, schoolyard parking lot.</source>
-        <translation></translation>
+        <translation>Medium: moderate detail and movement, e.g. reception areas, school parking lots.</translation>
     </message>
     <message>
         <source>High: scenarios with lots of details, lots of movements, or low light, e.g. station, intersection, square.</source>
-        <translation></translation>
+        <translation>High: much detail and movement, or low light, e.g. train stations, intersections, squares.</translation>
     </message>
     <message>
         <source>Channel Name</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>No usable bitrate tables were found, so no bitrate can be recommended. Enter it yourself.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A bitrate table row was skipped: %1.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 bitrate table rows were skipped. The first: %2.</source>
         <translation></translation>
     </message>
 </context>
@@ -449,54 +480,54 @@
     <name>DeviceItemWidget</name>
     <message>
         <source>Counts :</source>
-        <translation></translation>
+        <translation>Channels:</translation>
     </message>
     <message>
         <source>Bit Rate :</source>
-        <translation></translation>
+        <translation>Bitrate:</translation>
     </message>
     <message>
         <source>Resolution :</source>
-        <translation></translation>
+        <translation>Resolution:</translation>
     </message>
     <message>
         <source>Encode Type:</source>
-        <translation></translation>
+        <translation>Encoding:</translation>
     </message>
     <message>
         <source>Scence Name:</source>
-        <translation></translation>
+        <translation>Scene:</translation>
     </message>
 </context>
 <context>
     <name>NM_Velomar::DeviceItemWidget</name>
     <message>
         <source>Counts : %1</source>
-        <translation></translation>
+        <translation>Channels: %1</translation>
     </message>
     <message>
         <source>Fixted Rate : %1 kbps</source>
-        <translation></translation>
+        <translation>Fixed Rate: %1 kbps</translation>
     </message>
     <message>
         <source>Frame Rate : %1</source>
-        <translation></translation>
+        <translation>Frame Rate: %1 fps</translation>
     </message>
     <message>
         <source>Resolution : %1</source>
-        <translation></translation>
+        <translation>Resolution: %1</translation>
     </message>
     <message>
         <source>Encode Type : %1</source>
-        <translation></translation>
+        <translation>Encoding: %1</translation>
     </message>
     <message>
         <source>Variable Rate : %1 kbps</source>
-        <translation></translation>
+        <translation>Variable Rate: %1 kbps</translation>
     </message>
     <message>
         <source>Scene Type : %1</source>
-        <translation></translation>
+        <translation>Scene: %1</translation>
     </message>
 </context>
 <context>
@@ -510,19 +541,19 @@
     <name>ScenceSelector</name>
     <message>
         <source>ScenceSelector</source>
-        <translation></translation>
+        <translation>Scene Selector</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600; color:#acacac;&quot;&gt;Get Picture Failure&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600; color:#acacac;&quot;&gt;No picture available&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Scence:</source>
-        <translation></translation>
+        <translation>Scene:</translation>
     </message>
     <message>
         <source>Get Picture Failure</source>
-        <translation></translation>
+        <translation>No picture available</translation>
     </message>
 </context>
 <context>
@@ -533,7 +564,7 @@
     </message>
     <message>
         <source>Calculate the required disk capacity :</source>
-        <translation></translation>
+        <translation>Required Disk Capacity:</translation>
     </message>
 </context>
 <context>
@@ -556,11 +587,11 @@
     </message>
     <message>
         <source>Import Templete</source>
-        <translation></translation>
+        <translation>Import Template</translation>
     </message>
     <message>
         <source>Tip: Need to Restart</source>
-        <translation></translation>
+        <translation>Note: takes effect after a restart</translation>
     </message>
     <message>
         <source>Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path
@@ -583,11 +614,11 @@
     </message>
     <message>
         <source>Export Failure.</source>
-        <translation></translation>
+        <translation>Export failed.</translation>
     </message>
     <message>
         <source>Export Success.</source>
-        <translation></translation>
+        <translation>Export complete.</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -595,11 +626,11 @@
     </message>
     <message>
         <source>Import Failure.</source>
-        <translation></translation>
+        <translation>Import failed.</translation>
     </message>
     <message>
         <source>Import Success, Restart Software to Work.</source>
-        <translation></translation>
+        <translation>Import complete. Restart the program to use the new data.</translation>
     </message>
 </context>
 <context>
@@ -614,6 +645,26 @@
     </message>
     <message>
         <source>Exit the Velomar software?</source>
+        <translation>Exit Velomar?</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The language could not be saved to %1.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Velomar needs to restart to switch to %1. The devices in the list will not be kept: export them first if you need them. Restart now?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Velomar needs to restart to switch to %1. Restart now?</source>
         <translation></translation>
     </message>
 </context>
@@ -621,18 +672,18 @@
     <name>WidgetDeviceListBorder</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; color:#D9DaDb;&quot;&gt;NO DEVICE, &lt;/span&gt;&lt;span style=&quot; font-size:18pt; font-weight:600; color:#D9dadb;&quot;&gt;Please Add Device!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; color:#D9DaDb;&quot;&gt;No devices yet. &lt;/span&gt;&lt;span style=&quot; font-size:18pt; font-weight:600; color:#D9dadb;&quot;&gt;Add one on the left.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>apt::ToolsApplication</name>
     <message>
         <source>Hint</source>
-        <translation></translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>Display resolution less than 1024*768,are you sure to start the program?</source>
-        <translation></translation>
+        <translation>The screen resolution is below 1024 × 768. Start the program anyway?</translation>
     </message>
     <message>
         <source>Velomar is already running.</source>
@@ -640,6 +691,17 @@
     </message>
     <message>
         <source>Velomar</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Velomar could not be restarted. Start it again to use the new language.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>engine::ReadError</name>
+    <message>
+        <source>column &apos;%1&apos;: </source>
         <translation></translation>
     </message>
 </context>
@@ -651,7 +713,7 @@
     </message>
     <message>
         <source>Confirm</source>
-        <translation></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>User Help</source>
-        <translation>Руководство</translation>
+        <translation>Руководство пользователя</translation>
     </message>
     <message>
         <source>Update Scence</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>v3.0.0.1build</source>
-        <translation>v3.0.0.1build</translation>
+        <translation>v3.0.0.1, сборка </translation>
     </message>
     <message>
         <source>20170210003</source>
@@ -40,11 +40,11 @@
     </message>
     <message>
         <source>IPC Counts</source>
-        <translation>Число IPC</translation>
+        <translation>IP-камер</translation>
     </message>
     <message>
         <source>DVR Counts</source>
-        <translation>Число DVR</translation>
+        <translation>Видеорегистраторов</translation>
     </message>
     <message>
         <source>Total Band Width(%1)</source>
@@ -52,10 +52,29 @@
     </message>
 </context>
 <context>
+    <name>BitrateTable</name>
+    <message>
+        <source>the row has no rates</source>
+        <translation>в строке нет значений битрейта</translation>
+    </message>
+    <message>
+        <source>the row has %1 rates, the header %2</source>
+        <translation>значений в строке: %1, в заголовке: %2</translation>
+    </message>
+    <message>
+        <source>the rate %1 is negative</source>
+        <translation>битрейт %1 отрицательный</translation>
+    </message>
+    <message>
+        <source>the rate &quot;%1&quot; is not a whole number of kbps</source>
+        <translation>битрейт «%1» не является целым числом кбит/с</translation>
+    </message>
+</context>
+<context>
     <name>CapacityCalculation</name>
     <message>
         <source>Capacity Calculation :</source>
-        <translation>Расчёт ёмкости:</translation>
+        <translation>Расчёт ёмкости</translation>
     </message>
     <message>
         <source>Export</source>
@@ -70,15 +89,15 @@
     <name>DataCalculatorPage</name>
     <message>
         <source>Day(s)</source>
-        <translation>дн.</translation>
+        <translation> дн.</translation>
     </message>
     <message>
         <source>Week(s)</source>
-        <translation>нед.</translation>
+        <translation> нед.</translation>
     </message>
     <message>
         <source>Month(s)</source>
-        <translation>мес.</translation>
+        <translation> мес.</translation>
     </message>
     <message>
         <source> Day(s)</source>
@@ -94,7 +113,7 @@
     </message>
     <message>
         <source>Months(s)</source>
-        <translation>мес.</translation>
+        <translation> мес.</translation>
     </message>
     <message>
         <source> GB</source>
@@ -114,7 +133,7 @@
     </message>
     <message>
         <source>CalTime</source>
-        <translation>Время записи</translation>
+        <translation>Срок хранения</translation>
     </message>
     <message>
         <source>CalDisk</source>
@@ -192,15 +211,15 @@
     <name>DeviceAddPage</name>
     <message>
         <source>Gpbs</source>
-        <translation>Gbps</translation>
+        <translation>Гбит/с</translation>
     </message>
     <message>
         <source>Mpbs</source>
-        <translation>Mbps</translation>
+        <translation>Мбит/с</translation>
     </message>
     <message>
         <source>Kpbs</source>
-        <translation>Kbps</translation>
+        <translation>кбит/с</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -208,7 +227,7 @@
     </message>
     <message>
         <source>Clear all the channels?</source>
-        <translation>Удалить все каналы?</translation>
+        <translation>Удалить все устройства из списка?</translation>
     </message>
     <message>
         <source>Devices</source>
@@ -220,7 +239,7 @@
     </message>
     <message>
         <source>Device Quantity</source>
-        <translation>Количество</translation>
+        <translation>Каналов</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -236,11 +255,11 @@
     </message>
     <message>
         <source>Recommended Bitrate(kbps)</source>
-        <translation>Рекомендуемый битрейт (kbps)</translation>
+        <translation>Битрейт канала (кбит/с)</translation>
     </message>
     <message>
         <source>Space Given</source>
-        <translation>Заданный объём диска</translation>
+        <translation>Срок хранения при заданном объёме диска</translation>
     </message>
     <message>
         <source>Disk Space</source>
@@ -268,7 +287,7 @@
     </message>
     <message>
         <source>Time Given</source>
-        <translation>Заданный срок хранения</translation>
+        <translation>Объём диска для заданного срока хранения</translation>
     </message>
     <message>
         <source>Recording Time</source>
@@ -284,7 +303,7 @@
     </message>
     <message>
         <source>Total device number</source>
-        <translation>Всего устройств</translation>
+        <translation>Всего каналов</translation>
     </message>
     <message>
         <source>Total Band Width</source>
@@ -296,23 +315,23 @@
     </message>
     <message>
         <source>Save File</source>
-        <translation>Сохранить файл</translation>
+        <translation>Экспорт отчёта</translation>
     </message>
     <message>
         <source>File (*.pdf )</source>
-        <translation>Файл (*.pdf )</translation>
+        <translation>Файлы PDF (*.pdf)</translation>
     </message>
     <message>
         <source>You didn&apos;t select any files.</source>
-        <translation>Файл не выбран.</translation>
+        <translation>Файл не выбран, отчёт не сохранён.</translation>
     </message>
     <message>
         <source>Saved.</source>
-        <translation>Сохранено.</translation>
+        <translation>Отчёт сохранён.</translation>
     </message>
     <message>
         <source>Saving failed.</source>
-        <translation>Не удалось сохранить.</translation>
+        <translation>Не удалось сохранить отчёт.</translation>
     </message>
 </context>
 <context>
@@ -343,11 +362,11 @@
     </message>
     <message>
         <source>Fixed Rate</source>
-        <translation>Постоянный</translation>
+        <translation>Постоянный битрейт</translation>
     </message>
     <message>
         <source>VarRate</source>
-        <translation>Переменный</translation>
+        <translation>Переменный битрейт</translation>
     </message>
     <message>
         <source>View/Recording</source>
@@ -375,7 +394,7 @@
     </message>
     <message>
         <source>Frame Rate :     </source>
-        <translation>Частота кадров:     </translation>
+        <translation>Частота кадров (к/с):     </translation>
     </message>
     <message>
         <source>Scene Complexity :</source>
@@ -391,7 +410,7 @@
     </message>
     <message>
         <source>kbps</source>
-        <translation>kbps</translation>
+        <translation>кбит/с</translation>
     </message>
     <message>
         <source>+ Add</source>
@@ -433,6 +452,18 @@
         <source>Channel Name</source>
         <translation>Канал</translation>
     </message>
+    <message>
+        <source>No usable bitrate tables were found, so no bitrate can be recommended. Enter it yourself.</source>
+        <translation>Пригодные таблицы битрейта не найдены, поэтому рекомендовать битрейт нельзя. Введите его вручную.</translation>
+    </message>
+    <message>
+        <source>A bitrate table row was skipped: %1.</source>
+        <translation>Пропущена строка таблицы битрейта: %1.</translation>
+    </message>
+    <message>
+        <source>%1 bitrate table rows were skipped. The first: %2.</source>
+        <translation>Пропущено строк таблиц битрейта: %1. Первая: %2.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfoManager</name>
@@ -449,7 +480,7 @@
     <name>DeviceItemWidget</name>
     <message>
         <source>Counts :</source>
-        <translation>Кол-во:</translation>
+        <translation>Каналов:</translation>
     </message>
     <message>
         <source>Bit Rate :</source>
@@ -472,15 +503,15 @@
     <name>NM_Velomar::DeviceItemWidget</name>
     <message>
         <source>Counts : %1</source>
-        <translation>Кол-во: %1</translation>
+        <translation>Каналов: %1</translation>
     </message>
     <message>
         <source>Fixted Rate : %1 kbps</source>
-        <translation>Пост. битрейт: %1 kbps</translation>
+        <translation>Пост. битрейт: %1 кбит/с</translation>
     </message>
     <message>
         <source>Frame Rate : %1</source>
-        <translation>Кадр/с: %1</translation>
+        <translation>Частота: %1 к/с</translation>
     </message>
     <message>
         <source>Resolution : %1</source>
@@ -492,7 +523,7 @@
     </message>
     <message>
         <source>Variable Rate : %1 kbps</source>
-        <translation>Перем. битрейт: %1 kbps</translation>
+        <translation>Перем. битрейт: %1 кбит/с</translation>
     </message>
     <message>
         <source>Scene Type : %1</source>
@@ -619,6 +650,26 @@
         <source>Exit the Velomar software?</source>
         <translation>Выйти из программы Velomar?</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Перезапустить</translation>
+    </message>
+    <message>
+        <source>The language could not be saved to %1.</source>
+        <translation>Не удалось сохранить язык в %1.</translation>
+    </message>
+    <message>
+        <source>Velomar needs to restart to switch to %1. The devices in the list will not be kept: export them first if you need them. Restart now?</source>
+        <translation>Чтобы перейти на язык «%1», Velomar перезапустится. Устройства из списка не сохранятся: при необходимости сначала экспортируйте их. Перезапустить сейчас?</translation>
+    </message>
+    <message>
+        <source>Velomar needs to restart to switch to %1. Restart now?</source>
+        <translation>Чтобы перейти на язык «%1», Velomar перезапустится. Перезапустить сейчас?</translation>
+    </message>
 </context>
 <context>
     <name>WidgetDeviceListBorder</name>
@@ -644,6 +695,17 @@
     <message>
         <source>Velomar</source>
         <translation>Velomar</translation>
+    </message>
+    <message>
+        <source>Velomar could not be restarted. Start it again to use the new language.</source>
+        <translation>Не удалось перезапустить Velomar. Запустите программу снова, чтобы сменить язык.</translation>
+    </message>
+</context>
+<context>
+    <name>engine::ReadError</name>
+    <message>
+        <source>column &apos;%1&apos;: </source>
+        <translation>столбец «%1»: </translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>v3.0.0.1build</source>
-        <translation>v3.0.0.1build</translation>
+        <translation>v3.0.0.1，构建 </translation>
     </message>
     <message>
         <source>20170210003</source>
@@ -52,10 +52,29 @@
     </message>
 </context>
 <context>
+    <name>BitrateTable</name>
+    <message>
+        <source>the row has no rates</source>
+        <translation>该行没有码率值</translation>
+    </message>
+    <message>
+        <source>the row has %1 rates, the header %2</source>
+        <translation>该行有 %1 个码率值，表头有 %2 个</translation>
+    </message>
+    <message>
+        <source>the rate %1 is negative</source>
+        <translation>码率 %1 为负数</translation>
+    </message>
+    <message>
+        <source>the rate &quot;%1&quot; is not a whole number of kbps</source>
+        <translation>码率“%1”不是以 kbps 为单位的整数</translation>
+    </message>
+</context>
+<context>
     <name>CapacityCalculation</name>
     <message>
         <source>Capacity Calculation :</source>
-        <translation>容量计算：</translation>
+        <translation>容量计算</translation>
     </message>
     <message>
         <source>Export</source>
@@ -114,7 +133,7 @@
     </message>
     <message>
         <source>CalTime</source>
-        <translation>录像时长</translation>
+        <translation>保存时长</translation>
     </message>
     <message>
         <source>CalDisk</source>
@@ -138,7 +157,7 @@
     </message>
     <message>
         <source>set save time:</source>
-        <translation>录像保存时长：</translation>
+        <translation>保存时长：</translation>
     </message>
     <message>
         <source>DAY</source>
@@ -161,7 +180,7 @@
     <name>DataDisplayPage</name>
     <message>
         <source>Video can be saved:</source>
-        <translation>录像可保存：</translation>
+        <translation>可保存时长：</translation>
     </message>
     <message>
         <source>By Day</source>
@@ -200,7 +219,7 @@
     </message>
     <message>
         <source>Kpbs</source>
-        <translation>Kbps</translation>
+        <translation>kbps</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -208,7 +227,7 @@
     </message>
     <message>
         <source>Clear all the channels?</source>
-        <translation>确定清空所有通道？</translation>
+        <translation>确定清空列表中的所有设备？</translation>
     </message>
     <message>
         <source>Devices</source>
@@ -220,7 +239,7 @@
     </message>
     <message>
         <source>Device Quantity</source>
-        <translation>设备数量</translation>
+        <translation>通道数</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -232,15 +251,15 @@
     </message>
     <message>
         <source>Encoding</source>
-        <translation>编码</translation>
+        <translation>编码格式</translation>
     </message>
     <message>
         <source>Recommended Bitrate(kbps)</source>
-        <translation>推荐码率(kbps)</translation>
+        <translation>单通道码率(kbps)</translation>
     </message>
     <message>
         <source>Space Given</source>
-        <translation>已知硬盘容量</translation>
+        <translation>按硬盘容量计算保存时长</translation>
     </message>
     <message>
         <source>Disk Space</source>
@@ -252,15 +271,15 @@
     </message>
     <message>
         <source>Recording Time By Day</source>
-        <translation>录像时长(天)</translation>
+        <translation>保存时长(天)</translation>
     </message>
     <message>
         <source>Recording Time By Week</source>
-        <translation>录像时长(周)</translation>
+        <translation>保存时长(周)</translation>
     </message>
     <message>
         <source>Recording Time By Month</source>
-        <translation>录像时长(月)</translation>
+        <translation>保存时长(月)</translation>
     </message>
     <message>
         <source>h</source>
@@ -268,11 +287,11 @@
     </message>
     <message>
         <source>Time Given</source>
-        <translation>已知录像时长</translation>
+        <translation>按保存时长计算所需硬盘容量</translation>
     </message>
     <message>
         <source>Recording Time</source>
-        <translation>录像时长</translation>
+        <translation>保存时长</translation>
     </message>
     <message>
         <source>Required Disk Space</source>
@@ -284,7 +303,7 @@
     </message>
     <message>
         <source>Total device number</source>
-        <translation>设备总数</translation>
+        <translation>通道总数</translation>
     </message>
     <message>
         <source>Total Band Width</source>
@@ -296,23 +315,23 @@
     </message>
     <message>
         <source>Save File</source>
-        <translation>保存文件</translation>
+        <translation>导出报告</translation>
     </message>
     <message>
         <source>File (*.pdf )</source>
-        <translation>文件 (*.pdf )</translation>
+        <translation>PDF 文件 (*.pdf)</translation>
     </message>
     <message>
         <source>You didn&apos;t select any files.</source>
-        <translation>未选择任何文件。</translation>
+        <translation>未选择文件，报告未保存。</translation>
     </message>
     <message>
         <source>Saved.</source>
-        <translation>保存成功。</translation>
+        <translation>报告已保存。</translation>
     </message>
     <message>
         <source>Saving failed.</source>
-        <translation>保存失败。</translation>
+        <translation>报告保存失败。</translation>
     </message>
 </context>
 <context>
@@ -367,15 +386,15 @@
     </message>
     <message>
         <source>Encoding Type :</source>
-        <translation>编码类型：</translation>
+        <translation>编码格式：</translation>
     </message>
     <message>
         <source>Device Resolution :</source>
-        <translation>设备分辨率：</translation>
+        <translation>分辨率：</translation>
     </message>
     <message>
         <source>Frame Rate :     </source>
-        <translation>帧率：     </translation>
+        <translation>帧率(fps)：     </translation>
     </message>
     <message>
         <source>Scene Complexity :</source>
@@ -433,6 +452,18 @@
         <source>Channel Name</source>
         <translation>通道</translation>
     </message>
+    <message>
+        <source>No usable bitrate tables were found, so no bitrate can be recommended. Enter it yourself.</source>
+        <translation>未找到可用的码率表，无法推荐码率，请手动输入。</translation>
+    </message>
+    <message>
+        <source>A bitrate table row was skipped: %1.</source>
+        <translation>已跳过码率表中的一行：%1。</translation>
+    </message>
+    <message>
+        <source>%1 bitrate table rows were skipped. The first: %2.</source>
+        <translation>已跳过码率表中的 %1 行，第一行：%2。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfoManager</name>
@@ -449,7 +480,7 @@
     <name>DeviceItemWidget</name>
     <message>
         <source>Counts :</source>
-        <translation>数量：</translation>
+        <translation>通道数：</translation>
     </message>
     <message>
         <source>Bit Rate :</source>
@@ -461,7 +492,7 @@
     </message>
     <message>
         <source>Encode Type:</source>
-        <translation>编码类型：</translation>
+        <translation>编码格式：</translation>
     </message>
     <message>
         <source>Scence Name:</source>
@@ -472,7 +503,7 @@
     <name>NM_Velomar::DeviceItemWidget</name>
     <message>
         <source>Counts : %1</source>
-        <translation>数量：%1</translation>
+        <translation>通道数：%1</translation>
     </message>
     <message>
         <source>Fixted Rate : %1 kbps</source>
@@ -480,7 +511,7 @@
     </message>
     <message>
         <source>Frame Rate : %1</source>
-        <translation>帧率：%1</translation>
+        <translation>帧率：%1 fps</translation>
     </message>
     <message>
         <source>Resolution : %1</source>
@@ -488,7 +519,7 @@
     </message>
     <message>
         <source>Encode Type : %1</source>
-        <translation>编码类型：%1</translation>
+        <translation>编码格式：%1</translation>
     </message>
     <message>
         <source>Variable Rate : %1 kbps</source>
@@ -619,6 +650,26 @@
         <source>Exit the Velomar software?</source>
         <translation>确定退出 Velomar 软件？</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <source>The language could not be saved to %1.</source>
+        <translation>无法将语言设置保存到 %1。</translation>
+    </message>
+    <message>
+        <source>Velomar needs to restart to switch to %1. The devices in the list will not be kept: export them first if you need them. Restart now?</source>
+        <translation>Velomar 将重启并切换为%1。列表中的设备不会保留，如有需要请先导出。现在重启吗？</translation>
+    </message>
+    <message>
+        <source>Velomar needs to restart to switch to %1. Restart now?</source>
+        <translation>Velomar 将重启并切换为%1。现在重启吗？</translation>
+    </message>
 </context>
 <context>
     <name>WidgetDeviceListBorder</name>
@@ -644,6 +695,17 @@
     <message>
         <source>Velomar</source>
         <translation>Velomar</translation>
+    </message>
+    <message>
+        <source>Velomar could not be restarted. Start it again to use the new language.</source>
+        <translation>Velomar 无法重启。请重新启动程序以使用新语言。</translation>
+    </message>
+</context>
+<context>
+    <name>engine::ReadError</name>
+    <message>
+        <source>column &apos;%1&apos;: </source>
+        <translation>列“%1”： </translation>
     </message>
 </context>
 <context>

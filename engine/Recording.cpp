@@ -1,0 +1,190 @@
+#include "engine/Recording.h"
+
+#include "engine/Plan.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("engine::Recording", text);
+}
+
+bool records(const PlanGroup& group)
+{
+    return group.usage == Usage::Recording || group.usage == Usage::Both;
+}
+} // namespace
+
+bool GroupRecording::isDefault() const
+{
+    return mode == RecordingMode::Continuous && hoursPerDay < 0 && retentionDays < 1 && substreamKbps <= 0;
+}
+
+double GroupRecording::share() const
+{
+    return mode == RecordingMode::Event ? eventSharePercent / 100.0 : 1.0;
+}
+
+bool GroupRecording::operator==(const GroupRecording& o) const
+{
+    return mode == o.mode && eventSharePercent == o.eventSharePercent && hoursPerDay == o.hoursPerDay
+        && retentionDays == o.retentionDays && substreamKbps == o.substreamKbps;
+}
+
+bool StorageSystem::operator==(const StorageSystem& o) const
+{
+    return configured == o.configured && diskTB == o.diskTB && bays == o.bays && raid == o.raid
+        && hotSpares == o.hotSpares && recorderMbps == o.recorderMbps;
+}
+
+bool NetworkInputs::operator==(const NetworkInputs& o) const
+{
+    return configured == o.configured && clients == o.clients && headroomPercent == o.headroomPercent;
+}
+
+GroupStorage groupStorage(const PlanGroup& group, int calculatorHours, int calculatorRetentionDays)
+{
+    GroupStorage s;
+    const GroupRecording& r = group.recording;
+    s.hoursPerDay = r.hoursPerDay >= 0 ? r.hoursPerDay : calculatorHours;
+    s.retentionDays = r.retentionDays >= 1 ? r.retentionDays : calculatorRetentionDays;
+    if (records(group))
+        s.gbPerDay = group.count * group.bitrateKbps * kStorageGBPerKbpsHour * s.hoursPerDay * r.share();
+    s.requiredGB = s.gbPerDay * s.retentionDays;
+    return s;
+}
+
+StorageSystemFigures storageSystemFigures(const StorageSystem& system, double requiredTB, double recordingMbps)
+{
+    StorageSystemFigures f;
+    const int usable = system.bays - system.hotSpares;
+    auto refuse = [&f](const QString& problem) {
+        f.problem = problem;
+        return f;
+    };
+    if (system.bays < 1)
+        return refuse(tr("A recorder needs at least one disk bay."));
+    if (system.hotSpares < 0 || usable < 1)
+        return refuse(tr("The hot spares leave no disk for recordings."));
+    if (system.diskTB < 1)
+        return refuse(tr("The disk size must be at least 1 TB."));
+    if (system.recorderMbps < 1)
+        return refuse(tr("A recorder's incoming bandwidth must be at least 1 Mbps."));
+    switch (system.raid) {
+    case RaidLevel::None:
+        f.dataDisksPerRecorder = usable;
+        break;
+    case RaidLevel::Raid1:
+        if (usable < 2 || usable % 2 != 0)
+            return refuse(tr("RAID 1 needs an even number of disks, at least two, besides the hot spares."));
+        f.dataDisksPerRecorder = usable / 2;
+        break;
+    case RaidLevel::Raid10:
+        if (usable < 4 || usable % 2 != 0)
+            return refuse(tr("RAID 10 needs an even number of disks, at least four, besides the hot spares."));
+        f.dataDisksPerRecorder = usable / 2;
+        break;
+    case RaidLevel::Raid5:
+        if (usable < 3)
+            return refuse(tr("RAID 5 needs at least three disks besides the hot spares."));
+        f.dataDisksPerRecorder = usable - 1;
+        break;
+    case RaidLevel::Raid6:
+        if (usable < 4)
+            return refuse(tr("RAID 6 needs at least four disks besides the hot spares."));
+        f.dataDisksPerRecorder = usable - 2;
+        break;
+    }
+    f.valid = true;
+    f.usableTBPerRecorder = double(f.dataDisksPerRecorder) * system.diskTB;
+    f.usableTiBPerRecorder = f.usableTBPerRecorder * 1e12 / std::pow(2.0, 40);
+    const double byCapacity = requiredTB > 0 ? std::ceil(requiredTB / f.usableTBPerRecorder) : 0.0;
+    const double byBandwidth = recordingMbps > 0 ? std::ceil(recordingMbps / system.recorderMbps) : 0.0;
+    const double recorders = std::max(byCapacity, byBandwidth);
+    // Beyond any site: shown as a problem rather than as a wrapped number.
+    if (!(recorders < 1e6))
+        return refuse(tr("The site needs more than a million recorders."));
+    f.recorders = int(recorders);
+    f.disks = f.recorders * system.bays;
+    return f;
+}
+
+NetworkFigures networkFigures(const NetworkInputs& inputs, double recordingKbps, double liveViewKbps)
+{
+    NetworkFigures f;
+    f.uplinkMbps = (recordingKbps + liveViewKbps * inputs.clients) / 1024.0 * (1.0 + inputs.headroomPercent / 100.0);
+    struct Link
+    {
+        LinkClass link;
+        double mbps;
+    };
+    for (const Link& link : {Link{LinkClass::Mbps100, 100.0}, Link{LinkClass::Gbps1, 1000.0},
+                             Link{LinkClass::Gbps10, 10000.0}}) {
+        if (f.uplinkMbps <= link.mbps) {
+            f.link = link.link;
+            f.linkMbps = link.mbps;
+            f.utilisationPercent = f.uplinkMbps / link.mbps * 100.0;
+            return f;
+        }
+    }
+    f.link = LinkClass::Beyond10Gbps;
+    f.linkMbps = 0.0;
+    f.utilisationPercent = 0.0;
+    return f;
+}
+
+QString linkName(LinkClass link)
+{
+    switch (link) {
+    case LinkClass::Mbps100:
+        return QStringLiteral("100 Mbit/s");
+    case LinkClass::Gbps1:
+        return QStringLiteral("1 Gbit/s");
+    case LinkClass::Gbps10:
+        return QStringLiteral("10 Gbit/s");
+    case LinkClass::Beyond10Gbps:
+        break;
+    }
+    return QStringLiteral("more than 10 Gbit/s");
+}
+
+namespace {
+struct RaidChoice
+{
+    const char* name;
+    RaidLevel level;
+};
+constexpr RaidChoice kRaidChoices[] = {{"none", RaidLevel::None},
+                                       {"1", RaidLevel::Raid1},
+                                       {"5", RaidLevel::Raid5},
+                                       {"6", RaidLevel::Raid6},
+                                       {"10", RaidLevel::Raid10}};
+} // namespace
+
+QString raidName(RaidLevel level)
+{
+    for (const RaidChoice& c : kRaidChoices) {
+        if (c.level == level)
+            return QLatin1String(c.name);
+    }
+    return QStringLiteral("none");
+}
+
+bool raidFromName(const QString& name, RaidLevel& level)
+{
+    const QString wanted = name.trimmed().toLower();
+    for (const RaidChoice& c : kRaidChoices) {
+        if (wanted == QLatin1String(c.name)) {
+            level = c.level;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace engine

@@ -24,7 +24,6 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -35,10 +34,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// The about popup's right edge lines up with the menu button under the
-// cursor.
-constexpr int kMenuOffsetX = 149;
-
 // Connects by signature for slots the pages keep private. A failure here is
 // a renamed signal or slot, never a run-time condition.
 void connectBySignature(const QObject* sender, const char* signal, const QObject* receiver, const char* method,
@@ -317,7 +312,11 @@ const ScenceSelector* VelomarMainPage::getScenceSelector() const
 
 void VelomarMainPage::OnBtnSystemMenu()
 {
-    m_pMenu->popup(QCursor::pos() - QPoint(kMenuOffsetX, 0));
+    // Below the menu button, the two right edges in line, so the menu stays
+    // over the window however wide its entries make it.
+    const QPushButton* button = m_pTitle->systemMenuButton();
+    const QPoint corner = button->mapToGlobal(QPoint(button->width(), button->height()));
+    m_pMenu->popup(corner - QPoint(m_pMenu->sizeHint().width(), 0));
 }
 
 void VelomarMainPage::OnMenuHelpClicked()

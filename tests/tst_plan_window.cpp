@@ -528,7 +528,14 @@ private slots:
 
         auto page = buildLikeStartUp();
         QVERIFY(page->getDeviceEditor()->isPal());
+        // Something planned already, which the switch would re-target.
+        addGroup(page.get(), QStringLiteral("Gate"), 4);
+        QSignalSpy retargets(page->getDeviceEditor(), &DeviceEditor::signalCurrentFrameStandard);
+        DialogAnswers answers;
+        answers.fallback = kDontSave;
+        answers.install();
         QVERIFY(page->openPlanFile(path("ntsc.velomar")));
+        QCOMPARE(retargets.count(), 0);
         QCOMPARE(page->currentPlan(), plan);
         QVERIFY(!page->getDeviceEditor()->isPal());
         // Its details travel along unchanged when it is saved again.

@@ -12,6 +12,7 @@
 
 #include "ISkinPlugin.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFontInfo>
 #include <QHash>
@@ -69,6 +70,11 @@ void prepareStartUpMessage(zodiz::BaseDialog& dialog, const QString& text, bool 
 ToolsApplication::ToolsApplication(const QString& id, int& argc, char** argv)
     : SharedTools::QtSingleApplication(id, argc, argv)
 {
+    connect(this, &SharedTools::QtSingleApplication::messageReceived, this, [this](const QByteArray& message) {
+        QStringList files;
+        if (readOpenFilesMessage(message, &files) && !files.isEmpty())
+            emit filesHandedOver(files);
+    });
 }
 
 ToolsApplication::~ToolsApplication() = default;
@@ -81,7 +87,10 @@ bool ToolsApplication::init()
     loadStyle();
     initCodec();
     if (isRunning()) {
-        showAlreadyRunning();
+        // Files go to the copy that runs, which opens them; only without
+        // files, or when it does not take them, is the user told.
+        if (m_filesToOpen.isEmpty() || !handOverFiles())
+            showAlreadyRunning();
         return false;
     }
     return checkScreen();
@@ -326,13 +335,70 @@ void ToolsApplication::placeMainWindow(QWidget* window, const QRect& available)
         window->move(0, 0);
 }
 
+namespace {
+const QByteArray kOpenFilesTag = QByteArrayLiteral("velomar-open/1");
+} // namespace
+
+QStringList ToolsApplication::filesFromArguments(const QStringList& arguments, const QString& folder)
+{
+    QStringList files;
+    for (const QString& argument : arguments) {
+        if (argument.isEmpty() || argument.startsWith(QLatin1Char('-')))
+            continue;
+        files << QDir::cleanPath(QDir(folder).absoluteFilePath(argument));
+    }
+    return files;
+}
+
+void ToolsApplication::setFilesToOpen(const QStringList& files)
+{
+    m_filesToOpen = files;
+}
+
+QByteArray ToolsApplication::openFilesMessage(const QStringList& files)
+{
+    QByteArray message;
+    QDataStream out(&message, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << kOpenFilesTag << files;
+    return message;
+}
+
+bool ToolsApplication::readOpenFilesMessage(const QByteArray& message, QStringList* files)
+{
+    QDataStream in(message);
+    in.setVersion(QDataStream::Qt_6_0);
+    QByteArray tag;
+    QStringList list;
+    in >> tag >> list;
+    if (in.status() != QDataStream::Ok || tag != kOpenFilesTag)
+        return false;
+    if (files)
+        *files = list;
+    return true;
+}
+
+bool ToolsApplication::handOverFiles()
+{
+    if (sendMessage(openFilesMessage(m_filesToOpen)))
+        return true;
+    qWarning("[ToolsApplication] the running copy did not take the files");
+    return false;
+}
+
 int ToolsApplication::startUp(int& argc, char** argv, const BeforeLoop& beforeLoop)
 {
-    ToolsApplication app(QStringLiteral("Velomar"), argc, argv);
+    return startUp(QStringLiteral("Velomar"), argc, argv, beforeLoop);
+}
+
+int ToolsApplication::startUp(const QString& id, int& argc, char** argv, const BeforeLoop& beforeLoop)
+{
+    ToolsApplication app(id, argc, argv);
     app.setApplicationName(tr("Velomar"));
     // Lets the desktop match the windows to the menu entry and its icon.
     app.setDesktopFileName(QStringLiteral("com.velomar.Velomar"));
     addLibraryPath(QDir::toNativeSeparators(KestraGUIToolkit::GetPluginPath()));
+    app.setFilesToOpen(filesFromArguments(app.arguments().mid(1), QDir::currentPath()));
 
     if (!app.init()) {
         // No loop runs yet; this only records the request.
@@ -348,6 +414,11 @@ int ToolsApplication::startUp(int& argc, char** argv, const BeforeLoop& beforeLo
         placeMainWindow(mainPage.get(), screen->availableGeometry());
     QObject::connect(mainPage.get(), &VelomarMainPage::signalRestartRequested, &app, [&app]() { app.restart(); });
     mainPage->show();
+    // Files given to a later start arrive here; the ones given to this
+    // start open now, after the offer to restore a plan lost in a crash.
+    QObject::connect(&app, &ToolsApplication::filesHandedOver, mainPage.get(),
+                     &VelomarMainPage::openHandedOverFiles);
+    mainPage->startSession(app.filesToOpen());
     if (beforeLoop)
         beforeLoop(app, mainPage.get());
     const int code = app.exec();

@@ -766,6 +766,24 @@ void DeviceEditor::OnFrametareStandardPAL()
     emit signalCurrentFrameStandard(0);
 }
 
+engine::FrameStandard DeviceEditor::frameStandard() const
+{
+    return m_bPal ? engine::FrameStandard::Pal : engine::FrameStandard::Ntsc;
+}
+
+void DeviceEditor::setFrameStandard(engine::FrameStandard standard)
+{
+    const bool pal = standard == engine::FrameStandard::Pal;
+    {
+        const QSignalBlocker quiet(m_pForm->PalNtscSwitch);
+        m_pForm->PalNtscSwitch->setSwitch(pal);
+    }
+    m_bPal = pal;
+    const int index = pal ? 0 : 1;
+    OnSetFrameByStandard(index);
+    m_pDeviceInfoManager->setFrameStandard(index);
+}
+
 void DeviceEditor::OnFrametareStandardNTSC()
 {
     m_bPal = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Plan.h"
 #include "engine/StructDeviceItem.h"
 #include "engine/StructDeviceType.h"
 
@@ -37,6 +38,11 @@ public:
 
     DeviceInfoManager* deviceInfoManager() const { return m_pDeviceInfoManager; }
     bool isPal() const { return m_bPal; }
+    engine::FrameStandard frameStandard() const;
+    // Shows `standard` on the switch and offers its frame rates, without
+    // announcing a change: a plan that arrives with its standard already has
+    // the rates that go with it, so nothing is to be re-targeted.
+    void setFrameStandard(engine::FrameStandard standard);
     int currentScenceType() const { return m_iCurrentScenceType; }
     bool isStarted() const { return m_bStarted; }
     // Whether the rate field holds a value the user typed.

@@ -153,6 +153,20 @@ DataCalculatorPage::DataCalculatorPage(QWidget* parent)
     connect(m_spinBoxDailyTime, qOverload<int>(&QSpinBox::valueChanged), this,
             &DataCalculatorPage::OnCalculateDiskSizeDataChanged);
 
+    // The page's own handlers above run first, so whoever hears of the
+    // change finds the figures already updated.
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(m_lineEditGT), static_cast<QLineEdit*>(m_lineEditSaveTime)})
+        connect(edit, &QLineEdit::textChanged, this, &DataCalculatorPage::signalInputsChanged);
+    for (QRadioButton* radio : {static_cast<QRadioButton*>(m_radioBtnTB), static_cast<QRadioButton*>(m_radioBtnGB),
+                                static_cast<QRadioButton*>(m_radioBtnDay), static_cast<QRadioButton*>(m_radioBtnWeek),
+                                static_cast<QRadioButton*>(m_radioMonth)})
+        connect(radio, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                emit signalInputsChanged();
+        });
+    for (QSpinBox* spin : {static_cast<QSpinBox*>(m_spinBoxTime), static_cast<QSpinBox*>(m_spinBoxDailyTime)})
+        connect(spin, qOverload<int>(&QSpinBox::valueChanged), this, &DataCalculatorPage::signalInputsChanged);
+
     connect(calTimeBtn, &QPushButton::clicked, this, &DataCalculatorPage::onSwitchBtnChanged);
     connect(calDiskBtn, &QPushButton::clicked, this, &DataCalculatorPage::onSwitchBtnChanged);
     connect(calBandWithBtn, &QPushButton::clicked, this, &DataCalculatorPage::onSwitchBtnChanged);
@@ -340,6 +354,50 @@ void DataCalculatorPage::styleTabs(int chosen)
 int DataCalculatorPage::currentIndex() const
 {
     return m_tabWidgetSections->currentIndex();
+}
+
+engine::CalculatorInputs DataCalculatorPage::inputs() const
+{
+    engine::CalculatorInputs in;
+    in.diskSize = m_lineEditGT->text().toInt();
+    in.diskUnit = m_radioBtnGB->isChecked() ? engine::DiskUnit::GB : engine::DiskUnit::TB;
+    in.timeHoursPerDay = m_spinBoxTime->value();
+    in.archivePeriods = m_lineEditSaveTime->text().toInt();
+    in.archiveUnit = currentPeriod();
+    in.archiveHoursPerDay = m_spinBoxDailyTime->value();
+    const int tab = m_tabWidgetSections->currentIndex();
+    in.tab = tab == 0 ? engine::CalculatorTab::RecordingTime
+        : tab == 1    ? engine::CalculatorTab::DiskSpace
+                      : engine::CalculatorTab::Bandwidth;
+    return in;
+}
+
+void DataCalculatorPage::setInputs(const engine::CalculatorInputs& in)
+{
+    {
+        // Each of these would otherwise bring its own tab to the front and
+        // announce a change the user did not make.
+        const QSignalBlocker b1(m_lineEditGT), b2(m_radioBtnTB), b3(m_radioBtnGB), b4(m_spinBoxTime),
+            b5(m_horizontalSliderTime), b6(m_lineEditSaveTime), b7(m_radioBtnDay), b8(m_radioBtnWeek),
+            b9(m_radioMonth), b10(m_spinBoxDailyTime), b11(m_hSliderDailyTime);
+        m_lineEditGT->setText(QString::number(in.diskSize));
+        (in.diskUnit == engine::DiskUnit::GB ? m_radioBtnGB : m_radioBtnTB)->setChecked(true);
+        m_spinBoxTime->setValue(in.timeHoursPerDay);
+        m_horizontalSliderTime->setValue(in.timeHoursPerDay);
+        m_lineEditSaveTime->setText(QString::number(in.archivePeriods));
+        (in.archiveUnit == Period::Day ? m_radioBtnDay : in.archiveUnit == Period::Month ? m_radioMonth : m_radioBtnWeek)
+            ->setChecked(true);
+        m_spinBoxDailyTime->setValue(in.archiveHoursPerDay);
+        m_hSliderDailyTime->setValue(in.archiveHoursPerDay);
+    }
+    const int tab = int(in.tab);
+    m_tabWidgetSections->setCurrentIndex(tab);
+    styleTabs(tab);
+    if (tab == 0)
+        OnCalculateTimeDataChanged();
+    else if (tab == 1)
+        OnCalculateDiskSizeDataChanged();
+    setResults();
 }
 
 QObject* DataCalculatorPage::getDataDisplayPageSize()

@@ -63,11 +63,18 @@ public:
 
     Result getResult() const;
     int currentIndex() const;
+    // The inputs of the three tabs and the tab shown, as a plan keeps them.
+    engine::CalculatorInputs inputs() const;
+    // Shows `inputs` and their figures, without the jump to a tab that
+    // typing into it makes.
+    void setInputs(const engine::CalculatorInputs& inputs);
     BandWidthPage* getBandWidthPage() const { return m_bandWidthPage; }
 
 signals:
     void setDiskSize(const QString& size, const QString& unit);
     void setTime(const QString& day, const QString& week, const QString& month);
+    // The user changed one of the inputs (not the tab shown).
+    void signalInputsChanged();
 
 public slots:
     QObject* getDataDisplayPageSize();

@@ -345,6 +345,11 @@ void DeviceAddPage::onClearDeviceItems()
     emit signalDisvocer();
 }
 
+void DeviceAddPage::clearGroups()
+{
+    clearEverything();
+}
+
 void DeviceAddPage::clearEverything()
 {
     m_pendingCards.clear();

@@ -88,6 +88,8 @@ public slots:
     void setDeviceTypeData(QVector<StructDeviceItem> vectData);
     void OnDeleteDeviceItem(long long id, int iChannelGroupNumber);
     void onClearDeviceItems();
+    // Removes every group without asking: a whole plan takes their place.
+    void clearGroups();
     void onExportDeviceItems(Result result);
     QMap<long long, StructDeviceItem> getDeviceData();
 

@@ -613,18 +613,20 @@ QString Output::table(const engine::Plan& plan, const engine::PlanFigures& figur
         const engine::StorageSystemFigures& sf = figures.storage;
         const QString raid = system.raid == engine::RaidLevel::None ? tr("no RAID")
                                                                     : tr("RAID %1").arg(engine::raidName(system.raid));
-        figuresRows.append({tr("Storage system"), tr("%1 TB disks, %2 bays, %3, %4 hot spare(s), %5 Mbps a recorder")
-                                                      .arg(system.diskTB)
-                                                      .arg(system.bays)
-                                                      .arg(raid)
-                                                      .arg(system.hotSpares)
-                                                      .arg(system.recorderMbps)});
+        figuresRows.append({tr("Storage system"),
+                            tr("%1 TB disks, %2 bays, %3, %n hot spare(s), %4 Mbps a recorder", nullptr,
+                               system.hotSpares)
+                                .arg(system.diskTB)
+                                .arg(system.bays)
+                                .arg(raid)
+                                .arg(system.recorderMbps)});
         if (sf.valid) {
-            figuresRows.append({tr("Each recorder"), tr("%1 data disk(s), %2 TB (%3 TiB) usable")
-                                                         .arg(sf.dataDisksPerRecorder)
-                                                         .arg(number(sf.usableTBPerRecorder))
-                                                         .arg(QString::number(sf.usableTiBPerRecorder, 'f', 2))});
-            figuresRows.append({tr("Recorders"), tr("%1, with %2 disk(s) in all").arg(sf.recorders).arg(sf.disks)});
+            figuresRows.append({tr("Each recorder"),
+                                tr("%n data disk(s), %1 TB (%2 TiB) usable", nullptr, sf.dataDisksPerRecorder)
+                                    .arg(number(sf.usableTBPerRecorder))
+                                    .arg(QString::number(sf.usableTiBPerRecorder, 'f', 2))});
+            figuresRows.append(
+                {tr("Recorders"), tr("%1, with %n disk(s) in all", nullptr, sf.disks).arg(sf.recorders)});
         } else {
             figuresRows.append({tr("Recorders"), sf.problem});
         }

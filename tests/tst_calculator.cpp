@@ -152,7 +152,7 @@ private slots:
         DataCalculatorPage page;
         QCOMPARE(page.width(), 300);
         QCOMPARE(page.currentIndex(), 2);
-        QCOMPARE(child<QStackedWidget>(page, "m_tabWidgetSections")->count(), 3);
+        QCOMPARE(child<QStackedWidget>(page, "m_tabWidgetSections")->count(), 4);
         QCOMPARE(child<QPushButton>(page, "calBandWithBtn")->styleSheet(), kChosen);
         QCOMPARE(child<QPushButton>(page, "calTimeBtn")->styleSheet(), kPlain);
         QCOMPARE(child<QPushButton>(page, "calDiskBtn")->styleSheet(), kPlain);

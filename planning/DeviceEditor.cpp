@@ -396,8 +396,8 @@ void DeviceEditor::setupRecordingSection()
     f.m_widgetRecordingSection->setAttribute(Qt::WA_StyledBackground, true);
     f.verticalLayout_RecordingSection = new QVBoxLayout(f.m_widgetRecordingSection);
     f.verticalLayout_RecordingSection->setObjectName(QStringLiteral("verticalLayout_RecordingSection"));
-    f.verticalLayout_RecordingSection->setContentsMargins(0, 10, 0, 0);
-    f.verticalLayout_RecordingSection->setSpacing(8);
+    f.verticalLayout_RecordingSection->setContentsMargins(0, 6, 0, 0);
+    f.verticalLayout_RecordingSection->setSpacing(6);
     QWidget* section = f.m_widgetRecordingSection;
 
     f.m_btnRecordingSection = new QToolButton(section);
@@ -421,8 +421,10 @@ void DeviceEditor::setupRecordingSection()
     auto* grid = new QGridLayout(f.m_widgetRecording);
     grid->setObjectName(QStringLiteral("gridLayout_Recording"));
     grid->setContentsMargins(0, 0, 0, 0);
+    // A little tighter than the form above: open, the section must still
+    // leave the Add button in view on a 768-pixel screen in every language.
     grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(14);
+    grid->setVerticalSpacing(8);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     QWidget* box = f.m_widgetRecording;

@@ -97,7 +97,8 @@ void CapacityCalculation::setupUi(engine::Catalogue* catalogue)
     horizontalLayout_2->addWidget(m_boardVline);
     m_dataCalculatorPage = new DataCalculatorPage(m_widgetDeviceList);
     m_dataCalculatorPage->setObjectName(QStringLiteral("m_dataCalculatorPage"));
-    m_dataCalculatorPage->setMaximumWidth(380);
+    // Four tabs side by side, in every language.
+    m_dataCalculatorPage->setMaximumWidth(420);
     horizontalLayout_2->addWidget(m_dataCalculatorPage);
     verticalLayout->addWidget(m_widgetDeviceList, 1);
 

@@ -224,7 +224,8 @@ void DataCalculatorPage::setupUi()
 
     m_hlayoutTabs = new QHBoxLayout();
     m_hlayoutTabs->setObjectName(QStringLiteral("m_hlayoutTabs"));
-    m_hlayoutTabs->setSpacing(0);
+    // Four tabs share the row: a gap keeps long captions apart.
+    m_hlayoutTabs->setSpacing(6);
     calTimeBtn = new QPushButton(this);
     calTimeBtn->setObjectName(QStringLiteral("calTimeBtn"));
     calDiskBtn = new QPushButton(this);

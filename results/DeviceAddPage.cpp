@@ -545,7 +545,7 @@ QStringList DeviceAddPage::reportSections(const QMap<long long, StructDeviceItem
     if (ownSettings) {
         QString recording = captionTable(t6, tr("Recording"))
             + header(t5, {tr("Device Name"), tr("Recording Mode"), tr("Hours per Day"), tr("Retention"),
-                          tr("Sub-stream(kbps)"), tr("Storage per Day(GB)"), tr("Required Storage(GB)")});
+                          tr("Sub-stream (kbps)"), tr("Storage per Day (GB)"), tr("Required Storage (GB)")});
         double perDay = 0.0;
         double required = 0.0;
         for (const StructDeviceItem& g : groups) {

@@ -398,6 +398,7 @@ private slots:
             << false << "calTimeBtn" << false << "m_radioBtnDay" << 0;
         QTest::newRow("NTSC, disk for months, in GB") << true << "calDiskBtn" << true << "m_radioMonth" << 1;
         QTest::newRow("PAL, bandwidth in front") << false << "calBandWithBtn" << false << "m_radioBtnWeek" << 2;
+        QTest::newRow("NTSC, storage system in front") << true << "calStorageBtn" << false << "m_radioBtnWeek" << 3;
     }
 
     void planComesBackAsItWasSaved()
@@ -432,7 +433,24 @@ private slots:
         child<QSpinBox>(calculator, "m_spinBoxDailyTime")->setValue(8);
         click(child<QPushButton>(calculator, qPrintable(tab)));
 
+        // The storage system and the live-view clients, as set on their tabs.
+        engine::StorageSystem storage;
+        storage.configured = true;
+        storage.diskTB = 12;
+        storage.bays = 16;
+        storage.raid = engine::RaidLevel::Raid6;
+        storage.hotSpares = 1;
+        storage.recorderMbps = 400;
+        calculator->setStorageSystem(storage);
+        engine::NetworkInputs network;
+        network.configured = true;
+        network.clients = 3;
+        network.headroomPercent = 50;
+        calculator->setNetworkInputs(network);
+
         const engine::Plan built = page->currentPlan();
+        QCOMPARE(built.storage, storage);
+        QCOMPARE(built.network, network);
         QCOMPARE(built.standard, ntsc ? engine::FrameStandard::Ntsc : engine::FrameStandard::Pal);
         QCOMPARE(built.groups.size(), 4);
         QCOMPARE(built.groups.at(0).frameRate, ntsc ? QStringLiteral("30") : QStringLiteral("25"));

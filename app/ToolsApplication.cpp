@@ -59,17 +59,11 @@ ToolsApplication::ProcessStarter& processStarter()
     return starter;
 }
 
-// The program's own messages share their frame: 400 x 256, titled "Hint",
-// close button only in the title bar.
-void prepareStartUpMessage(zodiz::BaseDialog& dialog, const QString& text)
+// The start-up messages are a little larger than the others: 400 x 256.
+void prepareStartUpMessage(zodiz::BaseDialog& dialog, const QString& text, bool acknowledgeOnly)
 {
-    dialog.setObjectName(QStringLiteral("APP_WARNINGDLG"));
-    dialog.setTitle(ToolsApplication::tr("Hint"));
-    dialog.setDialogFixedSize(400, 256);
-    dialog.titleBar()->setMinButtonShow(false);
-    dialog.titleBar()->setMaxButtonShow(false);
-    dialog.titleBar()->setCloseButtonShow(true);
-    dialog.setDefaultText(text);
+    dialog.prepareMessage(QStringLiteral("APP_WARNINGDLG"), ToolsApplication::tr("Hint"), text, QSize(400, 256),
+                          acknowledgeOnly);
 }
 } // namespace
 
@@ -242,20 +236,14 @@ bool ToolsApplication::checkScreen()
     }
 
     zodiz::BaseDialog dialog;
-    prepareStartUpMessage(dialog, tr("Display resolution less than 1024*768,are you sure to start the program?"));
-    dialog.setEnableDefaultConnections(false, false, true, true, true);
-    dialog.setBottomVisible(true);
+    prepareStartUpMessage(dialog, tr("Display resolution less than 1024*768,are you sure to start the program?"), false);
     return zodiz::DialogRunner::exec(&dialog) == QDialog::Accepted;
 }
 
 void ToolsApplication::showHint(const QString& text)
 {
     zodiz::BaseDialog dialog;
-    prepareStartUpMessage(dialog, text);
-    // Only to be acknowledged: Confirm, like every other hint, and no Cancel.
-    dialog.setEnableDefaultConnections(false, false, true, true, false);
-    dialog.setBottomVisible(true);
-    dialog.cancelButton()->hide();
+    prepareStartUpMessage(dialog, text, true);
     zodiz::DialogRunner::exec(&dialog);
 }
 

@@ -165,15 +165,12 @@ void VelomarMainPage::OnLanguageChosen(int language)
         stored = apt::LanaguageManager::storeLanguage(language);
         if (!stored) {
             zodiz::BaseDialog hint;
-            hint.setObjectName(QStringLiteral("Hint"));
-            hint.setTitle(tr("Language"));
             QString setup = apt::ConfigureManager::instance()->path();
             if (setup.isEmpty())
                 setup = KestraGUIToolkit::GetTargetPathFile(QStringLiteral("Setup.xml"));
-            hint.setDefaultText(tr("The language could not be saved to %1.").arg(QDir::toNativeSeparators(setup)));
-            hint.setDialogFixedSize(400, 220);
-            hint.setEnableDefaultConnections(false, false, true, true, false);
-            hint.cancelButton()->hide();
+            hint.prepareMessage(QStringLiteral("Hint"), tr("Language"),
+                                tr("The language could not be saved to %1.").arg(QDir::toNativeSeparators(setup)),
+                                QSize(400, 220), true);
             hint.move(centredPosition(geometry(), hint.size()));
             zodiz::DialogRunner::exec(&hint);
         }

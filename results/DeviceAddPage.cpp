@@ -600,14 +600,7 @@ void DeviceAddPage::printReport(QTextDocument* document, const QString& fileName
 void DeviceAddPage::showHint(const QString& text)
 {
     zodiz::BaseDialog dialog;
-    dialog.setObjectName(QStringLiteral("Hint"));
-    dialog.setTitle(tr("Hint"));
-    dialog.setDefaultText(text);
-    dialog.setDialogFixedSize(350, 220);
-    dialog.setEnableDefaultConnections(true, true, true, true, true);
-    // A hint only needs acknowledging.
-    if (QPushButton* cancel = dialog.cancelButton())
-        cancel->hide();
+    dialog.prepareMessage(QStringLiteral("Hint"), tr("Hint"), text, QSize(350, 220), true);
     zodiz::centreOnWindow(this, &dialog);
     zodiz::DialogRunner::exec(&dialog);
 }

@@ -901,10 +901,6 @@ Channel groups: %2</source>
         <translation></translation>
     </message>
     <message>
-        <source>Recommends the bitrates of a camera list or plan and computes its bandwidth, how long a disk holds the recordings and the disk an archive period needs.</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>A plan file (.velomar), a camera list (.csv), or - for a camera list on standard input.</source>
         <translation></translation>
     </message>
@@ -958,6 +954,46 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>en, zh or ru</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage system: the size of one disk in TB as sold (1-100, default 8).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage system: disk bays per recorder (1-128, default 8).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage system: RAID level none, 1, 5 (default), 6 or 10.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage system: hot spares per recorder (0-128, default 0).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage system: a recorder&apos;s maximum incoming bandwidth in Mbps (1-100000, default 320).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Network: clients watching live view at once (1-1000, default 1).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Network: headroom kept on the uplink in percent (0-400, default 30).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recommends the bitrates of a camera list or plan and computes its bandwidth, how long a disk holds the recordings, the disk an archive period needs, the recorders and disks of a storage system and the network link.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>none, 1, 5, 6 or 10</source>
         <translation></translation>
     </message>
 </context>
@@ -1119,44 +1155,125 @@ Channel groups: %2</source>
         <source>Disk for %1 at %2 h a day</source>
         <translation></translation>
     </message>
-</context>
-<context>
-    <name>engine</name>
     <message>
-        <source>A recorder needs at least one disk bay.</source>
+        <source>Recording</source>
         <translation></translation>
     </message>
     <message>
-        <source>The hot spares leave no disk for recordings.</source>
+        <source>Hours a day</source>
         <translation></translation>
     </message>
     <message>
-        <source>The disk size must be at least 1 TB.</source>
+        <source>Days kept</source>
         <translation></translation>
     </message>
     <message>
-        <source>A recorder&apos;s incoming bandwidth must be at least 1 Mbps.</source>
+        <source>Sub-stream kbps</source>
         <translation></translation>
     </message>
     <message>
-        <source>RAID 1 needs an even number of disks, at least two, besides the hot spares.</source>
+        <source>GB a day</source>
         <translation></translation>
     </message>
     <message>
-        <source>RAID 10 needs an even number of disks, at least four, besides the hot spares.</source>
+        <source>Required GB</source>
         <translation></translation>
     </message>
     <message>
-        <source>RAID 5 needs at least three disks besides the hot spares.</source>
+        <source>live view only</source>
         <translation></translation>
     </message>
     <message>
-        <source>RAID 6 needs at least four disks besides the hot spares.</source>
+        <source>event, %1 %</source>
         <translation></translation>
     </message>
     <message>
-        <source>The site needs more than a million recorders.</source>
+        <source>continuous</source>
         <translation></translation>
+    </message>
+    <message>
+        <source>Storage per group for %1 at %2 h a day</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>* the group&apos;s own setting; the others follow the calculator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>no RAID</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>RAID %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage system</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Each recorder</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Network uplink</source>
+        <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Mbps for %n live-view client(s) with %2 % headroom</source>
+        <translation>
+            <numerusform>%1 Mbps for %n live-view client with %2 % headroom</numerusform>
+            <numerusform>%1 Mbps for %n live-view clients with %2 % headroom</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>100 Mbit/s</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>1 Gbit/s</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>10 Gbit/s</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>more than 10 Gbit/s</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1, %2 % used</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Network link</source>
+        <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 TB disks, %2 bays, %3, %n hot spare(s), %4 Mbps a recorder</source>
+        <translation>
+            <numerusform>%1 TB disks, %2 bays, %3, %n hot spare, %4 Mbps a recorder</numerusform>
+            <numerusform>%1 TB disks, %2 bays, %3, %n hot spares, %4 Mbps a recorder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n data disk(s), %1 TB (%2 TiB) usable</source>
+        <translation>
+            <numerusform>%n data disk, %1 TB (%2 TiB) usable</numerusform>
+            <numerusform>%n data disks, %1 TB (%2 TiB) usable</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, with %n disk(s) in all</source>
+        <translation>
+            <numerusform>%1, with %n disk in all</numerusform>
+            <numerusform>%1, with %n disks in all</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1406,38 @@ Channel groups: %2</source>
         <source>%1: cannot be written: %2</source>
         <translation></translation>
     </message>
+    <message>
+        <source>unknown recording &apos;%1&apos;; use continuous or event</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>a share of the time is only for event recording; set recording to event or leave event_share empty</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number of percent</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 % is out of range; use %2 to %3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number of hours</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 hours a day is out of range; use %2 to %3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number of days</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 days is out of range; use %2 to %3</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>engine::PlanFile</name>
@@ -1408,11 +1557,58 @@ Channel groups: %2</source>
         <source>the folder %1 is not writable</source>
         <translation></translation>
     </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, or null to follow the calculator, not %4</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 must be true or false, not %2</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>engine::ReadError</name>
     <message>
         <source>column &apos;%1&apos;: </source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>engine::Recording</name>
+    <message>
+        <source>A recorder has %1 to %2 disk bays.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A disk holds %1 to %2 TB.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A recorder takes in %1 to %2 Mbps.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The hot spares leave no disk for recordings.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>RAID 1 needs an even number of disks, at least two, besides the hot spares.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>RAID 10 needs an even number of disks, at least four, besides the hot spares.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>RAID 5 needs at least three disks besides the hot spares.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>RAID 6 needs at least four disks besides the hot spares.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The site needs more than a million recorders.</source>
         <translation></translation>
     </message>
 </context>

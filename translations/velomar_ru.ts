@@ -906,7 +906,7 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>Recommends the bitrates of a camera list or plan and computes its bandwidth, how long a disk holds the recordings and the disk an archive period needs.</source>
-        <translation>Рекомендует битрейты для списка камер или плана и рассчитывает полосу пропускания, срок хранения записей на диске и объём диска для заданного срока архива.</translation>
+        <translation type="vanished">Рекомендует битрейты для списка камер или плана и рассчитывает полосу пропускания, срок хранения записей на диске и объём диска для заданного срока архива.</translation>
     </message>
     <message>
         <source>A plan file (.velomar), a camera list (.csv), or - for a camera list on standard input.</source>
@@ -963,6 +963,46 @@ Channel groups: %2</source>
     <message>
         <source>en, zh or ru</source>
         <translation>en, zh или ru</translation>
+    </message>
+    <message>
+        <source>Storage system: the size of one disk in TB as sold (1-100, default 8).</source>
+        <translation>Система хранения: объём одного диска в ТБ, как при продаже (1-100, по умолчанию 8).</translation>
+    </message>
+    <message>
+        <source>Storage system: disk bays per recorder (1-128, default 8).</source>
+        <translation>Система хранения: отсеков для дисков в регистраторе (1-128, по умолчанию 8).</translation>
+    </message>
+    <message>
+        <source>Storage system: RAID level none, 1, 5 (default), 6 or 10.</source>
+        <translation>Система хранения: уровень RAID none, 1, 5 (по умолчанию), 6 или 10.</translation>
+    </message>
+    <message>
+        <source>Storage system: hot spares per recorder (0-128, default 0).</source>
+        <translation>Система хранения: дисков горячего резерва в регистраторе (0-128, по умолчанию 0).</translation>
+    </message>
+    <message>
+        <source>Storage system: a recorder&apos;s maximum incoming bandwidth in Mbps (1-100000, default 320).</source>
+        <translation>Система хранения: наибольшая входящая полоса регистратора в Мбит/с (1-100000, по умолчанию 320).</translation>
+    </message>
+    <message>
+        <source>Network: clients watching live view at once (1-1000, default 1).</source>
+        <translation>Сеть: число клиентов, одновременно ведущих просмотр (1-1000, по умолчанию 1).</translation>
+    </message>
+    <message>
+        <source>Network: headroom kept on the uplink in percent (0-400, default 30).</source>
+        <translation>Сеть: запас полосы исходящего канала в процентах (0-400, по умолчанию 30).</translation>
+    </message>
+    <message>
+        <source>Recommends the bitrates of a camera list or plan and computes its bandwidth, how long a disk holds the recordings, the disk an archive period needs, the recorders and disks of a storage system and the network link.</source>
+        <translation>Рекомендует битрейты для списка камер или плана и рассчитывает полосу пропускания, срок хранения записей на диске, объём диска для заданного срока архива, регистраторы и диски системы хранения и сетевой канал.</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>целое число от %1 до %2</translation>
+    </message>
+    <message>
+        <source>none, 1, 5, 6 or 10</source>
+        <translation>none, 1, 5, 6 или 10</translation>
     </message>
 </context>
 <context>
@@ -1126,44 +1166,168 @@ Channel groups: %2</source>
         <source>Disk for %1 at %2 h a day</source>
         <translation>Диск (срок: %1, %2 ч в сутки)</translation>
     </message>
+    <message>
+        <source>Recording</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Hours a day</source>
+        <translation>Ч в сутки</translation>
+    </message>
+    <message>
+        <source>Days kept</source>
+        <translation>Дней хранения</translation>
+    </message>
+    <message>
+        <source>Sub-stream kbps</source>
+        <translation>Субпоток кбит/с</translation>
+    </message>
+    <message>
+        <source>GB a day</source>
+        <translation>ГБ в сутки</translation>
+    </message>
+    <message>
+        <source>Required GB</source>
+        <translation>Нужно ГБ</translation>
+    </message>
+    <message>
+        <source>live view only</source>
+        <translation>только просмотр</translation>
+    </message>
+    <message>
+        <source>event, %1 %</source>
+        <translation>по событиям, %1 %</translation>
+    </message>
+    <message>
+        <source>continuous</source>
+        <translation>непрерывная</translation>
+    </message>
+    <message>
+        <source>Storage per group for %1 at %2 h a day</source>
+        <translation>Хранение по группам: %1, %2 ч в сутки</translation>
+    </message>
+    <message>
+        <source>* the group&apos;s own setting; the others follow the calculator</source>
+        <translation>* собственная настройка группы; остальные следуют калькулятору</translation>
+    </message>
+    <message>
+        <source>no RAID</source>
+        <translation>без RAID</translation>
+    </message>
+    <message>
+        <source>RAID %1</source>
+        <translation>RAID %1</translation>
+    </message>
+    <message>
+        <source>Storage system</source>
+        <translation>Система хранения</translation>
+    </message>
+    <message>
+        <source>Each recorder</source>
+        <translation>Каждый регистратор</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>Регистраторы</translation>
+    </message>
+    <message>
+        <source>Network uplink</source>
+        <translation>Исходящий канал</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Mbps for %n live-view client(s) with %2 % headroom</source>
+        <translation>
+            <numerusform>%1 Мбит/с для %n клиента просмотра с запасом %2 %</numerusform>
+            <numerusform>%1 Мбит/с для %n клиентов просмотра с запасом %2 %</numerusform>
+            <numerusform>%1 Мбит/с для %n клиентов просмотра с запасом %2 %</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>100 Mbit/s</source>
+        <translation>100 Мбит/с</translation>
+    </message>
+    <message>
+        <source>1 Gbit/s</source>
+        <translation>1 Гбит/с</translation>
+    </message>
+    <message>
+        <source>10 Gbit/s</source>
+        <translation>10 Гбит/с</translation>
+    </message>
+    <message>
+        <source>more than 10 Gbit/s</source>
+        <translation>больше 10 Гбит/с</translation>
+    </message>
+    <message>
+        <source>%1, %2 % used</source>
+        <translation>%1, занято %2 %</translation>
+    </message>
+    <message>
+        <source>Network link</source>
+        <translation>Сетевой канал</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 TB disks, %2 bays, %3, %n hot spare(s), %4 Mbps a recorder</source>
+        <translation>
+            <numerusform>диски %1 ТБ, отсеков: %2, %3, %n диск горячего резерва, %4 Мбит/с на регистратор</numerusform>
+            <numerusform>диски %1 ТБ, отсеков: %2, %3, %n диска горячего резерва, %4 Мбит/с на регистратор</numerusform>
+            <numerusform>диски %1 ТБ, отсеков: %2, %3, %n дисков горячего резерва, %4 Мбит/с на регистратор</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n data disk(s), %1 TB (%2 TiB) usable</source>
+        <translation>
+            <numerusform>%n диск данных, полезный объём %1 ТБ (%2 ТиБ)</numerusform>
+            <numerusform>%n диска данных, полезный объём %1 ТБ (%2 ТиБ)</numerusform>
+            <numerusform>%n дисков данных, полезный объём %1 ТБ (%2 ТиБ)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, with %n disk(s) in all</source>
+        <translation>
+            <numerusform>%1, всего %n диск</numerusform>
+            <numerusform>%1, всего %n диска</numerusform>
+            <numerusform>%1, всего %n дисков</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>engine</name>
     <message>
         <source>A recorder needs at least one disk bay.</source>
-        <translation>Регистратору нужен хотя бы один отсек для диска.</translation>
+        <translation type="vanished">Регистратору нужен хотя бы один отсек для диска.</translation>
     </message>
     <message>
         <source>The hot spares leave no disk for recordings.</source>
-        <translation>После горячего резерва не остаётся дисков для записи.</translation>
+        <translation type="vanished">После горячего резерва не остаётся дисков для записи.</translation>
     </message>
     <message>
         <source>The disk size must be at least 1 TB.</source>
-        <translation>Объём диска должен быть не меньше 1 ТБ.</translation>
+        <translation type="vanished">Объём диска должен быть не меньше 1 ТБ.</translation>
     </message>
     <message>
         <source>A recorder&apos;s incoming bandwidth must be at least 1 Mbps.</source>
-        <translation>Входящая полоса регистратора должна быть не меньше 1 Мбит/с.</translation>
+        <translation type="vanished">Входящая полоса регистратора должна быть не меньше 1 Мбит/с.</translation>
     </message>
     <message>
         <source>RAID 1 needs an even number of disks, at least two, besides the hot spares.</source>
-        <translation>Для RAID 1 нужно чётное число дисков, не меньше двух, помимо горячего резерва.</translation>
+        <translation type="vanished">Для RAID 1 нужно чётное число дисков, не меньше двух, помимо горячего резерва.</translation>
     </message>
     <message>
         <source>RAID 10 needs an even number of disks, at least four, besides the hot spares.</source>
-        <translation>Для RAID 10 нужно чётное число дисков, не меньше четырёх, помимо горячего резерва.</translation>
+        <translation type="vanished">Для RAID 10 нужно чётное число дисков, не меньше четырёх, помимо горячего резерва.</translation>
     </message>
     <message>
         <source>RAID 5 needs at least three disks besides the hot spares.</source>
-        <translation>Для RAID 5 нужно не меньше трёх дисков помимо горячего резерва.</translation>
+        <translation type="vanished">Для RAID 5 нужно не меньше трёх дисков помимо горячего резерва.</translation>
     </message>
     <message>
         <source>RAID 6 needs at least four disks besides the hot spares.</source>
-        <translation>Для RAID 6 нужно не меньше четырёх дисков помимо горячего резерва.</translation>
+        <translation type="vanished">Для RAID 6 нужно не меньше четырёх дисков помимо горячего резерва.</translation>
     </message>
     <message>
         <source>The site needs more than a million recorders.</source>
-        <translation>Объекту нужно больше миллиона регистраторов.</translation>
+        <translation type="vanished">Объекту нужно больше миллиона регистраторов.</translation>
     </message>
 </context>
 <context>
@@ -1270,7 +1434,7 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>text follows a closing quote; a quote inside a quoted value is written twice (&quot;&quot;)</source>
-        <translation>после закрывающей кавычки идёт текст; кавычка внутри значения в кавычках пишется дважды ("")</translation>
+        <translation>после закрывающей кавычки идёт текст; кавычка внутри значения в кавычках пишется дважды (&quot;&quot;)</translation>
     </message>
     <message>
         <source>the list has more than %1 groups</source>
@@ -1295,6 +1459,38 @@ Channel groups: %2</source>
     <message>
         <source>%1: cannot be written: %2</source>
         <translation>%1: не удаётся записать: %2</translation>
+    </message>
+    <message>
+        <source>unknown recording &apos;%1&apos;; use continuous or event</source>
+        <translation>неизвестный режим записи «%1»; укажите continuous или event</translation>
+    </message>
+    <message>
+        <source>a share of the time is only for event recording; set recording to event or leave event_share empty</source>
+        <translation>доля времени задаётся только для записи по событиям; укажите в recording значение event или оставьте event_share пустым</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number of percent</source>
+        <translation>«%1» — не целое число процентов</translation>
+    </message>
+    <message>
+        <source>%1 % is out of range; use %2 to %3</source>
+        <translation>%1 % — вне допустимого диапазона; укажите от %2 до %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number of hours</source>
+        <translation>«%1» — не целое число часов</translation>
+    </message>
+    <message>
+        <source>%1 hours a day is out of range; use %2 to %3</source>
+        <translation>%1 ч в сутки — вне допустимого диапазона; укажите от %2 до %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number of days</source>
+        <translation>«%1» — не целое число дней</translation>
+    </message>
+    <message>
+        <source>%1 days is out of range; use %2 to %3</source>
+        <translation>%1 дн. — вне допустимого диапазона; укажите от %2 до %3</translation>
     </message>
 </context>
 <context>
@@ -1415,12 +1611,59 @@ Channel groups: %2</source>
         <source>the folder %1 is not writable</source>
         <translation>папка %1 недоступна для записи</translation>
     </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, or null to follow the calculator, not %4</source>
+        <translation>%1 должен быть целым числом от %2 до %3 или null, чтобы следовать калькулятору, а не %4</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false, not %2</source>
+        <translation>%1 должен быть true или false, а не %2</translation>
+    </message>
 </context>
 <context>
     <name>engine::ReadError</name>
     <message>
         <source>column &apos;%1&apos;: </source>
         <translation>столбец «%1»: </translation>
+    </message>
+</context>
+<context>
+    <name>engine::Recording</name>
+    <message>
+        <source>A recorder has %1 to %2 disk bays.</source>
+        <translation>У регистратора от %1 до %2 отсеков для дисков.</translation>
+    </message>
+    <message>
+        <source>A disk holds %1 to %2 TB.</source>
+        <translation>Объём диска — от %1 до %2 ТБ.</translation>
+    </message>
+    <message>
+        <source>A recorder takes in %1 to %2 Mbps.</source>
+        <translation>Входящая полоса регистратора — от %1 до %2 Мбит/с.</translation>
+    </message>
+    <message>
+        <source>The hot spares leave no disk for recordings.</source>
+        <translation>После горячего резерва не остаётся дисков для записи.</translation>
+    </message>
+    <message>
+        <source>RAID 1 needs an even number of disks, at least two, besides the hot spares.</source>
+        <translation>Для RAID 1 нужно чётное число дисков, не меньше двух, помимо горячего резерва.</translation>
+    </message>
+    <message>
+        <source>RAID 10 needs an even number of disks, at least four, besides the hot spares.</source>
+        <translation>Для RAID 10 нужно чётное число дисков, не меньше четырёх, помимо горячего резерва.</translation>
+    </message>
+    <message>
+        <source>RAID 5 needs at least three disks besides the hot spares.</source>
+        <translation>Для RAID 5 нужно не меньше трёх дисков помимо горячего резерва.</translation>
+    </message>
+    <message>
+        <source>RAID 6 needs at least four disks besides the hot spares.</source>
+        <translation>Для RAID 6 нужно не меньше четырёх дисков помимо горячего резерва.</translation>
+    </message>
+    <message>
+        <source>The site needs more than a million recorders.</source>
+        <translation>Объекту нужно больше миллиона регистраторов.</translation>
     </message>
 </context>
 <context>

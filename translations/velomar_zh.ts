@@ -906,7 +906,7 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>Recommends the bitrates of a camera list or plan and computes its bandwidth, how long a disk holds the recordings and the disk an archive period needs.</source>
-        <translation>为摄像机清单或方案推荐码率，并计算其带宽、磁盘可保存录像的时长以及存档周期所需的磁盘容量。</translation>
+        <translation type="vanished">为摄像机清单或方案推荐码率，并计算其带宽、磁盘可保存录像的时长以及存档周期所需的磁盘容量。</translation>
     </message>
     <message>
         <source>A plan file (.velomar), a camera list (.csv), or - for a camera list on standard input.</source>
@@ -963,6 +963,46 @@ Channel groups: %2</source>
     <message>
         <source>en, zh or ru</source>
         <translation>en、zh 或 ru</translation>
+    </message>
+    <message>
+        <source>Storage system: the size of one disk in TB as sold (1-100, default 8).</source>
+        <translation>存储系统：单块磁盘的标称容量，以 TB 计（1-100，默认 8）。</translation>
+    </message>
+    <message>
+        <source>Storage system: disk bays per recorder (1-128, default 8).</source>
+        <translation>存储系统：每台录像机的硬盘位数（1-128，默认 8）。</translation>
+    </message>
+    <message>
+        <source>Storage system: RAID level none, 1, 5 (default), 6 or 10.</source>
+        <translation>存储系统：RAID 级别 none、1、5（默认）、6 或 10。</translation>
+    </message>
+    <message>
+        <source>Storage system: hot spares per recorder (0-128, default 0).</source>
+        <translation>存储系统：每台录像机的热备盘数（0-128，默认 0）。</translation>
+    </message>
+    <message>
+        <source>Storage system: a recorder&apos;s maximum incoming bandwidth in Mbps (1-100000, default 320).</source>
+        <translation>存储系统：单台录像机的最大接入带宽，以 Mbps 计（1-100000，默认 320）。</translation>
+    </message>
+    <message>
+        <source>Network: clients watching live view at once (1-1000, default 1).</source>
+        <translation>网络：同时观看预览的客户端数（1-1000，默认 1）。</translation>
+    </message>
+    <message>
+        <source>Network: headroom kept on the uplink in percent (0-400, default 30).</source>
+        <translation>网络：上行链路预留的余量，以百分比计（0-400，默认 30）。</translation>
+    </message>
+    <message>
+        <source>Recommends the bitrates of a camera list or plan and computes its bandwidth, how long a disk holds the recordings, the disk an archive period needs, the recorders and disks of a storage system and the network link.</source>
+        <translation>为摄像机清单或方案推荐码率，并计算其带宽、磁盘可保存录像的时长、存档周期所需的磁盘容量、存储系统所需的录像机和磁盘数量以及网络链路。</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>%1 到 %2 之间的整数</translation>
+    </message>
+    <message>
+        <source>none, 1, 5, 6 or 10</source>
+        <translation>none、1、5、6 或 10</translation>
     </message>
 </context>
 <context>
@@ -1120,44 +1160,160 @@ Channel groups: %2</source>
         <source>Disk for %1 at %2 h a day</source>
         <translation>保存 %1、每天 %2 小时所需磁盘</translation>
     </message>
+    <message>
+        <source>Recording</source>
+        <translation>录像方式</translation>
+    </message>
+    <message>
+        <source>Hours a day</source>
+        <translation>每天小时数</translation>
+    </message>
+    <message>
+        <source>Days kept</source>
+        <translation>保存天数</translation>
+    </message>
+    <message>
+        <source>Sub-stream kbps</source>
+        <translation>子码流 kbps</translation>
+    </message>
+    <message>
+        <source>GB a day</source>
+        <translation>每天 GB</translation>
+    </message>
+    <message>
+        <source>Required GB</source>
+        <translation>所需 GB</translation>
+    </message>
+    <message>
+        <source>live view only</source>
+        <translation>仅预览</translation>
+    </message>
+    <message>
+        <source>event, %1 %</source>
+        <translation>事件，%1 %</translation>
+    </message>
+    <message>
+        <source>continuous</source>
+        <translation>连续</translation>
+    </message>
+    <message>
+        <source>Storage per group for %1 at %2 h a day</source>
+        <translation>各组存储（保存 %1，每天 %2 小时）</translation>
+    </message>
+    <message>
+        <source>* the group&apos;s own setting; the others follow the calculator</source>
+        <translation>* 为该组自己的设置；其余沿用计算器的设置</translation>
+    </message>
+    <message>
+        <source>no RAID</source>
+        <translation>无 RAID</translation>
+    </message>
+    <message>
+        <source>RAID %1</source>
+        <translation>RAID %1</translation>
+    </message>
+    <message>
+        <source>Storage system</source>
+        <translation>存储系统</translation>
+    </message>
+    <message>
+        <source>Each recorder</source>
+        <translation>每台录像机</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>录像机</translation>
+    </message>
+    <message>
+        <source>Network uplink</source>
+        <translation>网络上行</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Mbps for %n live-view client(s) with %2 % headroom</source>
+        <translation>
+            <numerusform>%1 Mbps，%n 个预览客户端，余量 %2 %</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>100 Mbit/s</source>
+        <translation>100 Mbit/s</translation>
+    </message>
+    <message>
+        <source>1 Gbit/s</source>
+        <translation>1 Gbit/s</translation>
+    </message>
+    <message>
+        <source>10 Gbit/s</source>
+        <translation>10 Gbit/s</translation>
+    </message>
+    <message>
+        <source>more than 10 Gbit/s</source>
+        <translation>超过 10 Gbit/s</translation>
+    </message>
+    <message>
+        <source>%1, %2 % used</source>
+        <translation>%1，已用 %2 %</translation>
+    </message>
+    <message>
+        <source>Network link</source>
+        <translation>网络链路</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 TB disks, %2 bays, %3, %n hot spare(s), %4 Mbps a recorder</source>
+        <translation>
+            <numerusform>%1 TB 磁盘，%2 个硬盘位，%3，%n 块热备盘，每台录像机 %4 Mbps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n data disk(s), %1 TB (%2 TiB) usable</source>
+        <translation>
+            <numerusform>%n 块数据盘，可用 %1 TB（%2 TiB）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, with %n disk(s) in all</source>
+        <translation>
+            <numerusform>%1 台，共 %n 块磁盘</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>engine</name>
     <message>
         <source>A recorder needs at least one disk bay.</source>
-        <translation>录像机至少需要一个硬盘位。</translation>
+        <translation type="vanished">录像机至少需要一个硬盘位。</translation>
     </message>
     <message>
         <source>The hot spares leave no disk for recordings.</source>
-        <translation>热备盘之外没有可用于录像的磁盘。</translation>
+        <translation type="vanished">热备盘之外没有可用于录像的磁盘。</translation>
     </message>
     <message>
         <source>The disk size must be at least 1 TB.</source>
-        <translation>磁盘容量至少为 1 TB。</translation>
+        <translation type="vanished">磁盘容量至少为 1 TB。</translation>
     </message>
     <message>
         <source>A recorder&apos;s incoming bandwidth must be at least 1 Mbps.</source>
-        <translation>录像机的接入带宽至少为 1 Mbps。</translation>
+        <translation type="vanished">录像机的接入带宽至少为 1 Mbps。</translation>
     </message>
     <message>
         <source>RAID 1 needs an even number of disks, at least two, besides the hot spares.</source>
-        <translation>除热备盘外，RAID 1 需要偶数块磁盘，至少两块。</translation>
+        <translation type="vanished">除热备盘外，RAID 1 需要偶数块磁盘，至少两块。</translation>
     </message>
     <message>
         <source>RAID 10 needs an even number of disks, at least four, besides the hot spares.</source>
-        <translation>除热备盘外，RAID 10 需要偶数块磁盘，至少四块。</translation>
+        <translation type="vanished">除热备盘外，RAID 10 需要偶数块磁盘，至少四块。</translation>
     </message>
     <message>
         <source>RAID 5 needs at least three disks besides the hot spares.</source>
-        <translation>除热备盘外，RAID 5 至少需要三块磁盘。</translation>
+        <translation type="vanished">除热备盘外，RAID 5 至少需要三块磁盘。</translation>
     </message>
     <message>
         <source>RAID 6 needs at least four disks besides the hot spares.</source>
-        <translation>除热备盘外，RAID 6 至少需要四块磁盘。</translation>
+        <translation type="vanished">除热备盘外，RAID 6 至少需要四块磁盘。</translation>
     </message>
     <message>
         <source>The site needs more than a million recorders.</source>
-        <translation>该场地需要超过一百万台录像机。</translation>
+        <translation type="vanished">该场地需要超过一百万台录像机。</translation>
     </message>
 </context>
 <context>
@@ -1264,7 +1420,7 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>text follows a closing quote; a quote inside a quoted value is written twice (&quot;&quot;)</source>
-        <translation>闭合引号后还有文本；带引号的值中的引号需写两次（""）</translation>
+        <translation>闭合引号后还有文本；带引号的值中的引号需写两次（&quot;&quot;）</translation>
     </message>
     <message>
         <source>the list has more than %1 groups</source>
@@ -1289,6 +1445,38 @@ Channel groups: %2</source>
     <message>
         <source>%1: cannot be written: %2</source>
         <translation>%1：无法写入：%2</translation>
+    </message>
+    <message>
+        <source>unknown recording &apos;%1&apos;; use continuous or event</source>
+        <translation>未知录像方式“%1”；请使用 continuous 或 event</translation>
+    </message>
+    <message>
+        <source>a share of the time is only for event recording; set recording to event or leave event_share empty</source>
+        <translation>时间占比只适用于事件录像；请将 recording 设为 event，或将 event_share 留空</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number of percent</source>
+        <translation>“%1”不是整数百分比</translation>
+    </message>
+    <message>
+        <source>%1 % is out of range; use %2 to %3</source>
+        <translation>%1 % 超出范围；请使用 %2 到 %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number of hours</source>
+        <translation>“%1”不是整数小时</translation>
+    </message>
+    <message>
+        <source>%1 hours a day is out of range; use %2 to %3</source>
+        <translation>每天 %1 小时超出范围；请使用 %2 到 %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number of days</source>
+        <translation>“%1”不是整数天数</translation>
+    </message>
+    <message>
+        <source>%1 days is out of range; use %2 to %3</source>
+        <translation>%1 天超出范围；请使用 %2 到 %3</translation>
     </message>
 </context>
 <context>
@@ -1409,12 +1597,59 @@ Channel groups: %2</source>
         <source>the folder %1 is not writable</source>
         <translation>文件夹 %1 不可写</translation>
     </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, or null to follow the calculator, not %4</source>
+        <translation>%1 必须是 %2 到 %3 之间的整数，或为 null 表示沿用计算器的设置，而不是 %4</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false, not %2</source>
+        <translation>%1 必须是 true 或 false，而不是 %2</translation>
+    </message>
 </context>
 <context>
     <name>engine::ReadError</name>
     <message>
         <source>column &apos;%1&apos;: </source>
         <translation>列“%1”： </translation>
+    </message>
+</context>
+<context>
+    <name>engine::Recording</name>
+    <message>
+        <source>A recorder has %1 to %2 disk bays.</source>
+        <translation>录像机的硬盘位数为 %1 到 %2 个。</translation>
+    </message>
+    <message>
+        <source>A disk holds %1 to %2 TB.</source>
+        <translation>单块磁盘容量为 %1 到 %2 TB。</translation>
+    </message>
+    <message>
+        <source>A recorder takes in %1 to %2 Mbps.</source>
+        <translation>录像机的接入带宽为 %1 到 %2 Mbps。</translation>
+    </message>
+    <message>
+        <source>The hot spares leave no disk for recordings.</source>
+        <translation>热备盘之外没有可用于录像的磁盘。</translation>
+    </message>
+    <message>
+        <source>RAID 1 needs an even number of disks, at least two, besides the hot spares.</source>
+        <translation>除热备盘外，RAID 1 需要偶数块磁盘，至少两块。</translation>
+    </message>
+    <message>
+        <source>RAID 10 needs an even number of disks, at least four, besides the hot spares.</source>
+        <translation>除热备盘外，RAID 10 需要偶数块磁盘，至少四块。</translation>
+    </message>
+    <message>
+        <source>RAID 5 needs at least three disks besides the hot spares.</source>
+        <translation>除热备盘外，RAID 5 至少需要三块磁盘。</translation>
+    </message>
+    <message>
+        <source>RAID 6 needs at least four disks besides the hot spares.</source>
+        <translation>除热备盘外，RAID 6 至少需要四块磁盘。</translation>
+    </message>
+    <message>
+        <source>The site needs more than a million recorders.</source>
+        <translation>该场地需要超过一百万台录像机。</translation>
     </message>
 </context>
 <context>

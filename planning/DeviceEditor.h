@@ -48,6 +48,13 @@ public:
     // Whether the rate field holds a value the user typed.
     bool isRateTyped() const { return m_bRateTyped; }
 
+    // The recording settings the next group gets. Like every other field
+    // they stay as set after adding, and so does whether their section is
+    // open: an installer adding many similar groups sets them once.
+    engine::GroupRecording recording() const;
+    void setRecording(const engine::GroupRecording& recording);
+    bool isRecordingSectionOpen() const;
+
 signals:
     void signalAddDevice(StructDeviceItem item);
     void signalGetFrameStandard();
@@ -63,6 +70,7 @@ public slots:
     void OnSpreadChanged(bool spread);
     void OnFrametareStandardPAL();
     void OnFrametareStandardNTSC();
+    void setRecordingSectionOpen(bool open);
 
 private slots:
     void OnDeviceTypeChanged(int index);
@@ -74,11 +82,13 @@ private slots:
     void OnDeleteChannelGroupNumber(int iChannelGroupNumber);
     void OnSetFrameByStandard(int index);
     void OnCalRecommenderBitrateBySceneComplexity(int index);
+    void onRecordingChanged();
 
 private:
     struct Form;
 
     void setupUi();
+    void setupRecordingSection();
     void retranslateUi();
     void initForm();
     void initScences();

@@ -50,6 +50,34 @@
         <source>Total Band Width(%1)</source>
         <translation>Total Bandwidth (%1)</translation>
     </message>
+    <message>
+        <source>Network</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Clients watching live view:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Uplink headroom:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Uplink</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Utilisation</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>BitrateTable</name>
@@ -174,6 +202,10 @@
     <message>
         <source>record time each day :</source>
         <translation>Recording Hours per Day:</translation>
+    </message>
+    <message>
+        <source>Storage System</source>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -333,6 +365,110 @@
         <source>Saving failed.</source>
         <translation>The report could not be saved.</translation>
     </message>
+    <message>
+        <source>Recording</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording Mode</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Hours per Day</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Retention</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sub-stream (kbps)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage per Day (GB)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Required Storage (GB)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disk Size</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disk Bays</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>RAID</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Hot Spares</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorder Bandwidth</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage System</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Data Disks per Recorder</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Usable per Recorder</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Required Capacity</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Live-view Clients</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Headroom</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Uplink</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Utilisation</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -464,6 +600,46 @@
         <source>%1 bitrate table rows were skipped. The first: %2.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Mode:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Event share:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The share of the day an event recording actually records.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Hours per day:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Follow calculator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Retention (days):</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sub-stream for live view:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfoManager</name>
@@ -497,6 +673,49 @@
     <message>
         <source>Scence Name:</source>
         <translation>Scene:</translation>
+    </message>
+</context>
+<context>
+    <name>FigureText</name>
+    <message>
+        <source>No RAID</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>100 Mbit/s</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>1 Gbit/s</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>10 Gbit/s</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>more than 10 Gbit/s</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -545,6 +764,33 @@
     </message>
 </context>
 <context>
+    <name>RecordingText</name>
+    <message>
+        <source>Event %1 %</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 h/day</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 day</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>sub-stream %1 kbps</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>ScenceSelector</name>
     <message>
         <source>ScenceSelector</source>
@@ -572,6 +818,73 @@
     <message>
         <source>Calculate the required disk capacity :</source>
         <translation>Required Disk Capacity:</translation>
+    </message>
+</context>
+<context>
+    <name>StorageSystemPage</name>
+    <message>
+        <source>Recorders and disks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disk size:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disk bays per recorder:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>RAID level:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Hot spares per recorder:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorder&apos;s incoming bandwidth:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source> Mbps</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage system</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Required capacity</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording bandwidth</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Data disks per recorder</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Usable per recorder</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -1609,6 +1922,18 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>The site needs more than a million recorders.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A recorder needs at least one disk bay.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The disk size must be at least 1 TB.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A recorder&apos;s incoming bandwidth must be at least 1 Mbps.</source>
         <translation></translation>
     </message>
 </context>

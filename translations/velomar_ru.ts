@@ -50,6 +50,34 @@
         <source>Total Band Width(%1)</source>
         <translation>Общая полоса (%1)</translation>
     </message>
+    <message>
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <source>Clients watching live view:</source>
+        <translation>Клиентов на просмотре:</translation>
+    </message>
+    <message>
+        <source>Uplink headroom:</source>
+        <translation>Запас канала:</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Uplink</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <source>Utilisation</source>
+        <translation>Загрузка</translation>
+    </message>
 </context>
 <context>
     <name>BitrateTable</name>
@@ -174,6 +202,10 @@
     <message>
         <source>record time each day :</source>
         <translation>Часов записи в сутки:</translation>
+    </message>
+    <message>
+        <source>Storage System</source>
+        <translation>СХД</translation>
     </message>
 </context>
 <context>
@@ -333,6 +365,110 @@
         <source>Saving failed.</source>
         <translation>Не удалось сохранить отчёт.</translation>
     </message>
+    <message>
+        <source>Recording</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Recording Mode</source>
+        <translation>Режим записи</translation>
+    </message>
+    <message>
+        <source>Hours per Day</source>
+        <translation>Часов в сутки</translation>
+    </message>
+    <message>
+        <source>Retention</source>
+        <translation>Хранение</translation>
+    </message>
+    <message>
+        <source>Sub-stream (kbps)</source>
+        <translation>Доп. поток (кбит/с)</translation>
+    </message>
+    <message>
+        <source>Storage per Day (GB)</source>
+        <translation>Объём в сутки (GB)</translation>
+    </message>
+    <message>
+        <source>Required Storage (GB)</source>
+        <translation>Требуемый объём (GB)</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Итого</translation>
+    </message>
+    <message>
+        <source>Disk Size</source>
+        <translation>Ёмкость диска</translation>
+    </message>
+    <message>
+        <source>Disk Bays</source>
+        <translation>Отсеков</translation>
+    </message>
+    <message>
+        <source>RAID</source>
+        <translation>RAID</translation>
+    </message>
+    <message>
+        <source>Hot Spares</source>
+        <translation>Резервных дисков</translation>
+    </message>
+    <message>
+        <source>Recorder Bandwidth</source>
+        <translation>Входящий поток регистратора</translation>
+    </message>
+    <message>
+        <source>Storage System</source>
+        <translation>Хранилище</translation>
+    </message>
+    <message>
+        <source>Data Disks per Recorder</source>
+        <translation>Дисков с данными на регистратор</translation>
+    </message>
+    <message>
+        <source>Usable per Recorder</source>
+        <translation>Полезный объём на регистратор</translation>
+    </message>
+    <message>
+        <source>Required Capacity</source>
+        <translation>Требуемый объём</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>Регистраторов</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Дисков</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Проблема</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <source>Live-view Clients</source>
+        <translation>Клиентов просмотра</translation>
+    </message>
+    <message>
+        <source>Headroom</source>
+        <translation>Запас</translation>
+    </message>
+    <message>
+        <source>Uplink</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <source>Utilisation</source>
+        <translation>Загрузка</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -464,6 +600,46 @@
         <source>%1 bitrate table rows were skipped. The first: %2.</source>
         <translation>Пропущено строк таблиц битрейта: %1. Первая: %2.</translation>
     </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Режим:</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Постоянная</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>По событию</translation>
+    </message>
+    <message>
+        <source>Event share:</source>
+        <translation>Доля записи:</translation>
+    </message>
+    <message>
+        <source>The share of the day an event recording actually records.</source>
+        <translation>Доля суток, в которую запись по событию действительно идёт.</translation>
+    </message>
+    <message>
+        <source>Hours per day:</source>
+        <translation>Часов в сутки:</translation>
+    </message>
+    <message>
+        <source>Follow calculator</source>
+        <translation>Как в калькуляторе</translation>
+    </message>
+    <message>
+        <source>Retention (days):</source>
+        <translation>Хранение (дней):</translation>
+    </message>
+    <message>
+        <source>Sub-stream for live view:</source>
+        <translation>Доп. поток для просмотра:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfoManager</name>
@@ -497,6 +673,49 @@
     <message>
         <source>Scence Name:</source>
         <translation>Сцена:</translation>
+    </message>
+</context>
+<context>
+    <name>FigureText</name>
+    <message>
+        <source>No RAID</source>
+        <translation>Без RAID</translation>
+    </message>
+    <message>
+        <source>100 Mbit/s</source>
+        <translation>100 Мбит/с</translation>
+    </message>
+    <message>
+        <source>1 Gbit/s</source>
+        <translation>1 Гбит/с</translation>
+    </message>
+    <message>
+        <source>10 Gbit/s</source>
+        <translation>10 Гбит/с</translation>
+    </message>
+    <message>
+        <source>more than 10 Gbit/s</source>
+        <translation>более 10 Гбит/с</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Мбит/с</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -545,6 +764,33 @@
     </message>
 </context>
 <context>
+    <name>RecordingText</name>
+    <message>
+        <source>Event %1 %</source>
+        <translation>По событию %1 %</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Постоянная</translation>
+    </message>
+    <message>
+        <source>%1 h/day</source>
+        <translation>%1 ч/сут.</translation>
+    </message>
+    <message>
+        <source>%1 day</source>
+        <translation>%1 сут.</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 сут.</translation>
+    </message>
+    <message>
+        <source>sub-stream %1 kbps</source>
+        <translation>доп. поток %1 кбит/с</translation>
+    </message>
+</context>
+<context>
     <name>ScenceSelector</name>
     <message>
         <source>ScenceSelector</source>
@@ -572,6 +818,73 @@
     <message>
         <source>Calculate the required disk capacity :</source>
         <translation>Требуемый объём диска:</translation>
+    </message>
+</context>
+<context>
+    <name>StorageSystemPage</name>
+    <message>
+        <source>Recorders and disks</source>
+        <translation>Регистраторы и диски</translation>
+    </message>
+    <message>
+        <source>Disk size:</source>
+        <translation>Ёмкость диска:</translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation> TB</translation>
+    </message>
+    <message>
+        <source>Disk bays per recorder:</source>
+        <translation>Отсеков на регистратор:</translation>
+    </message>
+    <message>
+        <source>RAID level:</source>
+        <translation>Уровень RAID:</translation>
+    </message>
+    <message>
+        <source>Hot spares per recorder:</source>
+        <translation>Резервных дисков на регистратор:</translation>
+    </message>
+    <message>
+        <source>Recorder&apos;s incoming bandwidth:</source>
+        <translation>Входящий поток регистратора:</translation>
+    </message>
+    <message>
+        <source> Mbps</source>
+        <translation> Мбит/с</translation>
+    </message>
+    <message>
+        <source>Storage system</source>
+        <translation>Хранилище</translation>
+    </message>
+    <message>
+        <source>Required capacity</source>
+        <translation>Требуемый объём</translation>
+    </message>
+    <message>
+        <source>Recording bandwidth</source>
+        <translation>Поток записи</translation>
+    </message>
+    <message>
+        <source>Data disks per recorder</source>
+        <translation>Дисков с данными на регистратор</translation>
+    </message>
+    <message>
+        <source>Usable per recorder</source>
+        <translation>Полезный объём на регистратор</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>Регистраторы</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Диски</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1664,6 +1977,18 @@ Channel groups: %2</source>
     <message>
         <source>The site needs more than a million recorders.</source>
         <translation>Объекту нужно больше миллиона регистраторов.</translation>
+    </message>
+    <message>
+        <source>A recorder needs at least one disk bay.</source>
+        <translation>Регистратору нужен хотя бы один отсек для диска.</translation>
+    </message>
+    <message>
+        <source>The disk size must be at least 1 TB.</source>
+        <translation>Ёмкость диска должна быть не меньше 1 TB.</translation>
+    </message>
+    <message>
+        <source>A recorder&apos;s incoming bandwidth must be at least 1 Mbps.</source>
+        <translation>Входящий поток регистратора должен быть не меньше 1 Мбит/с.</translation>
     </message>
 </context>
 <context>

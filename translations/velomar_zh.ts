@@ -50,6 +50,34 @@
         <source>Total Band Width(%1)</source>
         <translation>总带宽(%1)</translation>
     </message>
+    <message>
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <source>Clients watching live view:</source>
+        <translation>同时预览的客户端：</translation>
+    </message>
+    <message>
+        <source>Uplink headroom:</source>
+        <translation>上行余量：</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Uplink</source>
+        <translation>上行带宽</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>链路</translation>
+    </message>
+    <message>
+        <source>Utilisation</source>
+        <translation>利用率</translation>
+    </message>
 </context>
 <context>
     <name>BitrateTable</name>
@@ -174,6 +202,10 @@
     <message>
         <source>record time each day :</source>
         <translation>每日录像时长：</translation>
+    </message>
+    <message>
+        <source>Storage System</source>
+        <translation>存储系统</translation>
     </message>
 </context>
 <context>
@@ -333,6 +365,110 @@
         <source>Saving failed.</source>
         <translation>报告保存失败。</translation>
     </message>
+    <message>
+        <source>Recording</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Recording Mode</source>
+        <translation>录像方式</translation>
+    </message>
+    <message>
+        <source>Hours per Day</source>
+        <translation>每天录像时长</translation>
+    </message>
+    <message>
+        <source>Retention</source>
+        <translation>保存时长</translation>
+    </message>
+    <message>
+        <source>Sub-stream (kbps)</source>
+        <translation>子码流 (kbps)</translation>
+    </message>
+    <message>
+        <source>Storage per Day (GB)</source>
+        <translation>每天存储量 (GB)</translation>
+    </message>
+    <message>
+        <source>Required Storage (GB)</source>
+        <translation>所需存储 (GB)</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合计</translation>
+    </message>
+    <message>
+        <source>Disk Size</source>
+        <translation>单盘容量</translation>
+    </message>
+    <message>
+        <source>Disk Bays</source>
+        <translation>盘位数</translation>
+    </message>
+    <message>
+        <source>RAID</source>
+        <translation>RAID</translation>
+    </message>
+    <message>
+        <source>Hot Spares</source>
+        <translation>热备盘</translation>
+    </message>
+    <message>
+        <source>Recorder Bandwidth</source>
+        <translation>录像机接入带宽</translation>
+    </message>
+    <message>
+        <source>Storage System</source>
+        <translation>存储系统</translation>
+    </message>
+    <message>
+        <source>Data Disks per Recorder</source>
+        <translation>每台数据盘</translation>
+    </message>
+    <message>
+        <source>Usable per Recorder</source>
+        <translation>每台可用容量</translation>
+    </message>
+    <message>
+        <source>Required Capacity</source>
+        <translation>所需容量</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>录像机数量</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>硬盘数量</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>问题</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <source>Live-view Clients</source>
+        <translation>预览客户端</translation>
+    </message>
+    <message>
+        <source>Headroom</source>
+        <translation>余量</translation>
+    </message>
+    <message>
+        <source>Uplink</source>
+        <translation>上行带宽</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>链路</translation>
+    </message>
+    <message>
+        <source>Utilisation</source>
+        <translation>利用率</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -464,6 +600,46 @@
         <source>%1 bitrate table rows were skipped. The first: %2.</source>
         <translation>已跳过码率表中的 %1 行，第一行：%2。</translation>
     </message>
+    <message>
+        <source>Mode:</source>
+        <translation>录像方式：</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>连续录像</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件录像</translation>
+    </message>
+    <message>
+        <source>Event share:</source>
+        <translation>事件占比：</translation>
+    </message>
+    <message>
+        <source>The share of the day an event recording actually records.</source>
+        <translation>事件录像在一天中实际录像的时间比例。</translation>
+    </message>
+    <message>
+        <source>Hours per day:</source>
+        <translation>每天录像小时数：</translation>
+    </message>
+    <message>
+        <source>Follow calculator</source>
+        <translation>跟随计算器</translation>
+    </message>
+    <message>
+        <source>Retention (days):</source>
+        <translation>保存天数：</translation>
+    </message>
+    <message>
+        <source>Sub-stream for live view:</source>
+        <translation>预览子码流：</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfoManager</name>
@@ -497,6 +673,49 @@
     <message>
         <source>Scence Name:</source>
         <translation>场景名称：</translation>
+    </message>
+</context>
+<context>
+    <name>FigureText</name>
+    <message>
+        <source>No RAID</source>
+        <translation>无 RAID</translation>
+    </message>
+    <message>
+        <source>100 Mbit/s</source>
+        <translation>100 Mbit/s</translation>
+    </message>
+    <message>
+        <source>1 Gbit/s</source>
+        <translation>1 Gbit/s</translation>
+    </message>
+    <message>
+        <source>10 Gbit/s</source>
+        <translation>10 Gbit/s</translation>
+    </message>
+    <message>
+        <source>more than 10 Gbit/s</source>
+        <translation>超过 10 Gbit/s</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Mbps</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -545,6 +764,33 @@
     </message>
 </context>
 <context>
+    <name>RecordingText</name>
+    <message>
+        <source>Event %1 %</source>
+        <translation>事件录像 %1 %</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>连续录像</translation>
+    </message>
+    <message>
+        <source>%1 h/day</source>
+        <translation>每天 %1 小时</translation>
+    </message>
+    <message>
+        <source>%1 day</source>
+        <translation>保存 %1 天</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>保存 %1 天</translation>
+    </message>
+    <message>
+        <source>sub-stream %1 kbps</source>
+        <translation>子码流 %1 kbps</translation>
+    </message>
+</context>
+<context>
     <name>ScenceSelector</name>
     <message>
         <source>ScenceSelector</source>
@@ -572,6 +818,73 @@
     <message>
         <source>Calculate the required disk capacity :</source>
         <translation>所需硬盘容量：</translation>
+    </message>
+</context>
+<context>
+    <name>StorageSystemPage</name>
+    <message>
+        <source>Recorders and disks</source>
+        <translation>录像机与硬盘</translation>
+    </message>
+    <message>
+        <source>Disk size:</source>
+        <translation>单盘容量：</translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation> TB</translation>
+    </message>
+    <message>
+        <source>Disk bays per recorder:</source>
+        <translation>每台盘位数：</translation>
+    </message>
+    <message>
+        <source>RAID level:</source>
+        <translation>RAID 级别：</translation>
+    </message>
+    <message>
+        <source>Hot spares per recorder:</source>
+        <translation>每台热备盘：</translation>
+    </message>
+    <message>
+        <source>Recorder&apos;s incoming bandwidth:</source>
+        <translation>录像机接入带宽：</translation>
+    </message>
+    <message>
+        <source> Mbps</source>
+        <translation> Mbps</translation>
+    </message>
+    <message>
+        <source>Storage system</source>
+        <translation>存储系统</translation>
+    </message>
+    <message>
+        <source>Required capacity</source>
+        <translation>所需容量</translation>
+    </message>
+    <message>
+        <source>Recording bandwidth</source>
+        <translation>录像带宽</translation>
+    </message>
+    <message>
+        <source>Data disks per recorder</source>
+        <translation>每台数据盘</translation>
+    </message>
+    <message>
+        <source>Usable per recorder</source>
+        <translation>每台可用容量</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>录像机</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>硬盘</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>
@@ -1650,6 +1963,18 @@ Channel groups: %2</source>
     <message>
         <source>The site needs more than a million recorders.</source>
         <translation>该场地需要超过一百万台录像机。</translation>
+    </message>
+    <message>
+        <source>A recorder needs at least one disk bay.</source>
+        <translation>录像机至少需要一个盘位。</translation>
+    </message>
+    <message>
+        <source>The disk size must be at least 1 TB.</source>
+        <translation>单盘容量至少为 1 TB。</translation>
+    </message>
+    <message>
+        <source>A recorder&apos;s incoming bandwidth must be at least 1 Mbps.</source>
+        <translation>录像机接入带宽至少为 1 Mbps。</translation>
     </message>
 </context>
 <context>

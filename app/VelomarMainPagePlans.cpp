@@ -467,7 +467,6 @@ void VelomarMainPage::openHandedOverFiles(const QStringList& files)
 
 void VelomarMainPage::openPendingFiles()
 {
-    m_bPendingScheduled = false;
     if (m_pendingFiles.isEmpty())
         return;
     // A question or a file dialog of the window's own is open: the files
@@ -475,7 +474,10 @@ void VelomarMainPage::openPendingFiles()
     if (QApplication::activeModalWidget() || m_bCovered || m_pMenu->isVisible()) {
         if (!m_bPendingScheduled) {
             m_bPendingScheduled = true;
-            QTimer::singleShot(250, this, &VelomarMainPage::openPendingFiles);
+            QTimer::singleShot(250, this, [this]() {
+                m_bPendingScheduled = false;
+                openPendingFiles();
+            });
         }
         return;
     }

@@ -1055,6 +1055,24 @@ private slots:
         QVERIFY(!QFile::exists(PlanSession::recoveryFilePath()));
     }
 
+    void handedOverFilesWaitForTheMenuToClose()
+    {
+        // Files from a second copy never change the plan under a menu or a
+        // question the user is looking at.
+        QVERIFY(engine::savePlanFile(path("later.velomar"), otherPlan()));
+        auto page = buildLikeStartUp();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        page->aboutMenu()->popup(page->mapToGlobal(QPoint(10, 10)));
+        QTRY_VERIFY(page->aboutMenu()->isVisible());
+        page->openHandedOverFiles({path("later.velomar")});
+        page->openHandedOverFiles({path("later.velomar")});
+        QTest::qWait(400);
+        QCOMPARE(groupNames(page.get()), QStringList());
+        page->aboutMenu()->close();
+        QTRY_COMPARE(groupNames(page.get()), QStringList{"Other(1)"});
+        QCOMPARE(page->windowTitle(), QStringLiteral("later — Velomar"));
+    }
+
     // ------------------------------------------------------------ a second copy
 
     void secondCopyHandsItsFilesOver_data()

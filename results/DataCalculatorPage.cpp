@@ -92,6 +92,10 @@ DataCalculatorPage::DiskFigures DataCalculatorPage::calculateDisk(int periods, P
         break;
     }
     f.dailyRecordTime = hoursPerDay;
+    engine::CalculatorInputs archive;
+    archive.archivePeriods = periods;
+    archive.archiveUnit = period;
+    f.archiveDays = int(qBound(qint64(0), archive.archiveDays(), qint64(3650)));
 
     const engine::RequiredDisk disk = engine::requiredDisk(periods, period, hoursPerDay, totalKbps);
     const QString unit = disk.terabytes ? tr("TB") : tr("GB");
@@ -392,6 +396,7 @@ void DataCalculatorPage::storeDisk(const DiskFigures& figures)
     m_result.saveTime = figures.saveTime;
     m_result.dailyRecordTime = figures.dailyRecordTime;
     m_result.requiredDiskSpace = figures.requiredDiskSpace;
+    m_result.archiveDays = figures.archiveDays;
 }
 
 void DataCalculatorPage::setResults()

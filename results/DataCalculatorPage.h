@@ -51,6 +51,7 @@ public:
         QString saveTime;
         int dailyRecordTime = 0;
         QString requiredDiskSpace;
+        int archiveDays = 0;      // the period in days, up to 3650
         QString size;             // what the size display shows
         QString unit;
     };

@@ -13,6 +13,7 @@ struct Result
     QString saveTime;           // e.g. "1Week(s)"
     int dailyRecordTime = 0;
     QString requiredDiskSpace;  // e.g. "80 GB"
+    int archiveDays = 0;        // the archive period the disk is worked out for, in days
     QString channelCount;
     QString IPCCount;
     QString DVRCount;

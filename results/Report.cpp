@@ -24,7 +24,9 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextObjectInterface>
+#include <QTextTable>
 
 #include <algorithm>
 #include <cmath>
@@ -39,10 +41,12 @@ namespace {
 // Names of typed-in or scene groups listed before the rest are counted.
 constexpr int kMaxNamesListed = 12;
 
-// The chart in the units the document is written in (96 per inch): a
-// little narrower than the tables (90 % of an A4 landscape page's text
-// width), two panels side by side.
+// The chart in the units the document is written in (96 per inch): as wide
+// as the tables (90 % of the text width; on an A4 landscape page about 860),
+// its caption above two panels side by side.
 constexpr qreal kChartWidth = 860;
+constexpr qreal kTableShare = 0.9;
+constexpr qreal kCaptionHeight = 36;
 constexpr qreal kPanelGap = 40;
 constexpr qreal kTitleHeight = 26;
 constexpr qreal kRowHeight = 18;
@@ -53,6 +57,7 @@ constexpr qreal kPercentWidth = 56;
 
 constexpr int kChartObjectType = QTextFormat::UserObject + 1;
 constexpr int kChartPanels = QTextFormat::UserProperty + 1;
+constexpr int kChartCaption = QTextFormat::UserProperty + 2;
 
 const QColor kBarColour(45, 95, 139);
 const QColor kGridColour(190, 190, 190);
@@ -102,10 +107,12 @@ int rowsOf(const QVariantList& panels)
     return rows;
 }
 
-// Two bar charts side by side, laid out and painted with the document: on
-// paper the bars are vector shapes and the labels text. Every bar carries
-// its name and percentage, and the two panels differ by fill (solid and
-// hatched), so nothing depends on colour.
+// Two bar charts side by side under their caption, laid out and painted
+// with the document: on paper the bars are vector shapes and the labels
+// text. Every bar carries its name and percentage, and the two panels
+// differ by fill (solid and hatched), so nothing depends on colour. The
+// caption is drawn here rather than written before the object so that a
+// page never ends between the two.
 class ChartObject : public QObject, public QTextObjectInterface
 {
     Q_OBJECT
@@ -121,24 +128,52 @@ public:
 
     static qreal logicalHeight(const QVariantList& panels)
     {
-        return kTitleHeight + rowsOf(panels) * kRowHeight + kAxisHeight;
+        return kCaptionHeight + kTitleHeight + rowsOf(panels) * kRowHeight + kAxisHeight;
+    }
+
+    // The tables' width where the page is known (the printed copy), else
+    // what it is on A4 landscape.
+    static qreal logicalWidth(QTextDocument* doc)
+    {
+        const qreal page = doc->pageSize().width();
+        if (page <= 0)
+            return kChartWidth;
+        const QTextFrameFormat frame = doc->rootFrame()->frameFormat();
+        const qreal scale = deviceScale(doc);
+        const qreal text = page / scale - frame.leftMargin() - frame.rightMargin();
+        return text > 100 ? text * kTableShare : kChartWidth;
     }
 
     QSizeF intrinsicSize(QTextDocument* doc, int, const QTextFormat& format) override
     {
         const QVariantList panels = format.property(kChartPanels).toList();
-        return QSizeF(kChartWidth, logicalHeight(panels)) * deviceScale(doc);
+        return QSizeF(logicalWidth(doc), logicalHeight(panels)) * deviceScale(doc);
     }
 
     void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int, const QTextFormat& format) override
     {
         const QVariantList panels = format.property(kChartPanels).toList();
-        const qreal height = logicalHeight(panels);
+        const qreal scale = deviceScale(doc);
+        const qreal width = rect.width() / scale;
         painter->save();
         painter->translate(rect.topLeft());
-        painter->scale(rect.width() / kChartWidth, rect.height() / height);
+        painter->scale(scale, scale);
         painter->setRenderHint(QPainter::Antialiasing, true);
-        const qreal panelWidth = (kChartWidth - kPanelGap * (panels.size() - 1)) / qMax(1, int(panels.size()));
+
+        // As the sections' captions look: a pale strip, the text one and a
+        // half times the body's size.
+        QFont captionFont(doc->defaultFont());
+        captionFont.setPixelSize(qRound((captionFont.pointSizeF() > 0 ? captionFont.pointSizeF() : 9) * 1.5 * 96 / 72));
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(0xFB, 0xFB, 0xFB));
+        painter->drawRect(QRectF(0, 0, width, kCaptionHeight - 10));
+        painter->setPen(Qt::black);
+        painter->setFont(captionFont);
+        painter->drawText(QRectF(2, 0, width - 4, kCaptionHeight - 10), Qt::AlignLeft | Qt::AlignVCenter,
+                          format.property(kChartCaption).toString());
+        painter->translate(0, kCaptionHeight);
+
+        const qreal panelWidth = (width - kPanelGap * (panels.size() - 1)) / qMax(1, int(panels.size()));
         for (int i = 0; i < panels.size(); ++i) {
             painter->save();
             painter->translate(i * (panelWidth + kPanelGap), 0);
@@ -173,6 +208,13 @@ private:
         const qreal top = kTitleHeight;
         const qreal bottom = top + rows * kRowHeight;
 
+        if (labels.isEmpty() || total <= 0) {
+            painter->setFont(labelFont);
+            painter->drawText(QRectF(4, top, width - 4, bottom - top), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                              p.value(QStringLiteral("empty")).toString());
+            return;
+        }
+
         // Grid at every quarter, so a bar's length can be read too.
         painter->setFont(axisFont);
         for (int q = 0; q <= 4; ++q) {
@@ -186,13 +228,6 @@ private:
         }
 
         painter->setFont(labelFont);
-        if (labels.isEmpty() || total <= 0) {
-            painter->setPen(Qt::black);
-            painter->drawText(QRectF(barLeft + 6, top, barWidth, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                              p.value(QStringLiteral("empty")).toString());
-            return;
-        }
-
         const QFontMetricsF metrics(labelFont);
         for (int r = 0; r < labels.size(); ++r) {
             const qreal y = top + r * kRowHeight;
@@ -452,6 +487,7 @@ void Report::insertChart(QTextCursor& cursor, const QMap<long long, StructDevice
     QTextCharFormat chart;
     chart.setObjectType(kChartObjectType);
     chart.setProperty(kChartPanels, panels);
+    chart.setProperty(kChartCaption, tr("Shares by group"));
     cursor.insertText(QString(QChar::ObjectReplacementCharacter), chart);
 }
 
@@ -478,7 +514,20 @@ void Report::buildDocument(QTextDocument* document, const QMap<long long, Struct
         cursor.insertHtml(section);
         cursor.insertHtml(gap);
     }
-    cursor.insertHtml(caption(tr("Shares by group")));
+    // A table that runs over a page shows its column captions again on the
+    // next: the sections' data tables are the ones with a border, their
+    // first row the captions.
+    QList<QTextFrame*> frames = document->rootFrame()->childFrames();
+    while (!frames.isEmpty()) {
+        QTextFrame* frame = frames.takeFirst();
+        frames += frame->childFrames();
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table || table->rows() < 2 || table->format().border() <= 0)
+            continue;
+        QTextTableFormat format = table->format();
+        format.setHeaderRowCount(1);
+        table->setFormat(format);
+    }
     insertChart(cursor, groups, result);
     cursor.insertHtml(gap);
     cursor.insertHtml(assumptions(groups, result));

@@ -63,9 +63,10 @@ public:
     // `maxBars`; beyond that the smallest are summed into one bar.
     static QVector<Share> chartBars(QVector<Share> shares, int maxBars = 10);
 
-    // Puts the two share charts at `cursor` as one object drawn with the
-    // document (vector lines and text in the PDF). The document must have
-    // the chart registered.
+    // Puts the "Shares by group" section at `cursor`: its caption and the
+    // two share charts as one object drawn with the document (vector lines
+    // and text in the PDF), which a page break never divides. The document
+    // must have the chart registered.
     static void insertChart(QTextCursor& cursor, const QMap<long long, StructDeviceItem>& groups,
                             const Result& result);
     // Lets `document` lay out and draw charts; a copy of a document needs

@@ -24,7 +24,8 @@ ReportDetailsDialog::ReportDetailsDialog(const engine::PlanDetails& details, QWi
     layout->setContentsMargins(16, 10, 16, 6);
     layout->setSpacing(10);
 
-    auto* intro = new QLabel(tr("Shown on the report's first page and at the top of every page."), form);
+    auto* intro = new QLabel(tr("Shown on the report's first page; the project's name also heads every page. Empty fields are left "
+                          "out."), form);
     intro->setObjectName(QStringLiteral("reportDetailsIntro"));
     intro->setWordWrap(true);
     layout->addWidget(intro);

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QThread>
+#include <QTranslator>
 #include <QtTest>
 
 #include <optional>
@@ -534,6 +535,9 @@ private slots:
             }
             QVERIFY(lines.size() > 2);
             QVERIFY2(lines.first().trimmed().startsWith("Airport"), qPrintable(lines.first()));
+            // The device table goes on with its column captions.
+            if (page == 2)
+                QVERIFY2(lines.at(1).trimmed().startsWith("Device Name"), qPrintable(lines.at(1)));
             QVERIFY2(QRegularExpression(QString("^Velomar 3\\.0\\.0\\s+Page %1 of %2$").arg(page).arg(pages))
                          .match(lines.last().trimmed()).hasMatch(),
                      qPrintable(lines.last()));
@@ -837,6 +841,43 @@ private slots:
             QCOMPARE(noticeText, QString("Writing the report…"));
         QVERIFY(!page.findChild<QLabel*>("ReportBusy"));
         QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // The report's own words follow the interface language; the plan's
+    // names and the figures stay as they are.
+    void reportSpeaksTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("Chinese") << "zh"
+                                 << QStringList{"Velomar 报告", "日期", "各组占比", "计算假设", "约 0.000462 GB",
+                                                "第 1", "共 2", "Gate(1)"};
+        QTest::newRow("Russian") << "ru"
+                                 << QStringList{"Отчёт Velomar", "Дата", "Доли групп", "Допущения",
+                                                "около 0.000462 GB", "Страница 1 из 2", "Gate(1)"};
+    }
+
+    void reportSpeaksTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, expected);
+        QTranslator translator;
+        QVERIFY(translator.load("velomar_" + language, QStringLiteral(VELOMAR_BUILD_DIR "/translations")));
+        QCoreApplication::installTranslator(&translator);
+        auto remove = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+        QMap<long long, StructDeviceItem> groups;
+        groups.insert(1, group("Gate(1)", 4, 4096, "1080P", "25", "H.264"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("report.pdf");
+        QVERIFY(DeviceAddPage::writeReport(groups, Result(), path));
+        // Some CJK glyphs come back from the PDF as radicals of the same
+        // shape; compatibility normalisation folds most of them back, and
+        // the words looked for avoid the rest.
+        QString text = pdfText(path).normalized(QString::NormalizationForm_KC);
+        text.replace(QRegularExpression("\\s+"), " ");
+        for (const QString& words : expected)
+            QVERIFY2(text.contains(words), qPrintable(words + "\n" + text));
     }
 };
 

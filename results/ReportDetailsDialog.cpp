@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -51,7 +52,10 @@ ReportDetailsDialog::ReportDetailsDialog(const engine::PlanDetails& details, QWi
 
     setConfirmButtonText(tr("Continue"));
     setEnableDefaultConnections(false, false, true, true, true);
-    setDialogFixedSize(440, 270);
+    // Enter in any field goes on to the file dialog.
+    if (QPushButton* confirm = confirmButton())
+        confirm->setDefault(true);
+    setDialogFixedSize(440, 290);
     m_project->setFocus();
 }
 

@@ -1,6 +1,11 @@
+#include "app/ReportCommand.h"
 #include "app/ToolsApplication.h"
 
 int main(int argc, char* argv[])
 {
+    // A report asked for on the command line needs neither the window nor
+    // the single-instance guard.
+    if (apt::ReportCommand::requested(argc, argv))
+        return apt::ReportCommand::run(argc, argv);
     return apt::ToolsApplication::startUp(argc, argv);
 }

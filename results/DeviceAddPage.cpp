@@ -7,15 +7,20 @@
 #include "planning/DeviceItemWidget.h"
 #include "planning/RecordingText.h"
 #include "results/FigureText.h"
+#include "results/Report.h"
+#include "results/ReportDetailsDialog.h"
 #include "zodiz/BaseDialog.h"
 #include "zodiz/DialogPlacement.h"
 #include "zodiz/DialogRunner.h"
 #include "zodiz/TipDialog.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QListWidgetItem>
 #include <QMetaMethod>
@@ -24,9 +29,10 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSaveFile>
 #include <QTemporaryFile>
@@ -34,9 +40,11 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
-#include <QTextEdit>
+#include <QThread>
+#include <QTimer>
 
 #include <cmath>
+#include <memory>
 
 QT_BEGIN_NAMESPACE
 // The resolution QTextDocument::print() takes documents to be written for.
@@ -58,15 +66,19 @@ DeviceAddPage::ReportPrinter& reportPrinter()
 }
 
 // Prints `source` the way QTextDocument::print() prints a document that is
-// not divided into pages: a copy laid out for the printer with 2 cm margins,
-// black text, and the page number at the bottom right of every page. The
-// difference is the order: print() gives the copy its page size after its
-// content, which makes Qt lay the copy out in steps, and a step that ends
-// behind a table taller than a page has that table laid out again from the
-// start. The device table of a large plan is such a table; it was a third
-// of the time a report of a thousand groups took. Here the copy has its
-// page size before the content arrives and is laid out once.
-void printLaidOutOnce(const QTextDocument* source, QPrinter* printer)
+// not divided into pages: a copy laid out for the printer with 2 cm margins
+// and black text. The difference is the order: print() gives the copy its
+// page size after its content, which makes Qt lay the copy out in steps,
+// and a step that ends behind a table taller than a page has that table
+// laid out again from the start. The device table of a large plan is such
+// a table; it was a third of the time a report of a thousand groups took.
+// Here the copy has its page size before the content arrives and is laid
+// out once. The side margins are left out of the layout and added when
+// painting: Qt centres a table with a width in percent within the text
+// width plus the right margin, which put the report's centred tables
+// against the right edge. Each page gets the report's header and footer
+// in the margins, lined up with the tables (90 % of the text width).
+void printLaidOutOnce(const QTextDocument* source, QPdfWriter* printer)
 {
     QMarginsF margins = printer->pageLayout().margins(QPageLayout::Millimeter);
     if (margins.left() == 0. && margins.right() == 0. && margins.top() == 0. && margins.bottom() == 0.)
@@ -82,6 +94,7 @@ void printLaidOutOnce(const QTextDocument* source, QPrinter* printer)
     doc.setIndentWidth(source->indentWidth());
     doc.setDefaultStyleSheet(source->defaultStyleSheet());
     doc.documentLayout()->setPaintDevice(painter.device());
+    Report::registerChart(&doc);
 
     const qreal sourceDpiX = qt_defaultDpiX();
     const qreal sourceDpiY = qt_defaultDpiY();
@@ -90,37 +103,62 @@ void printLaidOutOnce(const QTextDocument* source, QPrinter* printer)
     const int horizontalMargin = int((2 / 2.54) * sourceDpiX);
     const int verticalMargin = int((2 / 2.54) * sourceDpiY);
     QTextFrameFormat frame = source->rootFrame()->frameFormat();
-    frame.setLeftMargin(horizontalMargin);
-    frame.setRightMargin(horizontalMargin);
+    frame.setLeftMargin(0);
+    frame.setRightMargin(0);
     frame.setTopMargin(verticalMargin);
     frame.setBottomMargin(verticalMargin);
     doc.rootFrame()->setFrameFormat(frame);
 
     const QRectF body(0, 0, printer->width(), printer->height());
-    doc.setPageSize(body.size());
+    const qreal textLeft = horizontalMargin * dpiScaleX;
+    const qreal textWidth = body.width() - 2 * textLeft;
+    doc.setPageSize(QSizeF(textWidth, body.height()));
     QTextCursor(&doc).insertFragment(QTextDocumentFragment(source));
 
     const int dpiY = painter.device()->logicalDpiY();
-    const QPointF pageNumberPos(body.width() - horizontalMargin * dpiScaleX,
-                                body.height() - verticalMargin * dpiScaleY
-                                    + QFontMetrics(doc.defaultFont(), painter.device()).ascent() + 5 * dpiY / 72.0);
+    const QFont frameFont(doc.defaultFont());
+    const QFontMetricsF metrics(frameFont, painter.device());
+    const qreal left = textLeft + textWidth * 0.05;
+    const qreal right = textLeft + textWidth * 0.95;
+    const qreal gap = 5 * dpiY / 72.0;
+    const qreal headerBaseline = verticalMargin * dpiScaleY - gap - metrics.descent() - gap;
+    const qreal headerRule = verticalMargin * dpiScaleY - gap;
+    const qreal footerRule = body.height() - verticalMargin * dpiScaleY + gap;
+    const qreal footerBaseline = footerRule + gap + metrics.ascent();
+
+    const QString title = source->metaInformation(QTextDocument::DocumentTitle);
+    const QString date = source->property("reportDate").toString();
+    const QString creator = Report::creator();
+    const qreal titleRoom = (right - left) - metrics.horizontalAdvance(date) - 4 * gap;
+    const QString shownTitle = metrics.elidedText(title, Qt::ElideRight, qMax<qreal>(0, titleRoom));
 
     const int pages = doc.pageCount();
     for (int page = 1; page <= pages; ++page) {
         painter.save();
-        painter.translate(body.left(), body.top() - (page - 1) * body.height());
-        const QRectF view(0, (page - 1) * body.height(), body.width(), body.height());
+        painter.translate(body.left() + textLeft, body.top() - (page - 1) * body.height());
+        const QRectF sheet(-textLeft, (page - 1) * body.height(), body.width(), body.height());
         QAbstractTextDocumentLayout::PaintContext context;
-        painter.setClipRect(view);
-        context.clip = view;
+        painter.setClipRect(sheet);
+        context.clip = sheet;
         context.palette.setColor(QPalette::Text, Qt::black);
         doc.documentLayout()->draw(&painter, context);
+        painter.restore();
 
-        painter.setClipping(false);
-        painter.setFont(QFont(doc.defaultFont()));
-        const QString number = QString::number(page);
-        painter.drawText(qRound(pageNumberPos.x() - painter.fontMetrics().horizontalAdvance(number)),
-                         qRound(pageNumberPos.y() + view.top()), number);
+        painter.save();
+        painter.translate(body.left(), body.top());
+        const QRectF view(0, 0, body.width(), body.height());
+        painter.setFont(frameFont);
+        painter.setPen(QPen(QColor(150, 150, 150), 0.5 * dpiY / 72.0));
+        painter.drawLine(QPointF(left, view.top() + headerRule), QPointF(right, view.top() + headerRule));
+        painter.drawLine(QPointF(left, view.top() + footerRule), QPointF(right, view.top() + footerRule));
+        painter.setPen(QColor(60, 60, 60));
+        auto drawRight = [&](const QString& text, qreal baseline) {
+            painter.drawText(QPointF(right - metrics.horizontalAdvance(text), view.top() + baseline), text);
+        };
+        painter.drawText(QPointF(left, view.top() + headerBaseline), shownTitle);
+        drawRight(date, headerBaseline);
+        painter.drawText(QPointF(left, view.top() + footerBaseline), creator);
+        drawRight(Report::tr("Page %1 of %2").arg(page).arg(pages), footerBaseline);
         painter.restore();
 
         if (page < pages && !printer->newPage())
@@ -616,6 +654,12 @@ QString DeviceAddPage::reportSectionGap()
 bool DeviceAddPage::writeReport(const QMap<long long, StructDeviceItem>& groups, const Result& result,
                                 const QString& fileName, QString* error)
 {
+    return writeReport(groups, result, Report::Details(), fileName, error);
+}
+
+bool DeviceAddPage::writeReport(const QMap<long long, StructDeviceItem>& groups, const Result& result,
+                                const Report::Details& details, const QString& fileName, QString* error)
+{
     auto fail = [error](const QString& why) {
         if (error)
             *error = why;
@@ -636,26 +680,27 @@ bool DeviceAddPage::writeReport(const QMap<long long, StructDeviceItem>& groups,
         return fail(scratch.errorString());
     scratch.close();
 
-    QTextEdit edit;
-    edit.setVisible(false);
-    const QStringList sections = reportSections(groups, result);
-    for (const QString& section : sections) {
-        edit.insertHtml(section);
-        edit.insertHtml(reportSectionGap());
-    }
+    QTextDocument document;
+    Report::buildDocument(&document, groups, result, details);
 
     if (reportPrinter())
-        reportPrinter()(edit.document(), scratch.fileName());
+        reportPrinter()(&document, scratch.fileName());
     else
-        printReport(edit.document(), scratch.fileName());
+        printReport(&document, scratch.fileName());
 
     QFile printed(scratch.fileName());
     if (!printed.open(QIODevice::ReadOnly))
         return fail(printed.errorString());
-    const QByteArray pdf = printed.readAll();
+    QByteArray pdf = printed.readAll();
     printed.close();
     if (pdf.isEmpty() || !pdf.startsWith("%PDF"))
         return fail(QStringLiteral("the printer produced no PDF"));
+
+    QString why;
+    pdf = Report::withDocumentInfo(pdf, Report::documentTitle(details.plan), details.plan.preparedBy.trimmed(),
+                                   Report::creator(), &why);
+    if (pdf.isEmpty())
+        return fail(why);
 
     QSaveFile out(fileName);
     if (!out.open(QIODevice::WriteOnly))
@@ -676,12 +721,12 @@ void DeviceAddPage::setReportPrinter(ReportPrinter printer)
 
 void DeviceAddPage::printReport(QTextDocument* document, const QString& fileName)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setFullPage(false);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QSizeF(297, 210), QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
-    printer.setOutputFileName(fileName);
-    printLaidOutOnce(document, &printer);
+    QPdfWriter writer(fileName);
+    writer.setResolution(1200);
+    writer.setPageSize(QPageSize(QSizeF(297, 210), QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+    writer.setTitle(document->metaInformation(QTextDocument::DocumentTitle));
+    writer.setCreator(Report::creator());
+    printLaidOutOnce(document, &writer);
 }
 
 void DeviceAddPage::showHint(const QString& text)
@@ -692,20 +737,106 @@ void DeviceAddPage::showHint(const QString& text)
     zodiz::DialogRunner::exec(&dialog);
 }
 
+bool DeviceAddPage::confirmReplace(const QString& fileName)
+{
+    NM_Velomar::TipDialog dialog;
+    dialog.setObjectName(QStringLiteral("ReportReplace"));
+    dialog.resize(350, 220);
+    dialog.setTitle(tr("Export"));
+    dialog.setTipText(tr("%1 already exists. Replace it?").arg(QFileInfo(fileName).fileName()));
+    zodiz::centreOnWindow(this, &dialog);
+    return zodiz::DialogRunner::exec(&dialog) == QDialog::Accepted;
+}
+
+void DeviceAddPage::setPlanDetails(const engine::PlanDetails& details)
+{
+    if (details == m_details)
+        return;
+    m_details = details;
+    emit signalPlanDetailsChanged();
+}
+
+bool DeviceAddPage::writeReportWhileBusy(const Result& result, const Report::Details& details,
+                                         const QString& fileName, QString* error)
+{
+    // The worker reads its own copy; the list may change once the loop
+    // below runs.
+    const QMap<long long, StructDeviceItem> groups = m_mapDevices;
+    bool written = false;
+    QString why;
+    std::unique_ptr<QThread> worker(QThread::create(
+        [&groups, &result, &details, &fileName, &written, &why] {
+            written = writeReport(groups, result, details, fileName, &why);
+        }));
+
+    QEventLoop loop;
+    connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    QTimer patience;
+    patience.setSingleShot(true);
+    std::unique_ptr<QLabel> notice;
+    bool waitCursor = false;
+    connect(&patience, &QTimer::timeout, this, [this, &notice, &waitCursor] {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        waitCursor = true;
+        QWidget* host = window();
+        notice = std::make_unique<QLabel>(tr("Writing the report…"), host);
+        notice->setObjectName(QStringLiteral("ReportBusy"));
+        notice->setAlignment(Qt::AlignCenter);
+        notice->setStyleSheet(QStringLiteral("QLabel#ReportBusy { background: #FFFFFF; color: #333333; "
+                                             "border: 1px solid #ABBDD1; padding: 14px 28px; }"));
+        notice->adjustSize();
+        notice->move((host->width() - notice->width()) / 2, (host->height() - notice->height()) / 2);
+        notice->show();
+        notice->raise();
+    });
+
+    worker->start();
+    patience.start(kBusyAfterMs);
+    // Clicks and keys wait until the report is written; painting and
+    // timers go on.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    patience.stop();
+    notice.reset();
+    if (waitCursor)
+        QGuiApplication::restoreOverrideCursor();
+
+    if (!written && error)
+        *error = why;
+    return written;
+}
+
 void DeviceAddPage::onExportDeviceItems(Result result)
 {
     if (m_mapDevices.isEmpty())
         return;
 
-    const QString fileName =
-        zodiz::DialogRunner::getSaveFileName(this, tr("Save File"), QString(), tr("File (*.pdf )"));
-    if (fileName.isEmpty()) {
+    emit signalCover();
+    auto uncover = qScopeGuard([this] { emit signalDisvocer(); });
+
+    ReportDetailsDialog detailsDialog(m_details);
+    zodiz::centreOnWindow(this, &detailsDialog);
+    if (zodiz::DialogRunner::exec(&detailsDialog) != QDialog::Accepted)
+        return;
+    setPlanDetails(detailsDialog.details());
+
+    const QString start = QDir(Report::startFolder()).filePath(Report::suggestedFileName(m_details));
+    const QString chosen = zodiz::DialogRunner::getSaveFileName(this, tr("Save File"), start, tr("File (*.pdf )"));
+    if (chosen.isEmpty()) {
         showHint(tr("You didn't select any files."));
         return;
     }
+    // The file dialog asked about replacing the name as typed, not the
+    // one with the suffix.
+    const QString fileName = Report::withPdfSuffix(chosen);
+    if (fileName != chosen && QFileInfo::exists(fileName) && !confirmReplace(fileName))
+        return;
 
+    Report::Details details;
+    details.plan = m_details;
     QString why;
-    if (writeReport(m_mapDevices, result, fileName, &why)) {
+    if (writeReportWhileBusy(result, details, fileName, &why)) {
+        Report::rememberFolder(QFileInfo(fileName).absolutePath());
         showHint(tr("Saved."));
     } else {
         qWarning("[Report] could not write %s: %s", qPrintable(fileName), qPrintable(why));

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/Figures.h"
+#include "engine/Plan.h"
 #include "engine/StructDeviceItem.h"
+#include "results/Report.h"
 #include "results/Result.h"
 
 #include <QList>
@@ -55,19 +57,36 @@ public:
     // What is inserted after each section.
     static QString reportSectionGap();
 
-    // Writes the report for `groups` and `result` to `fileName`. The PDF is
-    // printed beside the target first and only replaces it once it is
-    // complete; on failure an existing file stays as it was. `error` gets
-    // a short reason on failure.
+    // Writes the report for `groups` and `result` to `fileName`: the title
+    // block of `details`, the sections, the chart and the assumptions, with
+    // the PDF's title, author and creator set. The PDF is printed beside
+    // the target first and only replaces it once it is complete; on
+    // failure an existing file stays as it was. `error` gets a short reason
+    // on failure. Uses no widget: any thread may call it.
+    static bool writeReport(const QMap<long long, StructDeviceItem>& groups, const Result& result,
+                            const Report::Details& details, const QString& fileName, QString* error = nullptr);
+    // The same for a plan without details, dated today.
     static bool writeReport(const QMap<long long, StructDeviceItem>& groups, const Result& result,
                             const QString& fileName, QString* error = nullptr);
 
     // What turns the report document into a PDF file; by default a
-    // high-resolution QPrinter on A4 landscape. Tests put a failing printer
-    // in its place; an empty function restores the default.
+    // 1200 dpi PDF writer on A4 landscape. Tests put a failing printer in
+    // its place; an empty function restores the default. It is called on
+    // the thread that writes the report.
     using ReportPrinter = std::function<void(QTextDocument* document, const QString& fileName)>;
     static void setReportPrinter(ReportPrinter printer);
+    // Every page gets a header (the document's DocumentTitle, its
+    // "reportDate" property) and a footer (the program and version,
+    // "Page x of y").
     static void printReport(QTextDocument* document, const QString& fileName);
+
+    // How long an export may take before the window shows that it is busy.
+    static constexpr int kBusyAfterMs = 500;
+
+    // Who the plan is for, as the report shows it. The export asks for it
+    // each time, starting from what it holds.
+    engine::PlanDetails planDetails() const { return m_details; }
+    void setPlanDetails(const engine::PlanDetails& details);
 
     QListWidget* listWidget() const { return m_listWidgetDiskData; }
     // None while the group's row has not yet come near the list's view.
@@ -86,6 +105,9 @@ signals:
     void signalDisvocer();
     void signalDeviceChangedToBandwith(QString& channelCount, QString& IPCCount, QString& DVRCount,
                                        QString& bandWidth, QString& unit);
+    // The plan's details changed (in the export's dialog or through
+    // setPlanDetails).
+    void signalPlanDetailsChanged();
 
 public slots:
     void addDeviceTypeItem(StructDeviceItem deviceTypeItem, bool isAddOnce);
@@ -115,6 +137,12 @@ private:
     void clearEverything();
     void announceTotals();
     void showHint(const QString& text);
+    bool confirmReplace(const QString& fileName);
+    // writeReport on a worker thread; the window takes no input meanwhile
+    // and shows a wait cursor and a notice once it takes longer than
+    // kBusyAfterMs.
+    bool writeReportWhileBusy(const Result& result, const Report::Details& details, const QString& fileName,
+                              QString* error);
     void buildCard(QListWidgetItem* row, long long id, const StructDeviceItem& item);
     // Rows far outside the list's view get their card once they come near
     // the view.
@@ -142,6 +170,7 @@ private:
     };
     QMap<long long, PendingCard> m_pendingCards;
     QMap<long long, StructDeviceItem> m_mapDevices;
+    engine::PlanDetails m_details;
     long long m_llNextId = 0;
 
     std::unique_ptr<engine::Catalogue> m_ownCatalogue;

@@ -2,18 +2,31 @@
 #include "results/DataCalculatorPage.h"
 #include "results/DeviceAddPage.h"
 #include "results/StorageSystemPage.h"
+#include "results/Report.h"
+#include "results/ReportDetailsDialog.h"
 #include "toolkit/KestraGUIToolkit.h"
 #include "zodiz/BaseDialog.h"
 #include "zodiz/DialogRunner.h"
+#include "zodiz/TipDialog.h"
 
+#include <QCursor>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QThread>
+#include <QTranslator>
 #include <QtTest>
+
+#include <optional>
+
+Q_DECLARE_METATYPE(engine::PlanDetails)
 
 namespace {
 
@@ -39,15 +52,31 @@ struct Hint
 };
 
 // Answers every dialog the page opens and remembers what it was shown.
+// The report's details dialog is kept apart from the hints: it shows no
+// message.
 struct Dialogs
 {
     QList<Hint> hints;
     QList<QStringList> fileRequests; // caption, directory, filter
     QString answer;
+    QList<engine::PlanDetails> detailsShown;   // what the details dialog was filled with
+    std::optional<engine::PlanDetails> detailsTyped;
+    int detailsAnswer = QDialog::Accepted;
+    int replaceAnswer = QDialog::Accepted;
 
     Dialogs()
     {
         zodiz::DialogRunner::setExecHandler([this](QDialog* d) {
+            if (auto* details = qobject_cast<ReportDetailsDialog*>(d)) {
+                detailsShown << engine::PlanDetails{details->projectEdit()->text(), details->siteEdit()->text(),
+                                                    details->preparedByEdit()->text()};
+                if (detailsTyped) {
+                    details->projectEdit()->setText(detailsTyped->project);
+                    details->siteEdit()->setText(detailsTyped->site);
+                    details->preparedByEdit()->setText(detailsTyped->preparedBy);
+                }
+                return detailsAnswer;
+            }
             auto* dialog = qobject_cast<zodiz::BaseDialog*>(d);
             Hint h;
             h.objectName = d->objectName();
@@ -57,9 +86,11 @@ struct Dialogs
                 QTextDocument doc;
                 doc.setHtml(dialog->defaultTextLabel()->text());
                 h.text = doc.toPlainText();
+            } else if (auto* tip = qobject_cast<NM_Velomar::TipDialog*>(d)) {
+                h.text = tip->tipText();
             }
             hints << h;
-            return 1;
+            return h.objectName == QLatin1String("ReportReplace") ? replaceAnswer : 1;
         });
         zodiz::DialogRunner::setFileHandler([this](zodiz::DialogRunner::FileMode mode, const QString& caption,
                                                    const QString& directory, const QString& filter) {
@@ -135,10 +166,16 @@ private slots:
     void initTestCase()
     {
         KestraGUIToolkit::SetTargetPath(QStringLiteral(VELOMAR_BUILD_DIR));
+        // The remembered folder goes to a test configuration, not the user's.
+        QStandardPaths::setTestModeEnabled(true);
     }
     void cleanupTestCase()
     {
         KestraGUIToolkit::SetTargetPath(QString());
+    }
+    void init()
+    {
+        QFile::remove(Report::settingsFilePath());
     }
 
     void sectionMarkup()
@@ -309,10 +346,12 @@ private slots:
 
         Dialogs dialogs;
         dialogs.answer = dir.filePath("plan.pdf");
+        const QString start = QDir(Report::startFolder()).filePath("Velomar report.pdf");
         page.onExportDeviceItems(calculator.getResult());
 
+        QCOMPARE(dialogs.detailsShown.size(), 1);
         QCOMPARE(dialogs.fileRequests.size(), 1);
-        QCOMPARE(dialogs.fileRequests[0], QStringList({"save", "Save File", "", "File (*.pdf )"}));
+        QCOMPARE(dialogs.fileRequests[0], QStringList({"save", "Save File", start, "File (*.pdf )"}));
         QCOMPARE(dialogs.hints.size(), 1);
         QCOMPARE(dialogs.hints[0].objectName, QString("Hint"));
         QCOMPARE(dialogs.hints[0].title, QString("Hint"));
@@ -501,6 +540,468 @@ private slots:
             QCOMPARE(readFile(target), oldContent);
         if (targetIsFolder)
             QCOMPARE(entries(target), QStringList({"inside.txt"}));
+    }
+
+    // ---------------------------------------------------------------- the whole report
+
+    // Everything the report says, in order, for a plan whose groups got
+    // their bitrates each way and whose shares are round numbers: recording
+    // 4000 + 4000 + 2000 kbps (the live-only lobby does not count); stored
+    // for 24 h x 7 days, except the ward's events half the time, 12 h a day,
+    // for 14 days: 672 + 672 + 168 parts.
+    void reportReadsAsAWhole()
+    {
+        QMap<long long, StructDeviceItem> groups;
+        StructDeviceItem gate = group("Gate(1)", 4, 1000, "1080P", "25", "H.264");
+        StructDeviceItem yard = group("Yard(2)", 2, 2000, "4MP", "15", "H.265");
+        yard.iUsage = 2;
+        yard.bBitrateTyped = true;
+        StructDeviceItem lobby = group("Lobby(3)", 1, 2000, "720P", "25", "H.264");
+        lobby.iUsage = 1;
+        lobby.iComplexity = 0;
+        StructDeviceItem ward = group("Ward(4)", 1, 2000, "1080P", "", "H.265");
+        ward.iUsage = 2;
+        ward.strScence = "Hospital";
+        ward.recording.mode = engine::RecordingMode::Event;
+        ward.recording.eventSharePercent = 50;
+        ward.recording.hoursPerDay = 12;
+        ward.recording.retentionDays = 14;
+        groups.insert(1, gate);
+        groups.insert(2, yard);
+        groups.insert(3, lobby);
+        groups.insert(4, ward);
+
+        Result r;
+        r.diskSpace = "4TB";
+        r.recordTimePerDay = 20;
+        r.timeByDay = "88 Day(s)";
+        r.timeByWeek = "12 Week(s)";
+        r.timeByMonth = "2 Month(s)";
+        r.saveTime = "1Week(s)";
+        r.dailyRecordTime = 24;
+        r.archiveDays = 7;
+        r.requiredDiskSpace = "319 GB";
+        r.channelCount = "5";
+        r.bandWidth = "7.9Mpbs";
+
+        Report::Details details;
+        details.plan = {"Harbour depot", "Quay 4", "J. Doe"};
+        details.date = QDate(2025, 3, 7);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("report.pdf");
+        QString why;
+        QVERIFY2(DeviceAddPage::writeReport(groups, r, details, path, &why), qPrintable(why));
+
+        const QString layout = pdfText(path);
+        QString plain = layout;
+        plain.replace(QRegularExpression("\\s+"), " ");
+        const QStringList inOrder = {
+            "Harbour depot", "Video surveillance plan: recording time, storage and bandwidth", "Site Quay 4",
+            "Prepared by J. Doe", "Date " + Report::formatDate(details.date), "Prepared with Velomar 3.0.0",
+            "Devices", "Space Given", "Time Given", "Bandwidth", "Shares by group",
+            "Share of the recording bandwidth", "Share of the storage", "Assumptions",
+            "Recommended from the shipped bitrate tables for low scene complexity: Lobby(3).",
+            "Recommended from the shipped bitrate tables for medium scene complexity: Gate(1).",
+            "Recommended from the shipped scene list for the scene chosen: Ward(4) (Hospital).",
+            "Typed in by hand: Yard(2).",
+            "One kbps recorded for one hour takes 3600 / 8,000,000 GB, divided by 0.997",
+            "multiplied by 1.024 for the disk's blocks: about 0.000462 GB.",
+            "A TB is 1000 GB.",
+            "“Space Given” assumes 20 h of recording a day. “Time Given” assumes 24 h a day, for 1Week(s).",
+            "Ward(4): on events, 50 % of the time; 12 h a day; kept 14 days.",
+        };
+        qsizetype at = 0;
+        for (const QString& expected : inOrder) {
+            const qsizetype next = plain.indexOf(expected, at);
+            QVERIFY2(next >= 0, qPrintable(QString("missing or out of order: %1\n%2").arg(expected, plain)));
+            at = next + expected.size();
+        }
+        QVERIFY2(!layout.contains(QRegularExpression("Lobby\\(3\\)\\s+\\d+\\.\\d %")), "a live-only group has no share");
+        // The two panels share their lines: bandwidth left, storage right.
+        QVERIFY2(layout.contains(QRegularExpression("Gate\\(1\\)\\s+40\\.0 %\\s+Gate\\(1\\)\\s+44\\.4 %")), qPrintable(layout));
+        QVERIFY2(layout.contains(QRegularExpression("Yard\\(2\\)\\s+40\\.0 %\\s+Yard\\(2\\)\\s+44\\.4 %")), qPrintable(layout));
+        QVERIFY2(layout.contains(QRegularExpression("Ward\\(4\\)\\s+20\\.0 %\\s+Ward\\(4\\)\\s+11\\.1 %")), qPrintable(layout));
+        QVERIFY2(plain.contains("Harbour depot " + Report::formatDate(details.date)), "page header");
+        QVERIFY2(plain.contains("Velomar 3.0.0 Page 1 of "), "page footer");
+    }
+
+    // A plan long enough for several pages: every page has the header and
+    // its footer, the chart sums the smallest shares, the assumptions
+    // count the names they leave out.
+    void longPlanKeepsHeaderAndFooterOnEveryPage()
+    {
+        QMap<long long, StructDeviceItem> groups;
+        for (int i = 1; i <= 150; ++i)
+            groups.insert(i, group(QString("Camera row %1(%1)").arg(i), 1, 1000 + i, "1080P", "25", "H.264"));
+        Result r;
+        r.dailyRecordTime = 24;
+        r.archiveDays = 7;
+        Report::Details details;
+        details.plan.project = "Airport";
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("long.pdf");
+        QVERIFY(DeviceAddPage::writeReport(groups, r, details, path));
+
+        const QRegularExpressionMatch pagesLine = QRegularExpression("Pages:\\s+(\\d+)").match(pdfInfo(path));
+        QVERIFY(pagesLine.hasMatch());
+        const int pages = pagesLine.captured(1).toInt();
+        QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+        for (int page = 1; page <= pages; ++page) {
+            QProcess p;
+            p.start("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), path, "-"});
+            QVERIFY(p.waitForFinished(60000));
+            QStringList lines;
+            for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
+                if (!line.trimmed().isEmpty())   // the page ends with a form feed
+                    lines << line;
+            }
+            QVERIFY(lines.size() > 2);
+            QVERIFY2(lines.first().trimmed().startsWith("Airport"), qPrintable(lines.first()));
+            // The device table goes on with its column captions.
+            if (page == 2)
+                QVERIFY2(lines.at(1).trimmed().startsWith("Device Name"), qPrintable(lines.at(1)));
+            QVERIFY2(QRegularExpression(QString("^Velomar 3\\.0\\.0\\s+Page %1 of %2$").arg(page).arg(pages))
+                         .match(lines.last().trimmed()).hasMatch(),
+                     qPrintable(lines.last()));
+        }
+        QString plain = pdfText(path);
+        plain.replace(QRegularExpression("\\s+"), " ");
+        QVERIFY2(plain.contains("Other groups (141)"), "nine bars and the rest");
+        QVERIFY2(plain.contains("Camera row 12(12) and 138 more."), qPrintable(plain.right(3000)));
+    }
+
+    // ---------------------------------------------------------------- the file's details
+
+    void documentInformation_data()
+    {
+        QTest::addColumn<engine::PlanDetails>("details");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("author");   // empty: no author line
+
+        QTest::newRow("project and author") << engine::PlanDetails{"Harbour depot", "Quay 4", "J. Doe"}
+                                            << "Harbour depot" << "J. Doe";
+        QTest::newRow("nothing given") << engine::PlanDetails{} << "Velomar report" << "";
+        QTest::newRow("blanks only") << engine::PlanDetails{"  ", "", " "} << "Velomar report" << "";
+        QTest::newRow("other scripts") << engine::PlanDetails{"港口仓库 (Склад)", "", "Иван Петров"}
+                                       << "港口仓库 (Склад)" << "Иван Петров";
+        QTest::newRow("PDF syntax in the text") << engine::PlanDetails{"Depot (north) \\ <x> %%EOF", "", "A) B"}
+                                                << "Depot (north) \\ <x> %%EOF" << "A) B";
+    }
+
+    void documentInformation()
+    {
+        QFETCH(engine::PlanDetails, details);
+        QFETCH(QString, title);
+        QFETCH(QString, author);
+
+        QMap<long long, StructDeviceItem> groups;
+        groups.insert(1, group("Gate(1)", 4, 4096, "1080P", "25", "H.264"));
+        Report::Details d;
+        d.plan = details;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("info.pdf");
+        QVERIFY(DeviceAddPage::writeReport(groups, Result(), d, path));
+
+        QProcess p;
+        p.start("pdfinfo", {"-enc", "UTF-8", path});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        const QString info = QString::fromUtf8(p.readAllStandardOutput());
+        auto field = [&info](const QString& name) {
+            const QRegularExpressionMatch m =
+                QRegularExpression("^" + name + ":\\s+(.*)$", QRegularExpression::MultilineOption).match(info);
+            return m.hasMatch() ? m.captured(1).trimmed() : QString();
+        };
+        QCOMPARE(field("Title"), title);
+        QCOMPARE(field("Author"), author);
+        QCOMPARE(field("Creator"), QString("Velomar 3.0.0"));
+        QCOMPARE(field("Creator"), Report::creator());
+        QVERIFY2(!field("CreationDate").isEmpty(), qPrintable(info));
+        // The update leaves the rest of the file readable.
+        QVERIFY(pdfText(path).contains("Gate(1)"));
+    }
+
+    void documentInformationNeedsATrailer_data()
+    {
+        QTest::addColumn<QByteArray>("pdf");
+        QTest::newRow("no trailer") << QByteArray("%PDF-1.4\n1 0 obj\n<<>>\nendobj\n%%EOF\n");
+        QTest::newRow("no root") << QByteArray("%PDF-1.4\ntrailer\n<< /Size 3 >>\nstartxref\n9\n%%EOF\n");
+        QTest::newRow("empty") << QByteArray();
+    }
+
+    void documentInformationNeedsATrailer()
+    {
+        QFETCH(QByteArray, pdf);
+        QString why;
+        QVERIFY(Report::withDocumentInfo(pdf, "T", "A", "C", &why).isEmpty());
+        QVERIFY(!why.isEmpty());
+    }
+
+    // ---------------------------------------------------------------- the export step
+
+    void suffixIsAdded_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no suffix") << "plan" << "plan.pdf";
+        QTest::newRow("suffix") << "plan.pdf" << "plan.pdf";
+        QTest::newRow("suffix in capitals") << "PLAN.PDF" << "PLAN.PDF";
+        QTest::newRow("dot in the name") << "Gate v1.5" << "Gate v1.5.pdf";
+        QTest::newRow("another suffix") << "plan.txt" << "plan.txt.pdf";
+        QTest::newRow("ends with a dot") << "plan." << "plan.pdf";
+    }
+
+    void suffixIsAdded()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QTemporaryDir dir;
+        DeviceAddPage page;
+        DataCalculatorPage calculator;
+        makePlan(page, calculator);
+        Dialogs dialogs;
+        dialogs.answer = dir.filePath(typed);
+        page.onExportDeviceItems(calculator.getResult());
+        QCOMPARE(dialogs.hintTexts(), QStringList({"Saved."}));
+        QCOMPARE(entries(dir.path()), QStringList({written}));
+        QVERIFY(readFile(dir.filePath(written)).startsWith("%PDF"));
+    }
+
+    // The file dialog asked about "plan", not about the "plan.pdf" that is
+    // written: that one is asked about here.
+    void suffixedNameAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("replace") << int(QDialog::Accepted) << true;
+        QTest::newRow("keep") << int(QDialog::Rejected) << false;
+    }
+
+    void suffixedNameAsksBeforeReplacing()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, replaced);
+        QTemporaryDir dir;
+        writeFile(dir.filePath("plan.pdf"), "older report");
+        DeviceAddPage page;
+        DataCalculatorPage calculator;
+        makePlan(page, calculator);
+        Dialogs dialogs;
+        dialogs.answer = dir.filePath("plan");
+        dialogs.replaceAnswer = answer;
+        page.onExportDeviceItems(calculator.getResult());
+
+        QCOMPARE(dialogs.hints.value(0).objectName, QString("ReportReplace"));
+        QCOMPARE(dialogs.hints.value(0).text, QString("plan.pdf already exists. Replace it?"));
+        QCOMPARE(dialogs.hintTexts().mid(1), replaced ? QStringList({"Saved."}) : QStringList());
+        QCOMPARE(readFile(dir.filePath("plan.pdf")).startsWith("%PDF"), replaced);
+        QCOMPARE(entries(dir.path()), QStringList({"plan.pdf"}));
+    }
+
+    // The details are asked for each time, starting from the last ones;
+    // what is typed stays with the page and goes on the report.
+    void detailsAreAskedForAndKept()
+    {
+        QTemporaryDir dir;
+        DeviceAddPage page;
+        DataCalculatorPage calculator;
+        makePlan(page, calculator);
+        page.setPlanDetails({"Old name", "Old site", "Someone"});
+        QSignalSpy changed(&page, &DeviceAddPage::signalPlanDetailsChanged);
+
+        Dialogs dialogs;
+        dialogs.answer = dir.filePath("first.pdf");
+        dialogs.detailsTyped = engine::PlanDetails{"  Harbour depot ", "Quay 4", "J. Doe"};
+        page.onExportDeviceItems(calculator.getResult());
+        QCOMPARE(dialogs.detailsShown.size(), 1);
+        QVERIFY(dialogs.detailsShown[0] == (engine::PlanDetails{"Old name", "Old site", "Someone"}));
+        QVERIFY(page.planDetails() == (engine::PlanDetails{"Harbour depot", "Quay 4", "J. Doe"}));
+        QCOMPARE(changed.size(), 1);
+        // The project names the file the dialog suggests.
+        QCOMPARE(QFileInfo(dialogs.fileRequests[0][2]).fileName(), QString("Harbour depot.pdf"));
+        const QString text = pdfText(dir.filePath("first.pdf"));
+        QVERIFY2(text.contains("Harbour depot") && text.contains("Quay 4") && text.contains("J. Doe"), qPrintable(text));
+
+        dialogs.detailsTyped.reset();
+        dialogs.answer = dir.filePath("second.pdf");
+        page.onExportDeviceItems(calculator.getResult());
+        QCOMPARE(dialogs.detailsShown.size(), 2);
+        QVERIFY(dialogs.detailsShown[1] == page.planDetails());
+        QCOMPARE(QFileInfo(dialogs.fileRequests[1][2]).fileName(), QString("Harbour depot.pdf"));
+        QCOMPARE(changed.size(), 1);
+    }
+
+    void cancellingTheDetailsCancelsTheExport()
+    {
+        QTemporaryDir dir;
+        DeviceAddPage page;
+        DataCalculatorPage calculator;
+        makePlan(page, calculator);
+        page.setPlanDetails({"Kept", "", ""});
+        QSignalSpy cover(&page, &DeviceAddPage::signalCover);
+        QSignalSpy uncover(&page, &DeviceAddPage::signalDisvocer);
+
+        Dialogs dialogs;
+        dialogs.answer = dir.filePath("plan.pdf");
+        dialogs.detailsTyped = engine::PlanDetails{"Typed, then cancelled", "", ""};
+        dialogs.detailsAnswer = QDialog::Rejected;
+        page.onExportDeviceItems(calculator.getResult());
+
+        QCOMPARE(dialogs.detailsShown.size(), 1);
+        QVERIFY(dialogs.fileRequests.isEmpty());
+        QVERIFY(dialogs.hints.isEmpty());
+        QVERIFY(entries(dir.path()).isEmpty());
+        QCOMPARE(page.planDetails().project, QString("Kept"));
+        QCOMPARE(cover.size(), 1);
+        QCOMPARE(uncover.size(), 1);
+    }
+
+    void suggestedFileName_data()
+    {
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("plain") << "Harbour depot" << "Harbour depot.pdf";
+        QTest::newRow("none") << "" << "Velomar report.pdf";
+        QTest::newRow("refused characters") << "A/B: C*?\"<>|\\D" << "A_B_ C_______D.pdf";
+        QTest::newRow("hidden") << "..profile" << "profile.pdf";
+        QTest::newRow("dots only") << "..." << "Velomar report.pdf";
+    }
+
+    void suggestedFileName()
+    {
+        QFETCH(QString, project);
+        QFETCH(QString, file);
+        QCOMPARE(Report::suggestedFileName({project, "", ""}), file);
+    }
+
+    // The save dialog starts where the last report went, while that folder
+    // exists; else in the documents folder.
+    void saveDialogStartsInTheLastFolder()
+    {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString fallback = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+        QCOMPARE(Report::startFolder(), fallback);
+
+        auto dir = std::make_unique<QTemporaryDir>();
+        DeviceAddPage page;
+        DataCalculatorPage calculator;
+        makePlan(page, calculator);
+        Dialogs dialogs;
+        dialogs.answer = dir->filePath("plan.pdf");
+        page.onExportDeviceItems(calculator.getResult());
+        QCOMPARE(Report::startFolder(), dir->path());
+
+        // A failed export does not move it.
+        dialogs.answer = QDir::tempPath() + "/no such folder/plan.pdf";
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Report\\] could not write"));
+        page.onExportDeviceItems(calculator.getResult());
+        QCOMPARE(dialogs.fileRequests[1][2], QDir(dir->path()).filePath("Velomar report.pdf"));
+        QCOMPARE(Report::startFolder(), dir->path());
+
+        dir.reset();
+        QCOMPARE(Report::startFolder(), fallback);
+    }
+
+    // ---------------------------------------------------------------- busy
+
+    // A slow export shows a wait cursor and a notice over the window until
+    // it is done; a quick one shows neither.
+    void slowExportShowsItIsBusy_data()
+    {
+        QTest::addColumn<int>("printMs");
+        QTest::addColumn<bool>("busyShown");
+        QTest::newRow("quick") << 0 << false;
+        QTest::newRow("slow") << 1200 << true;
+    }
+
+    void slowExportShowsItIsBusy()
+    {
+        QFETCH(int, printMs);
+        QFETCH(bool, busyShown);
+        // The quick printer writes just enough of a PDF to be finished.
+        DeviceAddPage::setReportPrinter([printMs](QTextDocument* document, const QString& fileName) {
+            if (printMs == 0) {
+                QFile f(fileName);
+                if (f.open(QIODevice::WriteOnly))
+                    f.write("%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\ntrailer\n<< /Size 2 /Root 1 0 R >>\n"
+                            "startxref\n9\n%%EOF\n");
+                return;
+            }
+            QThread::msleep(printMs);
+            DeviceAddPage::printReport(document, fileName);
+        });
+        auto restore = qScopeGuard([] { DeviceAddPage::setReportPrinter(nullptr); });
+
+        QTemporaryDir dir;
+        DeviceAddPage page;
+        DataCalculatorPage calculator;
+        makePlan(page, calculator);
+        Dialogs dialogs;
+        dialogs.answer = dir.filePath("plan.pdf");
+
+        bool noticeSeen = false;
+        bool waitCursorSeen = false;
+        QString noticeText;
+        QTimer look;
+        look.setInterval(50);
+        connect(&look, &QTimer::timeout, [&] {
+            if (auto* notice = page.findChild<QLabel*>("ReportBusy"); notice && !notice->isHidden()) {
+                noticeSeen = true;
+                noticeText = notice->text();
+            }
+            if (QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor)
+                waitCursorSeen = true;
+        });
+        look.start();
+        page.onExportDeviceItems(calculator.getResult());
+        look.stop();
+
+        QCOMPARE(dialogs.hintTexts(), QStringList({"Saved."}));
+        QCOMPARE(noticeSeen, busyShown);
+        QCOMPARE(waitCursorSeen, busyShown);
+        if (busyShown)
+            QCOMPARE(noticeText, QString("Writing the report…"));
+        QVERIFY(!page.findChild<QLabel*>("ReportBusy"));
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // The report's own words follow the interface language; the plan's
+    // names and the figures stay as they are.
+    void reportSpeaksTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("Chinese") << "zh"
+                                 << QStringList{"Velomar 报告", "日期", "各组占比", "计算假设", "约 0.000462 GB",
+                                                "第 1", "共 2", "Gate(1)"};
+        QTest::newRow("Russian") << "ru"
+                                 << QStringList{"Отчёт Velomar", "Дата", "Доли групп", "Допущения",
+                                                "около 0.000462 GB", "Страница 1 из 2", "Gate(1)"};
+    }
+
+    void reportSpeaksTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, expected);
+        QTranslator translator;
+        QVERIFY(translator.load("velomar_" + language, QStringLiteral(VELOMAR_BUILD_DIR "/translations")));
+        QCoreApplication::installTranslator(&translator);
+        auto remove = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+        QMap<long long, StructDeviceItem> groups;
+        groups.insert(1, group("Gate(1)", 4, 4096, "1080P", "25", "H.264"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("report.pdf");
+        QVERIFY(DeviceAddPage::writeReport(groups, Result(), path));
+        // Some CJK glyphs come back from the PDF as radicals of the same
+        // shape; compatibility normalisation folds most of them back, and
+        // the words looked for avoid the rest.
+        QString text = pdfText(path).normalized(QString::NormalizationForm_KC);
+        text.replace(QRegularExpression("\\s+"), " ");
+        for (const QString& words : expected)
+            QVERIFY2(text.contains(words), qPrintable(words + "\n" + text));
     }
 };
 

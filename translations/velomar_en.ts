@@ -469,6 +469,18 @@
         <source>Utilisation</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Export</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Writing the report…</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -787,6 +799,203 @@
     </message>
     <message>
         <source>sub-stream %1 kbps</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Velomar report</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Prepared by</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Prepared with</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video surveillance plan: recording time, storage and bandwidth</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recommended from the shipped bitrate tables for low scene complexity: %1.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recommended from the shipped bitrate tables for medium scene complexity: %1.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recommended from the shipped bitrate tables for high scene complexity: %1.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recommended from the shipped scene list for the scene chosen: %1.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Typed in by hand: %1.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bitrates</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The bitrate per channel of each group, as the Devices table shows it.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A channel writes its bitrate for every hour it records. One kbps recorded for one hour takes 3600 / 8,000,000 GB, divided by 0.997 for the recording&apos;s container and multiplied by 1.024 for the disk&apos;s blocks: about %1 GB. A group needs channels × bitrate (kbps) × hours × %1 GB.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A TB is 1000 GB. A week is 7 days and a month 30 days. The bandwidth counts 1024 kbps to the Mbps and 1024 Mbps to the Gbps.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Hours per day</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>“%1” assumes %2 h of recording a day. “%3” assumes %4 h a day, for %5.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Groups counted</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording time and disk space count the groups that record (recording, or recording and live view); the bandwidth counts the groups that are watched live (live view, or recording and live view).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>on events, %1 % of the time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 h a day</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>kept %1 days</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>live view on a %1 kbps sub-stream</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 more groups have settings of their own.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording per group</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Groups not listed record continuously, for the hours and the archive period above.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Assumptions</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Other groups (%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Share of the recording bandwidth</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No group records.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Share of the storage</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Nothing is kept with these settings.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Shares by group</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <source>Usage: %1 --export-report PLAN OUT.pdf</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1: the plan has no channel groups, so there is nothing to report</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>ReportDetailsDialog</name>
+    <message>
+        <source>Report details</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Shown on the report&apos;s first page; the project&apos;s name also heads every page. Empty fields are left out.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Project:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Prepared by:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Continue</source>
         <translation></translation>
     </message>
 </context>

@@ -469,6 +469,18 @@
         <source>Utilisation</source>
         <translation>Загрузка</translation>
     </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <source>Writing the report…</source>
+        <translation>Отчёт записывается…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -788,6 +800,203 @@
     <message>
         <source>sub-stream %1 kbps</source>
         <translation>доп. поток %1 кбит/с</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Страница %1 из %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 и ещё %2</translation>
+    </message>
+    <message>
+        <source>Velomar report</source>
+        <translation>Отчёт Velomar</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Объект</translation>
+    </message>
+    <message>
+        <source>Prepared by</source>
+        <translation>Подготовил</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Prepared with</source>
+        <translation>Подготовлено в</translation>
+    </message>
+    <message>
+        <source>Video surveillance plan: recording time, storage and bandwidth</source>
+        <translation>План видеонаблюдения: время записи, хранилище и пропускная способность</translation>
+    </message>
+    <message>
+        <source>Recommended from the shipped bitrate tables for low scene complexity: %1.</source>
+        <translation>Рекомендовано по поставляемым таблицам битрейта для низкой сложности сцены: %1.</translation>
+    </message>
+    <message>
+        <source>Recommended from the shipped bitrate tables for medium scene complexity: %1.</source>
+        <translation>Рекомендовано по поставляемым таблицам битрейта для средней сложности сцены: %1.</translation>
+    </message>
+    <message>
+        <source>Recommended from the shipped bitrate tables for high scene complexity: %1.</source>
+        <translation>Рекомендовано по поставляемым таблицам битрейта для высокой сложности сцены: %1.</translation>
+    </message>
+    <message>
+        <source>Recommended from the shipped scene list for the scene chosen: %1.</source>
+        <translation>Рекомендовано по поставляемому списку сцен для выбранной сцены: %1.</translation>
+    </message>
+    <message>
+        <source>Typed in by hand: %1.</source>
+        <translation>Введено вручную: %1.</translation>
+    </message>
+    <message>
+        <source>Bitrates</source>
+        <translation>Битрейт</translation>
+    </message>
+    <message>
+        <source>The bitrate per channel of each group, as the Devices table shows it.</source>
+        <translation>Битрейт на канал для каждой группы, как в таблице «Устройства».</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Хранилище</translation>
+    </message>
+    <message>
+        <source>A channel writes its bitrate for every hour it records. One kbps recorded for one hour takes 3600 / 8,000,000 GB, divided by 0.997 for the recording&apos;s container and multiplied by 1.024 for the disk&apos;s blocks: about %1 GB. A group needs channels × bitrate (kbps) × hours × %1 GB.</source>
+        <translation>Канал записывает свой битрейт каждый час записи. Один кбит/с, записываемый один час, занимает 3600 / 8 000 000 GB, делённые на 0,997 (контейнер записи) и умноженные на 1,024 (блоки диска): около %1 GB. Группе нужно каналы × битрейт (кбит/с) × часы × %1 GB.</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Единицы</translation>
+    </message>
+    <message>
+        <source>A TB is 1000 GB. A week is 7 days and a month 30 days. The bandwidth counts 1024 kbps to the Mbps and 1024 Mbps to the Gbps.</source>
+        <translation>1 TB — это 1000 GB. Неделя — 7 дней, месяц — 30 дней. В пропускной способности 1 Мбит/с — это 1024 кбит/с, 1 Гбит/с — 1024 Мбит/с.</translation>
+    </message>
+    <message>
+        <source>Hours per day</source>
+        <translation>Часов в сутки</translation>
+    </message>
+    <message>
+        <source>“%1” assumes %2 h of recording a day. “%3” assumes %4 h a day, for %5.</source>
+        <translation>«%1»: запись %2 ч в сутки. «%3»: %4 ч в сутки в течение %5.</translation>
+    </message>
+    <message>
+        <source>Groups counted</source>
+        <translation>Учитываемые группы</translation>
+    </message>
+    <message>
+        <source>Recording time and disk space count the groups that record (recording, or recording and live view); the bandwidth counts the groups that are watched live (live view, or recording and live view).</source>
+        <translation>Время записи и объём диска учитывают группы, которые записываются (запись или просмотр и запись); пропускная способность — группы, которые смотрят в реальном времени (просмотр или просмотр и запись).</translation>
+    </message>
+    <message>
+        <source>on events, %1 % of the time</source>
+        <translation>по событиям, %1 % времени</translation>
+    </message>
+    <message>
+        <source>%1 h a day</source>
+        <translation>%1 ч в сутки</translation>
+    </message>
+    <message>
+        <source>kept %1 days</source>
+        <translation>хранение %1 дн.</translation>
+    </message>
+    <message>
+        <source>live view on a %1 kbps sub-stream</source>
+        <translation>просмотр по дополнительному потоку %1 кбит/с</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 more groups have settings of their own.</source>
+        <translation>Ещё групп с собственными настройками: %1.</translation>
+    </message>
+    <message>
+        <source>Recording per group</source>
+        <translation>Запись по группам</translation>
+    </message>
+    <message>
+        <source>Groups not listed record continuously, for the hours and the archive period above.</source>
+        <translation>Группы, которых нет в списке, записываются непрерывно, с часами и сроком хранения, указанными выше.</translation>
+    </message>
+    <message>
+        <source>Assumptions</source>
+        <translation>Допущения</translation>
+    </message>
+    <message>
+        <source>Other groups (%1)</source>
+        <translation>Другие группы (%1)</translation>
+    </message>
+    <message>
+        <source>Share of the recording bandwidth</source>
+        <translation>Доля в битрейте записи</translation>
+    </message>
+    <message>
+        <source>No group records.</source>
+        <translation>Ни одна группа не записывается.</translation>
+    </message>
+    <message>
+        <source>Share of the storage</source>
+        <translation>Доля в хранилище</translation>
+    </message>
+    <message>
+        <source>Nothing is kept with these settings.</source>
+        <translation>При этих настройках ничего не хранится.</translation>
+    </message>
+    <message>
+        <source>Shares by group</source>
+        <translation>Доли групп</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <source>Usage: %1 --export-report PLAN OUT.pdf</source>
+        <translation>Использование: %1 --export-report ПЛАН ФАЙЛ.pdf</translation>
+    </message>
+    <message>
+        <source>%1: the plan has no channel groups, so there is nothing to report</source>
+        <translation>%1: в плане нет групп каналов, поэтому отчёт пуст</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>не удалось записать %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDetailsDialog</name>
+    <message>
+        <source>Report details</source>
+        <translation>Данные отчёта</translation>
+    </message>
+    <message>
+        <source>Shown on the report&apos;s first page; the project&apos;s name also heads every page. Empty fields are left out.</source>
+        <translation>Выводятся на первой странице отчёта; название проекта — ещё и вверху каждой страницы. Пустые поля не выводятся.</translation>
+    </message>
+    <message>
+        <source>Project:</source>
+        <translation>Проект:</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>Объект:</translation>
+    </message>
+    <message>
+        <source>Prepared by:</source>
+        <translation>Подготовил:</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Далее</translation>
     </message>
 </context>
 <context>

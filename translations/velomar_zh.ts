@@ -469,6 +469,18 @@
         <source>Utilisation</source>
         <translation>利用率</translation>
     </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 已存在。要替换它吗？</translation>
+    </message>
+    <message>
+        <source>Writing the report…</source>
+        <translation>正在生成报告…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -788,6 +800,203 @@
     <message>
         <source>sub-stream %1 kbps</source>
         <translation>子码流 %1 kbps</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 以及另外 %2 个</translation>
+    </message>
+    <message>
+        <source>Velomar report</source>
+        <translation>Velomar 报告</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>现场</translation>
+    </message>
+    <message>
+        <source>Prepared by</source>
+        <translation>编制人</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Prepared with</source>
+        <translation>编制工具</translation>
+    </message>
+    <message>
+        <source>Video surveillance plan: recording time, storage and bandwidth</source>
+        <translation>视频监控方案：录像时间、存储与带宽</translation>
+    </message>
+    <message>
+        <source>Recommended from the shipped bitrate tables for low scene complexity: %1.</source>
+        <translation>按低场景复杂度取自随附码率表的推荐值：%1。</translation>
+    </message>
+    <message>
+        <source>Recommended from the shipped bitrate tables for medium scene complexity: %1.</source>
+        <translation>按中等场景复杂度取自随附码率表的推荐值：%1。</translation>
+    </message>
+    <message>
+        <source>Recommended from the shipped bitrate tables for high scene complexity: %1.</source>
+        <translation>按高场景复杂度取自随附码率表的推荐值：%1。</translation>
+    </message>
+    <message>
+        <source>Recommended from the shipped scene list for the scene chosen: %1.</source>
+        <translation>按所选场景取自随附场景列表的推荐值：%1。</translation>
+    </message>
+    <message>
+        <source>Typed in by hand: %1.</source>
+        <translation>手动输入：%1。</translation>
+    </message>
+    <message>
+        <source>Bitrates</source>
+        <translation>码率</translation>
+    </message>
+    <message>
+        <source>The bitrate per channel of each group, as the Devices table shows it.</source>
+        <translation>各组每通道的码率，即“设备”表中的数值。</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>存储</translation>
+    </message>
+    <message>
+        <source>A channel writes its bitrate for every hour it records. One kbps recorded for one hour takes 3600 / 8,000,000 GB, divided by 0.997 for the recording&apos;s container and multiplied by 1.024 for the disk&apos;s blocks: about %1 GB. A group needs channels × bitrate (kbps) × hours × %1 GB.</source>
+        <translation>通道在录像的每个小时内按其码率写入数据。以 1 kbps 录像 1 小时占用 3600 / 8,000,000 GB，再除以 0.997（录像封装开销）并乘以 1.024（磁盘块）：约 %1 GB。一个组需要 通道数 × 码率 (kbps) × 小时数 × %1 GB。</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>A TB is 1000 GB. A week is 7 days and a month 30 days. The bandwidth counts 1024 kbps to the Mbps and 1024 Mbps to the Gbps.</source>
+        <translation>1 TB 按 1000 GB 计。一周按 7 天、一个月按 30 天计。带宽按 1024 kbps 为 1 Mbps、1024 Mbps 为 1 Gbps 计。</translation>
+    </message>
+    <message>
+        <source>Hours per day</source>
+        <translation>每天小时数</translation>
+    </message>
+    <message>
+        <source>“%1” assumes %2 h of recording a day. “%3” assumes %4 h a day, for %5.</source>
+        <translation>“%1”按每天录像 %2 小时计算。“%3”按每天 %4 小时、共 %5 计算。</translation>
+    </message>
+    <message>
+        <source>Groups counted</source>
+        <translation>计入的组</translation>
+    </message>
+    <message>
+        <source>Recording time and disk space count the groups that record (recording, or recording and live view); the bandwidth counts the groups that are watched live (live view, or recording and live view).</source>
+        <translation>录像时间和磁盘空间只计入录像的组（录像，或预览和录像）；带宽只计入实时预览的组（预览，或预览和录像）。</translation>
+    </message>
+    <message>
+        <source>on events, %1 % of the time</source>
+        <translation>按事件录像，占 %1 % 的时间</translation>
+    </message>
+    <message>
+        <source>%1 h a day</source>
+        <translation>每天 %1 小时</translation>
+    </message>
+    <message>
+        <source>kept %1 days</source>
+        <translation>保存 %1 天</translation>
+    </message>
+    <message>
+        <source>live view on a %1 kbps sub-stream</source>
+        <translation>预览使用 %1 kbps 子码流</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 more groups have settings of their own.</source>
+        <translation>另有 %1 个组有自己的设置。</translation>
+    </message>
+    <message>
+        <source>Recording per group</source>
+        <translation>各组录像设置</translation>
+    </message>
+    <message>
+        <source>Groups not listed record continuously, for the hours and the archive period above.</source>
+        <translation>未列出的组按上述小时数和存档周期连续录像。</translation>
+    </message>
+    <message>
+        <source>Assumptions</source>
+        <translation>计算假设</translation>
+    </message>
+    <message>
+        <source>Other groups (%1)</source>
+        <translation>其他组 (%1)</translation>
+    </message>
+    <message>
+        <source>Share of the recording bandwidth</source>
+        <translation>各组占录像带宽的比例</translation>
+    </message>
+    <message>
+        <source>No group records.</source>
+        <translation>没有录像的组。</translation>
+    </message>
+    <message>
+        <source>Share of the storage</source>
+        <translation>各组占存储空间的比例</translation>
+    </message>
+    <message>
+        <source>Nothing is kept with these settings.</source>
+        <translation>按这些设置不保存任何录像。</translation>
+    </message>
+    <message>
+        <source>Shares by group</source>
+        <translation>各组占比</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <source>Usage: %1 --export-report PLAN OUT.pdf</source>
+        <translation>用法：%1 --export-report 方案文件 输出文件.pdf</translation>
+    </message>
+    <message>
+        <source>%1: the plan has no channel groups, so there is nothing to report</source>
+        <translation>%1：方案中没有通道组，没有可报告的内容</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDetailsDialog</name>
+    <message>
+        <source>Report details</source>
+        <translation>报告信息</translation>
+    </message>
+    <message>
+        <source>Shown on the report&apos;s first page; the project&apos;s name also heads every page. Empty fields are left out.</source>
+        <translation>显示在报告首页；项目名称还会出现在每页页眉。空白的项不显示。</translation>
+    </message>
+    <message>
+        <source>Project:</source>
+        <translation>项目：</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>现场：</translation>
+    </message>
+    <message>
+        <source>Prepared by:</source>
+        <translation>编制人：</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,80 @@
+#include "app/ReportCommand.h"
+
+#include "app/ConfigureManager.h"
+#include "app/LanaguageManager.h"
+#include "app/ToolsApplication.h"
+#include "engine/PlanFile.h"
+#include "results/DeviceAddPage.h"
+#include "results/Report.h"
+#include "toolkit/KestraGUIToolkit.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstring>
+
+namespace apt {
+
+bool ReportCommand::requested(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i] && std::strcmp(argv[i], kOption) == 0)
+            return true;
+    }
+    return false;
+}
+
+int ReportCommand::exportReport(const QStringList& arguments, QString* message)
+{
+    auto fail = [message](const QString& text) {
+        if (message)
+            *message = text;
+        return 1;
+    };
+    const QString program = QStringLiteral("Velomar");
+    if (arguments.size() != 4 || arguments.at(1) != QLatin1String(kOption))
+        return fail(tr("Usage: %1 --export-report PLAN OUT.pdf").arg(program));
+    const QString planFile = arguments.at(2);
+    const QString out = arguments.at(3);
+
+    const engine::PlanReadResult read = engine::readPlanFile(planFile);
+    if (read.error.isError())
+        return fail(program + QStringLiteral(": ") + read.error.toString());
+    if (read.plan.groups.isEmpty())
+        return fail(program + QStringLiteral(": ")
+                    + tr("%1: the plan has no channel groups, so there is nothing to report")
+                          .arg(QDir::toNativeSeparators(planFile)));
+
+    Report::Details details;
+    details.plan = read.plan.details;
+    QString why;
+    if (!DeviceAddPage::writeReport(Report::planGroups(read.plan), Report::planResult(read.plan), details, out,
+                                    &why))
+        return fail(program + QStringLiteral(": ")
+                    + tr("could not write %1: %2").arg(QDir::toNativeSeparators(out), why));
+    return 0;
+}
+
+int ReportCommand::run(int& argc, char** argv)
+{
+    // Nothing is shown, so no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Velomar"));
+
+    // The language, its font and locale, as the window's start-up sets them.
+    (void)ConfigureManager::instance()->load(KestraGUIToolkit::DataFileForReading(QStringLiteral("Setup.xml")));
+    const LanaguageManager* languages = LanaguageManager::instance();
+    app.setFont(ToolsApplication::defaultFont(ToolsApplication::fontFamilyForLanguage(languages->getLanguage())));
+    KestraGUIToolkit::InitGuiLocale(languages->getLocale());
+
+    QString message;
+    const int code = exportReport(app.arguments(), &message);
+    if (code != 0)
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    return code;
+}
+
+} // namespace apt

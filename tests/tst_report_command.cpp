@@ -1,0 +1,209 @@
+// `Velomar --export-report PLAN OUT.pdf`, run as the real program, and the
+// plan's figures it reports checked against the window's calculator.
+
+#include "engine/PlanFile.h"
+#include "results/DataCalculatorPage.h"
+#include "results/DeviceAddPage.h"
+#include "results/Report.h"
+#include "toolkit/KestraGUIToolkit.h"
+#include "zodiz/LineEditInterger.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kProgram = QStringLiteral(VELOMAR_BUILD_DIR "/Velomar");
+const QString kFixtures = QStringLiteral(VELOMAR_SOURCE_DIR "/tests/fixtures/cli/");
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The program as a user starts it from a shell on a machine without a
+// display: no platform chosen, none to connect to.
+Run exportReport(const QStringList& arguments)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QString::fromLatin1(name));
+    p.setProcessEnvironment(env);
+    p.start(kProgram, QStringList{"--export-report"} + arguments);
+    Run run;
+    if (!p.waitForFinished(120000))
+        return run;
+    run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    run.out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(p.readAllStandardError());
+    return run;
+}
+
+QString tool(const QString& name, const QStringList& arguments)
+{
+    QProcess p;
+    p.start(name, arguments);
+    if (!p.waitForFinished(60000))
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QStringList entries(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+void writeFile(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+template <typename T>
+T* child(QWidget& page, const char* name)
+{
+    T* w = page.findChild<T*>(QString::fromLatin1(name));
+    Q_ASSERT(w);
+    return w;
+}
+
+} // namespace
+
+class TestReportCommand : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        KestraGUIToolkit::SetTargetPath(QStringLiteral(VELOMAR_BUILD_DIR));
+        QVERIFY2(QFileInfo(kProgram).isExecutable(), qPrintable(kProgram));
+    }
+    void cleanupTestCase()
+    {
+        KestraGUIToolkit::SetTargetPath(QString());
+    }
+
+    void writesTheReport()
+    {
+        QTemporaryDir dir;
+        const QString out = dir.filePath("site report.pdf");
+        const Run run = exportReport({kFixtures + "site.velomar", out});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
+        QCOMPARE(entries(dir.path()), QStringList({"site report.pdf"}));
+
+        const QString info = tool("pdfinfo", {"-enc", "UTF-8", out});
+        QVERIFY2(info.contains(QRegularExpression("Title:\\s+Harbour depot\\n")), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression("Author:\\s+J\\. Doe\\n")), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression("Creator:\\s+Velomar 3\\.0\\.0\\n")), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts")), qPrintable(info));
+
+        // The program shows its configured language; English rewords some
+        // captions, so the figures are looked for rather than the words.
+        QString text = tool("pdftotext", {"-layout", out, "-"});
+        for (const char* expected : {"Harbour depot", "Quay 4", "J. Doe", "Velomar 3.0.0", "Entrance(1)",
+                                     "Car park(2)", "Lobby(3)", "Shop, front(4)", "Old DVR(5)", "Ward(6)", "0.000462",
+                                     "Page 1 of 2", "Page 2 of 2"})
+            QVERIFY2(text.contains(QLatin1String(expected)), expected);
+        // 83,000 kbps recorded: 8 TB last 10 days at 20 h; 3 days at 12 h
+        // need 1.4 TB; 46,008 kbps watched live on 23 channels.
+        QVERIFY2(text.contains(QRegularExpression("8TB\\s+20h\\s+10 [Dd]ay\\(s\\)\\s+1 [Ww]eek\\(s\\)\\s+0 [Mm]onth\\(s\\)")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("3 ?[Dd]ay\\(s\\)\\s+12h\\s+2 TB")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("\\b23\\s+45\\.0M[bp][bp]s")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Car park\\(2\\)\\s+41\\.9 %")), qPrintable(text));
+    }
+
+    // The figures of a plan are the ones the window shows for the same
+    // groups and calculator inputs.
+    void planFiguresAreTheWindows()
+    {
+        const engine::PlanReadResult read = engine::readPlanFile(kFixtures + "site.velomar");
+        QVERIFY2(!read.error.isError(), qPrintable(read.error.toString()));
+        const Result fromPlan = Report::planResult(read.plan);
+
+        DeviceAddPage page;
+        DataCalculatorPage calculator;
+        connect(&page, &DeviceAddPage::SignalDeviceChanged, &calculator, &DataCalculatorPage::OnDeviceChanged);
+        connect(&page, &DeviceAddPage::signalDeviceChangedToBandwith, &calculator,
+                &DataCalculatorPage::onDeviceChangedToBandWidth, Qt::DirectConnection);
+        child<QLineEdit>(calculator, "m_lineEditGT")->setText("8");
+        child<QRadioButton>(calculator, "m_radioBtnTB")->setChecked(true);
+        child<zodiz::LineEditInterger>(calculator, "m_spinBoxTime")->setValue(20);
+        child<QLineEdit>(calculator, "m_lineEditSaveTime")->setText("3");
+        child<QRadioButton>(calculator, "m_radioBtnDay")->setChecked(true);
+        child<zodiz::LineEditInterger>(calculator, "m_spinBoxDailyTime")->setValue(12);
+        const QMap<long long, StructDeviceItem> groups = Report::planGroups(read.plan);
+        page.setDeviceTypeData(QVector<StructDeviceItem>(groups.cbegin(), groups.cend()));
+        const Result shown = calculator.getResult();
+
+        QCOMPARE(fromPlan.diskSpace, shown.diskSpace);
+        QCOMPARE(fromPlan.recordTimePerDay, shown.recordTimePerDay);
+        QCOMPARE(fromPlan.timeByDay, shown.timeByDay);
+        QCOMPARE(fromPlan.timeByWeek, shown.timeByWeek);
+        QCOMPARE(fromPlan.timeByMonth, shown.timeByMonth);
+        QCOMPARE(fromPlan.saveTime, shown.saveTime);
+        QCOMPARE(fromPlan.dailyRecordTime, shown.dailyRecordTime);
+        QCOMPARE(fromPlan.requiredDiskSpace, shown.requiredDiskSpace);
+        QCOMPARE(fromPlan.archiveDays, shown.archiveDays);
+        QCOMPARE(fromPlan.channelCount, shown.channelCount);
+        QCOMPARE(fromPlan.IPCCount, shown.IPCCount);
+        QCOMPARE(fromPlan.DVRCount, shown.DVRCount);
+        QCOMPARE(fromPlan.bandWidth, shown.bandWidth);
+        QCOMPARE(shown.timeByDay, QString("10 Day(s)"));
+        QCOMPARE(shown.archiveDays, 3);
+        QCOMPARE(page.getDeviceData().first().strChannelName, QString("Entrance(1)"));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QStringList>("arguments");   // "@" stands for the scratch folder
+        QTest::addColumn<QString>("message");        // a regular expression
+
+        QTest::newRow("bad value") << QStringList{kFixtures + "bad-count.velomar", "@/out.pdf"}
+                                   << "^Velomar: .*bad-count\\.velomar: groups\\[1\\]\\.count .*\"eight\"";
+        QTest::newRow("broken JSON") << QStringList{kFixtures + "broken-json.velomar", "@/out.pdf"}
+                                     << "^Velomar: .*broken-json\\.velomar:4: column 5: ";
+        QTest::newRow("empty file") << QStringList{kFixtures + "empty.velomar", "@/out.pdf"}
+                                    << "^Velomar: .*empty\\.velomar: ";
+        QTest::newRow("no such plan") << QStringList{"@/missing.velomar", "@/out.pdf"}
+                                      << "^Velomar: .*missing\\.velomar: ";
+        QTest::newRow("no groups") << QStringList{"@/none.velomar", "@/out.pdf"}
+                                   << "^Velomar: .*none\\.velomar: the plan has no channel groups";
+        QTest::newRow("folder missing") << QStringList{kFixtures + "site.velomar", "@/no folder/out.pdf"}
+                                        << "^Velomar: could not write .*no folder.out\\.pdf: ";
+        QTest::newRow("no output named") << QStringList{kFixtures + "site.velomar"}
+                                         << "^Usage: Velomar --export-report PLAN OUT\\.pdf";
+        QTest::newRow("too much") << QStringList{kFixtures + "site.velomar", "@/out.pdf", "@/other.pdf"}
+                                  << "^Usage: Velomar --export-report PLAN OUT\\.pdf";
+    }
+
+    void refusals()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        writeFile(dir.filePath("none.velomar"), R"({"format": "velomar-plan", "format_version": 1, "groups": []})");
+        const QStringList before = entries(dir.path());
+        for (QString& argument : arguments)
+            argument.replace(QLatin1Char('@'), dir.path());
+
+        const Run run = exportReport(arguments);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(QRegularExpression(message, QRegularExpression::MultilineOption)),
+                 qPrintable(run.err));
+        QCOMPARE(entries(dir.path()), before);
+    }
+};
+
+QTEST_MAIN(TestReportCommand)
+#include "tst_report_command.moc"

@@ -57,8 +57,7 @@ QtSingleApplication::~QtSingleApplication()
 {
     if (m_pServer)
         m_pServer->close();
-    delete m_pServer;
-    m_pServer = nullptr;
+    m_pServer.reset();
     // m_lock releases and removes the lock file if held.
 }
 
@@ -128,11 +127,11 @@ bool QtSingleApplication::serverAnswers() const
 void QtSingleApplication::startServer()
 {
     if (!m_pServer) {
-        m_pServer = new QLocalServer;
+        m_pServer = std::make_unique<QLocalServer>();
         m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
         // A later start either only looks whether the server exists (it
         // connects and drops the connection) or sends one message.
-        connect(m_pServer, &QLocalServer::newConnection, this, &QtSingleApplication::receiveMessages);
+        connect(m_pServer.get(), &QLocalServer::newConnection, this, &QtSingleApplication::receiveMessages);
     }
     if (m_pServer->isListening())
         return;

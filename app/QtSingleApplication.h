@@ -4,6 +4,8 @@
 #include <QLockFile>
 #include <QString>
 
+#include <memory>
+
 class QLocalServer;
 
 namespace SharedTools {
@@ -62,7 +64,7 @@ private:
     QString m_strId;
     QString m_strServerName;
     QLockFile m_lock;
-    QLocalServer* m_pServer = nullptr;
+    std::unique_ptr<QLocalServer> m_pServer;
     bool m_bFirst = false;
 };
 

@@ -70,17 +70,8 @@ bool AboutDialog::onGetHelp()
 void AboutDialog::showManualMissing()
 {
     zodiz::BaseDialog dialog;
-    dialog.setObjectName(QStringLiteral("APP_WARNINGDLG"));
-    dialog.setTitle(tr("Hint"));
-    dialog.setDialogFixedSize(350, 220);
-    dialog.titleBar()->setMinButtonShow(false);
-    dialog.titleBar()->setMaxButtonShow(false);
-    dialog.titleBar()->setCloseButtonShow(true);
-    // Only to be acknowledged: Confirm, like every other hint, and no Cancel.
-    dialog.setEnableDefaultConnections(false, false, true, true, false);
-    dialog.setBottomVisible(true);
-    dialog.cancelButton()->hide();
-    dialog.setDefaultText(tr("No user manual found."));
+    dialog.prepareMessage(QStringLiteral("APP_WARNINGDLG"), tr("Hint"), tr("No user manual found."), QSize(350, 220),
+                          true);
     // Over the window the user is working in rather than wherever the
     // desktop puts a dialog without parent.
     if (const QWidget* window = QApplication::activeWindow())

@@ -1,9 +1,13 @@
 #include "app/QtSingleApplication.h"
 
 #include <QCryptographicHash>
+#include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
+
+#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -126,14 +130,9 @@ void QtSingleApplication::startServer()
     if (!m_pServer) {
         m_pServer = new QLocalServer;
         m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
-        // Nothing is exchanged: a later start only needs to see that the
-        // server exists, so a probe is accepted and dropped.
-        connect(m_pServer, &QLocalServer::newConnection, m_pServer, [server = m_pServer]() {
-            while (QLocalSocket* socket = server->nextPendingConnection()) {
-                socket->abort();
-                socket->deleteLater();
-            }
-        });
+        // A later start either only looks whether the server exists (it
+        // connects and drops the connection) or sends one message.
+        connect(m_pServer, &QLocalServer::newConnection, this, &QtSingleApplication::receiveMessages);
     }
     if (m_pServer->isListening())
         return;
@@ -141,6 +140,73 @@ void QtSingleApplication::startServer()
     // left by a crashed one and would block listen().
     QLocalServer::removeServer(m_strServerName);
     m_pServer->listen(m_strServerName);
+}
+
+// A message travels as its length (quint32, big-endian) and its bytes; the
+// first instance confirms it with one byte before it acts on it.
+namespace {
+constexpr char kReceipt = '\x06';
+constexpr quint32 kMaxMessageBytes = 1024 * 1024;
+} // namespace
+
+void QtSingleApplication::receiveMessages()
+{
+    while (QLocalSocket* socket = m_pServer->nextPendingConnection()) {
+        auto buffer = std::make_shared<QByteArray>();
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer]() {
+            buffer->append(socket->readAll());
+            if (buffer->size() < 4)
+                return;
+            QDataStream header(*buffer);
+            quint32 length = 0;
+            header >> length;
+            if (length > kMaxMessageBytes) {
+                socket->abort();
+                return;
+            }
+            if (quint32(buffer->size()) < 4 + length)
+                return;
+            const QByteArray message = buffer->mid(4, int(length));
+            buffer->clear();
+            socket->write(&kReceipt, 1);
+            socket->flush();
+            socket->disconnectFromServer();
+            // Acted on from the event loop: whatever the receiver does (it
+            // may ask the user something) does not hold up the sender.
+            QMetaObject::invokeMethod(
+                this, [this, message]() { emit messageReceived(message); }, Qt::QueuedConnection);
+        });
+    }
+}
+
+bool QtSingleApplication::sendMessage(const QByteArray& message, int timeoutMs)
+{
+    if (m_bFirst || quint32(message.size()) > kMaxMessageBytes)
+        return false;
+    QElapsedTimer timer;
+    timer.start();
+    auto left = [&timer, timeoutMs]() { return int(qMax<qint64>(0, timeoutMs - timer.elapsed())); };
+
+    QLocalSocket socket;
+    socket.connectToServer(m_strServerName);
+    if (!socket.waitForConnected(left()))
+        return false;
+    QByteArray packet;
+    QDataStream out(&packet, QIODevice::WriteOnly);
+    out << quint32(message.size());
+    packet.append(message);
+    socket.write(packet);
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(left()))
+            return false;
+    }
+    while (socket.bytesAvailable() < 1) {
+        if (left() == 0 || !socket.waitForReadyRead(left()))
+            return false;
+    }
+    char receipt = 0;
+    return socket.read(&receipt, 1) == 1 && receipt == kReceipt;
 }
 
 } // namespace SharedTools

@@ -1,5 +1,6 @@
 #pragma once
 #include <QApplication>
+#include <QByteArray>
 #include <QLockFile>
 #include <QString>
 
@@ -15,7 +16,8 @@ namespace SharedTools {
 // owner's process id, so the lock of a process that crashed is recognised as
 // stale and taken over by the next start. The server is the second sign of
 // life: it catches a first instance whose lock file went missing (temp
-// cleaners) and stands in when no lock file can be written at all.
+// cleaners) and stands in when no lock file can be written at all. A later
+// start also hands the first one messages through it (sendMessage).
 class QtSingleApplication : public QApplication
 {
     Q_OBJECT
@@ -41,10 +43,21 @@ public:
     // The part of the guard's names that identifies the id and the user.
     static QString instanceKey(const QString& id);
 
+    // Hands `message` to the first instance, whose messageReceived() then
+    // carries it. True once the first instance has confirmed receipt; false
+    // when none answers within `timeoutMs` (or this is the first one).
+    bool sendMessage(const QByteArray& message, int timeoutMs = 5000);
+
+signals:
+    // A later start sent `message`; emitted from the event loop, never while
+    // the sender still waits for its receipt.
+    void messageReceived(const QByteArray& message);
+
 private:
     bool tryBecomeFirst();
     bool serverAnswers() const;
     void startServer();
+    void receiveMessages();
 
     QString m_strId;
     QString m_strServerName;

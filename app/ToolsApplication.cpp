@@ -12,6 +12,7 @@
 
 #include "ISkinPlugin.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFontInfo>
 #include <QHash>
@@ -58,23 +59,22 @@ ToolsApplication::ProcessStarter& processStarter()
     return starter;
 }
 
-// The program's own messages share their frame: 400 x 256, titled "Hint",
-// close button only in the title bar.
-void prepareStartUpMessage(zodiz::BaseDialog& dialog, const QString& text)
+// The start-up messages are a little larger than the others: 400 x 256.
+void prepareStartUpMessage(zodiz::BaseDialog& dialog, const QString& text, bool acknowledgeOnly)
 {
-    dialog.setObjectName(QStringLiteral("APP_WARNINGDLG"));
-    dialog.setTitle(ToolsApplication::tr("Hint"));
-    dialog.setDialogFixedSize(400, 256);
-    dialog.titleBar()->setMinButtonShow(false);
-    dialog.titleBar()->setMaxButtonShow(false);
-    dialog.titleBar()->setCloseButtonShow(true);
-    dialog.setDefaultText(text);
+    dialog.prepareMessage(QStringLiteral("APP_WARNINGDLG"), ToolsApplication::tr("Hint"), text, QSize(400, 256),
+                          acknowledgeOnly);
 }
 } // namespace
 
 ToolsApplication::ToolsApplication(const QString& id, int& argc, char** argv)
     : SharedTools::QtSingleApplication(id, argc, argv)
 {
+    connect(this, &SharedTools::QtSingleApplication::messageReceived, this, [this](const QByteArray& message) {
+        QStringList files;
+        if (readOpenFilesMessage(message, &files) && !files.isEmpty())
+            emit filesHandedOver(files);
+    });
 }
 
 ToolsApplication::~ToolsApplication() = default;
@@ -87,7 +87,10 @@ bool ToolsApplication::init()
     loadStyle();
     initCodec();
     if (isRunning()) {
-        showAlreadyRunning();
+        // Files go to the copy that runs, which opens them; only without
+        // files, or when it does not take them, is the user told.
+        if (m_filesToOpen.isEmpty() || !handOverFiles())
+            showAlreadyRunning();
         return false;
     }
     return checkScreen();
@@ -233,20 +236,14 @@ bool ToolsApplication::checkScreen()
     }
 
     zodiz::BaseDialog dialog;
-    prepareStartUpMessage(dialog, tr("Display resolution less than 1024*768,are you sure to start the program?"));
-    dialog.setEnableDefaultConnections(false, false, true, true, true);
-    dialog.setBottomVisible(true);
+    prepareStartUpMessage(dialog, tr("Display resolution less than 1024*768,are you sure to start the program?"), false);
     return zodiz::DialogRunner::exec(&dialog) == QDialog::Accepted;
 }
 
 void ToolsApplication::showHint(const QString& text)
 {
     zodiz::BaseDialog dialog;
-    prepareStartUpMessage(dialog, text);
-    // Only to be acknowledged: Confirm, like every other hint, and no Cancel.
-    dialog.setEnableDefaultConnections(false, false, true, true, false);
-    dialog.setBottomVisible(true);
-    dialog.cancelButton()->hide();
+    prepareStartUpMessage(dialog, text, true);
     zodiz::DialogRunner::exec(&dialog);
 }
 
@@ -338,13 +335,70 @@ void ToolsApplication::placeMainWindow(QWidget* window, const QRect& available)
         window->move(0, 0);
 }
 
+namespace {
+const QByteArray kOpenFilesTag = QByteArrayLiteral("velomar-open/1");
+} // namespace
+
+QStringList ToolsApplication::filesFromArguments(const QStringList& arguments, const QString& folder)
+{
+    QStringList files;
+    for (const QString& argument : arguments) {
+        if (argument.isEmpty() || argument.startsWith(QLatin1Char('-')))
+            continue;
+        files << QDir::cleanPath(QDir(folder).absoluteFilePath(argument));
+    }
+    return files;
+}
+
+void ToolsApplication::setFilesToOpen(const QStringList& files)
+{
+    m_filesToOpen = files;
+}
+
+QByteArray ToolsApplication::openFilesMessage(const QStringList& files)
+{
+    QByteArray message;
+    QDataStream out(&message, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << kOpenFilesTag << files;
+    return message;
+}
+
+bool ToolsApplication::readOpenFilesMessage(const QByteArray& message, QStringList* files)
+{
+    QDataStream in(message);
+    in.setVersion(QDataStream::Qt_6_0);
+    QByteArray tag;
+    QStringList list;
+    in >> tag >> list;
+    if (in.status() != QDataStream::Ok || tag != kOpenFilesTag)
+        return false;
+    if (files)
+        *files = list;
+    return true;
+}
+
+bool ToolsApplication::handOverFiles()
+{
+    if (sendMessage(openFilesMessage(m_filesToOpen)))
+        return true;
+    qWarning("[ToolsApplication] the running copy did not take the files");
+    return false;
+}
+
 int ToolsApplication::startUp(int& argc, char** argv, const BeforeLoop& beforeLoop)
 {
-    ToolsApplication app(QStringLiteral("Velomar"), argc, argv);
+    return startUp(QStringLiteral("Velomar"), argc, argv, beforeLoop);
+}
+
+int ToolsApplication::startUp(const QString& id, int& argc, char** argv, const BeforeLoop& beforeLoop)
+{
+    ToolsApplication app(id, argc, argv);
     app.setApplicationName(tr("Velomar"));
     // Lets the desktop match the windows to the menu entry and its icon.
     app.setDesktopFileName(QStringLiteral("com.velomar.Velomar"));
     addLibraryPath(QDir::toNativeSeparators(KestraGUIToolkit::GetPluginPath()));
+    app.setFilesToOpen(filesFromArguments(app.arguments().mid(1), QDir::currentPath()));
 
     if (!app.init()) {
         // No loop runs yet; this only records the request.
@@ -360,6 +414,11 @@ int ToolsApplication::startUp(int& argc, char** argv, const BeforeLoop& beforeLo
         placeMainWindow(mainPage.get(), screen->availableGeometry());
     QObject::connect(mainPage.get(), &VelomarMainPage::signalRestartRequested, &app, [&app]() { app.restart(); });
     mainPage->show();
+    // Files given to a later start arrive here; the ones given to this
+    // start open now, after the offer to restore a plan lost in a crash.
+    QObject::connect(&app, &ToolsApplication::filesHandedOver, mainPage.get(),
+                     &VelomarMainPage::openHandedOverFiles);
+    mainPage->startSession(app.filesToOpen());
     if (beforeLoop)
         beforeLoop(app, mainPage.get());
     const int code = app.exec();

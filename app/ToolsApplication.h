@@ -90,6 +90,28 @@ public:
     // end the loop at once); it gets the main window, or none.
     using BeforeLoop = std::function<void(ToolsApplication& app, QWidget* mainWindow)>;
     static int startUp(int& argc, char** argv, const BeforeLoop& beforeLoop = BeforeLoop());
+    // The same under another application id, so that tests can run a copy
+    // of their own against another one without meeting a real Velomar.
+    static int startUp(const QString& id, int& argc, char** argv, const BeforeLoop& beforeLoop = BeforeLoop());
+
+    // The plans and camera lists named by `arguments` (the command line
+    // without the program), made absolute against `folder`; options (words
+    // starting with '-') are passed over.
+    static QStringList filesFromArguments(const QStringList& arguments, const QString& folder);
+    // What this start opens once its window is up, or, when another copy
+    // already runs, hands to that one instead of saying it is running.
+    void setFilesToOpen(const QStringList& files);
+    QStringList filesToOpen() const { return m_filesToOpen; }
+
+    // How a list of files travels to the copy already running.
+    static QByteArray openFilesMessage(const QStringList& files);
+    // The files of such a message; false for any other message.
+    static bool readOpenFilesMessage(const QByteArray& message, QStringList* files);
+
+signals:
+    // A later start was given these files (absolute paths) and handed them
+    // to this copy.
+    void filesHandedOver(const QStringList& files);
 
 private:
     void loadConfigure();
@@ -100,6 +122,9 @@ private:
     bool checkScreen();
     void showAlreadyRunning();
     static void showHint(const QString& text);
+    bool handOverFiles();
+
+    QStringList m_filesToOpen;
 };
 
 } // namespace apt

@@ -3,6 +3,7 @@
 #include "app/AboutDialog.h"
 #include "app/ConfigureManager.h"
 #include "app/LanaguageManager.h"
+#include "app/PlanSession.h"
 #include "catalogue/UpdateDialog.h"
 #include "engine/Catalogue.h"
 #include "planning/DeviceEditor.h"
@@ -23,7 +24,6 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,10 +34,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// The about popup's right edge lines up with the menu button under the
-// cursor.
-constexpr int kMenuOffsetX = 149;
-
 // Connects by signature for slots the pages keep private. A failure here is
 // a renamed signal or slot, never a run-time condition.
 void connectBySignature(const QObject* sender, const char* signal, const QObject* receiver, const char* method,
@@ -92,6 +88,7 @@ VelomarMainPage::VelomarMainPage(QWidget* parent)
 
     connect(m_pAboutDialog, &AboutDialog::siganlBtn1Clicked, this, &VelomarMainPage::OnMenuHelpClicked);
     connect(m_pAboutDialog, &AboutDialog::siganlBtn2Clicked, this, &VelomarMainPage::OnMenuUpdateClicked);
+    buildPlanMenu();
 
     m_pCover = new zodiz::CoverWidget(this);
     m_pCover->setObjectName(QStringLiteral("CoverWidget"));
@@ -168,15 +165,12 @@ void VelomarMainPage::OnLanguageChosen(int language)
         stored = apt::LanaguageManager::storeLanguage(language);
         if (!stored) {
             zodiz::BaseDialog hint;
-            hint.setObjectName(QStringLiteral("Hint"));
-            hint.setTitle(tr("Language"));
             QString setup = apt::ConfigureManager::instance()->path();
             if (setup.isEmpty())
                 setup = KestraGUIToolkit::GetTargetPathFile(QStringLiteral("Setup.xml"));
-            hint.setDefaultText(tr("The language could not be saved to %1.").arg(QDir::toNativeSeparators(setup)));
-            hint.setDialogFixedSize(400, 220);
-            hint.setEnableDefaultConnections(false, false, true, true, false);
-            hint.cancelButton()->hide();
+            hint.prepareMessage(QStringLiteral("Hint"), tr("Language"),
+                                tr("The language could not be saved to %1.").arg(QDir::toNativeSeparators(setup)),
+                                QSize(400, 220), true);
             hint.move(centredPosition(geometry(), hint.size()));
             zodiz::DialogRunner::exec(&hint);
         }
@@ -266,6 +260,7 @@ void VelomarMainPage::connectPages()
     connect(m_pAboutDialog, &AboutDialog::signalCover, this, &VelomarMainPage::enableCover);
     connect(m_pAboutDialog, &AboutDialog::signalDiscover, this, &VelomarMainPage::disableCover);
     connect(this, &VelomarMainPage::signalGetHelp, m_pAboutDialog, &AboutDialog::onGetHelp);
+    connectPlanSession();
 }
 
 QPoint VelomarMainPage::centredPosition(const QRect& window, const QSize& dialog)
@@ -314,7 +309,11 @@ const ScenceSelector* VelomarMainPage::getScenceSelector() const
 
 void VelomarMainPage::OnBtnSystemMenu()
 {
-    m_pMenu->popup(QCursor::pos() - QPoint(kMenuOffsetX, 0));
+    // Below the menu button, the two right edges in line, so the menu stays
+    // over the window however wide its entries make it.
+    const QPushButton* button = m_pTitle->systemMenuButton();
+    const QPoint corner = button->mapToGlobal(QPoint(button->width(), button->height()));
+    m_pMenu->popup(corner - QPoint(m_pMenu->sizeHint().width(), 0));
 }
 
 void VelomarMainPage::OnMenuHelpClicked()
@@ -380,6 +379,15 @@ void VelomarMainPage::keyPressEvent(QKeyEvent* event)
 
 void VelomarMainPage::closeEvent(QCloseEvent* event)
 {
+    // A plan with changes asks whether to keep them instead; that answer is
+    // the exit confirmation too.
+    if (m_pSession) {
+        m_pSession->settle();
+        if (m_pSession->isModified()) {
+            event->setAccepted(keepOrDropChanges(tr("Save the changes to “%1” before closing?")));
+            return;
+        }
+    }
     setCover(true);
     NM_Velomar::TipDialog dialog;
     dialog.resize(350, 220);

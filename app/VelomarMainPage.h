@@ -5,12 +5,15 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 
 #include <memory>
 
 class AboutDialog;
+class PlanSession;
 namespace engine {
 class Catalogue;
+struct Plan;
 }
 class CapacityCalculation;
 class DataCalculatorPage;
@@ -73,6 +76,42 @@ public slots:
     const DeviceEditor* getDeviceEditor() const;
     const ScenceSelector* getScenceSelector() const;
 
+public:
+    // ---- the plan as a whole (VelomarMainPagePlans.cpp)
+    // The plan as the window shows it.
+    engine::Plan currentPlan() const;
+    // Shows `plan` in place of the one shown: its groups in order, numbered
+    // afresh from 1, its frame standard (without re-targeting the rates it
+    // brings), the calculator's inputs and tab. Tells nobody of a change.
+    void applyPlan(const engine::Plan& plan);
+    PlanSession* planSession() const { return m_pSession; }
+    zodiz::Menu* recentPlansMenu() const { return m_pRecentMenu; }
+    // What start-up does once the window is up: offers to restore a plan a
+    // crash left behind, then opens `files` (plans and camera lists).
+    void startSession(const QStringList& files);
+    // Offers the recovery copy, if there is one; true when it was restored.
+    bool offerRecovery();
+
+public slots:
+    void newPlan();
+    // Asks for a plan file, then opens it.
+    void openPlan();
+    // False when the plan was not saved (cancelled or failed).
+    bool savePlan();
+    bool savePlanAs();
+    void importCameraList();
+    void exportCameraList();
+    // Opens a plan file; a bad file is reported and changes nothing.
+    // False when nothing was opened.
+    bool openPlanFile(const QString& path);
+    // Adds a camera list's groups to the plan, as one change.
+    bool importCameraListFile(const QString& path);
+    // Plans open, camera lists are imported, in the order given.
+    void openFiles(const QStringList& files);
+    // Files a later start of the program handed over: the window comes to
+    // the front and opens them once no dialog of its own is open.
+    void openHandedOverFiles(const QStringList& files);
+
 private slots:
     void OnBtnSystemMenu();
     void OnMenuHelpClicked();
@@ -88,6 +127,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void setupUi();
@@ -115,4 +156,31 @@ private:
     // The shipped data, shared by the pages; they are deleted before it.
     std::unique_ptr<engine::Catalogue> m_catalogue;
     bool m_bCovered = false;
+
+    // ---- the plan as a whole
+    void buildPlanMenu();
+    void connectPlanSession();
+    void showPlanTitle();
+    void fillRecentMenu();
+    void planChanged();
+    // Before the shown plan gives way: asks Save / Don't Save / Cancel when
+    // it has changes. True to go on.
+    bool keepOrDropChanges(const QString& question);
+    // The file to save to, with `suffix` added when the user typed none;
+    // empty when cancelled.
+    QString chooseSaveFile(const QString& caption, const QString& filter, const QString& suffix,
+                           const QString& suggestedName);
+    QString chooseOpenFile(const QString& caption, const QString& filter);
+    bool savePlanTo(const QString& path);
+    // A message about a plan file: what failed (`lead`) and why (`detail`,
+    // e.g. a ReadError's text), in the program's own dialog.
+    void showPlanMessage(const QString& title, const QString& lead, const QString& detail);
+    bool confirmReplace(const QString& path);
+    void openPendingFiles();
+
+    PlanSession* m_pSession = nullptr;
+    zodiz::Menu* m_pRecentMenu = nullptr;
+    bool m_bApplyingPlan = false;
+    QStringList m_pendingFiles;
+    bool m_bPendingScheduled = false;
 };

@@ -75,6 +75,20 @@ void installFirstPaintWatch()
 }
 Q_COREAPP_STARTUP_FUNCTION(installFirstPaintWatch)
 
+// Each probe keeps the program's per-user files (recent plans, the recovery
+// copy of a changed plan) in a folder of its own: the benchmark never
+// changes the user's, and never meets a copy a crash left behind, whose
+// question at start-up would hold the probe up.
+void isolateUserFiles()
+{
+    static QTemporaryDir folder;
+    if (!folder.isValid())
+        return;
+    qputenv("XDG_DATA_HOME", QDir(folder.path()).filePath(QStringLiteral("data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", QDir(folder.path()).filePath(QStringLiteral("config")).toLocal8Bit());
+}
+Q_COREAPP_STARTUP_FUNCTION(isolateUserFiles)
+
 // A hung probe must not hang the benchmark.
 void armWatchdog(int seconds)
 {

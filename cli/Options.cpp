@@ -31,6 +31,21 @@ Arguments::Arguments()
     , m_months(QStringLiteral("months"), tr("Archive period in months of 30 days (0-365)."), QStringLiteral("N"))
     , m_hours(QStringLiteral("hours"), tr("Recording hours a day (0-24, default 24), for both figures."),
               QStringLiteral("H"))
+    , m_diskSize(QStringLiteral("disk-size"),
+                 tr("Storage system: the size of one disk in TB as sold (1-100, default 8)."), QStringLiteral("TB"))
+    , m_bays(QStringLiteral("bays"), tr("Storage system: disk bays per recorder (1-128, default 8)."),
+             QStringLiteral("N"))
+    , m_raid(QStringLiteral("raid"), tr("Storage system: RAID level none, 1, 5 (default), 6 or 10."),
+             QStringLiteral("none|1|5|6|10"))
+    , m_spares(QStringLiteral("spares"), tr("Storage system: hot spares per recorder (0-128, default 0)."),
+               QStringLiteral("N"))
+    , m_recorderMbps(QStringLiteral("recorder-mbps"),
+                     tr("Storage system: a recorder's maximum incoming bandwidth in Mbps (1-100000, default 320)."),
+                     QStringLiteral("M"))
+    , m_clients(QStringLiteral("clients"), tr("Network: clients watching live view at once (1-1000, default 1)."),
+                QStringLiteral("N"))
+    , m_headroom(QStringLiteral("headroom"), tr("Network: headroom kept on the uplink in percent (0-400, default 30)."),
+                 QStringLiteral("P"))
     , m_format(QStringLiteral("format"), tr("Output: table (default), json or csv."), QStringLiteral("table|json|csv"))
     , m_save(QStringLiteral("save"), tr("Also save the plan to this file once everything succeeded."),
              QStringLiteral("PLAN.velomar"))
@@ -41,10 +56,12 @@ Arguments::Arguments()
 {
     m_parser.setApplicationDescription(
         tr("Recommends the bitrates of a camera list or plan and computes its bandwidth, how long a disk holds "
-           "the recordings and the disk an archive period needs."));
+           "the recordings, the disk an archive period needs, the recorders and disks of a storage system and "
+           "the network link."));
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     for (const QCommandLineOption* option :
-         {&m_standard, &m_disk, &m_days, &m_weeks, &m_months, &m_hours, &m_format, &m_save, &m_lang})
+         {&m_standard, &m_disk, &m_days, &m_weeks, &m_months, &m_hours, &m_diskSize, &m_bays, &m_raid, &m_spares,
+         &m_recorderMbps, &m_clients, &m_headroom, &m_format, &m_save, &m_lang})
         m_parser.addOption(*option);
     m_parser.addPositionalArgument(QStringLiteral("INPUT"),
                                    tr("A plan file (.velomar), a camera list (.csv), or - for a camera list on "
@@ -130,6 +147,47 @@ ParseResult Arguments::parse(const QStringList& arguments)
         if (!parseBoundedInt(m_parser.value(m_hours), 0, 24, hours))
             return badValue(m_hours, tr("a whole number of hours from 0 to 24"));
         o.hours = hours;
+    }
+
+    // Each value on its own here; whether they make a storage system that
+    // can work is judged with the plan's own settings, once it is read.
+    struct Bounded
+    {
+        const QCommandLineOption* option;
+        int low;
+        int high;
+        std::optional<int>* out;
+        bool storage;
+    };
+    const Bounded bounded[] = {
+        {&m_diskSize, engine::kMinDiskTB, engine::kMaxDiskTB, &o.diskTB, true},
+        {&m_bays, engine::kMinBays, engine::kMaxBays, &o.bays, true},
+        {&m_spares, 0, engine::kMaxBays, &o.spares, true},
+        {&m_recorderMbps, engine::kMinRecorderMbps, engine::kMaxRecorderMbps, &o.recorderMbps, true},
+        {&m_clients, engine::kMinClients, engine::kMaxClients, &o.clients, false},
+        {&m_headroom, 0, engine::kMaxHeadroomPercent, &o.headroom, false},
+    };
+    for (const Bounded& b : bounded) {
+        if (!m_parser.isSet(*b.option))
+            continue;
+        int value = 0;
+        if (!parseBoundedInt(m_parser.value(*b.option), b.low, b.high, value))
+            return badValue(*b.option, tr("a whole number from %1 to %2").arg(b.low).arg(b.high));
+        *b.out = value;
+    }
+    if (m_parser.isSet(m_raid)) {
+        engine::RaidLevel level = engine::RaidLevel::None;
+        if (!engine::raidFromName(m_parser.value(m_raid), level))
+            return badValue(m_raid, tr("none, 1, 5, 6 or 10"));
+        o.raid = level;
+    }
+    // In the order they were typed, each once with the value that counts.
+    for (const QString& name : m_parser.optionNames()) {
+        for (const QCommandLineOption* option : {&m_diskSize, &m_bays, &m_raid, &m_spares, &m_recorderMbps}) {
+            const QString flag = optionName(*option) + QLatin1Char(' ') + m_parser.value(*option);
+            if (option->names().contains(name) && !o.storageFlags.contains(flag))
+                o.storageFlags << flag;
+        }
     }
 
     if (m_parser.isSet(m_format)) {

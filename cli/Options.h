@@ -34,6 +34,17 @@ struct Options
     std::optional<DiskSize> disk;
     std::optional<ArchivePeriod> period;
     std::optional<int> hours;            // both the recording-time and the archive hours
+    // The storage system; any of these marks it as set. `storageFlags` are
+    // the flags given with their values, for messages ("--raid 5 --bays 2").
+    std::optional<int> diskTB;
+    std::optional<int> bays;
+    std::optional<engine::RaidLevel> raid;
+    std::optional<int> spares;
+    std::optional<int> recorderMbps;
+    QStringList storageFlags;
+    // The network; either marks it as set.
+    std::optional<int> clients;
+    std::optional<int> headroom;
     Format format = Format::Table;
     QString savePath;
     QString languageCode = QStringLiteral("en");
@@ -79,6 +90,13 @@ private:
     QCommandLineOption m_weeks;
     QCommandLineOption m_months;
     QCommandLineOption m_hours;
+    QCommandLineOption m_diskSize;
+    QCommandLineOption m_bays;
+    QCommandLineOption m_raid;
+    QCommandLineOption m_spares;
+    QCommandLineOption m_recorderMbps;
+    QCommandLineOption m_clients;
+    QCommandLineOption m_headroom;
     QCommandLineOption m_format;
     QCommandLineOption m_save;
     QCommandLineOption m_lang;

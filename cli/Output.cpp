@@ -39,6 +39,16 @@ public:
         m_out += Output::number(number).toLatin1();
     }
     void value(int number) { value(double(number)); }
+    void value(bool flag)
+    {
+        separate();
+        m_out += flag ? "true" : "false";
+    }
+    void null()
+    {
+        separate();
+        m_out += "null";
+    }
     void value(qint64 number)
     {
         separate();
@@ -153,13 +163,24 @@ const char* periodName(engine::Period period)
     return "week";
 }
 
+// A need in whole GB, rounded up; 0 for nothing.
+qint64 wholeGigabytes(double gigabytes)
+{
+    if (!(gigabytes > 0) || !std::isfinite(gigabytes) || gigabytes > 9e15)
+        return 0;
+    return static_cast<qint64>(std::ceil(gigabytes));
+}
+
 // The whole need in GB, as the JSON carries it: 0 when the window shows
 // nothing (beyond its limits the figure is cleared).
 qint64 requiredGigabytes(const engine::RequiredDisk& disk)
 {
-    if (!(disk.gigabytes > 0) || !std::isfinite(disk.gigabytes))
-        return 0;
-    return static_cast<qint64>(std::ceil(disk.gigabytes));
+    return wholeGigabytes(disk.gigabytes);
+}
+
+const char* modeName(engine::RecordingMode mode)
+{
+    return mode == engine::RecordingMode::Event ? "event" : "continuous";
 }
 
 // Splits written CSV into its records, a quoted field's line breaks
@@ -200,6 +221,36 @@ QString padded(const QString& text, int width, bool right)
     return right ? fill + text : text + fill;
 }
 
+// Rows in aligned columns, the first row (the headings) underlined.
+QString aligned(const QVector<QStringList>& rows, const QVector<bool>& right)
+{
+    QVector<int> widths(right.size(), 0);
+    for (const QStringList& row : rows) {
+        for (int c = 0; c < row.size() && c < widths.size(); ++c)
+            widths[c] = qMax(widths[c], Output::displayWidth(row.at(c)));
+    }
+    QString out;
+    for (int r = 0; r < rows.size(); ++r) {
+        QString line;
+        for (int c = 0; c < rows.at(r).size() && c < widths.size(); ++c) {
+            if (c > 0)
+                line += QLatin1String("  ");
+            line += padded(rows.at(r).at(c), widths.at(c), right.at(c));
+        }
+        // No trailing blanks from the last column.
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        out += line + QLatin1Char('\n');
+        if (r == 0) {
+            int total = 0;
+            for (int w : widths)
+                total += w;
+            out += QString(total + 2 * (widths.size() - 1), QLatin1Char('-')) + QLatin1Char('\n');
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 QString Output::number(double value)
@@ -209,6 +260,12 @@ QString Output::number(double value)
     if (value == std::trunc(value) && std::fabs(value) < 9007199254740992.0)
         return QString::number(static_cast<qint64>(value));
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString Output::rounded(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return number(std::round(value * scale) / scale);
 }
 
 QString Output::diskText(const engine::CalculatorInputs& inputs)
@@ -251,7 +308,8 @@ QByteArray Output::json(const engine::Plan& plan, const engine::PlanFigures& fig
 
     w.key("groups");
     w.beginArray();
-    for (const engine::PlanGroup& g : plan.groups) {
+    for (int i = 0; i < plan.groups.size(); ++i) {
+        const engine::PlanGroup& g = plan.groups.at(i);
         w.beginObject();
         w.key("name");
         w.value(g.name);
@@ -275,6 +333,32 @@ QByteArray Output::json(const engine::Plan& plan, const engine::PlanFigures& fig
         w.value(g.bitrateTyped ? "typed" : "recommended");
         w.key("usage");
         w.value(usageName(g.usage));
+        // As the plan file holds them: null follows the calculator.
+        const engine::GroupRecording& r = g.recording;
+        w.key("recording");
+        w.beginObject();
+        w.key("mode");
+        w.value(modeName(r.mode));
+        w.key("event_share");
+        w.value(r.eventSharePercent);
+        w.key("hours");
+        if (r.hoursPerDay >= 0)
+            w.value(r.hoursPerDay);
+        else
+            w.null();
+        w.key("retention_days");
+        if (r.retentionDays >= 1)
+            w.value(r.retentionDays);
+        else
+            w.null();
+        w.key("substream_kbps");
+        w.value(qMax(0, r.substreamKbps));
+        w.endObject();
+        const engine::GroupStorage storage = figures.groups.value(i);
+        w.key("gb_per_day");
+        w.value(rounded(storage.gbPerDay, 3).toDouble());
+        w.key("required_gb");
+        w.value(wholeGigabytes(storage.requiredGB));
         w.endObject();
     }
     w.endArray();
@@ -328,11 +412,62 @@ QByteArray Output::json(const engine::Plan& plan, const engine::PlanFigures& fig
     w.value(requiredText(figures.disk));
     w.endObject();
 
+    const engine::StorageSystem& s = plan.storage;
+    const engine::StorageSystemFigures& sf = figures.storage;
+    w.key("storage_system");
+    w.beginObject();
+    w.key("configured");
+    w.value(s.configured);
+    w.key("disk_tb");
+    w.value(s.diskTB);
+    w.key("bays");
+    w.value(s.bays);
+    w.key("raid");
+    w.value(engine::raidName(s.raid));
+    w.key("hot_spares");
+    w.value(s.hotSpares);
+    w.key("recorder_mbps");
+    w.value(s.recorderMbps);
+    if (sf.valid) {
+        w.key("data_disks_per_recorder");
+        w.value(sf.dataDisksPerRecorder);
+        w.key("usable_tb_per_recorder");
+        w.value(sf.usableTBPerRecorder);
+        w.key("usable_tib_per_recorder");
+        w.value(rounded(sf.usableTiBPerRecorder, 2).toDouble());
+        w.key("recorders");
+        w.value(sf.recorders);
+        w.key("disks");
+        w.value(sf.disks);
+    } else {
+        w.key("problem");
+        w.value(engine::storageProblemText(sf.problemKind, false));
+    }
+    w.endObject();
+
+    const engine::NetworkInputs& n = plan.network;
+    const engine::NetworkFigures& nf = figures.network;
+    w.key("network");
+    w.beginObject();
+    w.key("configured");
+    w.value(n.configured);
+    w.key("clients");
+    w.value(n.clients);
+    w.key("headroom_percent");
+    w.value(n.headroomPercent);
+    w.key("uplink_mbps");
+    w.value(rounded(nf.uplinkMbps, 3).toDouble());
+    w.key("link");
+    w.value(engine::linkName(nf.link));
+    w.key("utilisation_percent");
+    w.value(rounded(nf.utilisationPercent, 1).toDouble());
+    w.endObject();
+
     w.endObject();
     return w.result();
 }
 
-QByteArray Output::csv(const engine::Plan& plan)
+QByteArray Output::csv(const engine::Plan& plan, const engine::PlanFigures& figures)
 {
     const QVector<QByteArray> records = csvRecords(engine::writeCameraList(plan.groups));
     QByteArray out;
@@ -345,10 +480,13 @@ QByteArray Output::csv(const engine::Plan& plan)
         if (endsLine)
             record.chop(record.endsWith("\r\n") ? 2 : 1);
         if (i == header) {
-            record += ",total_kbps";
+            record += ",total_kbps,gb_per_day,required_gb";
         } else if (i > header && header >= 0) {
-            const engine::PlanGroup& g = plan.groups.at(i - header - 1);
-            record += ',' + number(g.count * g.bitrateKbps).toLatin1();
+            const int index = i - header - 1;
+            const engine::PlanGroup& g = plan.groups.at(index);
+            const engine::GroupStorage storage = figures.groups.value(index);
+            record += ',' + number(g.count * g.bitrateKbps).toLatin1() + ','
+                + rounded(storage.gbPerDay, 3).toLatin1() + ',' + QByteArray::number(wholeGigabytes(storage.requiredGB));
         }
         out += record + '\n';
     }
@@ -396,33 +534,10 @@ QString Output::table(const engine::Plan& plan, const engine::PlanFigures& figur
                      cell(g.resolution), cell(g.scene.isEmpty() ? g.frameRate : g.scene),
                      complexityText(g.complexity), bitrate, usageText(g.usage), number(g.count * g.bitrateKbps)});
     }
-    QVector<int> widths(headings.size(), 0);
-    for (const QStringList& row : rows) {
-        for (int c = 0; c < row.size(); ++c)
-            widths[c] = qMax(widths[c], displayWidth(row.at(c)));
-    }
-
     QString out;
     out += (plan.standard == engine::FrameStandard::Ntsc ? tr("Channel groups (NTSC)") : tr("Channel groups (PAL)"))
          + QLatin1Char('\n');
-    for (int r = 0; r < rows.size(); ++r) {
-        QString line;
-        for (int c = 0; c < rows.at(r).size(); ++c) {
-            if (c > 0)
-                line += QLatin1String("  ");
-            line += padded(rows.at(r).at(c), widths.at(c), right.at(c));
-        }
-        // No trailing blanks from the last column.
-        while (line.endsWith(QLatin1Char(' ')))
-            line.chop(1);
-        out += line + QLatin1Char('\n');
-        if (r == 0) {
-            int total = 0;
-            for (int w : widths)
-                total += w;
-            out += QString(total + 2 * (widths.size() - 1), QLatin1Char('-')) + QLatin1Char('\n');
-        }
-    }
+    out += aligned(rows, right);
     bool anyTyped = false;
     for (const engine::PlanGroup& g : plan.groups)
         anyTyped = anyTyped || g.bitrateTyped;
@@ -444,7 +559,44 @@ QString Output::table(const engine::Plan& plan, const engine::PlanFigures& figur
         period = tr("%n month(s)", nullptr, in.archivePeriods);
         break;
     }
-    const QVector<QPair<QString, QString>> figuresRows = {
+    // What each group stores, with the disk-space figure's hours and period.
+    QVector<QStringList> storageRows;
+    storageRows.append({tr("#"), tr("Name"), tr("Recording"), tr("Hours a day"), tr("Days kept"),
+                        tr("Sub-stream kbps"), tr("GB a day"), tr("Required GB")});
+    bool anyOwn = false;
+    for (int i = 0; i < plan.groups.size(); ++i) {
+        const engine::PlanGroup& g = plan.groups.at(i);
+        const engine::GroupRecording& r = g.recording;
+        const engine::GroupStorage storage = figures.groups.value(i);
+        const QString substream = r.substreamKbps > 0 ? QString::number(r.substreamKbps) : QStringLiteral("-");
+        if (g.usage == engine::Usage::LiveView) {
+            storageRows.append({QString::number(i + 1), cell(g.name), tr("live view only"), QStringLiteral("-"),
+                                QStringLiteral("-"), substream, QStringLiteral("-"), QStringLiteral("-")});
+            continue;
+        }
+        QString hours = QString::number(storage.hoursPerDay);
+        QString days = QString::number(storage.retentionDays);
+        if (r.hoursPerDay >= 0) {
+            hours += QLatin1Char('*');
+            anyOwn = true;
+        }
+        if (r.retentionDays >= 1) {
+            days += QLatin1Char('*');
+            anyOwn = true;
+        }
+        storageRows.append({QString::number(i + 1), cell(g.name),
+                            r.mode == engine::RecordingMode::Event ? tr("event, %1 %").arg(r.eventSharePercent)
+                                                                   : tr("continuous"),
+                            hours, days, substream, QString::number(storage.gbPerDay, 'f', 2),
+                            QString::number(wholeGigabytes(storage.requiredGB))});
+    }
+    out += QLatin1Char('\n') + tr("Storage per group for %1 at %2 h a day").arg(period).arg(in.archiveHoursPerDay)
+         + QLatin1Char('\n');
+    out += aligned(storageRows, {true, false, false, true, true, true, true, true});
+    if (anyOwn)
+        out += tr("* the group's own setting; the others follow the calculator") + QLatin1Char('\n');
+
+    QVector<QPair<QString, QString>> figuresRows = {
         {tr("Channels (live view)"), tr("%1 (IPC %2, DVR %3)").arg(t.channelCount).arg(t.ipcCount).arg(t.dvrCount)},
         {tr("Recording bandwidth"), number(t.recordingKbps) + QStringLiteral(" kbps")},
         {tr("Live-view bandwidth"), liveViewText(figures.liveView)},
@@ -454,6 +606,56 @@ QString Output::table(const engine::Plan& plan, const engine::PlanFigures& figur
                   tr("%n week(s)", nullptr, figures.time.weeks), tr("%n month(s)", nullptr, figures.time.months))},
         {tr("Disk for %1 at %2 h a day").arg(period).arg(in.archiveHoursPerDay), requiredText(figures.disk)},
     };
+    // The storage system and the network only once they were set, as on the
+    // report.
+    const engine::StorageSystem& system = plan.storage;
+    if (system.configured) {
+        const engine::StorageSystemFigures& sf = figures.storage;
+        const QString raid = system.raid == engine::RaidLevel::None ? tr("no RAID")
+                                                                    : tr("RAID %1").arg(engine::raidName(system.raid));
+        figuresRows.append({tr("Storage system"),
+                            tr("%1 TB disks, %2 bays, %3, %n hot spare(s), %4 Mbps a recorder", nullptr,
+                               system.hotSpares)
+                                .arg(system.diskTB)
+                                .arg(system.bays)
+                                .arg(raid)
+                                .arg(system.recorderMbps)});
+        if (sf.valid) {
+            figuresRows.append({tr("Each recorder"),
+                                tr("%n data disk(s), %1 TB (%2 TiB) usable", nullptr, sf.dataDisksPerRecorder)
+                                    .arg(number(sf.usableTBPerRecorder))
+                                    .arg(QString::number(sf.usableTiBPerRecorder, 'f', 2))});
+            figuresRows.append(
+                {tr("Recorders"), tr("%1, with %n disk(s) in all", nullptr, sf.disks).arg(sf.recorders)});
+        } else {
+            figuresRows.append({tr("Recorders"), sf.problem});
+        }
+    }
+    if (plan.network.configured) {
+        const engine::NetworkFigures& nf = figures.network;
+        figuresRows.append({tr("Network uplink"),
+                            tr("%1 Mbps for %n live-view client(s) with %2 % headroom", nullptr, plan.network.clients)
+                                .arg(QString::number(nf.uplinkMbps, 'f', 2))
+                                .arg(plan.network.headroomPercent)});
+        QString link;
+        switch (nf.link) {
+        case engine::LinkClass::Mbps100:
+            link = tr("100 Mbit/s");
+            break;
+        case engine::LinkClass::Gbps1:
+            link = tr("1 Gbit/s");
+            break;
+        case engine::LinkClass::Gbps10:
+            link = tr("10 Gbit/s");
+            break;
+        case engine::LinkClass::Beyond10Gbps:
+            link = tr("more than 10 Gbit/s");
+            break;
+        }
+        if (nf.link != engine::LinkClass::Beyond10Gbps)
+            link = tr("%1, %2 % used").arg(link, QString::number(nf.utilisationPercent, 'f', 1));
+        figuresRows.append({tr("Network link"), link});
+    }
     int labelWidth = 0;
     for (const auto& row : figuresRows)
         labelWidth = qMax(labelWidth, displayWidth(row.first));

@@ -14,13 +14,14 @@ class Output
 {
     Q_DECLARE_TR_FUNCTIONS(cli::Output)
 public:
-    // One JSON object: groups, totals, time, disk. Keys and values stay in
-    // English whatever the language, for scripts.
+    // One JSON object: groups, totals, time, disk, storage system, network.
+    // Keys and values stay in English whatever the language, for scripts.
     static QByteArray json(const engine::Plan& plan, const engine::PlanFigures& figures);
     // Aligned columns for a terminal, in the language of the messages.
     static QString table(const engine::Plan& plan, const engine::PlanFigures& figures);
-    // The camera-list columns plus each group's total_kbps.
-    static QByteArray csv(const engine::Plan& plan);
+    // The camera-list columns plus each group's total_kbps, gb_per_day and
+    // required_gb.
+    static QByteArray csv(const engine::Plan& plan, const engine::PlanFigures& figures);
 
     // The texts the window shows and the JSON carries.
     static QString diskText(const engine::CalculatorInputs& inputs);          // "4TB"
@@ -28,6 +29,8 @@ public:
     static QString liveViewText(const engine::RateFigure& figure);            // "12.5 Mbps"
     // A figure as a JSON number: whole values without a decimal point.
     static QString number(double value);
+    // `value` rounded to `decimals` places, then as number().
+    static QString rounded(double value, int decimals);
     // Columns a text takes on a terminal: East Asian wide characters two,
     // combining marks none.
     static int displayWidth(const QString& text);

@@ -202,6 +202,21 @@ void Calc::applyFlags()
         in.timeHoursPerDay = *m_options.hours;
         in.archiveHoursPerDay = *m_options.hours;
     }
+
+    engine::StorageSystem& storage = m_plan.storage;
+    if (!m_options.storageFlags.isEmpty())
+        storage.configured = true;
+    storage.diskTB = m_options.diskTB.value_or(storage.diskTB);
+    storage.bays = m_options.bays.value_or(storage.bays);
+    storage.raid = m_options.raid.value_or(storage.raid);
+    storage.hotSpares = m_options.spares.value_or(storage.hotSpares);
+    storage.recorderMbps = m_options.recorderMbps.value_or(storage.recorderMbps);
+
+    engine::NetworkInputs& network = m_plan.network;
+    if (m_options.clients || m_options.headroom)
+        network.configured = true;
+    network.clients = m_options.clients.value_or(network.clients);
+    network.headroomPercent = m_options.headroom.value_or(network.headroomPercent);
 }
 
 int Calc::run()
@@ -223,13 +238,21 @@ int Calc::run()
     }
 
     const engine::PlanFigures figures = engine::computeFigures(m_plan);
+    // A storage system the flags make impossible is a mistake in what was
+    // typed; one a plan holds as saved is shown with its reason, as the
+    // window shows it.
+    if (!m_options.storageFlags.isEmpty() && !figures.storage.valid) {
+        fail(programPrefix() + m_options.storageFlags.join(QLatin1Char(' ')) + QStringLiteral(": ")
+             + figures.storage.problem);
+        return 1;
+    }
     QByteArray output;
     switch (m_options.format) {
     case Format::Json:
         output = Output::json(m_plan, figures);
         break;
     case Format::Csv:
-        output = Output::csv(m_plan);
+        output = Output::csv(m_plan, figures);
         break;
     case Format::Table:
         output = Output::table(m_plan, figures).toUtf8();

@@ -33,13 +33,10 @@ BitrateContext::BitrateContext()
     if (QFileInfo::exists(dvrSource))
         BitrateConfigReader::convertDvrList(dvrSource,
                                             KestraGUIToolkit::DataFileForWriting(QStringLiteral("DVRBitrateConfig.xml")));
-    m_pTable = new BitrateTable;
+    m_pTable = std::make_unique<BitrateTable>();
 }
 
-BitrateContext::~BitrateContext()
-{
-    delete m_pTable;
-}
+BitrateContext::~BitrateContext() = default;
 
 int BitrateContext::frameStandard() const { return m_iFrameStandard; }
 
@@ -57,7 +54,7 @@ void BitrateContext::setEncoding(const QString& encoding)
     m_pTable->setEncoding(encoding);
 }
 
-BitrateTable* BitrateContext::table() const { return m_pTable; }
+BitrateTable* BitrateContext::table() const { return m_pTable.get(); }
 
 double BitrateContext::recordHours(double diskGB, double totalKbps) const
 {

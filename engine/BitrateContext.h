@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <memory>
+
 class BitrateTable;
 
 // Storage formulas, with the total bitrate in kbps.
@@ -32,5 +34,5 @@ public:
 private:
     int m_iFrameStandard = 0;
     QString m_strEncoding = QStringLiteral("H.264");
-    BitrateTable* m_pTable = nullptr;
+    std::unique_ptr<BitrateTable> m_pTable;
 };

@@ -16,11 +16,28 @@ namespace engine {
 
 namespace {
 
-enum Column { Name, Count, Type, Encoding, Resolution, Fps, ComplexityColumn, Bitrate, UsageColumn, ColumnCount };
+enum Column {
+    Name,
+    Count,
+    Type,
+    Encoding,
+    Resolution,
+    Fps,
+    ComplexityColumn,
+    Bitrate,
+    UsageColumn,
+    RecordingColumn,
+    EventShare,
+    Hours,
+    Retention,
+    Substream,
+    ColumnCount
+};
 
 // The header names, also the order an export writes.
-const char* const kColumnNames[ColumnCount] = {"name",       "count", "type",         "encoding", "resolution",
-                                               "fps",        "complexity", "bitrate_kbps", "usage"};
+const char* const kColumnNames[ColumnCount] = {
+    "name",         "count",     "type",        "encoding", "resolution",     "fps",           "complexity",
+    "bitrate_kbps", "usage",     "recording",   "event_share", "hours", "retention_days", "substream_kbps"};
 
 constexpr int kMinCount = 1;
 constexpr int kMaxCount = 1024;
@@ -434,6 +451,12 @@ private:
 
     bool readHeader(const Record& record);
     bool readRow(const Record& record, PlanGroup& group);
+    bool readRecording(const Record& record, GroupRecording& recording);
+    // An optional whole number in low..high; `out` stays as it is for an
+    // empty cell. `notWhole` and `outOfRange` are the messages, with the
+    // cell as %1 (and the range as %2, %3).
+    bool readWhole(const Record& record, int column, int low, int high, const QString& notWhole,
+                   const QString& outOfRange, int& out);
     // A cell of the row: trimmed, the formula guard taken off; empty when the
     // column is not in the header or the row is short.
     QString cell(const Record& record, int column) const;
@@ -720,9 +743,67 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
         group.bitrateTyped = true;
     }
 
+    if (!readRecording(record, group.recording))
+        return false;
+
     group.scene.clear();
     group.remark.clear();
     return true;
+}
+
+bool ListReader::readWhole(const Record& record, int column, int low, int high, const QString& notWhole,
+                           const QString& outOfRange, int& out)
+{
+    const QString text = cell(record, column);
+    if (text.isEmpty())
+        return true;
+    int value = 0;
+    bool tooLarge = false;
+    if (!parseWholeNumber(text, value, tooLarge))
+        return fail(cellLine(record, column), columnName(column), notWhole.arg(text));
+    if (tooLarge || value < low || value > high)
+        return fail(cellLine(record, column), columnName(column), outOfRange.arg(text).arg(low).arg(high));
+    out = value;
+    return true;
+}
+
+bool ListReader::readRecording(const Record& record, GroupRecording& r)
+{
+    r = GroupRecording();
+    const QString mode = cell(record, RecordingColumn).toLower();
+    if (mode.isEmpty() || mode == QLatin1String("continuous"))
+        r.mode = RecordingMode::Continuous;
+    else if (mode == QLatin1String("event"))
+        r.mode = RecordingMode::Event;
+    else
+        return fail(cellLine(record, RecordingColumn), columnName(RecordingColumn),
+                    QCoreApplication::translate("engine::CameraList",
+                                                "unknown recording '%1'; use continuous or event")
+                        .arg(cell(record, RecordingColumn)));
+
+    // A share on a continuous row would be silently meaningless: the row
+    // surely meant to record on events.
+    if (r.mode != RecordingMode::Event && !cell(record, EventShare).isEmpty())
+        return fail(cellLine(record, EventShare), columnName(EventShare),
+                    QCoreApplication::translate("engine::CameraList",
+                                                "a share of the time is only for event recording; set recording "
+                                                "to event or leave event_share empty"));
+    return readWhole(record, EventShare, kMinEventSharePercent, kMaxEventSharePercent,
+                     QCoreApplication::translate("engine::CameraList", "'%1' is not a whole number of percent"),
+                     QCoreApplication::translate("engine::CameraList", "%1 % is out of range; use %2 to %3"),
+                     r.eventSharePercent)
+        && readWhole(record, Hours, 0, kMaxRecordingHours,
+                     QCoreApplication::translate("engine::CameraList", "'%1' is not a whole number of hours"),
+                     QCoreApplication::translate("engine::CameraList", "%1 hours a day is out of range; use %2 to %3"),
+                     r.hoursPerDay)
+        && readWhole(record, Retention, kMinRetentionDays, kMaxRetentionDays,
+                     QCoreApplication::translate("engine::CameraList", "'%1' is not a whole number of days"),
+                     QCoreApplication::translate("engine::CameraList", "%1 days is out of range; use %2 to %3"),
+                     r.retentionDays)
+        && readWhole(record, Substream, kMinSubstreamKbps, kMaxSubstreamKbps,
+                     QCoreApplication::translate("engine::CameraList", "'%1' is not a whole number of kbps"),
+                     QCoreApplication::translate("engine::CameraList", "%1 kbps is out of range; use %2 to %3"),
+                     r.substreamKbps);
 }
 
 CameraListResult ListReader::read(const QByteArray& input)
@@ -898,7 +979,7 @@ QByteArray writeCameraList(const QVector<PlanGroup>& groups)
         // A recommended rate is left for the reading side to recommend again;
         // a scene group's rate has no frame rate to be recommended from.
         const bool writeRate = group.bitrateTyped || group.frameRate.isEmpty();
-        const QStringList cells = {
+        QStringList cells = {
             textCell(group.name),
             QString::number(group.count),
             textCell(group.type),
@@ -909,6 +990,18 @@ QByteArray writeCameraList(const QVector<PlanGroup>& groups)
             writeRate ? numberCell(group.bitrateKbps) : QString(),
             usageName(group.usage),
         };
+        // The recording columns stay empty where the group keeps the default,
+        // as a list typed by hand leaves them; a continuous group's share
+        // has no meaning and is not written.
+        const GroupRecording& r = group.recording;
+        const bool event = r.mode == RecordingMode::Event;
+        const GroupRecording defaults;
+        cells << (event ? QStringLiteral("event") : QString())
+              << (event && r.eventSharePercent != defaults.eventSharePercent ? QString::number(r.eventSharePercent)
+                                                                             : QString())
+              << (r.hoursPerDay >= 0 ? QString::number(r.hoursPerDay) : QString())
+              << (r.retentionDays >= 1 ? QString::number(r.retentionDays) : QString())
+              << (r.substreamKbps > 0 ? QString::number(r.substreamKbps) : QString());
         text += cells.join(QLatin1Char(',')) + QLatin1Char('\n');
     }
     return text.toUtf8();

@@ -6,8 +6,8 @@
 DeviceInfoManager::DeviceInfoManager(QObject* parent)
     : QObject(parent)
 {
-    m_pReader = new BitrateConfigReader;
-    m_pTable = new BitrateTable;
+    m_pReader = std::make_unique<BitrateConfigReader>();
+    m_pTable = std::make_unique<BitrateTable>();
     m_iNextNumber = 1;
 
     m_deviceTypeNames << tr("IPC") << tr("DVR");
@@ -26,11 +26,7 @@ DeviceInfoManager::DeviceInfoManager(QObject* parent)
     }
 }
 
-DeviceInfoManager::~DeviceInfoManager()
-{
-    delete m_pTable;
-    delete m_pReader;
-}
+DeviceInfoManager::~DeviceInfoManager() = default;
 
 QStringList DeviceInfoManager::getDeviceTypeNames() const
 {

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
 class BitrateConfigReader;
 class BitrateTable;
 
@@ -36,12 +38,12 @@ public:
     void releaseChannelGroupNumber(int number);                         // 0 releases all
     int nextChannelGroupNumber() const;
 
-    BitrateTable* table() const { return m_pTable; }
-    BitrateConfigReader* reader() const { return m_pReader; }
+    BitrateTable* table() const { return m_pTable.get(); }
+    BitrateConfigReader* reader() const { return m_pReader.get(); }
 
 private:
-    BitrateTable* m_pTable = nullptr;
-    BitrateConfigReader* m_pReader = nullptr;
+    std::unique_ptr<BitrateTable> m_pTable;
+    std::unique_ptr<BitrateConfigReader> m_pReader;
     QStringList m_deviceTypeNames;
     QVector<QStringList> m_resolutions;
     QStringList m_sceneNames;

@@ -142,28 +142,25 @@ RequiredDisk requiredDisk(int periods, Period unit, int hoursPerDay, double tota
     return r;
 }
 
-bool hasGroupRecordingSettings(const QVector<PlanGroup>& groups)
+namespace {
+
+bool records(const PlanGroup& g)
 {
-    // A sub-stream changes live view only, never what is stored.
-    for (const PlanGroup& g : groups) {
-        const GroupRecording& r = g.recording;
-        if (r.mode != RecordingMode::Continuous || r.hoursPerDay >= 0 || r.retentionDays >= 1)
-            return true;
-    }
-    return false;
+    return g.usage == Usage::Recording || g.usage == Usage::Both;
 }
 
-RecordingTime recordingTimeFor(const QVector<PlanGroup>& groups, double diskGB, int hoursPerDay)
+// The archive period a group that keeps no days of its own follows: the
+// calculator's whole period, also beyond the 3650 days a group may set.
+int followedRetentionDays(const CalculatorInputs& in)
 {
-    if (!hasGroupRecordingSettings(groups))
-        return recordingTime(diskGB, hoursPerDay, computeTotals(groups).recordingKbps);
-    double gbPerDay = 0.0;
-    for (const PlanGroup& g : groups)
-        gbPerDay += groupStorage(g, hoursPerDay, 1).gbPerDay;
+    return int(qBound(qint64(0), in.archiveDays(), qint64(INT_MAX)));
+}
+
+RecordingTime timeFromDays(double days)
+{
     RecordingTime r;
-    if (!(gbPerDay > 1e-12))
-        return r;
-    const double days = diskGB / gbPerDay;
+    // As recordingTime(): tested on the fractional count, so that nothing
+    // out of range is ever converted.
     if (!(days < 3651.0) || !(days > -1.0))
         return r;
     r.shown = true;
@@ -173,16 +170,10 @@ RecordingTime recordingTimeFor(const QVector<PlanGroup>& groups, double diskGB, 
     return r;
 }
 
-RequiredDisk requiredDiskFor(const QVector<PlanGroup>& groups, const CalculatorInputs& in)
+// The calculator's display rule for a need in GB: whole GB rounded up up to
+// 1000 GB, then whole TB rounded up; nothing beyond 50000 TB.
+RequiredDisk shownDisk(double gigabytes)
 {
-    if (!hasGroupRecordingSettings(groups))
-        return requiredDisk(in.archivePeriods, in.archiveUnit, in.archiveHoursPerDay,
-                            computeTotals(groups).recordingKbps);
-    // The calculator's period as days, clamped like every retention.
-    const int days = int(qBound(qint64(0), in.archiveDays(), qint64(3650)));
-    double gigabytes = 0.0;
-    for (const PlanGroup& g : groups)
-        gigabytes += groupStorage(g, in.archiveHoursPerDay, days).requiredGB;
     RequiredDisk r;
     r.gigabytes = gigabytes;
     const double whole = std::ceil(gigabytes);
@@ -198,6 +189,63 @@ RequiredDisk requiredDiskFor(const QVector<PlanGroup>& groups, const CalculatorI
     return r;
 }
 
+} // namespace
+
+bool hasGroupRecordingSettings(const QVector<PlanGroup>& groups)
+{
+    // A sub-stream changes live view only, never what is stored, and a group
+    // that only shows live view stores nothing whatever it is set to.
+    for (const PlanGroup& g : groups) {
+        const GroupRecording& r = g.recording;
+        if (records(g) && (r.mode != RecordingMode::Continuous || r.hoursPerDay >= 0 || r.retentionDays >= 1))
+            return true;
+    }
+    return false;
+}
+
+double dailyStorageGB(const QVector<PlanGroup>& groups, int hoursPerDay)
+{
+    double gbPerDay = 0.0;
+    for (const PlanGroup& g : groups)
+        gbPerDay += groupStorage(g, hoursPerDay, 1).gbPerDay;
+    return gbPerDay;
+}
+
+RecordingTime recordingTimeFor(const QVector<PlanGroup>& groups, double diskGB, int hoursPerDay)
+{
+    if (!hasGroupRecordingSettings(groups))
+        return recordingTime(diskGB, hoursPerDay, computeTotals(groups).recordingKbps);
+    const double gbPerDay = dailyStorageGB(groups, hoursPerDay);
+    if (!(gbPerDay > 1e-12))
+        return RecordingTime();
+    return timeFromDays(diskGB / gbPerDay);
+}
+
+double requiredGigabytesFor(const QVector<PlanGroup>& groups, const CalculatorInputs& in)
+{
+    if (!hasGroupRecordingSettings(groups)) {
+        const double kbps = computeTotals(groups).recordingKbps;
+        const qint64 hours = periodHours(in.archivePeriods, in.archiveUnit, in.archiveHoursPerDay);
+        // The calculator's own formula wherever it can be used, to the bit.
+        if (hours <= INT_MAX && hours >= INT_MIN)
+            return diskGBForHours(static_cast<int>(hours), kbps);
+        return double(hours) * kbps * kStorageGBPerKbpsHour;
+    }
+    const int days = followedRetentionDays(in);
+    double gigabytes = 0.0;
+    for (const PlanGroup& g : groups)
+        gigabytes += groupStorage(g, in.archiveHoursPerDay, days).requiredGB;
+    return gigabytes;
+}
+
+RequiredDisk requiredDiskFor(const QVector<PlanGroup>& groups, const CalculatorInputs& in)
+{
+    if (!hasGroupRecordingSettings(groups))
+        return requiredDisk(in.archivePeriods, in.archiveUnit, in.archiveHoursPerDay,
+                            computeTotals(groups).recordingKbps);
+    return shownDisk(requiredGigabytesFor(groups, in));
+}
+
 PlanFigures computeFigures(const Plan& plan)
 {
     PlanFigures f;
@@ -206,11 +254,14 @@ PlanFigures computeFigures(const Plan& plan)
     const CalculatorInputs& in = plan.calculator;
     f.time = recordingTimeFor(plan.groups, in.diskGigabytes(), in.timeHoursPerDay);
     f.disk = requiredDiskFor(plan.groups, in);
-    const int days = int(qBound(qint64(0), in.archiveDays(), qint64(3650)));
+    const int days = followedRetentionDays(in);
     f.groups.reserve(plan.groups.size());
     for (const PlanGroup& g : plan.groups)
         f.groups.append(groupStorage(g, in.archiveHoursPerDay, days));
-    f.storage = storageSystemFigures(plan.storage, f.disk.gigabytes / 1000.0, f.totals.recordingKbps / 1024.0);
+    // Sized for the whole need, also where the calculator's figure shows
+    // nothing because it lies beyond 50000 TB.
+    f.storage = storageSystemFigures(plan.storage, requiredGigabytesFor(plan.groups, in) / 1000.0,
+                                     f.totals.recordingKbps / 1024.0);
     f.network = networkFigures(plan.network, f.totals.recordingKbps, f.totals.liveViewKbps);
     return f;
 }

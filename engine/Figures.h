@@ -71,7 +71,13 @@ RequiredDisk requiredDisk(int periods, Period unit, int hoursPerDay, double tota
 // over the recording total.
 RecordingTime recordingTimeFor(const QVector<PlanGroup>& groups, double diskGB, int hoursPerDay);
 RequiredDisk requiredDiskFor(const QVector<PlanGroup>& groups, const CalculatorInputs& inputs);
-// Whether any group records differently from the calculator's settings.
+// The need behind requiredDiskFor() in GB, unrounded and also beyond the
+// limits where that figure shows nothing.
+double requiredGigabytesFor(const QVector<PlanGroup>& groups, const CalculatorInputs& inputs);
+// GB the groups store a day, each with its own hours or `hoursPerDay`.
+double dailyStorageGB(const QVector<PlanGroup>& groups, int hoursPerDay);
+// Whether any recording group records differently from the calculator's
+// settings (a sub-stream does not count: it changes live view only).
 bool hasGroupRecordingSettings(const QVector<PlanGroup>& groups);
 
 // Every figure of a plan at once.
@@ -82,7 +88,7 @@ struct PlanFigures
     RecordingTime time;
     RequiredDisk disk;
     QVector<GroupStorage> groups;       // per group, with the disk-space tab's hours and period
-    StorageSystemFigures storage;       // for the required capacity and the recording bandwidth
+    StorageSystemFigures storage;       // for the required capacity (unrounded) and the recording bandwidth
     NetworkFigures network;
 };
 PlanFigures computeFigures(const Plan& plan);

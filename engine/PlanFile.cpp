@@ -46,6 +46,11 @@ const Choice<Period> kPeriods[] = {{"day", Period::Day}, {"week", Period::Week},
 const Choice<CalculatorTab> kTabs[] = {{"recording_time", CalculatorTab::RecordingTime},
                                        {"disk_space", CalculatorTab::DiskSpace},
                                        {"bandwidth", CalculatorTab::Bandwidth}};
+const Choice<RecordingMode> kRecordingModes[] = {{"continuous", RecordingMode::Continuous},
+                                                  {"event", RecordingMode::Event}};
+const Choice<RaidLevel> kRaidLevels[] = {
+    {"none", RaidLevel::None}, {"1", RaidLevel::Raid1}, {"5", RaidLevel::Raid5}, {"6", RaidLevel::Raid6},
+    {"10", RaidLevel::Raid10}};
 // The group's type is kept as text in the plan; only these two are devices.
 const char* const kDeviceTypes[] = {"IPC", "DVR"};
 
@@ -162,6 +167,40 @@ public:
         return true;
     }
 
+    // A whole number, or null (or no key) for `follow`: a group's own hours
+    // and days, which otherwise follow the calculator.
+    bool wholeOrFollow(const QJsonObject& in, const QString& prefix, const char* key, int min, int max, int follow,
+                       int& out)
+    {
+        const QJsonValue value = in.value(QLatin1String(key));
+        const QString field = path(prefix, key);
+        if (value.isUndefined() || value.isNull()) {
+            out = follow;
+            return true;
+        }
+        const double d = value.toDouble();
+        if (!value.isDouble() || !(d >= min && d <= max) || std::floor(d) != d)
+            return fail(field, QCoreApplication::translate("engine::PlanFile",
+                                                           "%1 must be a whole number from %2 to %3, or null to "
+                                                           "follow the calculator, not %4")
+                                   .arg(field, QString::number(min), QString::number(max), describe(value)));
+        out = int(d);
+        return true;
+    }
+
+    bool boolean(const QJsonObject& in, const QString& prefix, const char* key, bool& out)
+    {
+        const QJsonValue value = in.value(QLatin1String(key));
+        const QString field = path(prefix, key);
+        if (value.isUndefined())
+            return true;
+        if (!value.isBool())
+            return fail(field, QCoreApplication::translate("engine::PlanFile", "%1 must be true or false, not %2")
+                                   .arg(field, describe(value)));
+        out = value.toBool();
+        return true;
+    }
+
     bool real(const QJsonObject& in, const QString& prefix, const char* key, double min, double max, double& out)
     {
         const QJsonValue value = in.value(QLatin1String(key));
@@ -248,7 +287,55 @@ public:
             && choice(in, prefix, "complexity", kComplexities, group.complexity)
             && real(in, prefix, "bitrate_kbps", 0.0, kMaxBitrate, group.bitrateKbps)
             && choice(in, prefix, "bitrate_source", kBitrateSources, group.bitrateTyped)
-            && choice(in, prefix, "usage", kUsages, group.usage) && text(in, prefix, "remark", false, group.remark);
+            && choice(in, prefix, "usage", kUsages, group.usage) && text(in, prefix, "remark", false, group.remark)
+            && recording(in, prefix, group.recording);
+    }
+
+    // Version 2 on; a file without it records continuously, following the
+    // calculator, without a sub-stream.
+    bool recording(const QJsonObject& group, const QString& groupPrefix, GroupRecording& r)
+    {
+        QJsonObject in;
+        bool present = false;
+        if (!object(group, groupPrefix, "recording", false, in, present))
+            return false;
+        const QString prefix = path(groupPrefix, "recording");
+        return choice(in, prefix, "mode", kRecordingModes, r.mode)
+            && whole(in, prefix, "event_share", false, kMinEventSharePercent, kMaxEventSharePercent,
+                     r.eventSharePercent)
+            && wholeOrFollow(in, prefix, "hours", 0, kMaxRecordingHours, -1, r.hoursPerDay)
+            && wholeOrFollow(in, prefix, "retention_days", kMinRetentionDays, kMaxRetentionDays, -1, r.retentionDays)
+            // 0 is no sub-stream, as an absent key.
+            && whole(in, prefix, "substream_kbps", false, 0, kMaxSubstreamKbps, r.substreamKbps);
+    }
+
+    bool storage(const QJsonObject& root, StorageSystem& s)
+    {
+        QJsonObject in;
+        bool present = false;
+        if (!object(root, QString(), "storage_system", false, in, present))
+            return false;
+        const QString prefix = QStringLiteral("storage_system");
+        // The spares are judged against the bays of the same file, so these
+        // come first.
+        return boolean(in, prefix, "configured", s.configured)
+            && whole(in, prefix, "disk_tb", false, kMinDiskTB, kMaxDiskTB, s.diskTB)
+            && whole(in, prefix, "bays", false, kMinBays, kMaxBays, s.bays)
+            && choice(in, prefix, "raid", kRaidLevels, s.raid)
+            && whole(in, prefix, "hot_spares", false, 0, s.bays, s.hotSpares)
+            && whole(in, prefix, "recorder_mbps", false, kMinRecorderMbps, kMaxRecorderMbps, s.recorderMbps);
+    }
+
+    bool network(const QJsonObject& root, NetworkInputs& n)
+    {
+        QJsonObject in;
+        bool present = false;
+        if (!object(root, QString(), "network", false, in, present))
+            return false;
+        const QString prefix = QStringLiteral("network");
+        return boolean(in, prefix, "configured", n.configured)
+            && whole(in, prefix, "clients", false, kMinClients, kMaxClients, n.clients)
+            && whole(in, prefix, "headroom_percent", false, 0, kMaxHeadroomPercent, n.headroomPercent);
     }
 
     bool plan(const QJsonObject& root, Plan& plan)
@@ -306,7 +393,8 @@ public:
             && whole(calculator, c, "archive_period", false, 0, kMaxArchivePeriods, in.archivePeriods)
             && choice(calculator, c, "archive_unit", kPeriods, in.archiveUnit)
             && whole(calculator, c, "archive_hours_per_day", false, 0, kMaxHoursPerDay, in.archiveHoursPerDay)
-            && choice(calculator, c, "tab", kTabs, in.tab);
+            && choice(calculator, c, "tab", kTabs, in.tab) && storage(root, plan.storage)
+            && network(root, plan.network);
     }
 };
 
@@ -488,6 +576,17 @@ QByteArray writePlan(const Plan& plan)
         group.insert(QLatin1String("bitrate_source"), choiceText(kBitrateSources, g.bitrateTyped));
         group.insert(QLatin1String("usage"), choiceText(kUsages, g.usage));
         group.insert(QLatin1String("remark"), g.remark);
+        const GroupRecording& r = g.recording;
+        QJsonObject recording;
+        recording.insert(QLatin1String("mode"), choiceText(kRecordingModes, r.mode));
+        // Kept while the mode is continuous, so switching back to events
+        // finds the share the user had.
+        recording.insert(QLatin1String("event_share"), r.eventSharePercent);
+        recording.insert(QLatin1String("hours"), r.hoursPerDay >= 0 ? QJsonValue(r.hoursPerDay) : QJsonValue());
+        recording.insert(QLatin1String("retention_days"),
+                         r.retentionDays >= 1 ? QJsonValue(r.retentionDays) : QJsonValue());
+        recording.insert(QLatin1String("substream_kbps"), qMax(0, r.substreamKbps));
+        group.insert(QLatin1String("recording"), recording);
         groups.append(group);
     }
 
@@ -501,6 +600,20 @@ QByteArray writePlan(const Plan& plan)
     calculator.insert(QLatin1String("archive_hours_per_day"), c.archiveHoursPerDay);
     calculator.insert(QLatin1String("tab"), choiceText(kTabs, c.tab));
 
+    const StorageSystem& s = plan.storage;
+    QJsonObject storage;
+    storage.insert(QLatin1String("configured"), s.configured);
+    storage.insert(QLatin1String("disk_tb"), s.diskTB);
+    storage.insert(QLatin1String("bays"), s.bays);
+    storage.insert(QLatin1String("raid"), choiceText(kRaidLevels, s.raid));
+    storage.insert(QLatin1String("hot_spares"), s.hotSpares);
+    storage.insert(QLatin1String("recorder_mbps"), s.recorderMbps);
+
+    QJsonObject network;
+    network.insert(QLatin1String("configured"), plan.network.configured);
+    network.insert(QLatin1String("clients"), plan.network.clients);
+    network.insert(QLatin1String("headroom_percent"), plan.network.headroomPercent);
+
     QJsonObject root;
     root.insert(QLatin1String("format"), kFormatName);
     root.insert(QLatin1String("format_version"), kPlanFormatVersion);
@@ -508,6 +621,8 @@ QByteArray writePlan(const Plan& plan)
     root.insert(QLatin1String("frame_standard"), choiceText(kStandards, plan.standard));
     root.insert(QLatin1String("groups"), groups);
     root.insert(QLatin1String("calculator"), calculator);
+    root.insert(QLatin1String("storage_system"), storage);
+    root.insert(QLatin1String("network"), network);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

@@ -9,8 +9,10 @@
 namespace engine {
 
 // The format version this program writes; files of a higher version are
-// refused, older ones are read.
-constexpr int kPlanFormatVersion = 1;
+// refused, older ones are read. Version 2 added the groups' recording
+// settings, the storage system and the network; a version-1 file reads with
+// their defaults.
+constexpr int kPlanFormatVersion = 2;
 
 // The limits the reader enforces; the window can produce every value within
 // them, and nothing outside them is a plan.

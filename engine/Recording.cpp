@@ -59,44 +59,100 @@ GroupStorage groupStorage(const PlanGroup& group, int calculatorHours, int calcu
     return s;
 }
 
+QString storageProblemText(StorageProblem problem, bool translated)
+{
+    const char* text = nullptr;
+    int low = 0;
+    int high = 0;
+    switch (problem) {
+    case StorageProblem::None:
+        return QString();
+    case StorageProblem::BaysOutOfRange:
+        text = QT_TRANSLATE_NOOP("engine::Recording", "A recorder has %1 to %2 disk bays.");
+        low = kMinBays;
+        high = kMaxBays;
+        break;
+    case StorageProblem::DiskOutOfRange:
+        text = QT_TRANSLATE_NOOP("engine::Recording", "A disk holds %1 to %2 TB.");
+        low = kMinDiskTB;
+        high = kMaxDiskTB;
+        break;
+    case StorageProblem::RecorderOutOfRange:
+        text = QT_TRANSLATE_NOOP("engine::Recording", "A recorder takes in %1 to %2 Mbps.");
+        low = kMinRecorderMbps;
+        high = kMaxRecorderMbps;
+        break;
+    case StorageProblem::NoDataDisk:
+        text = QT_TRANSLATE_NOOP("engine::Recording", "The hot spares leave no disk for recordings.");
+        break;
+    case StorageProblem::Raid1:
+        text = QT_TRANSLATE_NOOP("engine::Recording",
+                                 "RAID 1 needs an even number of disks, at least two, besides the hot spares.");
+        break;
+    case StorageProblem::Raid10:
+        text = QT_TRANSLATE_NOOP("engine::Recording",
+                                 "RAID 10 needs an even number of disks, at least four, besides the hot spares.");
+        break;
+    case StorageProblem::Raid5:
+        text = QT_TRANSLATE_NOOP("engine::Recording", "RAID 5 needs at least three disks besides the hot spares.");
+        break;
+    case StorageProblem::Raid6:
+        text = QT_TRANSLATE_NOOP("engine::Recording", "RAID 6 needs at least four disks besides the hot spares.");
+        break;
+    case StorageProblem::TooManyRecorders:
+        text = QT_TRANSLATE_NOOP("engine::Recording", "The site needs more than a million recorders.");
+        break;
+    }
+    if (!text)
+        return QString();
+    QString out = translated ? tr(text) : QString::fromLatin1(text);
+    if (high > 0)
+        out = out.arg(low).arg(high);
+    return out;
+}
+
 StorageSystemFigures storageSystemFigures(const StorageSystem& system, double requiredTB, double recordingMbps)
 {
     StorageSystemFigures f;
     const int usable = system.bays - system.hotSpares;
-    auto refuse = [&f](const QString& problem) {
-        f.problem = problem;
+    auto refuse = [&f](StorageProblem problem) {
+        f = StorageSystemFigures();
+        f.problemKind = problem;
+        f.problem = storageProblemText(problem);
         return f;
     };
-    if (system.bays < 1)
-        return refuse(tr("A recorder needs at least one disk bay."));
+    // Values beyond these ranges come from no editor or file; refusing them
+    // keeps every product below within an int.
+    if (system.bays < kMinBays || system.bays > kMaxBays)
+        return refuse(StorageProblem::BaysOutOfRange);
+    if (system.diskTB < kMinDiskTB || system.diskTB > kMaxDiskTB)
+        return refuse(StorageProblem::DiskOutOfRange);
+    if (system.recorderMbps < kMinRecorderMbps || system.recorderMbps > kMaxRecorderMbps)
+        return refuse(StorageProblem::RecorderOutOfRange);
     if (system.hotSpares < 0 || usable < 1)
-        return refuse(tr("The hot spares leave no disk for recordings."));
-    if (system.diskTB < 1)
-        return refuse(tr("The disk size must be at least 1 TB."));
-    if (system.recorderMbps < 1)
-        return refuse(tr("A recorder's incoming bandwidth must be at least 1 Mbps."));
+        return refuse(StorageProblem::NoDataDisk);
     switch (system.raid) {
     case RaidLevel::None:
         f.dataDisksPerRecorder = usable;
         break;
     case RaidLevel::Raid1:
         if (usable < 2 || usable % 2 != 0)
-            return refuse(tr("RAID 1 needs an even number of disks, at least two, besides the hot spares."));
+            return refuse(StorageProblem::Raid1);
         f.dataDisksPerRecorder = usable / 2;
         break;
     case RaidLevel::Raid10:
         if (usable < 4 || usable % 2 != 0)
-            return refuse(tr("RAID 10 needs an even number of disks, at least four, besides the hot spares."));
+            return refuse(StorageProblem::Raid10);
         f.dataDisksPerRecorder = usable / 2;
         break;
     case RaidLevel::Raid5:
         if (usable < 3)
-            return refuse(tr("RAID 5 needs at least three disks besides the hot spares."));
+            return refuse(StorageProblem::Raid5);
         f.dataDisksPerRecorder = usable - 1;
         break;
     case RaidLevel::Raid6:
         if (usable < 4)
-            return refuse(tr("RAID 6 needs at least four disks besides the hot spares."));
+            return refuse(StorageProblem::Raid6);
         f.dataDisksPerRecorder = usable - 2;
         break;
     }
@@ -107,8 +163,8 @@ StorageSystemFigures storageSystemFigures(const StorageSystem& system, double re
     const double byBandwidth = recordingMbps > 0 ? std::ceil(recordingMbps / system.recorderMbps) : 0.0;
     const double recorders = std::max(byCapacity, byBandwidth);
     // Beyond any site: shown as a problem rather than as a wrapped number.
-    if (!(recorders < 1e6))
-        return refuse(tr("The site needs more than a million recorders."));
+    if (!(recorders <= 1e6))
+        return refuse(StorageProblem::TooManyRecorders);
     f.recorders = int(recorders);
     f.disks = f.recorders * system.bays;
     return f;

@@ -17,6 +17,25 @@ constexpr double kStorageGBPerKbpsHour = 3600.0 / 8000000.0 * 1.0030090270812437
 
 enum class RecordingMode { Continuous, Event };
 
+// The ranges of every recording setting. Files, lists and the command line
+// refuse what lies outside them; the window offers nothing beyond them.
+constexpr int kMinEventSharePercent = 1;
+constexpr int kMaxEventSharePercent = 100;
+constexpr int kMaxRecordingHours = 24;
+constexpr int kMinRetentionDays = 1;
+constexpr int kMaxRetentionDays = 3650;
+constexpr int kMinSubstreamKbps = 1;
+constexpr int kMaxSubstreamKbps = 204800;
+constexpr int kMinDiskTB = 1;
+constexpr int kMaxDiskTB = 100;
+constexpr int kMinBays = 1;
+constexpr int kMaxBays = 128;
+constexpr int kMinRecorderMbps = 1;
+constexpr int kMaxRecorderMbps = 100000;
+constexpr int kMinClients = 1;
+constexpr int kMaxClients = 1000;
+constexpr int kMaxHeadroomPercent = 400;
+
 // One group's recording settings.
 struct GroupRecording
 {
@@ -77,10 +96,27 @@ GroupStorage groupStorage(const PlanGroup& group, int calculatorHours, int calcu
 // bandwidth. `problem` says in words why a combination cannot work (e.g.
 // RAID 5 needs at least three disks that are not spares); the figures are
 // then zero.
+enum class StorageProblem {
+    None,
+    BaysOutOfRange,
+    DiskOutOfRange,
+    RecorderOutOfRange,
+    NoDataDisk,         // the hot spares take every bay
+    Raid1,              // fewer than two data-carrying disks, or an odd number
+    Raid10,             // fewer than four, or an odd number
+    Raid5,              // fewer than three
+    Raid6,              // fewer than four
+    TooManyRecorders,   // more than a million
+};
+// The problem in words, translated; `translated` false gives the English
+// text, for scripts.
+QString storageProblemText(StorageProblem problem, bool translated = true);
+
 struct StorageSystemFigures
 {
     bool valid = false;
-    QString problem;
+    StorageProblem problemKind = StorageProblem::None;
+    QString problem;            // storageProblemText(problemKind), empty when valid
     int dataDisksPerRecorder = 0;
     double usableTBPerRecorder = 0.0;
     double usableTiBPerRecorder = 0.0;

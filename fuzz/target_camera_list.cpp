@@ -68,6 +68,17 @@ void checkGroups(const engine::CameraListResult& result, engine::FrameStandard s
         expect(int(g.complexity) >= 0 && int(g.complexity) <= 2, "a group's complexity is a choice");
         expect(int(g.usage) >= 1 && int(g.usage) <= 3, "a group's usage is a choice");
         expect(g.scene.isEmpty() && g.remark.isEmpty(), "a listed group has no scene or remark");
+        const engine::GroupRecording& r = g.recording;
+        expect(r.mode == engine::RecordingMode::Continuous || r.mode == engine::RecordingMode::Event,
+               "a group's recording is a choice");
+        expect(r.eventSharePercent >= 1 && r.eventSharePercent <= 100, "a group's event share is in range");
+        expect(r.mode == engine::RecordingMode::Event || r.eventSharePercent == 30,
+               "only an event group has a share of its own");
+        expect(r.hoursPerDay == -1 || (r.hoursPerDay >= 0 && r.hoursPerDay <= 24), "a group's hours are in range");
+        expect(r.retentionDays == -1 || (r.retentionDays >= 1 && r.retentionDays <= 3650),
+               "a group's days kept are in range");
+        expect(r.substreamKbps == 0 || (r.substreamKbps >= 1 && r.substreamKbps <= 204800),
+               "a group's sub-stream is in range");
         if (g.bitrateTyped) {
             expect(g.bitrateKbps >= 1 && g.bitrateKbps <= 204800 && g.bitrateKbps == int(g.bitrateKbps),
                    "a typed rate is a whole number in range");

@@ -6,22 +6,27 @@
 #include "engine/BitrateTable.h"
 #include "engine/DeviceInfoManager.h"
 #include "engine/ScenceItem.h"
+#include "planning/RecordingText.h"
 #include "planning/ScenceSelector.h"
 #include "zodiz/CComboBox.h"
 #include "zodiz/CIntValidator.h"
 #include "zodiz/CLineEdit.h"
 #include "zodiz/CPushButton.h"
 #include "zodiz/CRadioButton.h"
+#include "zodiz/LineEditInterger.h"
+#include "zodiz/Restyle.h"
 #include "zodiz/Switch.h"
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpacerItem>
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -92,6 +97,24 @@ struct DeviceEditor::Form
     CLineEdit* m_lineEditScenceRecommandRate = nullptr;
     QLabel* m_labelRecommandRateUnit = nullptr;
     QLabel* m_labelTableNotice = nullptr;
+
+    // How the group records; folded away until asked for.
+    QWidget* m_widgetRecordingSection = nullptr;
+    QVBoxLayout* verticalLayout_RecordingSection = nullptr;
+    QToolButton* m_btnRecordingSection = nullptr;
+    QLabel* m_labelRecordingSummary = nullptr;
+    QWidget* m_widgetRecording = nullptr;
+    QLabel* m_labelRecordingMode = nullptr;
+    CComboBox* m_comboRecordingMode = nullptr;
+    QLabel* m_labelEventShare = nullptr;
+    zodiz::LineEditInterger* m_spinEventShare = nullptr;
+    QLabel* m_labelHoursPerDay = nullptr;
+    zodiz::LineEditInterger* m_spinHoursPerDay = nullptr;
+    QLabel* m_labelRetentionDays = nullptr;
+    zodiz::LineEditInterger* m_spinRetentionDays = nullptr;
+    QLabel* m_labelSubstream = nullptr;
+    CLineEdit* m_lineEditSubstream = nullptr;
+    QLabel* m_labelSubstreamUnit = nullptr;
 
     CPushButton* m_btnAddDevice = nullptr;
 
@@ -306,6 +329,8 @@ void DeviceEditor::setupUi()
 
     f.verticalLayout_AddBorder->addLayout(f.verticalLayout);
 
+    setupRecordingSection();
+
     f.verticalLayout_AddBorder->addStretch(1);
 
     f.m_btnAddDevice = new CPushButton(border);
@@ -352,7 +377,113 @@ void DeviceEditor::setupUi()
     QWidget::setTabOrder(f.m_comboBoxResolution, f.m_comboxFrameRate);
     QWidget::setTabOrder(f.m_comboxFrameRate, f.m_comboxEncodingType);
     QWidget::setTabOrder(f.m_comboxEncodingType, f.m_lineEditScenceRecommandRate);
-    QWidget::setTabOrder(f.m_lineEditScenceRecommandRate, f.m_btnAddDevice);
+    QWidget::setTabOrder(f.m_lineEditScenceRecommandRate, f.m_btnRecordingSection);
+    QWidget::setTabOrder(f.m_btnRecordingSection, f.m_comboRecordingMode);
+    QWidget::setTabOrder(f.m_comboRecordingMode, f.m_spinEventShare);
+    QWidget::setTabOrder(f.m_spinEventShare, f.m_spinHoursPerDay);
+    QWidget::setTabOrder(f.m_spinHoursPerDay, f.m_spinRetentionDays);
+    QWidget::setTabOrder(f.m_spinRetentionDays, f.m_lineEditSubstream);
+    QWidget::setTabOrder(f.m_lineEditSubstream, f.m_btnAddDevice);
+}
+
+void DeviceEditor::setupRecordingSection()
+{
+    Form& f = *m_pForm;
+    QWidget* border = f.m_verticalWidgetAddBorder;
+
+    f.m_widgetRecordingSection = new QWidget(border);
+    f.m_widgetRecordingSection->setObjectName(QStringLiteral("m_widgetRecordingSection"));
+    f.m_widgetRecordingSection->setAttribute(Qt::WA_StyledBackground, true);
+    f.verticalLayout_RecordingSection = new QVBoxLayout(f.m_widgetRecordingSection);
+    f.verticalLayout_RecordingSection->setObjectName(QStringLiteral("verticalLayout_RecordingSection"));
+    f.verticalLayout_RecordingSection->setContentsMargins(0, 6, 0, 0);
+    f.verticalLayout_RecordingSection->setSpacing(6);
+    QWidget* section = f.m_widgetRecordingSection;
+
+    f.m_btnRecordingSection = new QToolButton(section);
+    f.m_btnRecordingSection->setObjectName(QStringLiteral("m_btnRecordingSection"));
+    f.m_btnRecordingSection->setCheckable(true);
+    f.m_btnRecordingSection->setChecked(false);
+    f.m_btnRecordingSection->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    f.m_btnRecordingSection->setFocusPolicy(Qt::StrongFocus);
+    f.m_btnRecordingSection->setProperty("open", false);
+    f.verticalLayout_RecordingSection->addWidget(f.m_btnRecordingSection, 0, Qt::AlignLeft);
+
+    // While folded, what the next group will carry all the same.
+    f.m_labelRecordingSummary = new QLabel(section);
+    f.m_labelRecordingSummary->setObjectName(QStringLiteral("m_labelRecordingSummary"));
+    f.m_labelRecordingSummary->setWordWrap(true);
+    f.m_labelRecordingSummary->hide();
+    f.verticalLayout_RecordingSection->addWidget(f.m_labelRecordingSummary);
+
+    f.m_widgetRecording = new QWidget(section);
+    f.m_widgetRecording->setObjectName(QStringLiteral("m_widgetRecording"));
+    auto* grid = new QGridLayout(f.m_widgetRecording);
+    grid->setObjectName(QStringLiteral("gridLayout_Recording"));
+    grid->setContentsMargins(0, 0, 0, 0);
+    // A little tighter than the form above: open, the section must still
+    // leave the Add button in view on a 768-pixel screen in every language.
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(8);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    QWidget* box = f.m_widgetRecording;
+
+    // Each caption above its field, as in the rest of the form.
+    auto place = [box, grid](QLabel*& label, const char* name, QWidget* field, int row, int column, int span = 1) {
+        QVBoxLayout* group = fieldGroup(name);
+        group->setObjectName(QStringLiteral("verticalLayout_") + QLatin1String(name));
+        label = new QLabel(box);
+        label->setObjectName(QLatin1String(name));
+        group->addWidget(label);
+        group->addWidget(field);
+        grid->addLayout(group, row, column, 1, span);
+    };
+    auto number = [box](zodiz::LineEditInterger*& spin, const char* name, int minimum, int maximum, int value) {
+        spin = new zodiz::LineEditInterger(box);
+        spin->setObjectName(QLatin1String(name));
+        spin->setRange(minimum, maximum);
+        spin->setValue(value);
+        spin->setMinimumHeight(30);
+        spin->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        return spin;
+    };
+
+    f.m_comboRecordingMode = new CComboBox(box);
+    f.m_comboRecordingMode->setObjectName(QStringLiteral("m_comboRecordingMode"));
+    f.m_comboRecordingMode->setMinimumHeight(30);
+    place(f.m_labelRecordingMode, "m_labelRecordingMode", f.m_comboRecordingMode, 0, 0);
+    number(f.m_spinEventShare, "m_spinEventShare", 1, 100, engine::GroupRecording().eventSharePercent);
+    f.m_spinEventShare->setSuffix(QStringLiteral(" %"));
+    f.m_spinEventShare->setEnabled(false);
+    place(f.m_labelEventShare, "m_labelEventShare", f.m_spinEventShare, 0, 1);
+
+    // The lowest value of each stands for "follow the calculator".
+    place(f.m_labelHoursPerDay, "m_labelHoursPerDay", number(f.m_spinHoursPerDay, "m_spinHoursPerDay", -1, 24, -1),
+          1, 0);
+    place(f.m_labelRetentionDays, "m_labelRetentionDays",
+          number(f.m_spinRetentionDays, "m_spinRetentionDays", 0, 3650, 0), 1, 1);
+
+    auto* substream = new QWidget(box);
+    substream->setObjectName(QStringLiteral("m_widgetSubstream"));
+    auto* substreamRow = new QHBoxLayout(substream);
+    substreamRow->setObjectName(QStringLiteral("horizontalLayout_Substream"));
+    substreamRow->setContentsMargins(0, 0, 0, 0);
+    substreamRow->setSpacing(8);
+    f.m_lineEditSubstream = new CLineEdit(substream);
+    f.m_lineEditSubstream->setObjectName(QStringLiteral("m_lineEditSubstream"));
+    f.m_lineEditSubstream->setMinimumHeight(30);
+    f.m_lineEditSubstream->setFocusPolicy(Qt::StrongFocus);
+    f.m_lineEditSubstream->setValidator(new CIntValidator(1, 204800, f.m_lineEditSubstream));
+    substreamRow->addWidget(f.m_lineEditSubstream, 1);
+    f.m_labelSubstreamUnit = new QLabel(substream);
+    f.m_labelSubstreamUnit->setObjectName(QStringLiteral("m_labelSubstreamUnit"));
+    substreamRow->addWidget(f.m_labelSubstreamUnit);
+    place(f.m_labelSubstream, "m_labelSubstream", substream, 2, 0, 2);
+
+    f.m_widgetRecording->hide();
+    f.verticalLayout_RecordingSection->addWidget(f.m_widgetRecording);
+    f.verticalLayout_AddBorder->addWidget(f.m_widgetRecordingSection);
 }
 
 void DeviceEditor::retranslateUi()
@@ -382,6 +513,21 @@ void DeviceEditor::retranslateUi()
     f.m_labelRecommandRateUnit->setText(tr("kbps"));
     f.m_btnAddDevice->setText(tr("+ Add"));
     f.m_checkBoxSpread->setText(QString());
+
+    f.m_btnRecordingSection->setText(tr("Recording"));
+    f.m_labelRecordingMode->setText(tr("Mode:"));
+    f.m_comboRecordingMode->clear();
+    f.m_comboRecordingMode->addItem(tr("Continuous"));
+    f.m_comboRecordingMode->addItem(tr("Event"));
+    f.m_labelEventShare->setText(tr("Event share:"));
+    f.m_spinEventShare->setToolTip(tr("The share of the day an event recording actually records."));
+    f.m_labelHoursPerDay->setText(tr("Hours per day:"));
+    f.m_spinHoursPerDay->setSpecialValueText(tr("Follow calculator"));
+    f.m_labelRetentionDays->setText(tr("Retention (days):"));
+    f.m_spinRetentionDays->setSpecialValueText(tr("Follow calculator"));
+    f.m_labelSubstream->setText(tr("Sub-stream for live view:"));
+    f.m_lineEditSubstream->setPlaceholderText(tr("None"));
+    f.m_labelSubstreamUnit->setText(tr("kbps"));
 }
 
 // ---------------------------------------------------------------- construction
@@ -461,6 +607,13 @@ DeviceEditor::DeviceEditor(QWidget* parent, int language, engine::Catalogue* cat
     // Only the user's own edits make a rate typed; every value the editor
     // writes there itself is a recommendation.
     connect(f.m_lineEditScenceRecommandRate, &QLineEdit::textEdited, this, [this]() { m_bRateTyped = true; });
+
+    connect(f.m_btnRecordingSection, &QToolButton::toggled, this, &DeviceEditor::setRecordingSectionOpen);
+    connect(f.m_comboRecordingMode, &QComboBox::currentIndexChanged, this, &DeviceEditor::onRecordingChanged);
+    for (QSpinBox* spin : {static_cast<QSpinBox*>(f.m_spinEventShare), static_cast<QSpinBox*>(f.m_spinHoursPerDay),
+                           static_cast<QSpinBox*>(f.m_spinRetentionDays)})
+        connect(spin, &QSpinBox::valueChanged, this, &DeviceEditor::onRecordingChanged);
+    connect(f.m_lineEditSubstream, &QLineEdit::textChanged, this, &DeviceEditor::onRecordingChanged);
 
     OnFrametareStandardPAL();
 }
@@ -766,6 +919,24 @@ void DeviceEditor::OnFrametareStandardPAL()
     emit signalCurrentFrameStandard(0);
 }
 
+engine::FrameStandard DeviceEditor::frameStandard() const
+{
+    return m_bPal ? engine::FrameStandard::Pal : engine::FrameStandard::Ntsc;
+}
+
+void DeviceEditor::setFrameStandard(engine::FrameStandard standard)
+{
+    const bool pal = standard == engine::FrameStandard::Pal;
+    {
+        const QSignalBlocker quiet(m_pForm->PalNtscSwitch);
+        m_pForm->PalNtscSwitch->setSwitch(pal);
+    }
+    m_bPal = pal;
+    const int index = pal ? 0 : 1;
+    OnSetFrameByStandard(index);
+    m_pDeviceInfoManager->setFrameStandard(index);
+}
+
 void DeviceEditor::OnFrametareStandardNTSC()
 {
     m_bPal = false;
@@ -815,11 +986,72 @@ void DeviceEditor::OnBtnAddDeviceClicked()
         break;
     }
 
+    item.recording = recording();
+
     if (!m_bStarted) {
         m_bStarted = true;
         emit signalAppStart();
     }
     emit signalAddDevice(item);
+}
+
+// ---------------------------------------------------------------- recording
+
+engine::GroupRecording DeviceEditor::recording() const
+{
+    const Form& f = *m_pForm;
+    engine::GroupRecording r;
+    r.mode = f.m_comboRecordingMode->currentIndex() == 1 ? engine::RecordingMode::Event
+                                                         : engine::RecordingMode::Continuous;
+    r.eventSharePercent = f.m_spinEventShare->value();
+    r.hoursPerDay = f.m_spinHoursPerDay->value();
+    const int days = f.m_spinRetentionDays->value();
+    r.retentionDays = days >= 1 ? days : -1;
+    bool ok = false;
+    const int kbps = f.m_lineEditSubstream->text().toInt(&ok);
+    // "0" is all the validator lets through below its range: no sub-stream.
+    r.substreamKbps = ok && kbps > 0 ? kbps : 0;
+    return r;
+}
+
+void DeviceEditor::setRecording(const engine::GroupRecording& recording)
+{
+    Form& f = *m_pForm;
+    f.m_comboRecordingMode->setCurrentIndex(recording.mode == engine::RecordingMode::Event ? 1 : 0);
+    f.m_spinEventShare->setValue(recording.eventSharePercent);
+    f.m_spinHoursPerDay->setValue(recording.hoursPerDay >= 0 ? recording.hoursPerDay : -1);
+    f.m_spinRetentionDays->setValue(recording.retentionDays >= 1 ? recording.retentionDays : 0);
+    f.m_lineEditSubstream->setText(recording.substreamKbps > 0 ? QString::number(recording.substreamKbps)
+                                                               : QString());
+    onRecordingChanged();
+}
+
+bool DeviceEditor::isRecordingSectionOpen() const
+{
+    return m_pForm->m_btnRecordingSection->isChecked();
+}
+
+void DeviceEditor::setRecordingSectionOpen(bool open)
+{
+    Form& f = *m_pForm;
+    if (f.m_btnRecordingSection->isChecked() != open) {
+        // Comes back here through the toggle.
+        f.m_btnRecordingSection->setChecked(open);
+        return;
+    }
+    f.m_btnRecordingSection->setProperty("open", open);
+    zodiz::repolish(f.m_btnRecordingSection);
+    f.m_widgetRecording->setVisible(open);
+    onRecordingChanged();
+}
+
+void DeviceEditor::onRecordingChanged()
+{
+    Form& f = *m_pForm;
+    f.m_spinEventShare->setEnabled(f.m_comboRecordingMode->currentIndex() == 1);
+    const QString summary = RecordingText::summary(recording());
+    f.m_labelRecordingSummary->setText(summary);
+    f.m_labelRecordingSummary->setVisible(!isRecordingSectionOpen() && !summary.isEmpty());
 }
 
 void DeviceEditor::OnDeleteChannelGroupNumber(int iChannelGroupNumber)

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Plan.h"
 #include "engine/StructDeviceItem.h"
 #include "engine/StructDeviceType.h"
 
@@ -37,10 +38,22 @@ public:
 
     DeviceInfoManager* deviceInfoManager() const { return m_pDeviceInfoManager; }
     bool isPal() const { return m_bPal; }
+    engine::FrameStandard frameStandard() const;
+    // Shows `standard` on the switch and offers its frame rates, without
+    // announcing a change: a plan that arrives with its standard already has
+    // the rates that go with it, so nothing is to be re-targeted.
+    void setFrameStandard(engine::FrameStandard standard);
     int currentScenceType() const { return m_iCurrentScenceType; }
     bool isStarted() const { return m_bStarted; }
     // Whether the rate field holds a value the user typed.
     bool isRateTyped() const { return m_bRateTyped; }
+
+    // The recording settings the next group gets. Like every other field
+    // they stay as set after adding, and so does whether their section is
+    // open: an installer adding many similar groups sets them once.
+    engine::GroupRecording recording() const;
+    void setRecording(const engine::GroupRecording& recording);
+    bool isRecordingSectionOpen() const;
 
 signals:
     void signalAddDevice(StructDeviceItem item);
@@ -57,6 +70,7 @@ public slots:
     void OnSpreadChanged(bool spread);
     void OnFrametareStandardPAL();
     void OnFrametareStandardNTSC();
+    void setRecordingSectionOpen(bool open);
 
 private slots:
     void OnDeviceTypeChanged(int index);
@@ -68,11 +82,13 @@ private slots:
     void OnDeleteChannelGroupNumber(int iChannelGroupNumber);
     void OnSetFrameByStandard(int index);
     void OnCalRecommenderBitrateBySceneComplexity(int index);
+    void onRecordingChanged();
 
 private:
     struct Form;
 
     void setupUi();
+    void setupRecordingSection();
     void retranslateUi();
     void initForm();
     void initScences();

@@ -1,5 +1,6 @@
 #include "planning/DeviceItemWidget.h"
 
+#include "planning/RecordingText.h"
 #include "zodiz/Label.h"
 
 #include <QCoreApplication>
@@ -152,6 +153,17 @@ void DeviceItemWidget::setupUi()
     m_itemContainer->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     verticalLayout->addLayout(m_itemContainer);
 
+    m_hlayoutRecording = new QHBoxLayout();
+    m_hlayoutRecording->setObjectName(QStringLiteral("m_hlayoutRecording"));
+    m_hlayoutRecording->setContentsMargins(10, 0, 10, 0);
+    m_labelRecording = new QLabel(this);
+    m_labelRecording->setObjectName(QStringLiteral("m_labelRecording"));
+    m_labelRecording->setFixedHeight(kRecordingLineHeight - 4);
+    m_labelRecording->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_labelRecording->hide();
+    m_hlayoutRecording->addWidget(m_labelRecording, 1);
+    verticalLayout->addLayout(m_hlayoutRecording);
+
     verticalLayout->addItem(new QSpacerItem(20, 4, QSizePolicy::Minimum, QSizePolicy::Fixed));
     gridLayout->addLayout(verticalLayout, 0, 0, 1, 1);
 
@@ -208,6 +220,15 @@ void DeviceItemWidget::updateFixedRate(QString frameRate, double bitrate)
     // The recommendation is whole kbps; a fractional rate is shown cut, not rounded.
     const qint64 whole = static_cast<qint64>(bitrate);
     m_labelDeviceBitRate->setText(tr("Fixted Rate : %1 kbps").arg(whole));
+}
+
+void DeviceItemWidget::setRecording(const engine::GroupRecording& recording)
+{
+    m_recording = recording;
+    const QString text = RecordingText::summary(recording);
+    m_labelRecording->setText(text);
+    m_labelRecording->setToolTip(text);
+    m_labelRecording->setVisible(!text.isEmpty());
 }
 
 void DeviceItemWidget::takeOutOfRows(QWidget* widget)

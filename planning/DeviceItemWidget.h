@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/Recording.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -31,6 +33,10 @@ public:
                      int channelGroupNumber, QString encodingType, QString scence);
     void updateFixedRate(QString frameRate, double bitrate);
     void adjustLayout(int width);
+    // One more line under the values when the group records differently
+    // from the calculator's settings or has a sub-stream; none otherwise.
+    void setRecording(const engine::GroupRecording& recording);
+    bool hasRecordingLine() const { return !m_recording.isDefault(); }
 
     int key() const { return m_iKey; }
     int channelGroupNumber() const { return m_iChannelGroupNumber; }
@@ -41,6 +47,8 @@ public:
 
     // Below this width the values take two rows.
     static constexpr int kOneRowWidth = 640;
+    // What the recording line adds to the card's height.
+    static constexpr int kRecordingLineHeight = 22;
 
 signals:
     void signalDeleteClicked(long long key, int channelGroupNumber);
@@ -69,6 +77,8 @@ private:
     QHBoxLayout* m_hlayout2 = nullptr;
     QHBoxLayout* m_itemContainer = nullptr;
     QHBoxLayout* m_hlayout3 = nullptr;
+    QHBoxLayout* m_hlayoutRecording = nullptr;
+    QLabel* m_labelRecording = nullptr;
     zodiz::Label* m_labelDeviceCounts = nullptr;
     zodiz::Label* m_labelDeviceBitRate = nullptr;
     zodiz::Label* m_labelDeviceResolution = nullptr;
@@ -85,6 +95,7 @@ private:
     QString m_strRemark;
     int m_iKey = 0;
     int m_iChannelGroupNumber = 0;
+    engine::GroupRecording m_recording;
 };
 
 } // namespace NM_Velomar

@@ -1,7 +1,13 @@
 #include "results/BandWidthPage.h"
 
+#include "results/FigureText.h"
+#include "zodiz/LineEditInterger.h"
+#include "zodiz/Restyle.h"
+
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -69,6 +75,9 @@ BandWidthPage::BandWidthPage(QWidget* parent)
     picLabel->hide();
     setChannelCount(QStringLiteral("0"));
     setBandWidthCount(QStringLiteral("0"), QStringLiteral("MB"));
+    setNetworkInputs(engine::NetworkInputs());
+    connect(m_spinClients, &QSpinBox::valueChanged, this, &BandWidthPage::onNetworkInputChanged);
+    connect(m_spinHeadroom, &QSpinBox::valueChanged, this, &BandWidthPage::onNetworkInputChanged);
 }
 
 void BandWidthPage::setupUi()
@@ -99,10 +108,129 @@ void BandWidthPage::setupUi()
     bandWidthLabel->setFixedHeight(140);
     verticalLayout->addWidget(bandWidthLabel);
 
+    setupNetwork();
+
     picLabel = makeLabel(this, "picLabel");
     picLabel->setMinimumHeight(189);
     verticalLayout->addWidget(picLabel);
     verticalLayout->addStretch(1);
+}
+
+void BandWidthPage::setupNetwork()
+{
+    m_widgetNetwork = new QWidget(this);
+    m_widgetNetwork->setObjectName(QStringLiteral("m_widgetNetwork"));
+    auto* network = new QVBoxLayout(m_widgetNetwork);
+    network->setObjectName(QStringLiteral("verticalLayout_Network"));
+    network->setContentsMargins(0, 12, 0, 0);
+    network->setSpacing(8);
+
+    m_labelNetworkTitle = new QLabel(m_widgetNetwork);
+    m_labelNetworkTitle->setObjectName(QStringLiteral("m_labelNetworkTitle"));
+    network->addWidget(m_labelNetworkTitle);
+
+    auto* inputs = new QGridLayout();
+    inputs->setObjectName(QStringLiteral("gridLayout_NetworkInputs"));
+    inputs->setHorizontalSpacing(10);
+    inputs->setVerticalSpacing(6);
+    inputs->setColumnStretch(0, 1);
+    auto input = [this, inputs](QLabel*& caption, const char* captionName, QSpinBox*& spin, const char* spinName,
+                                int minimum, int maximum, int row) {
+        caption = new QLabel(m_widgetNetwork);
+        caption->setObjectName(QLatin1String(captionName));
+        caption->setWordWrap(true);
+        spin = new zodiz::LineEditInterger(m_widgetNetwork);
+        spin->setObjectName(QLatin1String(spinName));
+        spin->setRange(minimum, maximum);
+        spin->setMinimumHeight(28);
+        spin->setFixedWidth(118);
+        inputs->addWidget(caption, row, 0);
+        inputs->addWidget(spin, row, 1);
+    };
+    input(m_labelClients, "m_labelClients", m_spinClients, "m_spinClients", 1, 1000, 0);
+    input(m_labelHeadroom, "m_labelHeadroom", m_spinHeadroom, "m_spinHeadroom", 0, 400, 1);
+    network->addLayout(inputs);
+
+    m_widgetNetworkFigures = new QWidget(m_widgetNetwork);
+    m_widgetNetworkFigures->setObjectName(QStringLiteral("m_widgetNetworkFigures"));
+    m_widgetNetworkFigures->setAttribute(Qt::WA_StyledBackground, true);
+    auto* figures = new QGridLayout(m_widgetNetworkFigures);
+    figures->setObjectName(QStringLiteral("gridLayout_NetworkFigures"));
+    figures->setContentsMargins(8, 6, 8, 6);
+    figures->setVerticalSpacing(4);
+    figures->setColumnStretch(0, 1);
+    auto figure = [this, figures](QLabel*& caption, const char* captionName, QLabel*& value, const char* valueName,
+                                  int row) {
+        caption = new QLabel(m_widgetNetworkFigures);
+        caption->setObjectName(QLatin1String(captionName));
+        caption->setWordWrap(true);
+        value = new QLabel(m_widgetNetworkFigures);
+        value->setObjectName(QLatin1String(valueName));
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        figures->addWidget(caption, row, 0);
+        figures->addWidget(value, row, 1);
+    };
+    figure(m_labelUplinkCaption, "m_labelUplinkCaption", m_labelUplink, "m_labelUplink", 0);
+    figure(m_labelLinkCaption, "m_labelLinkCaption", m_labelLink, "m_labelLink", 1);
+    figure(m_labelUtilisationCaption, "m_labelUtilisationCaption", m_labelUtilisation, "m_labelUtilisation", 2);
+    network->addWidget(m_widgetNetworkFigures);
+
+    verticalLayout->addWidget(m_widgetNetwork);
+
+    m_labelNetworkTitle->setText(tr("Network"));
+    m_labelClients->setText(tr("Clients watching live view:"));
+    m_labelHeadroom->setText(tr("Uplink headroom:"));
+    m_spinHeadroom->setSuffix(tr(" %"));
+    m_labelUplinkCaption->setText(tr("Uplink"));
+    m_labelLinkCaption->setText(tr("Link"));
+    m_labelUtilisationCaption->setText(tr("Utilisation"));
+}
+
+void BandWidthPage::setNetworkInputs(const engine::NetworkInputs& inputs)
+{
+    m_network = inputs;
+    {
+        const QSignalBlocker clients(m_spinClients);
+        const QSignalBlocker headroom(m_spinHeadroom);
+        m_spinClients->setValue(inputs.clients);
+        m_spinHeadroom->setValue(inputs.headroomPercent);
+    }
+    // A value the fields cannot hold is shown as they hold it.
+    m_network.clients = m_spinClients->value();
+    m_network.headroomPercent = m_spinHeadroom->value();
+    updateNetwork();
+}
+
+void BandWidthPage::setStreamTotals(double recordingKbps, double liveViewKbps)
+{
+    m_recordingKbps = recordingKbps;
+    m_liveViewKbps = liveViewKbps;
+    updateNetwork();
+}
+
+void BandWidthPage::onNetworkInputChanged()
+{
+    m_network.configured = true;
+    m_network.clients = m_spinClients->value();
+    m_network.headroomPercent = m_spinHeadroom->value();
+    updateNetwork();
+    emit networkInputsChanged();
+}
+
+void BandWidthPage::updateNetwork()
+{
+    m_figures = engine::networkFigures(m_network, m_recordingKbps, m_liveViewKbps);
+    m_labelUplink->setText(FigureText::mbps(m_figures.uplinkMbps));
+    m_labelLink->setText(FigureText::link(m_figures.link));
+    // Beyond 10 Gbit/s there is no single link to be a share of.
+    const bool beyond = m_figures.link == engine::LinkClass::Beyond10Gbps;
+    m_labelUtilisation->setText(beyond ? QStringLiteral("\u2013") : FigureText::percent(m_figures.utilisationPercent));
+    // A link near its capacity leaves no room for what the plan missed.
+    const bool high = !beyond && m_figures.utilisationPercent > 80.0;
+    if (m_labelUtilisation->property("high").toBool() != high) {
+        m_labelUtilisation->setProperty("high", high);
+        zodiz::repolish(m_labelUtilisation);
+    }
 }
 
 void BandWidthPage::setChannelCount(QString value)

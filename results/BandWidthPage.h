@@ -1,13 +1,18 @@
 #pragma once
+#include "engine/Recording.h"
+
 #include <QString>
 #include <QWidget>
 
 class QHBoxLayout;
+class QGridLayout;
 class QLabel;
+class QSpinBox;
 class QVBoxLayout;
 
 // Live-view figures of the plan: channel count and bandwidth (the IPC and
-// DVR counts are kept up to date but not shown).
+// DVR counts are kept up to date but not shown), and the uplink the
+// recording and the clients watching live view need.
 class BandWidthPage : public QWidget
 {
     Q_OBJECT
@@ -19,6 +24,18 @@ public:
     static QString dvrTemplate();
     static QString bandWidthTemplate();
 
+    // The clients watching live view and the uplink's headroom as set;
+    // `configured` once the user changed one of them.
+    engine::NetworkInputs networkInputs() const { return m_network; }
+    // Shows `inputs` as they are, `configured` included.
+    void setNetworkInputs(const engine::NetworkInputs& inputs);
+    // The streams the uplink carries, in kbps.
+    void setStreamTotals(double recordingKbps, double liveViewKbps);
+    engine::NetworkFigures networkFigures() const { return m_figures; }
+
+signals:
+    void networkInputsChanged();
+
 public slots:
     void setChannelCount(QString value);
     void setIPCCount(QString value);
@@ -26,8 +43,13 @@ public slots:
     void setBandWidthCount(QString value, QString unit);
     void onSetAllCount(QString channelCount, QString IPCCount, QString DVRCount, QString bandWidth, QString unit);
 
+private slots:
+    void onNetworkInputChanged();
+
 private:
     void setupUi();
+    void setupNetwork();
+    void updateNetwork();
 
     QVBoxLayout* verticalLayout = nullptr;
     QHBoxLayout* horizontalLayout = nullptr;
@@ -36,4 +58,23 @@ private:
     QLabel* DVRLabel = nullptr;
     QLabel* bandWidthLabel = nullptr;
     QLabel* picLabel = nullptr;
+
+    QWidget* m_widgetNetwork = nullptr;
+    QLabel* m_labelNetworkTitle = nullptr;
+    QLabel* m_labelClients = nullptr;
+    QSpinBox* m_spinClients = nullptr;
+    QLabel* m_labelHeadroom = nullptr;
+    QSpinBox* m_spinHeadroom = nullptr;
+    QWidget* m_widgetNetworkFigures = nullptr;
+    QLabel* m_labelUplinkCaption = nullptr;
+    QLabel* m_labelUplink = nullptr;
+    QLabel* m_labelLinkCaption = nullptr;
+    QLabel* m_labelLink = nullptr;
+    QLabel* m_labelUtilisationCaption = nullptr;
+    QLabel* m_labelUtilisation = nullptr;
+
+    engine::NetworkInputs m_network;
+    engine::NetworkFigures m_figures;
+    double m_recordingKbps = 0.0;
+    double m_liveViewKbps = 0.0;
 };

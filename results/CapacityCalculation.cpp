@@ -26,6 +26,10 @@ CapacityCalculation::CapacityCalculation(QWidget* parent, engine::Catalogue* cat
 
     connect(m_btnClear, &QPushButton::clicked, this, &CapacityCalculation::signalClear);
     connect(exportBtn, &QPushButton::clicked, this, &CapacityCalculation::signalExport);
+    // The calculator works recording time and disk out group by group once
+    // a group records its own way; the window wires the totals.
+    connect(m_deviceAddPage, &DeviceAddPage::signalGroupsChanged, m_dataCalculatorPage,
+            &DataCalculatorPage::OnGroupsChanged, Qt::DirectConnection);
 
     showNullPage();
 }
@@ -93,7 +97,8 @@ void CapacityCalculation::setupUi(engine::Catalogue* catalogue)
     horizontalLayout_2->addWidget(m_boardVline);
     m_dataCalculatorPage = new DataCalculatorPage(m_widgetDeviceList);
     m_dataCalculatorPage->setObjectName(QStringLiteral("m_dataCalculatorPage"));
-    m_dataCalculatorPage->setMaximumWidth(380);
+    // Four tabs side by side, in every language.
+    m_dataCalculatorPage->setMaximumWidth(420);
     horizontalLayout_2->addWidget(m_dataCalculatorPage);
     verticalLayout->addWidget(m_widgetDeviceList, 1);
 

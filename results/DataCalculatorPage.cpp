@@ -4,6 +4,7 @@
 #include "results/BandWidthPage.h"
 #include "results/DataDisplayPage.h"
 #include "results/SizeDisplayPage.h"
+#include "results/StorageSystemPage.h"
 #include "zodiz/CIntValidator.h"
 #include "zodiz/CLineEdit.h"
 #include "zodiz/CRadioButton.h"
@@ -46,26 +47,52 @@ QHBoxLayout* makeRow(QWidget* row, const char* name)
 
 // ------------------------------------------------------------------ the arithmetic
 
+namespace {
+
+// The disk as entered: its size in GB and the text the report shows.
+double diskGigabytes(const QString& diskText, bool terabytes, QString& diskSpace)
+{
+    double diskGB = diskText.toDouble();
+    if (terabytes) {
+        diskGB *= 1000;
+        diskSpace = diskText + QStringLiteral("TB");
+    } else {
+        diskSpace = diskText + QStringLiteral("GB");
+    }
+    return diskGB;
+}
+
+} // namespace
+
 DataCalculatorPage::TimeFigures DataCalculatorPage::calculateTime(const QString& diskText, bool terabytes,
                                                                   int hoursPerDay, double totalKbps)
 {
     TimeFigures f;
-    double diskGB = diskText.toDouble();
-    if (terabytes) {
-        diskGB *= 1000;
-        f.diskSpace = diskText + QStringLiteral("TB");
-    } else {
-        f.diskSpace = diskText + QStringLiteral("GB");
-    }
+    const double diskGB = diskGigabytes(diskText, terabytes, f.diskSpace);
     f.recordTimePerDay = hoursPerDay;
+    fillTime(f, engine::recordingTime(diskGB, hoursPerDay, totalKbps));
+    return f;
+}
 
-    const engine::RecordingTime time = engine::recordingTime(diskGB, hoursPerDay, totalKbps);
+DataCalculatorPage::TimeFigures DataCalculatorPage::calculateTime(const QString& diskText, bool terabytes,
+                                                                  int hoursPerDay,
+                                                                  const QVector<engine::PlanGroup>& groups)
+{
+    TimeFigures f;
+    const double diskGB = diskGigabytes(diskText, terabytes, f.diskSpace);
+    f.recordTimePerDay = hoursPerDay;
+    fillTime(f, engine::recordingTimeFor(groups, diskGB, hoursPerDay));
+    return f;
+}
+
+void DataCalculatorPage::fillTime(TimeFigures& f, const engine::RecordingTime& time)
+{
     if (!time.shown) {
         f.timeByDay = QStringLiteral("0 ") + tr("Day(s)");
         f.timeByWeek = QStringLiteral("0 ") + tr("Week(s)");
         f.timeByMonth = QStringLiteral("0 ") + tr("Month(s)");
         f.day = f.week = f.month = QStringLiteral("0");
-        return f;
+        return;
     }
     f.timeByDay = QString::number(time.days) + tr(" Day(s)");
     f.timeByWeek = QString::number(time.weeks) + tr(" Week(s)");
@@ -73,13 +100,31 @@ DataCalculatorPage::TimeFigures DataCalculatorPage::calculateTime(const QString&
     f.day = QString::number(time.days);
     f.week = QString::number(time.weeks);
     f.month = QString::number(time.months);
-    return f;
 }
 
 DataCalculatorPage::DiskFigures DataCalculatorPage::calculateDisk(int periods, Period period, int hoursPerDay,
                                                                   double totalKbps)
 {
     DiskFigures f;
+    fillDisk(f, periods, period, hoursPerDay, engine::requiredDisk(periods, period, hoursPerDay, totalKbps));
+    return f;
+}
+
+DataCalculatorPage::DiskFigures DataCalculatorPage::calculateDisk(int periods, Period period, int hoursPerDay,
+                                                                  const QVector<engine::PlanGroup>& groups)
+{
+    engine::CalculatorInputs inputs;
+    inputs.archivePeriods = periods;
+    inputs.archiveUnit = period;
+    inputs.archiveHoursPerDay = hoursPerDay;
+    DiskFigures f;
+    fillDisk(f, periods, period, hoursPerDay, engine::requiredDiskFor(groups, inputs));
+    return f;
+}
+
+void DataCalculatorPage::fillDisk(DiskFigures& f, int periods, Period period, int hoursPerDay,
+                                  const engine::RequiredDisk& disk)
+{
     switch (period) {
     case Period::Day:
         f.saveTime = QString::number(periods) + tr("Day(s)");
@@ -92,17 +137,16 @@ DataCalculatorPage::DiskFigures DataCalculatorPage::calculateDisk(int periods, P
         break;
     }
     f.dailyRecordTime = hoursPerDay;
-    engine::CalculatorInputs archive;
-    archive.archivePeriods = periods;
-    archive.archiveUnit = period;
-    f.archiveDays = int(qBound(qint64(0), archive.archiveDays(), qint64(3650)));
+    engine::CalculatorInputs inputs;
+    inputs.archivePeriods = periods;
+    inputs.archiveUnit = period;
+    f.archiveDays = int(qBound(qint64(0), inputs.archiveDays(), qint64(3650)));
+    f.requiredGB = disk.gigabytes;
 
-    const engine::RequiredDisk disk = engine::requiredDisk(periods, period, hoursPerDay, totalKbps);
     const QString unit = disk.terabytes ? tr("TB") : tr("GB");
     f.requiredDiskSpace = QString::number(disk.value) + (disk.terabytes ? tr(" TB") : tr(" GB"));
     f.size = QString::number(disk.value);
     f.unit = unit;
-    return f;
 }
 
 // ------------------------------------------------------------------ the page
@@ -157,9 +201,24 @@ DataCalculatorPage::DataCalculatorPage(QWidget* parent)
     connect(m_spinBoxDailyTime, qOverload<int>(&QSpinBox::valueChanged), this,
             &DataCalculatorPage::OnCalculateDiskSizeDataChanged);
 
+    // The page's own handlers above run first, so whoever hears of the
+    // change finds the figures already updated.
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(m_lineEditGT), static_cast<QLineEdit*>(m_lineEditSaveTime)})
+        connect(edit, &QLineEdit::textChanged, this, &DataCalculatorPage::signalInputsChanged);
+    for (QRadioButton* radio : {static_cast<QRadioButton*>(m_radioBtnTB), static_cast<QRadioButton*>(m_radioBtnGB),
+                                static_cast<QRadioButton*>(m_radioBtnDay), static_cast<QRadioButton*>(m_radioBtnWeek),
+                                static_cast<QRadioButton*>(m_radioMonth)})
+        connect(radio, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                emit signalInputsChanged();
+        });
+    for (QSpinBox* spin : {static_cast<QSpinBox*>(m_spinBoxTime), static_cast<QSpinBox*>(m_spinBoxDailyTime)})
+        connect(spin, qOverload<int>(&QSpinBox::valueChanged), this, &DataCalculatorPage::signalInputsChanged);
+
     connect(calTimeBtn, &QPushButton::clicked, this, &DataCalculatorPage::onSwitchBtnChanged);
     connect(calDiskBtn, &QPushButton::clicked, this, &DataCalculatorPage::onSwitchBtnChanged);
     connect(calBandWithBtn, &QPushButton::clicked, this, &DataCalculatorPage::onSwitchBtnChanged);
+    connect(calStorageBtn, &QPushButton::clicked, this, &DataCalculatorPage::onSwitchBtnChanged);
 }
 
 DataCalculatorPage::~DataCalculatorPage()
@@ -179,14 +238,17 @@ void DataCalculatorPage::setupUi()
 
     m_hlayoutTabs = new QHBoxLayout();
     m_hlayoutTabs->setObjectName(QStringLiteral("m_hlayoutTabs"));
-    m_hlayoutTabs->setSpacing(0);
+    // Four tabs share the row: a gap keeps long captions apart.
+    m_hlayoutTabs->setSpacing(6);
     calTimeBtn = new QPushButton(this);
     calTimeBtn->setObjectName(QStringLiteral("calTimeBtn"));
     calDiskBtn = new QPushButton(this);
     calDiskBtn->setObjectName(QStringLiteral("calDiskBtn"));
     calBandWithBtn = new QPushButton(this);
     calBandWithBtn->setObjectName(QStringLiteral("calBandWithBtn"));
-    for (QPushButton* tab : {calTimeBtn, calDiskBtn, calBandWithBtn}) {
+    calStorageBtn = new QPushButton(this);
+    calStorageBtn->setObjectName(QStringLiteral("calStorageBtn"));
+    for (QPushButton* tab : {calTimeBtn, calDiskBtn, calBandWithBtn, calStorageBtn}) {
         tab->setFixedHeight(36);
         tab->setFocusPolicy(Qt::NoFocus);
         tab->setFlat(true);
@@ -309,6 +371,17 @@ void DataCalculatorPage::setupUi()
     page3->addWidget(m_bandWidthPage);
     m_tabWidgetSections->addWidget(m_tabWidgetSectionsPage3);
 
+    // ---- index 3: the recorders and disks the required capacity comes to
+    m_tabWidgetSectionsPage4 = new QWidget();
+    m_tabWidgetSectionsPage4->setObjectName(QStringLiteral("m_tabWidgetSectionsPage4"));
+    auto* page4 = new QVBoxLayout(m_tabWidgetSectionsPage4);
+    page4->setObjectName(QStringLiteral("verticalLayoutPage4"));
+    page4->setContentsMargins(0, 0, 0, 0);
+    m_storageSystemPage = new StorageSystemPage(m_tabWidgetSectionsPage4);
+    m_storageSystemPage->setObjectName(QStringLiteral("m_storageSystemPage"));
+    page4->addWidget(m_storageSystemPage);
+    m_tabWidgetSections->addWidget(m_tabWidgetSectionsPage4);
+
     verticalLayout->addWidget(m_tabWidgetSections, 1);
 
     retranslateUi();
@@ -319,7 +392,8 @@ void DataCalculatorPage::retranslateUi()
     calTimeBtn->setText(tr("CalTime"));
     calDiskBtn->setText(tr("CalDisk"));
     calBandWithBtn->setText(tr("CalBandWith"));
-    for (QPushButton* tab : {calTimeBtn, calDiskBtn, calBandWithBtn})
+    calStorageBtn->setText(tr("Storage System"));
+    for (QPushButton* tab : {calTimeBtn, calDiskBtn, calBandWithBtn, calStorageBtn})
         tab->setToolTip(tab->text());
     m_labelDiskSize->setText(tr("set disk size : "));
     m_radioBtnTB->setText(tr("TB"));
@@ -336,14 +410,58 @@ void DataCalculatorPage::retranslateUi()
 
 void DataCalculatorPage::styleTabs(int chosen)
 {
-    QPushButton* const tabs[] = {calTimeBtn, calDiskBtn, calBandWithBtn};
-    for (int i = 0; i < 3; ++i)
+    QPushButton* const tabs[] = {calTimeBtn, calDiskBtn, calBandWithBtn, calStorageBtn};
+    for (int i = 0; i < 4; ++i)
         tabs[i]->setStyleSheet(QLatin1String(i == chosen ? kChosenTab : kPlainTab));
 }
 
 int DataCalculatorPage::currentIndex() const
 {
     return m_tabWidgetSections->currentIndex();
+}
+
+engine::CalculatorInputs DataCalculatorPage::inputs() const
+{
+    engine::CalculatorInputs in;
+    in.diskSize = m_lineEditGT->text().toInt();
+    in.diskUnit = m_radioBtnGB->isChecked() ? engine::DiskUnit::GB : engine::DiskUnit::TB;
+    in.timeHoursPerDay = m_spinBoxTime->value();
+    in.archivePeriods = m_lineEditSaveTime->text().toInt();
+    in.archiveUnit = currentPeriod();
+    in.archiveHoursPerDay = m_spinBoxDailyTime->value();
+    const int tab = m_tabWidgetSections->currentIndex();
+    in.tab = tab == 0 ? engine::CalculatorTab::RecordingTime
+        : tab == 1    ? engine::CalculatorTab::DiskSpace
+                      : engine::CalculatorTab::Bandwidth;
+    return in;
+}
+
+void DataCalculatorPage::setInputs(const engine::CalculatorInputs& in)
+{
+    {
+        // Each of these would otherwise bring its own tab to the front and
+        // announce a change the user did not make.
+        const QSignalBlocker b1(m_lineEditGT), b2(m_radioBtnTB), b3(m_radioBtnGB), b4(m_spinBoxTime),
+            b5(m_horizontalSliderTime), b6(m_lineEditSaveTime), b7(m_radioBtnDay), b8(m_radioBtnWeek),
+            b9(m_radioMonth), b10(m_spinBoxDailyTime), b11(m_hSliderDailyTime);
+        m_lineEditGT->setText(QString::number(in.diskSize));
+        (in.diskUnit == engine::DiskUnit::GB ? m_radioBtnGB : m_radioBtnTB)->setChecked(true);
+        m_spinBoxTime->setValue(in.timeHoursPerDay);
+        m_horizontalSliderTime->setValue(in.timeHoursPerDay);
+        m_lineEditSaveTime->setText(QString::number(in.archivePeriods));
+        (in.archiveUnit == Period::Day ? m_radioBtnDay : in.archiveUnit == Period::Month ? m_radioMonth : m_radioBtnWeek)
+            ->setChecked(true);
+        m_spinBoxDailyTime->setValue(in.archiveHoursPerDay);
+        m_hSliderDailyTime->setValue(in.archiveHoursPerDay);
+    }
+    const int tab = int(in.tab);
+    m_tabWidgetSections->setCurrentIndex(tab);
+    styleTabs(tab);
+    if (tab == 0)
+        OnCalculateTimeDataChanged();
+    else if (tab == 1)
+        OnCalculateDiskSizeDataChanged();
+    setResults();
 }
 
 QObject* DataCalculatorPage::getDataDisplayPageSize()
@@ -358,7 +476,39 @@ QObject* DataCalculatorPage::getDataDisplayPageTime()
 
 Result DataCalculatorPage::getResult() const
 {
-    return m_result;
+    Result r = m_result;
+    r.storage = m_storageSystemPage->storageSystem();
+    r.storageFigures = m_storageSystemPage->figures();
+    r.requiredTB = m_storageSystemPage->requiredTB();
+    r.recordingMbps = m_storageSystemPage->recordingMbps();
+    r.network = m_bandWidthPage->networkInputs();
+    r.networkFigures = m_bandWidthPage->networkFigures();
+    return r;
+}
+
+engine::StorageSystem DataCalculatorPage::storageSystem() const
+{
+    return m_storageSystemPage->storageSystem();
+}
+
+void DataCalculatorPage::setStorageSystem(const engine::StorageSystem& system)
+{
+    m_storageSystemPage->setStorageSystem(system);
+}
+
+engine::NetworkInputs DataCalculatorPage::networkInputs() const
+{
+    return m_bandWidthPage->networkInputs();
+}
+
+void DataCalculatorPage::setNetworkInputs(const engine::NetworkInputs& inputs)
+{
+    m_bandWidthPage->setNetworkInputs(inputs);
+}
+
+bool DataCalculatorPage::groupsRecordTheirOwnWay() const
+{
+    return engine::hasGroupRecordingSettings(m_groups);
 }
 
 DataCalculatorPage::Period DataCalculatorPage::currentPeriod() const
@@ -370,14 +520,22 @@ DataCalculatorPage::Period DataCalculatorPage::currentPeriod() const
     return Period::Month;
 }
 
+// Groups that all record on the calculator's settings keep the figures of
+// their recording total, computed exactly as before groups had settings.
 DataCalculatorPage::TimeFigures DataCalculatorPage::currentTimeFigures() const
 {
+    if (groupsRecordTheirOwnWay())
+        return calculateTime(m_lineEditGT->text(), m_radioBtnTB->isChecked(), m_spinBoxTime->cleanText().toInt(),
+                             m_groups);
     return calculateTime(m_lineEditGT->text(), m_radioBtnTB->isChecked(), m_spinBoxTime->cleanText().toInt(),
                          m_dTotalBitrate);
 }
 
 DataCalculatorPage::DiskFigures DataCalculatorPage::currentDiskFigures() const
 {
+    if (groupsRecordTheirOwnWay())
+        return calculateDisk(m_lineEditSaveTime->text().toInt(), currentPeriod(),
+                             m_spinBoxDailyTime->cleanText().toInt(), m_groups);
     return calculateDisk(m_lineEditSaveTime->text().toInt(), currentPeriod(), m_spinBoxDailyTime->cleanText().toInt(),
                          m_dTotalBitrate);
 }
@@ -397,12 +555,20 @@ void DataCalculatorPage::storeDisk(const DiskFigures& figures)
     m_result.dailyRecordTime = figures.dailyRecordTime;
     m_result.requiredDiskSpace = figures.requiredDiskSpace;
     m_result.archiveDays = figures.archiveDays;
+    m_storageSystemPage->setRequirement(figures.requiredGB / 1000.0, m_dTotalBitrate / 1024.0);
 }
 
 void DataCalculatorPage::setResults()
 {
     storeTime(currentTimeFigures());
     storeDisk(currentDiskFigures());
+    m_bandWidthPage->setStreamTotals(m_dTotalBitrate, m_dLiveViewKbps);
+}
+
+void DataCalculatorPage::updateStorageAndNetwork()
+{
+    m_storageSystemPage->setRequirement(currentDiskFigures().requiredGB / 1000.0, m_dTotalBitrate / 1024.0);
+    m_bandWidthPage->setStreamTotals(m_dTotalBitrate, m_dLiveViewKbps);
 }
 
 void DataCalculatorPage::OnSwitchBarChanged(bool state)
@@ -418,6 +584,8 @@ void DataCalculatorPage::onSwitchBtnChanged()
         index = 0;
     else if (from == calDiskBtn)
         index = 1;
+    else if (from == calStorageBtn)
+        index = 3;
     m_tabWidgetSections->setCurrentIndex(index);
     styleTabs(index);
 }
@@ -448,6 +616,7 @@ void DataCalculatorPage::OnCalculateDiskSizeDataChanged()
     calDiskBtn->setStyleSheet(QLatin1String(kChosenTab));
     calTimeBtn->setStyleSheet(QLatin1String(kPlainTimeTabFromDisk));
     calBandWithBtn->setStyleSheet(QLatin1String(kPlainTab));
+    calStorageBtn->setStyleSheet(QLatin1String(kPlainTab));
     const DiskFigures figures = currentDiskFigures();
     storeDisk(figures);
     emit setDiskSize(figures.size, figures.unit);
@@ -472,6 +641,13 @@ void DataCalculatorPage::OnDeviceChanged(double dTotalBitrate)
     else if (index == 0)
         OnCalculateTimeDataChanged();
     setResults();
+}
+
+void DataCalculatorPage::OnGroupsChanged(const QVector<engine::PlanGroup>& groups)
+{
+    m_groups = groups;
+    m_dLiveViewKbps = engine::computeTotals(groups).liveViewKbps;
+    updateStorageAndNetwork();
 }
 
 void DataCalculatorPage::onDeviceChangedToBandWidth(QString& channelCount, QString& IPCCount, QString& DVRCount,

@@ -1,8 +1,10 @@
 #pragma once
+#include "engine/Figures.h"
 #include "engine/Plan.h"
 #include "results/Result.h"
 
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 class BandWidthPage;
@@ -13,6 +15,7 @@ class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
 class SizeDisplayPage;
+class StorageSystemPage;
 
 namespace KestraGUIToolkit {
 class CLineEdit;
@@ -24,8 +27,9 @@ class LineEditInterger;
 }
 
 // The storage and time calculator beside the device list: how long a disk
-// holds the recordings, how much disk an archive period needs, and the
-// live-view figures. Keeps the complete set of results for the report,
+// holds the recordings, how much disk an archive period needs, the
+// live-view and network figures, and the storage system the required
+// capacity comes to. Keeps the complete set of results for the report,
 // whichever tab is shown.
 class DataCalculatorPage : public QWidget
 {
@@ -51,29 +55,52 @@ public:
         QString saveTime;
         int dailyRecordTime = 0;
         QString requiredDiskSpace;
-        int archiveDays = 0;      // the period in days, up to 3650
         QString size;             // what the size display shows
         QString unit;
+        int archiveDays = 0;      // the period in days, at most 3650
+        double requiredGB = 0.0;  // the unrounded need
     };
 
     static TimeFigures calculateTime(const QString& diskText, bool terabytes, int hoursPerDay, double totalKbps);
     static DiskFigures calculateDisk(int periods, Period period, int hoursPerDay, double totalKbps);
+    // The same with each group's own recording settings; groups that have
+    // none give the figures of their recording total.
+    static TimeFigures calculateTime(const QString& diskText, bool terabytes, int hoursPerDay,
+                                     const QVector<engine::PlanGroup>& groups);
+    static DiskFigures calculateDisk(int periods, Period period, int hoursPerDay,
+                                     const QVector<engine::PlanGroup>& groups);
 
     explicit DataCalculatorPage(QWidget* parent = nullptr);
     ~DataCalculatorPage() override;
 
     Result getResult() const;
     int currentIndex() const;
+    // The inputs of the three tabs and the tab shown, as a plan keeps them.
+    engine::CalculatorInputs inputs() const;
+    // Shows `inputs` and their figures, without the jump to a tab that
+    // typing into it makes.
+    void setInputs(const engine::CalculatorInputs& inputs);
     BandWidthPage* getBandWidthPage() const { return m_bandWidthPage; }
+    StorageSystemPage* getStorageSystemPage() const { return m_storageSystemPage; }
+
+    // The storage-system tab's and the network inputs, for plan files.
+    engine::StorageSystem storageSystem() const;
+    void setStorageSystem(const engine::StorageSystem& system);
+    engine::NetworkInputs networkInputs() const;
+    void setNetworkInputs(const engine::NetworkInputs& inputs);
 
 signals:
     void setDiskSize(const QString& size, const QString& unit);
     void setTime(const QString& day, const QString& week, const QString& month);
+    // The user changed one of the inputs (not the tab shown).
+    void signalInputsChanged();
 
 public slots:
     QObject* getDataDisplayPageSize();
     QObject* getDataDisplayPageTime();
     void OnDeviceChanged(double dTotalBitrate);
+    // The plan's groups, announced just before their recording total.
+    void OnGroupsChanged(const QVector<engine::PlanGroup>& groups);
     void onDeviceChangedToBandWidth(QString& channelCount, QString& IPCCount, QString& DVRCount, QString& bandWidth,
                                     QString& unit);
     void OnSwitchBarChanged(bool state);
@@ -92,14 +119,21 @@ private:
     TimeFigures currentTimeFigures() const;
     DiskFigures currentDiskFigures() const;
     Period currentPeriod() const;
+    static void fillTime(TimeFigures& f, const engine::RecordingTime& time);
+    static void fillDisk(DiskFigures& f, int periods, Period period, int hoursPerDay, const engine::RequiredDisk& disk);
     void storeTime(const TimeFigures& figures);
     void storeDisk(const DiskFigures& figures);
+    // The storage system and the network follow the required capacity and
+    // the streams.
+    void updateStorageAndNetwork();
+    bool groupsRecordTheirOwnWay() const;
 
     QVBoxLayout* verticalLayout = nullptr;
     QHBoxLayout* m_hlayoutTabs = nullptr;
     QPushButton* calTimeBtn = nullptr;
     QPushButton* calDiskBtn = nullptr;
     QPushButton* calBandWithBtn = nullptr;
+    QPushButton* calStorageBtn = nullptr;
     QStackedWidget* m_tabWidgetSections = nullptr;
 
     QWidget* m_tabWidgetSectionsPage1 = nullptr;
@@ -132,6 +166,11 @@ private:
     QWidget* m_tabWidgetSectionsPage3 = nullptr;
     BandWidthPage* m_bandWidthPage = nullptr;
 
+    QWidget* m_tabWidgetSectionsPage4 = nullptr;
+    StorageSystemPage* m_storageSystemPage = nullptr;
+
     double m_dTotalBitrate = 0.0;
+    QVector<engine::PlanGroup> m_groups;
+    double m_dLiveViewKbps = 0.0;
     Result m_result;
 };

@@ -5,6 +5,8 @@
 #include "engine/Figures.h"
 #include "engine/Rules.h"
 #include "planning/DeviceItemWidget.h"
+#include "planning/RecordingText.h"
+#include "results/FigureText.h"
 #include "results/Report.h"
 #include "results/ReportDetailsDialog.h"
 #include "zodiz/BaseDialog.h"
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QListWidgetItem>
+#include <QMetaMethod>
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
 #include <QPageLayout>
@@ -242,8 +245,20 @@ void DeviceAddPage::formatBitrate(double totalKbps, QString& value, QString& uni
     }
 }
 
+QVector<engine::PlanGroup> DeviceAddPage::planGroups(const QMap<long long, StructDeviceItem>& groups)
+{
+    QVector<engine::PlanGroup> out;
+    out.reserve(groups.size());
+    for (const StructDeviceItem& g : groups)
+        out.append(engine::fromDeviceItem(g));
+    return out;
+}
+
 void DeviceAddPage::announceTotals()
 {
+    // Nobody but the calculator listens; a list without it skips the copy.
+    if (isSignalConnected(QMetaMethod::fromSignal(&DeviceAddPage::signalGroupsChanged)))
+        emit signalGroupsChanged(planGroups(m_mapDevices));
     const Totals recording = computeTotals(m_mapDevices);
     emit SignalDeviceChanged(recording.recordingKbps);
 
@@ -301,7 +316,7 @@ void DeviceAddPage::insertGroup(const StructDeviceItem& item)
 
     auto* row = new QListWidgetItem(QString(), m_listWidgetDiskData);
     row->setData(Qt::UserRole, id);
-    row->setSizeHint(QSize(50, width() > 740 ? 54 : 84));
+    row->setSizeHint(QSize(50, rowHeight(width() > 740 ? 54 : 84, item)));
     // A list that is not on screen yet cannot tell which rows will be in
     // view: it gets every card at once.
     if (!m_listWidgetDiskData->isVisible() || rowNearView(row))
@@ -320,6 +335,7 @@ void DeviceAddPage::buildCard(QListWidgetItem* row, long long id, const StructDe
 
     card->setItemInfo(item.iChannelCount, item.strResolution, item.strFrameRate, item.dBitrate, static_cast<int>(id),
                       item.iChannelGroupNumber, item.strEncodingType, item.strScence);
+    card->setRecording(item.recording);
     connect(card, &NM_Velomar::DeviceItemWidget::signalDeleteClicked, this, &DeviceAddPage::OnDeleteDeviceItem);
 }
 
@@ -383,6 +399,11 @@ void DeviceAddPage::onClearDeviceItems()
     emit signalDisvocer();
 }
 
+void DeviceAddPage::clearGroups()
+{
+    clearEverything();
+}
+
 void DeviceAddPage::clearEverything()
 {
     m_pendingCards.clear();
@@ -442,11 +463,19 @@ void DeviceAddPage::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
+int DeviceAddPage::rowHeight(int baseHeight, const StructDeviceItem& item)
+{
+    return item.recording.isDefault() ? baseHeight : baseHeight + NM_Velomar::DeviceItemWidget::kRecordingLineHeight;
+}
+
 void DeviceAddPage::applyRowHeights()
 {
-    const QSize hint(50, width() >= 640 ? 60 : 84);
-    for (int i = 0; i < m_listWidgetDiskData->count(); ++i)
-        m_listWidgetDiskData->item(i)->setSizeHint(hint);
+    const int base = width() >= 640 ? 60 : 84;
+    for (int i = 0; i < m_listWidgetDiskData->count(); ++i) {
+        QListWidgetItem* row = m_listWidgetDiskData->item(i);
+        const auto group = m_mapDevices.constFind(row->data(Qt::UserRole).toLongLong());
+        row->setSizeHint(QSize(50, group == m_mapDevices.cend() ? base : rowHeight(base, *group)));
+    }
     buildCardsNearView();
 }
 
@@ -551,6 +580,69 @@ QStringList DeviceAddPage::reportSections(const QMap<long long, StructDeviceItem
             + row(t5, {result.channelCount, result.bandWidth})
             + close;
 
+    // Groups recording their own way: how each records and what it stores,
+    // with the calculator's hours and period where a group follows them.
+    bool ownSettings = false;
+    for (const StructDeviceItem& g : groups)
+        ownSettings = ownSettings || !g.recording.isDefault();
+    if (ownSettings) {
+        QString recording = captionTable(t6, tr("Recording"))
+            + header(t5, {tr("Device Name"), tr("Recording Mode"), tr("Hours per Day"), tr("Retention"),
+                          tr("Sub-stream (kbps)"), tr("Storage per Day (GB)"), tr("Required Storage (GB)")});
+        double perDay = 0.0;
+        double required = 0.0;
+        for (const StructDeviceItem& g : groups) {
+            const engine::GroupStorage storage =
+                engine::groupStorage(engine::fromDeviceItem(g), result.dailyRecordTime, result.archiveDays);
+            perDay += storage.gbPerDay;
+            required += storage.requiredGB;
+            recording += row(t6, {g.strChannelName, RecordingText::mode(g.recording),
+                                  RecordingText::hours(storage.hoursPerDay), RecordingText::days(storage.retentionDays),
+                                  g.recording.substreamKbps > 0 ? QString::number(g.recording.substreamKbps)
+                                                                : QStringLiteral("\u2013"),
+                                  QString::number(storage.gbPerDay, 'f', 1),
+                                  QString::number(storage.requiredGB, 'f', 1)});
+        }
+        recording += row(t6, {tr("Total"), QString(), QString(), QString(), QString(),
+                              QString::number(perDay, 'f', 1), QString::number(required, 'f', 1)});
+        sections << recording + close;
+    }
+
+    if (result.storage.configured) {
+        const engine::StorageSystem& system = result.storage;
+        const engine::StorageSystemFigures& f = result.storageFigures;
+        const QStringList inputs{tr("Disk Size"), tr("Disk Bays"), tr("RAID"), tr("Hot Spares"),
+                                 tr("Recorder Bandwidth")};
+        const QStringList values{FigureText::terabytes(system.diskTB), QString::number(system.bays),
+                                 FigureText::raid(system.raid), QString::number(system.hotSpares),
+                                 FigureText::mbps(system.recorderMbps)};
+        QString storage = captionTable(t6, tr("Storage System"));
+        if (f.valid) {
+            storage += header(t5, inputs + QStringList{tr("Data Disks per Recorder"), tr("Usable per Recorder"),
+                                                       tr("Required Capacity"), tr("Recorders"), tr("Disks")})
+                + row(t6, values + QStringList{QString::number(f.dataDisksPerRecorder),
+                                               FigureText::terabytes(f.usableTBPerRecorder) + QStringLiteral(" / ")
+                                                   + FigureText::tebibytes(f.usableTiBPerRecorder),
+                                               FigureText::terabytes(result.requiredTB),
+                                               QString::number(f.recorders), QString::number(f.disks)});
+        } else {
+            storage += header(t5, inputs + QStringList{tr("Problem")}) + row(t6, values + QStringList{f.problem});
+        }
+        sections << storage + close;
+    }
+
+    if (result.network.configured) {
+        const engine::NetworkFigures& f = result.networkFigures;
+        const bool beyond = f.link == engine::LinkClass::Beyond10Gbps;
+        sections << captionTable(t6, tr("Network"))
+                + header(t5, {tr("Live-view Clients"), tr("Headroom"), tr("Uplink"), tr("Link"), tr("Utilisation")})
+                + row(t6, {QString::number(result.network.clients),
+                           FigureText::percent(result.network.headroomPercent), FigureText::mbps(f.uplinkMbps),
+                           FigureText::link(f.link),
+                           beyond ? QStringLiteral("\u2013") : FigureText::percent(f.utilisationPercent)})
+                + close;
+    }
+
     return sections;
 }
 
@@ -640,14 +732,7 @@ void DeviceAddPage::printReport(QTextDocument* document, const QString& fileName
 void DeviceAddPage::showHint(const QString& text)
 {
     zodiz::BaseDialog dialog;
-    dialog.setObjectName(QStringLiteral("Hint"));
-    dialog.setTitle(tr("Hint"));
-    dialog.setDefaultText(text);
-    dialog.setDialogFixedSize(350, 220);
-    dialog.setEnableDefaultConnections(true, true, true, true, true);
-    // A hint only needs acknowledging.
-    if (QPushButton* cancel = dialog.cancelButton())
-        cancel->hide();
+    dialog.prepareMessage(QStringLiteral("Hint"), tr("Hint"), text, QSize(350, 220), true);
     zodiz::centreOnWindow(this, &dialog);
     zodiz::DialogRunner::exec(&dialog);
 }

@@ -92,7 +92,12 @@ public:
     // None while the group's row has not yet come near the list's view.
     NM_Velomar::DeviceItemWidget* card(long long id) const { return m_mapCards.value(id, nullptr); }
 
+    // The groups as the engine models them, in the order they were added.
+    static QVector<engine::PlanGroup> planGroups(const QMap<long long, StructDeviceItem>& groups);
+
 signals:
+    // Announced after every change, just before SignalDeviceChanged.
+    void signalGroupsChanged(const QVector<engine::PlanGroup>& groups);
     void SignalDeviceChanged(double dTotalBitrate);
     void SianalDeviceDelete(int iChannelGroupNumber);
     void SignalFramerateStandard(int index);
@@ -110,6 +115,8 @@ public slots:
     void setDeviceTypeData(QVector<StructDeviceItem> vectData);
     void OnDeleteDeviceItem(long long id, int iChannelGroupNumber);
     void onClearDeviceItems();
+    // Removes every group without asking: a whole plan takes their place.
+    void clearGroups();
     void onExportDeviceItems(Result result);
     QMap<long long, StructDeviceItem> getDeviceData();
 
@@ -125,6 +132,8 @@ private:
     void setupUi();
     void insertGroup(const StructDeviceItem& item);
     void applyRowHeights();
+    // A card with a recording line is that much taller.
+    static int rowHeight(int baseHeight, const StructDeviceItem& item);
     void clearEverything();
     void announceTotals();
     void showHint(const QString& text);

@@ -12,11 +12,22 @@
 
 using Period = DataCalculatorPage::Period;
 Q_DECLARE_METATYPE(DataCalculatorPage::Period)
+Q_DECLARE_METATYPE(engine::GroupRecording)
 
 namespace {
 
 const QString kChosen = QStringLiteral("border-bottom: 2px solid red; color:#666666;");
 const QString kPlain = QStringLiteral("border-bottom: 1px solid #DADADA; color:#BABABA;");
+
+engine::PlanGroup planGroup(double kbps, int count = 1, engine::Usage usage = engine::Usage::Both)
+{
+    engine::PlanGroup g;
+    g.name = QStringLiteral("Gate");
+    g.count = count;
+    g.bitrateKbps = kbps;
+    g.usage = usage;
+    return g;
+}
 
 template <typename T>
 T* child(QWidget& page, const char* name)
@@ -152,7 +163,7 @@ private slots:
         DataCalculatorPage page;
         QCOMPARE(page.width(), 300);
         QCOMPARE(page.currentIndex(), 2);
-        QCOMPARE(child<QStackedWidget>(page, "m_tabWidgetSections")->count(), 3);
+        QCOMPARE(child<QStackedWidget>(page, "m_tabWidgetSections")->count(), 4);
         QCOMPARE(child<QPushButton>(page, "calBandWithBtn")->styleSheet(), kChosen);
         QCOMPARE(child<QPushButton>(page, "calTimeBtn")->styleSheet(), kPlain);
         QCOMPARE(child<QPushButton>(page, "calDiskBtn")->styleSheet(), kPlain);
@@ -322,6 +333,111 @@ private slots:
         QCOMPARE(page.getResult().saveTime, QString("1Day(s)"));
         QCOMPARE(page.getResult().requiredDiskSpace, QString("46 GB"));
         QCOMPARE(page.getResult().diskSpace, QString("4GB"));
+    }
+
+    // The page announced groups as the device list does, then their
+    // recording total; the figures read off the results. 4096 kbps on 4 TB
+    // at 24 h lasts 88 days and a week of it needs 318.04 GB.
+    void groupSettingsChangeTheFigures_data()
+    {
+        QTest::addColumn<engine::GroupRecording>("recording");
+        QTest::addColumn<QString>("days");       // on the recording-time tab
+        QTest::addColumn<QString>("required");   // on the disk-space tab
+
+        engine::GroupRecording r;
+        QTest::newRow("defaults: today's figures") << r << "88 Day(s)" << "319 GB";
+        r.substreamKbps = 512;
+        QTest::newRow("a sub-stream changes no storage") << r << "88 Day(s)" << "319 GB";
+        r = engine::GroupRecording();
+        r.mode = engine::RecordingMode::Event;
+        r.eventSharePercent = 50;
+        QTest::newRow("event at 50 % halves the storage") << r << "176 Day(s)" << "160 GB"; // 159.02 GB
+        r.eventSharePercent = 100;
+        QTest::newRow("event at 100 % is continuous") << r << "88 Day(s)" << "319 GB";
+        r = engine::GroupRecording();
+        r.hoursPerDay = 12;
+        QTest::newRow("own hours") << r << "176 Day(s)" << "160 GB";
+        r.hoursPerDay = 0;
+        QTest::newRow("no hours: nothing recorded") << r << "0 Day(s)" << "0 GB";
+        r = engine::GroupRecording();
+        r.retentionDays = 14;
+        QTest::newRow("own retention: the disk only") << r << "88 Day(s)" << "637 GB"; // 636.08 GB
+    }
+
+    void groupSettingsChangeTheFigures()
+    {
+        QFETCH(engine::GroupRecording, recording);
+        QFETCH(QString, days);
+        QFETCH(QString, required);
+
+        DataCalculatorPage page;
+        engine::PlanGroup group = planGroup(4096);
+        group.recording = recording;
+        page.OnGroupsChanged({group});
+        page.OnDeviceChanged(4096);
+        const Result r = page.getResult();
+        QCOMPARE(r.timeByDay, days);
+        QCOMPARE(r.requiredDiskSpace, required);
+
+        // What the tabs show agrees with the results.
+        QSignalSpy time(&page, &DataCalculatorPage::setTime);
+        QSignalSpy size(&page, &DataCalculatorPage::setDiskSize);
+        QTest::mouseClick(child<QPushButton>(page, "calTimeBtn"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(page, "calDiskBtn"), Qt::LeftButton);
+        QCOMPARE(time.size(), 1);
+        QCOMPARE(time.at(0).at(0).toString() + " Day(s)", days);
+        QCOMPARE(size.size(), 1);
+        QCOMPARE(size.at(0).at(0).toString() + " " + size.at(0).at(1).toString(), required);
+    }
+
+    // One group recording its own way, one following the calculator: each
+    // adds its own share. The recording-only group counts for storage, the
+    // live-view-only group for nothing stored.
+    void mixedGroupsAddTheirOwnShares()
+    {
+        DataCalculatorPage page;
+        engine::PlanGroup event = planGroup(2048, 2);
+        event.recording.mode = engine::RecordingMode::Event;
+        event.recording.eventSharePercent = 50;
+        const engine::PlanGroup live = planGroup(8192, 1, engine::Usage::LiveView);
+        const engine::PlanGroup recorded = planGroup(2048, 1, engine::Usage::Recording);
+        page.OnGroupsChanged({event, live, recorded});
+        page.OnDeviceChanged(4096 + 2048);
+        // Stored as 2048 + 2048 kbps of continuous recording: 4096 kbps.
+        QCOMPARE(page.getResult().timeByDay, QString("88 Day(s)"));
+        QCOMPARE(page.getResult().requiredDiskSpace, QString("319 GB"));
+    }
+
+    // Without a group of their own settings the group-wise arithmetic is
+    // not what decides: the figures come from the total as they always did.
+    void defaultGroupsGiveTheFiguresOfTheirTotal_data()
+    {
+        QTest::addColumn<double>("kbps");
+        QTest::addColumn<int>("count");
+        QTest::newRow("4096 kbps") << 4096.0 << 1;
+        QTest::newRow("fractional rate") << 1536.5 << 3;
+        QTest::newRow("3650 days edge") << 1234.7 << 1;
+        QTest::newRow("beyond 50000 TB") << 1e6 << 1000;
+    }
+
+    void defaultGroupsGiveTheFiguresOfTheirTotal()
+    {
+        QFETCH(double, kbps);
+        QFETCH(int, count);
+        const QVector<engine::PlanGroup> groups{planGroup(kbps, count)};
+        const double total = kbps * count;
+        for (const auto& [disk, terabytes] : {std::pair<QString, bool>{"4", true}, {"50000", false}}) {
+            const auto a = DataCalculatorPage::calculateTime(disk, terabytes, 24, total);
+            const auto b = DataCalculatorPage::calculateTime(disk, terabytes, 24, groups);
+            QCOMPARE(b.timeByDay, a.timeByDay);
+            QCOMPARE(b.timeByMonth, a.timeByMonth);
+        }
+        for (const Period period : {Period::Day, Period::Week, Period::Month}) {
+            const auto a = DataCalculatorPage::calculateDisk(365, period, 24, total);
+            const auto b = DataCalculatorPage::calculateDisk(365, period, 24, groups);
+            QCOMPARE(b.requiredDiskSpace, a.requiredDiskSpace);
+            QCOMPARE(b.requiredGB, a.requiredGB);
+        }
     }
 
     void emptyFieldsCountAsZero()

@@ -122,6 +122,12 @@ private slots:
             << "site-20tb-2-months-12h.json";
         // 30 and 60 fps exist only in the NTSC list
         QTest::newRow("NTSC list") << QStringList{"--standard", "ntsc", "--format", "json", "ntsc.csv"} << "ntsc.json";
+        // The plan tests/tst_engine_recording.cpp works by hand: groups that
+        // record on events, for their own hours and days, a sub-stream, a
+        // storage system that needs a second recorder for its bandwidth and
+        // a 100 Mbit/s link at 90 %.
+        QTest::newRow("plan with recording settings") << QStringList{"--format", "json", "site-recording.velomar"}
+                                                      << "site-recording.json";
     }
 
     void json()
@@ -233,6 +239,24 @@ private slots:
                                                     << "bad-count.velomar: groups[1].count ";
         QTest::newRow("missing file") << QStringList{"no-such-list.csv"} << "no-such-list.csv: ";
         QTest::newRow("bad list on standard input") << QStringList{"-"} << "<stdin>:3: column 'count': ";
+        // The recording columns and settings.
+        QTest::newRow("event share 101") << QStringList{"share-101.csv"} << "share-101.csv:3: column 'event_share': ";
+        QTest::newRow("event share without event")
+            << QStringList{"share-without-event.csv"} << "share-without-event.csv:4: column 'event_share': ";
+        QTest::newRow("25 hours") << QStringList{"hours-25.csv"} << "hours-25.csv:2: column 'hours': ";
+        QTest::newRow("kept 0 days") << QStringList{"retention-0.csv"} << "retention-0.csv:4: column 'retention_days': ";
+        QTest::newRow("plan's event share 0") << QStringList{"bad-share.velomar"}
+                                              << "bad-share.velomar: groups[1].recording.event_share ";
+        // A storage system the flags make impossible, alone or with the plan's.
+        QTest::newRow("RAID 5 with two disks") << QStringList{"--raid", "5", "--bays", "2", "site.csv"}
+                                               << "velomar-calc: --raid 5 --bays 2: RAID 5 needs ";
+        QTest::newRow("every bay a spare") << QStringList{"--spares", "8", "site.csv"}
+                                           << "velomar-calc: --spares 8: ";
+        QTest::newRow("plan's RAID 5 with two bays") << QStringList{"--bays", "2", "site-recording.velomar"}
+                                                     << "velomar-calc: --bays 2: RAID 5 needs ";
+        QTest::newRow("RAID 10 with six bays and a spare")
+            << QStringList{"--bays=6", "--spares=1", "--raid=10", "site.csv"}
+            << "velomar-calc: --bays 6 --spares 1 --raid 10: RAID 10 needs ";
     }
 
     void badInput()
@@ -287,6 +311,19 @@ private slots:
         QTest::newRow("standard") << QStringList{"--standard", "secam", "site.csv"} << "secam";
         QTest::newRow("language") << QStringList{"--lang", "de", "site.csv"} << "de";
         QTest::newRow("value missing") << QStringList{"site.csv", "--save"} << "save";
+        QTest::newRow("RAID 7") << QStringList{"--raid", "7", "site.csv"} << "--raid: '7'";
+        QTest::newRow("RAID spelled out") << QStringList{"--raid", "raid5", "site.csv"} << "raid5";
+        QTest::newRow("no bay") << QStringList{"--bays", "0", "site.csv"} << "--bays: '0'";
+        QTest::newRow("129 bays") << QStringList{"--bays", "129", "site.csv"} << "129";
+        QTest::newRow("negative spares") << QStringList{"--spares", "-1", "site.csv"} << "--spares";
+        QTest::newRow("disk size 0") << QStringList{"--disk-size", "0", "site.csv"} << "--disk-size: '0'";
+        QTest::newRow("disk size 101") << QStringList{"--disk-size", "101", "site.csv"} << "101";
+        QTest::newRow("disk size with unit") << QStringList{"--disk-size", "8TB", "site.csv"} << "8TB";
+        QTest::newRow("recorder 0 Mbps") << QStringList{"--recorder-mbps", "0", "site.csv"} << "--recorder-mbps";
+        QTest::newRow("no client") << QStringList{"--clients", "0", "site.csv"} << "--clients: '0'";
+        QTest::newRow("1001 clients") << QStringList{"--clients", "1001", "site.csv"} << "1001";
+        QTest::newRow("headroom 401") << QStringList{"--headroom", "401", "site.csv"} << "--headroom: '401'";
+        QTest::newRow("headroom with percent") << QStringList{"--headroom", "30%", "site.csv"} << "30%";
     }
 
     void usageErrors()
@@ -314,8 +351,9 @@ private slots:
                  version.out.constData());
         const Run help = calc({"--help"});
         QCOMPARE(help.code, 0);
-        for (const char* option : {"--standard", "--disk", "--days", "--weeks", "--months", "--hours", "--format",
-                                   "--save", "--lang", "INPUT"})
+        for (const char* option : {"--standard", "--disk", "--days", "--weeks", "--months", "--hours", "--disk-size",
+                                   "--bays", "--raid", "--spares", "--recorder-mbps", "--clients", "--headroom",
+                                   "--format", "--save", "--lang", "INPUT"})
             QVERIFY2(help.out.contains(option), option);
     }
 
@@ -402,27 +440,223 @@ private slots:
         const QList<QByteArray> lines = run.out.split('\n');
         QCOMPARE(lines.size(), 7);   // header, five groups, the final line end
         QCOMPARE(lines.at(0), QByteArray("name,count,type,encoding,resolution,fps,complexity,bitrate_kbps,usage,"
-                                         "total_kbps"));
-        // count x bitrate per group, also after a quoted name with a comma
-        const QList<QByteArray> totals = {"16384", "34816", "2048", "3000", "24576"};
-        for (int i = 0; i < totals.size(); ++i)
-            QVERIFY2(lines.at(i + 1).endsWith("," + totals.at(i)), lines.at(i + 1).constData());
+                                         "recording,event_share,hours,retention_days,substream_kbps,"
+                                         "total_kbps,gb_per_day,required_gb"));
+        // count x bitrate per group, also after a quoted name with a comma;
+        // a week of 24 h days: 16384 kbps x 24 x k = 181.739 GB a day, 1273 GB
+        const QList<QByteArray> figures = {"16384,181.739,1273", "34816,386.196,2704", "2048,0,0",
+                                           "3000,33.277,233", "24576,272.609,1909"};
+        for (int i = 0; i < figures.size(); ++i)
+            QVERIFY2(lines.at(i + 1).endsWith(",,,,," + figures.at(i)), lines.at(i + 1).constData());
         QVERIFY(lines.at(4).startsWith("\"Shop, front\","));
 
-        // Read back, it is the same list (the extra column only warned about).
+        // Read back, it is the same list (the extra columns only warned about).
         const Run again = calc({"--format", "json", "-"}, run.out);
         QVERIFY2(again.code == 0, again.err.constData());
-        QVERIFY2(again.err.contains("total_kbps"), again.err.constData());
+        for (const char* extra : {"total_kbps", "gb_per_day", "required_gb"})
+            QVERIFY2(again.err.contains(extra), again.err.constData());
         compareJson(again.out, fixture("site.json"));
+    }
+
+    // A plan's recording settings in the list columns, empty where a group
+    // keeps the default, and each group's own figures.
+    void csvOutputWithRecording()
+    {
+        const Run run = calc({"--format", "csv", "site-recording.velomar"});
+        QVERIFY2(run.code == 0, run.err.constData());
+        const QList<QByteArray> lines = run.out.split('\n');
+        QCOMPARE(lines.size(), 6);
+        QCOMPARE(lines.at(1), QByteArray("Gate,4,IPC,H.264,1080P,25,medium,,both,,,,,512,16384,181.739,2545"));
+        QCOMPARE(lines.at(2), QByteArray("Yard,10,IPC,H.265,1080P,12,medium,2048,record,event,25,12,30,,20480,28.397,852"));
+        QCOMPARE(lines.at(3), QByteArray("Lobby,2,IPC,H.264,720P,25,medium,,live,event,,,,,2048,0,0"));
+        QCOMPARE(lines.at(4), QByteArray("Dock,2,IPC,H.265,4MP,25,medium,,both,,,8,,,6144,22.717,319"));
+    }
+
+    void tableOutput_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("list") << "site.csv" << "site.txt";
+        // With the storage system and the network, which only a plan that
+        // set them shows.
+        QTest::newRow("plan with recording settings") << "site-recording.velomar" << "site-recording.txt";
     }
 
     void tableOutput()
     {
-        const Run run = calc({"site.csv"});
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        const Run run = calc({input});
         QVERIFY2(run.code == 0, run.err.constData());
-        if (run.out != fixture("site.txt"))
+        if (run.out != fixture(expected))
             qWarning("velomar-calc printed:\n%s", run.out.constData());
-        QCOMPARE(run.out, fixture("site.txt"));
+        QCOMPARE(run.out, fixture(expected));
+    }
+
+    // ------------------------------------------------------------ recording, storage system, network
+
+    void recordingSettingsFromAList_data()
+    {
+        QTest::addColumn<QByteArray>("row");   // under the header below
+        QTest::addColumn<double>("gbPerDay");
+        QTest::addColumn<qint64>("requiredGb");   // the group's and the plan's
+        QTest::addColumn<qint64>("days");         // on the default 4 TB
+        QTest::addColumn<QString>("liveView");
+
+        // 10 x 2048 kbps: 20480 x 24 x k = 227.174 GB a day continuously
+        QTest::newRow("defaults") << QByteArray("Yard,10,2048,,,,,") << 227.174 << qint64(1591) << qint64(17)
+                                  << "20.0 Mbps";
+        // 25 % of 12 h: 28.397 GB a day; 30 days 851.9 GB; 4000 / 28.397 = 140.9 days
+        QTest::newRow("event, 12 h, 30 days") << QByteArray("Yard,10,2048,event,25,12,30,") << 28.397 << qint64(852)
+                                              << qint64(140) << "20.0 Mbps";
+        // The sub-stream is shown live; what is stored stays the main stream's.
+        QTest::newRow("sub-stream") << QByteArray("Yard,10,2048,,,,,256") << 227.174 << qint64(1591) << qint64(17)
+                                    << "2.5 Mbps";
+    }
+
+    void recordingSettingsFromAList()
+    {
+        QFETCH(QByteArray, row);
+        QFETCH(double, gbPerDay);
+        QFETCH(qint64, requiredGb);
+        QFETCH(qint64, days);
+        QFETCH(QString, liveView);
+        const QByteArray list = "name,count,bitrate_kbps,recording,event_share,hours,retention_days,substream_kbps\n"
+            + row + "\n";
+        const Run run = calc({"--format", "json", "-"}, list);
+        QVERIFY2(run.code == 0, run.err.constData());
+        const QJsonObject json = parseJson(run.out);
+        const QJsonObject group = json.value("groups").toArray().at(0).toObject();
+        QCOMPARE(group.value("gb_per_day").toDouble(), gbPerDay);
+        QCOMPARE(group.value("required_gb").toInteger(), requiredGb);
+        QCOMPARE(json.value("disk").toObject().value("required_gb").toInteger(), requiredGb);
+        QCOMPARE(json.value("time").toObject().value("days").toInteger(), days);
+        QCOMPARE(json.value("totals").toObject().value("live_view_text").toString(), liveView);
+    }
+
+    void storageAndNetworkFlags_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QVariantMap>("storage");   // keys of storage_system that must match
+        QTest::addColumn<QVariantMap>("network");   // keys of network that must match
+
+        // site.csv: 78776 kbps (76.93 Mbps) recorded, a week needs 6116.7 GB;
+        // 46008 kbps live.
+        QTest::newRow("no flags: defaults, not set")
+            << QStringList() << "site.csv"
+            << QVariantMap{{"configured", false}, {"raid", "5"}, {"data_disks_per_recorder", 7}, {"recorders", 1}}
+            << QVariantMap{{"configured", false}, {"clients", 1}, {"headroom_percent", 30}};
+        // 4 bays of 2 TB in RAID 10: 4 TB a recorder, 6.117 / 4 -> 2
+        QTest::newRow("capacity decides")
+            << QStringList{"--disk-size", "2", "--bays", "4", "--raid", "10"} << "site.csv"
+            << QVariantMap{{"configured", true}, {"disk_tb", 2}, {"bays", 4}, {"raid", "10"},
+                           {"data_disks_per_recorder", 2}, {"usable_tb_per_recorder", 4},
+                           {"usable_tib_per_recorder", 3.64}, {"recorders", 2}, {"disks", 8}}
+            << QVariantMap{{"configured", false}};
+        // 76.93 / 64 -> 2, while 56 TB hold the week
+        QTest::newRow("bandwidth decides") << QStringList{"--recorder-mbps", "64"} << "site.csv"
+                                           << QVariantMap{{"configured", true}, {"recorder_mbps", 64},
+                                                          {"usable_tb_per_recorder", 56}, {"recorders", 2},
+                                                          {"disks", 16}}
+                                           << QVariantMap{{"configured", false}};
+        QTest::newRow("RAID 6 with spares") << QStringList{"--raid", "6", "--spares", "2"} << "site.csv"
+                                            << QVariantMap{{"hot_spares", 2}, {"data_disks_per_recorder", 4},
+                                                           {"usable_tb_per_recorder", 32}, {"recorders", 1}}
+                                            << QVariantMap();
+        // 1 TB a recorder: 7 recorders of one disk
+        QTest::newRow("no RAID, one bay") << QStringList{"--raid", "none", "--bays", "1", "--disk-size", "1"}
+                                          << "site.csv"
+                                          << QVariantMap{{"raid", "none"}, {"data_disks_per_recorder", 1},
+                                                         {"recorders", 7}, {"disks", 7}}
+                                          << QVariantMap();
+        // (78776 + 4 x 46008) / 1024 = 256.648 Mbps
+        QTest::newRow("network flags") << QStringList{"--clients", "4", "--headroom", "0"} << "site.csv"
+                                       << QVariantMap{{"configured", false}}
+                                       << QVariantMap{{"configured", true}, {"clients", 4}, {"headroom_percent", 0},
+                                                      {"uplink_mbps", 256.648}, {"link", "1 Gbit/s"},
+                                                      {"utilisation_percent", 25.7}};
+        // The plan's 3 clients and 25 %: 90 Mbps; flags replace what they name.
+        QTest::newRow("plan's settings") << QStringList() << "site-recording.velomar"
+                                         << QVariantMap{{"configured", true}, {"recorders", 2}}
+                                         << QVariantMap{{"uplink_mbps", 90}, {"link", "100 Mbit/s"},
+                                                        {"utilisation_percent", 90}};
+        // RAID 6 over the plan's 4 bays of 4 TB: 8 TB; (43008 + 10240) / 1024 x 1.25 = 65 Mbps
+        QTest::newRow("flags over the plan's settings")
+            << QStringList{"--raid", "6", "--clients", "1"} << "site-recording.velomar"
+            << QVariantMap{{"configured", true}, {"bays", 4}, {"raid", "6"}, {"data_disks_per_recorder", 2},
+                           {"recorders", 2}}
+            << QVariantMap{{"clients", 1}, {"headroom_percent", 25}, {"uplink_mbps", 65}, {"utilisation_percent", 65}};
+    }
+
+    void storageAndNetworkFlags()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, input);
+        QFETCH(QVariantMap, storage);
+        QFETCH(QVariantMap, network);
+        const Run run = calc(arguments + QStringList{"--format", "json", input});
+        QVERIFY2(run.code == 0, run.err.constData());
+        const QJsonObject json = parseJson(run.out);
+        const QJsonObject s = json.value("storage_system").toObject();
+        const QJsonObject n = json.value("network").toObject();
+        QVERIFY(!s.contains("problem"));
+        for (auto it = storage.cbegin(); it != storage.cend(); ++it)
+            QVERIFY2(s.value(it.key()) == QJsonValue::fromVariant(it.value()),
+                     qPrintable(it.key() + ": " + QJsonDocument(s).toJson(QJsonDocument::Compact)));
+        for (auto it = network.cbegin(); it != network.cend(); ++it)
+            QVERIFY2(n.value(it.key()) == QJsonValue::fromVariant(it.value()),
+                     qPrintable(it.key() + ": " + QJsonDocument(n).toJson(QJsonDocument::Compact)));
+    }
+
+    // The link at its edges: exactly 100 Mbps is a 100 Mbit/s link.
+    void linkEdges_data()
+    {
+        QTest::addColumn<QByteArray>("kbps");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<double>("utilisation");
+        QTest::newRow("exactly 100 Mbps") << QByteArray("102400") << "100 Mbit/s" << 100.0;
+        QTest::newRow("1 kbps more") << QByteArray("102401") << "1 Gbit/s" << 10.0;
+    }
+
+    void linkEdges()
+    {
+        QFETCH(QByteArray, kbps);
+        QFETCH(QString, link);
+        QFETCH(double, utilisation);
+        const Run run = calc({"--format", "json", "--headroom", "0", "-"},
+                             "name,count,bitrate_kbps,usage\nUplink,1," + kbps + ",record\n");
+        QVERIFY2(run.code == 0, run.err.constData());
+        const QJsonObject n = parseJson(run.out).value("network").toObject();
+        QCOMPARE(n.value("link").toString(), link);
+        QCOMPARE(n.value("utilisation_percent").toDouble(), utilisation);
+    }
+
+    // A plan saved with a storage system that cannot work is still read:
+    // the figures give way to the reason, as in the window.
+    void planWithImpossibleStorage()
+    {
+        QTemporaryDir folder;
+        const QString plan = folder.filePath("two-bays.velomar");
+        QByteArray bytes = fixture("site-recording.velomar");
+        bytes.replace("\"bays\": 4", "\"bays\": 2");
+        QVERIFY(writeFile(plan, bytes));
+
+        const Run json = calc({"--format", "json", plan});
+        QVERIFY2(json.code == 0, json.err.constData());
+        const QJsonObject s = parseJson(json.out).value("storage_system").toObject();
+        QCOMPARE(s.value("problem").toString(), QString("RAID 5 needs at least three disks besides the hot spares."));
+        QVERIFY(!s.contains("recorders"));
+        QCOMPARE(s.value("bays").toInt(), 2);
+
+        const Run table = calc({plan});
+        QVERIFY2(table.code == 0, table.err.constData());
+        QVERIFY2(table.out.contains("Recorders:") && table.out.contains("RAID 5 needs at least three disks"),
+                 table.out.constData());
+        // Flags that make it work again.
+        const Run fixed = calc({"--format", "json", "--raid", "1", plan});
+        QVERIFY2(fixed.code == 0, fixed.err.constData());
+        QCOMPARE(parseJson(fixed.out).value("storage_system").toObject().value("data_disks_per_recorder").toInt(), 1);
     }
 
     // ------------------------------------------------------------ plans

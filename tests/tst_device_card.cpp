@@ -8,6 +8,8 @@
 
 using NM_Velomar::DeviceItemWidget;
 
+Q_DECLARE_METATYPE(engine::GroupRecording)
+
 namespace {
 
 QLabel* label(const DeviceItemWidget& card, const char* name)
@@ -222,6 +224,67 @@ private slots:
         // the tool tips still describe the values the card was filled with
         QCOMPARE(label(card, "m_labelDeviceBitRate")->toolTip(), QString("Fixted Rate : 4096 kbps"));
         QCOMPARE(label(card, "m_labelDeviceResolution")->toolTip(), QString("Frame Rate : 25"));
+    }
+
+    // The recording line names only what differs from recording
+    // continuously on the calculator's hours and period.
+    void recordingLine_data()
+    {
+        QTest::addColumn<engine::GroupRecording>("recording");
+        QTest::addColumn<QString>("line");   // empty: no line at all
+
+        const engine::GroupRecording defaults;
+        QTest::newRow("defaults: no line") << defaults << "";
+        engine::GroupRecording continuousShare = defaults;
+        continuousShare.eventSharePercent = 60;
+        QTest::newRow("a share without event mode: no line") << continuousShare << "";
+
+        engine::GroupRecording r = defaults;
+        r.mode = engine::RecordingMode::Event;
+        QTest::newRow("event, default share") << r << "Event 30 %";
+        r.eventSharePercent = 100;
+        QTest::newRow("event at 100 %") << r << "Event 100 %";
+
+        r = defaults;
+        r.hoursPerDay = 0;
+        QTest::newRow("0 hours is a setting") << r << "0 h/day";
+        r.hoursPerDay = 12;
+        QTest::newRow("hours") << r << "12 h/day";
+
+        r = defaults;
+        r.retentionDays = 1;
+        QTest::newRow("one day") << r << "1 day";
+        r.retentionDays = 3650;
+        QTest::newRow("days") << r << "3650 days";
+
+        r = defaults;
+        r.substreamKbps = 512;
+        QTest::newRow("sub-stream") << r << "sub-stream 512 kbps";
+
+        r.mode = engine::RecordingMode::Event;
+        r.hoursPerDay = 12;
+        r.retentionDays = 14;
+        QTest::newRow("all of them, in order") << r << "Event 30 % \u00b7 12 h/day \u00b7 14 days \u00b7 sub-stream 512 kbps";
+    }
+
+    void recordingLine()
+    {
+        QFETCH(engine::GroupRecording, recording);
+        QFETCH(QString, line);
+
+        DeviceItemWidget card(nullptr, "IPC", "Gate(1)", QString());
+        card.setItemInfo(4, "1080P", "25", 4096, 1, 1, "H.264", QString());
+        card.setRecording(recording);
+        QLabel* recordingLabel = label(card, "m_labelRecording");
+        QCOMPARE(recordingLabel->isVisibleTo(&card), !line.isEmpty());
+        QCOMPARE(card.hasRecordingLine(), !line.isEmpty());
+        QCOMPARE(recordingLabel->text(), line);
+        QCOMPARE(recordingLabel->toolTip(), line);
+
+        // Back to the defaults, the line goes again.
+        card.setRecording(engine::GroupRecording());
+        QVERIFY(!recordingLabel->isVisibleTo(&card));
+        QVERIFY(!card.hasRecordingLine());
     }
 
     void deleteButtonReportsKeyAndGroup()

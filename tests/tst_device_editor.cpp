@@ -21,7 +21,9 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QSpinBox>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QtTest>
 
 #include <algorithm>
@@ -29,6 +31,7 @@
 using KestraGUIToolkit::SetTargetPath;
 
 Q_DECLARE_METATYPE(QList<QStringList>)
+Q_DECLARE_METATYPE(engine::GroupRecording)
 
 namespace {
 
@@ -40,6 +43,22 @@ T* child(const QWidget& editor, const char* name)
 
 QLineEdit* edit(const QWidget& editor, const char* name) { return child<QLineEdit>(editor, name); }
 QComboBox* combo(const QWidget& editor, const char* name) { return child<QComboBox>(editor, name); }
+QSpinBox* spin(const QWidget& editor, const char* name) { return child<QSpinBox>(editor, name); }
+
+// Types into a spin box the way a user does: select all, then the digits.
+void retypeNumber(QSpinBox* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
+}
+
+engine::GroupRecording recordingOf(const QSignalSpy& spy, int index)
+{
+    return spy.at(index).at(0).value<StructDeviceItem>().recording;
+}
 
 QStringList items(const QComboBox* box)
 {
@@ -837,6 +856,219 @@ private slots:
         QTest::mouseClick(child<QPushButton>(editor, "m_btnAddDevice"), Qt::LeftButton);
         QCOMPARE(spy.size(), 1);
         QCOMPARE(spy.at(0).at(0).value<StructDeviceItem>().dBitrate, 0.0);
+    }
+
+    // ------------------------------------------------------------ recording
+
+    void recordingSectionStartsFolded()
+    {
+        useShippedData();
+        DeviceEditor editor;
+        auto* header = child<QToolButton>(editor, "m_btnRecordingSection");
+        QVERIFY(header && header->isVisibleTo(&editor));
+        QCOMPARE(header->text(), QString("Recording"));
+        QVERIFY(header->isCheckable() && !header->isChecked());
+        QVERIFY(!editor.isRecordingSectionOpen());
+        QVERIFY(!child<QWidget>(editor, "m_widgetRecording")->isVisibleTo(&editor));
+        QVERIFY(!child<QLabel>(editor, "m_labelRecordingSummary")->isVisibleTo(&editor));
+        QVERIFY(editor.recording().isDefault());
+        QCOMPARE(editor.recording(), engine::GroupRecording());
+
+        QTest::mouseClick(header, Qt::LeftButton);
+        QVERIFY(editor.isRecordingSectionOpen());
+        QVERIFY(child<QWidget>(editor, "m_widgetRecording")->isVisibleTo(&editor));
+        QCOMPARE(header->property("open").toBool(), true);
+        QCOMPARE(items(combo(editor, "m_comboRecordingMode")), (QStringList{"Continuous", "Event"}));
+        QCOMPARE(spin(editor, "m_spinHoursPerDay")->text(), QString("Follow calculator"));
+        QCOMPARE(spin(editor, "m_spinRetentionDays")->text(), QString("Follow calculator"));
+        QCOMPARE(spin(editor, "m_spinEventShare")->value(), 30);
+        QVERIFY(edit(editor, "m_lineEditSubstream")->text().isEmpty());
+        QCOMPARE(edit(editor, "m_lineEditSubstream")->placeholderText(), QString("None"));
+
+        // The group added with the section never opened records as before.
+        QSignalSpy spy(&editor, &DeviceEditor::signalAddDevice);
+        QTest::mouseClick(header, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(editor, "m_btnAddDevice"), Qt::LeftButton);
+        QVERIFY(recordingOf(spy, 0).isDefault());
+    }
+
+    void eventShareOnlyWithEvents()
+    {
+        useShippedData();
+        DeviceEditor editor;
+        QComboBox* mode = combo(editor, "m_comboRecordingMode");
+        QSpinBox* share = spin(editor, "m_spinEventShare");
+        QVERIFY(!share->isEnabled());
+        mode->setCurrentIndex(1);
+        QVERIFY(share->isEnabled());
+        mode->setCurrentIndex(0);
+        QVERIFY(!share->isEnabled());
+    }
+
+    // What the fields are set to (through typing where the user types) and
+    // what the added group carries.
+    void recordingSettingsTravelWithTheGroup_data()
+    {
+        QTest::addColumn<int>("mode");          // 0 continuous, 1 event
+        QTest::addColumn<QString>("share");     // typed; empty: left as it is
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("substream");
+        QTest::addColumn<engine::GroupRecording>("expected");
+
+        const engine::GroupRecording defaults;
+        QTest::newRow("nothing changed") << 0 << "" << "" << "" << "" << defaults;
+
+        engine::GroupRecording r = defaults;
+        r.mode = engine::RecordingMode::Event;
+        QTest::newRow("event, default share") << 1 << "" << "" << "" << "" << r;
+        r.eventSharePercent = 50;
+        QTest::newRow("event at 50 %") << 1 << "50" << "" << "" << "" << r;
+        r.eventSharePercent = 1;
+        QTest::newRow("share 1 %") << 1 << "1" << "" << "" << "" << r;
+        r.eventSharePercent = 100;
+        QTest::newRow("share 100 %") << 1 << "100" << "" << "" << "" << r;
+
+        r = defaults;
+        r.hoursPerDay = 0;
+        QTest::newRow("0 hours a day is not 'follow'") << 0 << "" << "0" << "" << "" << r;
+        r.hoursPerDay = 24;
+        QTest::newRow("24 hours") << 0 << "" << "24" << "" << "" << r;
+
+        r = defaults;
+        r.retentionDays = 1;
+        QTest::newRow("1 day") << 0 << "" << "" << "1" << "" << r;
+        r.retentionDays = 3650;
+        QTest::newRow("3650 days") << 0 << "" << "" << "3650" << "" << r;
+
+        r = defaults;
+        r.substreamKbps = 1;
+        QTest::newRow("sub-stream 1 kbps") << 0 << "" << "" << "" << "1" << r;
+        r.substreamKbps = 204800;
+        QTest::newRow("sub-stream 204800 kbps") << 0 << "" << "" << "" << "204800" << r;
+        r.substreamKbps = 0;
+        QTest::newRow("sub-stream 0 is none") << 0 << "" << "" << "" << "0" << r;
+
+        r.mode = engine::RecordingMode::Event;
+        r.eventSharePercent = 40;
+        r.hoursPerDay = 12;
+        r.retentionDays = 14;
+        r.substreamKbps = 512;
+        QTest::newRow("all together") << 1 << "40" << "12" << "14" << "512" << r;
+    }
+
+    void recordingSettingsTravelWithTheGroup()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, share);
+        QFETCH(QString, hours);
+        QFETCH(QString, days);
+        QFETCH(QString, substream);
+        QFETCH(engine::GroupRecording, expected);
+
+        useShippedData();
+        DeviceEditor editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QTest::mouseClick(child<QToolButton>(editor, "m_btnRecordingSection"), Qt::LeftButton);
+        combo(editor, "m_comboRecordingMode")->setCurrentIndex(mode);
+        if (!share.isEmpty())
+            retypeNumber(spin(editor, "m_spinEventShare"), share);
+        if (!hours.isEmpty())
+            retypeNumber(spin(editor, "m_spinHoursPerDay"), hours);
+        if (!days.isEmpty())
+            retypeNumber(spin(editor, "m_spinRetentionDays"), days);
+        if (!substream.isEmpty())
+            retype(edit(editor, "m_lineEditSubstream"), substream);
+
+        QSignalSpy spy(&editor, &DeviceEditor::signalAddDevice);
+        QTest::mouseClick(child<QPushButton>(editor, "m_btnAddDevice"), Qt::LeftButton);
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(recordingOf(spy, 0), expected);
+        QCOMPARE(editor.recording(), expected);
+    }
+
+    void recordingFieldsHoldTheirRanges_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("share above 100") << "m_spinEventShare" << "250" << "25 %";
+        QTest::newRow("share of 0 is refused") << "m_spinEventShare" << "0" << "30 %";
+        QTest::newRow("hours above 24") << "m_spinHoursPerDay" << "30" << "3";
+        QTest::newRow("days above 3650") << "m_spinRetentionDays" << "9999" << "999";
+        QTest::newRow("sub-stream above 204800") << "m_lineEditSubstream" << "204801" << "20480";
+        QTest::newRow("sub-stream letters") << "m_lineEditSubstream" << "5k12" << "512";
+        QTest::newRow("sub-stream sign") << "m_lineEditSubstream" << "-64" << "64";
+    }
+
+    void recordingFieldsHoldTheirRanges()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        useShippedData();
+        DeviceEditor editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QTest::mouseClick(child<QToolButton>(editor, "m_btnRecordingSection"), Qt::LeftButton);
+        combo(editor, "m_comboRecordingMode")->setCurrentIndex(1);
+        if (auto* box = editor.findChild<QSpinBox*>(field)) {
+            retypeNumber(box, typed);
+            QCOMPARE(box->text(), shown);
+        } else {
+            QLineEdit* line = editor.findChild<QLineEdit*>(field);
+            QVERIFY(line);
+            retype(line, typed);
+            QCOMPARE(line->text(), shown);
+        }
+
+        // The lowest value of hours and days stands for the calculator's.
+        QCOMPARE(spin(editor, "m_spinHoursPerDay")->minimum(), -1);
+        QCOMPARE(spin(editor, "m_spinHoursPerDay")->maximum(), 24);
+        QCOMPARE(spin(editor, "m_spinRetentionDays")->minimum(), 0);
+        QCOMPARE(spin(editor, "m_spinRetentionDays")->maximum(), 3650);
+        QCOMPARE(spin(editor, "m_spinEventShare")->minimum(), 1);
+        QCOMPARE(spin(editor, "m_spinEventShare")->maximum(), 100);
+    }
+
+    // An installer adding many similar groups sets the recording once: the
+    // section stays open and the values stay for the next group; folded,
+    // the values still go with every group and the summary says so.
+    void recordingIsRememberedForTheNextGroup()
+    {
+        useShippedData();
+        DeviceEditor editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        auto* header = child<QToolButton>(editor, "m_btnRecordingSection");
+        QTest::mouseClick(header, Qt::LeftButton);
+        combo(editor, "m_comboRecordingMode")->setCurrentIndex(1);
+        retypeNumber(spin(editor, "m_spinHoursPerDay"), "12");
+
+        QSignalSpy spy(&editor, &DeviceEditor::signalAddDevice);
+        auto* add = child<QPushButton>(editor, "m_btnAddDevice");
+        QTest::mouseClick(add, Qt::LeftButton);
+        QVERIFY(editor.isRecordingSectionOpen());
+        QVERIFY(child<QWidget>(editor, "m_widgetRecording")->isVisible());
+        QTest::mouseClick(add, Qt::LeftButton);
+        QCOMPARE(spy.size(), 2);
+        QCOMPARE(recordingOf(spy, 1), recordingOf(spy, 0));
+        QCOMPARE(recordingOf(spy, 1).mode, engine::RecordingMode::Event);
+        QCOMPARE(recordingOf(spy, 1).hoursPerDay, 12);
+
+        auto* summary = child<QLabel>(editor, "m_labelRecordingSummary");
+        QVERIFY(!summary->isVisible());
+        QTest::mouseClick(header, Qt::LeftButton);
+        QVERIFY(!editor.isRecordingSectionOpen());
+        QVERIFY(summary->isVisible());
+        QCOMPARE(summary->text(), QString::fromUtf8("Event 30 % \u00b7 12 h/day"));
+        QTest::mouseClick(add, Qt::LeftButton);
+        QCOMPARE(recordingOf(spy, 2), recordingOf(spy, 0));
+
+        // Folded with nothing set, there is nothing to summarise.
+        editor.setRecording(engine::GroupRecording());
+        QVERIFY(!summary->isVisible());
     }
 
     // ------------------------------------------------------------ collapse

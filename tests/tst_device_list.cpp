@@ -392,6 +392,60 @@ private slots:
         QCOMPARE(page->listWidget()->item(1)->sizeHint(), QSize(50, 60));
     }
 
+    // A group recording its own way has one more line on its card, and its
+    // row the room for it, whatever the width.
+    void recordingLineMakesTheRowTaller()
+    {
+        QWidget host;
+        auto* page = new DeviceAddPage(&host);
+        page->resize(800, 400);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        StructDeviceItem event = group("Event(2)", 1, 100);
+        event.recording.mode = engine::RecordingMode::Event;
+        page->addDeviceTypeItem(group("Plain(1)", 1, 100));
+        page->addDeviceTypeItem(event);
+        const int extra = NM_Velomar::DeviceItemWidget::kRecordingLineHeight;
+        QCOMPARE(page->listWidget()->item(0)->sizeHint(), QSize(50, 54));
+        QCOMPARE(page->listWidget()->item(1)->sizeHint(), QSize(50, 54 + extra));
+        page->resize(600, 400);
+        QCOMPARE(page->listWidget()->item(0)->sizeHint(), QSize(50, 84));
+        QCOMPARE(page->listWidget()->item(1)->sizeHint(), QSize(50, 84 + extra));
+
+        QVERIFY(!page->card(1)->hasRecordingLine());
+        QVERIFY(page->card(2)->hasRecordingLine());
+        auto* line = page->card(2)->findChild<QLabel*>("m_labelRecording");
+        QVERIFY(line && line->isVisible());
+        QCOMPARE(line->text(), QString("Event 30 %"));
+    }
+
+    // The groups go out first, then the totals; live view takes the
+    // sub-stream where a group has one, recording the main stream.
+    void groupsAreAnnouncedBeforeTheTotals()
+    {
+        DeviceAddPage page;
+        Announcements seen(page);
+        QList<QVector<engine::PlanGroup>> groups;
+        QObject::connect(&page, &DeviceAddPage::signalGroupsChanged,
+                         [&](const QVector<engine::PlanGroup>& g) {
+                             groups << g;
+                             seen.order << "G";
+                         });
+        StructDeviceItem gate = group("Gate(1)", 4, 4096);
+        gate.iChannelGroupNumber = 1;
+        gate.recording.substreamKbps = 512;
+        page.addDeviceTypeItem(gate);
+        page.addDeviceTypeItem(group("Yard(2)", 2, 1024, 2));
+        QCOMPARE(seen.order, QStringList({"G", "R", "B", "G", "R", "B"}));
+        QCOMPARE(groups.last().size(), 2);
+        QCOMPARE(groups.last().at(0).name, QString("Gate"));
+        QCOMPARE(groups.last().at(0).recording.substreamKbps, 512);
+        QCOMPARE(groups.last().at(1).usage, engine::Usage::Recording);
+        QCOMPARE(seen.recording.last(), 4 * 4096.0 + 2 * 1024.0);
+        QCOMPARE(seen.bandwidth.last().value, QString("2.0"));   // 4 x 512 kbps
+        QCOMPARE(seen.bandwidth.last().unit, QString("Mpbs"));
+    }
+
     // A receiver of the totals may resize the page or add a group while the
     // add that announced is still on the stack; neither may hang.
     void reentrantAddAndResize()

@@ -101,16 +101,35 @@ QString describe(const QVector<PlanGroup>& groups)
 {
     QStringList lines;
     for (const PlanGroup& g : groups) {
-        lines << QStringLiteral("[%1|%2|%3|%4|%5|%6|c%7|%8%9|u%10|%11|%12]")
+        const engine::GroupRecording& r = g.recording;
+        lines << QStringLiteral("[%1|%2|%3|%4|%5|%6|c%7|%8%9|u%10|%11|%12|r%13/%14/%15h/%16d/%17s]")
                      .arg(g.name, QString::number(g.count), g.type, g.encoding, g.resolution, g.frameRate)
                      .arg(int(g.complexity))
                      .arg(g.bitrateKbps)
                      .arg(g.bitrateTyped ? "typed" : "")
                      .arg(int(g.usage))
-                     .arg(g.scene, g.remark);
+                     .arg(g.scene, g.remark)
+                     .arg(int(r.mode))
+                     .arg(r.eventSharePercent)
+                     .arg(r.hoursPerDay)
+                     .arg(r.retentionDays)
+                     .arg(r.substreamKbps);
     }
     return lines.join(QLatin1Char(' '));
 }
+
+PlanGroup withRecording(PlanGroup g, engine::RecordingMode mode, int share, int hours, int retention, int substream)
+{
+    g.recording.mode = mode;
+    g.recording.eventSharePercent = share;
+    g.recording.hoursPerDay = hours;
+    g.recording.retentionDays = retention;
+    g.recording.substreamKbps = substream;
+    return g;
+}
+
+const QByteArray kExportHeader = "name,count,type,encoding,resolution,fps,complexity,bitrate_kbps,usage,"
+                                 "recording,event_share,hours,retention_days,substream_kbps\n";
 
 #define COMPARE_GROUPS(actual, expected)                                                                        \
     QVERIFY2((actual) == (expected),                                                                          \
@@ -130,6 +149,8 @@ private slots:
     void languageDecidesTheEncodingsOffered();
     void missingBitrateIsTheEditorsRecommendation_data();
     void missingBitrateIsTheEditorsRecommendation();
+    void recordingColumns_data();
+    void recordingColumns();
 
     void badInputNamesLineAndColumn_data();
     void badInputNamesLineAndColumn();
@@ -215,6 +236,10 @@ void TestEngineCameraList::emptyCellsTakeTheDefaults_data()
     QTest::newRow("every column, empty cells")
         << QByteArray("name,count,type,encoding,resolution,fps,complexity,bitrate_kbps,usage\nLobby,4,,,,,,,\n")
         << FrameStandard::Pal << pal;
+    QTest::newRow("the recording columns too, empty cells") << kExportHeader + "Lobby,4,,,,,,,,,,,,\n"
+                                                             << FrameStandard::Pal << pal;
+    QTest::newRow("recording columns, blanks") << QByteArray("name,count,recording,event_share,hours\nLobby,4, , ,\n")
+                                               << FrameStandard::Pal << pal;
     QTest::newRow("short row") << QByteArray("name,count,type,encoding\nLobby,4\n") << FrameStandard::Pal << pal;
     QTest::newRow("blanks around values") << QByteArray("name,count,type\n  Lobby , 4 ,  \n") << FrameStandard::Pal
                                           << pal;
@@ -291,6 +316,49 @@ void TestEngineCameraList::missingBitrateIsTheEditorsRecommendation()
     QVERIFY(!result.groups.at(0).bitrateTyped);
 }
 
+// Each recording column on its own and together, in any case and order.
+void TestEngineCameraList::recordingColumns_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<PlanGroup>("expected");
+
+    using engine::RecordingMode;
+    const PlanGroup base = makeGroup("Gate", 2, "IPC", "H.264", "720P", "25", Complexity::Medium, 2048, false,
+                                     Usage::Both);
+    const auto C = RecordingMode::Continuous;
+    const auto E = RecordingMode::Event;
+    QTest::newRow("event, default share") << QByteArray("name,count,recording\nGate,2,event\n")
+                                          << withRecording(base, E, 30, -1, -1, 0);
+    QTest::newRow("event in capitals, 1 %") << QByteArray("name,count,Recording,Event_Share\nGate,2,EVENT,1\n")
+                                            << withRecording(base, E, 1, -1, -1, 0);
+    QTest::newRow("event, 100 %") << QByteArray("name,count,recording,event_share\nGate,2,event,100\n")
+                                  << withRecording(base, E, 100, -1, -1, 0);
+    QTest::newRow("continuous spelled out") << QByteArray("name,count,recording\nGate,2,continuous\n") << base;
+    QTest::newRow("0 hours") << QByteArray("name,count,hours\nGate,2,0\n") << withRecording(base, C, 30, 0, -1, 0);
+    QTest::newRow("24 hours") << QByteArray("name,count,hours\nGate,2,24\n") << withRecording(base, C, 30, 24, -1, 0);
+    QTest::newRow("1 day") << QByteArray("name,count,retention_days\nGate,2,1\n")
+                           << withRecording(base, C, 30, -1, 1, 0);
+    QTest::newRow("3650 days, leading zero") << QByteArray("name,count,retention_days\nGate,2,03650\n")
+                                             << withRecording(base, C, 30, -1, 3650, 0);
+    QTest::newRow("sub-stream 1") << QByteArray("name,count,substream_kbps\nGate,2,1\n")
+                                  << withRecording(base, C, 30, -1, -1, 1);
+    QTest::newRow("sub-stream 204800") << QByteArray("name,count,substream_kbps\nGate,2,204800\n")
+                                       << withRecording(base, C, 30, -1, -1, 204800);
+    QTest::newRow("all, reordered") << QByteArray("substream_kbps;retention_days;hours;event_share;recording;name;count\n"
+                                                  "512;30;12;25;event;Gate;2\n")
+                                    << withRecording(base, E, 25, 12, 30, 512);
+}
+
+void TestEngineCameraList::recordingColumns()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(PlanGroup, expected);
+    const CameraListResult result = read(bytes);
+    QVERIFY2(!result.error.isError(), qPrintable(result.error.toString()));
+    QVERIFY2(result.warnings.isEmpty(), qPrintable(result.warnings.join('\n')));
+    COMPARE_GROUPS(result.groups, QVector<PlanGroup>{expected});
+}
+
 void TestEngineCameraList::badInputNamesLineAndColumn_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -333,6 +401,34 @@ void TestEngineCameraList::badInputNamesLineAndColumn_data()
     QTest::newRow("bitrate 204801") << row("A,1,,,,,,204801") << 3 << "bitrate_kbps" << "out of range";
     QTest::newRow("bitrate fraction") << row("A,1,,,,,,512.5") << 3 << "bitrate_kbps" << "not a whole number";
     QTest::newRow("no recommendation") << row("A,1,DVR,,960H") << 3 << "bitrate_kbps" << "give one";
+    // The recording columns.
+    const QByteArray recordingHead = "name,count,recording,event_share,hours,retention_days,substream_kbps\n";
+    auto recordingRow = [&recordingHead](const QByteArray& cells) {
+        return recordingHead + "Good,1,event,50,12,30,512\n" + cells + "\n";
+    };
+    QTest::newRow("recording mode") << recordingRow("A,1,motion") << 3 << "recording"
+                                    << "unknown recording 'motion'; use continuous or event";
+    QTest::newRow("share without event") << recordingRow("A,1,,40") << 3 << "event_share"
+                                         << "only for event recording";
+    QTest::newRow("share on continuous") << recordingRow("A,1,continuous,40") << 3 << "event_share"
+                                         << "only for event recording";
+    QTest::newRow("share 0") << recordingRow("A,1,event,0") << 3 << "event_share" << "0 % is out of range; use 1 to 100";
+    QTest::newRow("share 101") << recordingRow("A,1,event,101") << 3 << "event_share" << "101 % is out of range";
+    QTest::newRow("share with percent sign") << recordingRow("A,1,event,30%") << 3 << "event_share"
+                                             << "'30%' is not a whole number of percent";
+    QTest::newRow("hours 25") << recordingRow("A,1,,,25") << 3 << "hours"
+                              << "25 hours a day is out of range; use 0 to 24";
+    QTest::newRow("hours -1") << recordingRow("A,1,,,-1") << 3 << "hours" << "not a whole number of hours";
+    QTest::newRow("hours fraction") << recordingRow("A,1,,,7.5") << 3 << "hours" << "not a whole number";
+    QTest::newRow("retention 0") << recordingRow("A,1,,,,0") << 3 << "retention_days"
+                                 << "0 days is out of range; use 1 to 3650";
+    QTest::newRow("retention 3651") << recordingRow("A,1,,,,3651") << 3 << "retention_days" << "3651 days";
+    QTest::newRow("retention huge") << recordingRow("A,1,,,,99999999999") << 3 << "retention_days" << "out of range";
+    QTest::newRow("retention word") << recordingRow("A,1,,,,month") << 3 << "retention_days"
+                                    << "'month' is not a whole number of days";
+    QTest::newRow("sub-stream 0") << recordingRow("A,1,,,,,0") << 3 << "substream_kbps"
+                                  << "0 kbps is out of range; use 1 to 204800";
+    QTest::newRow("sub-stream 204801") << recordingRow("A,1,,,,,204801") << 3 << "substream_kbps" << "204801 kbps";
     QTest::newRow("extra field") << row("A,1,,,,,,,,x") << 3 << "10" << "more fields";
     QTest::newRow("extra field on semicolons") << QByteArray("name;count\nA;1;x\n") << 2 << "3" << "more fields";
 
@@ -500,13 +596,22 @@ void TestEngineCameraList::exportFormat()
         makeGroup("Yard, \"east\"", 1, "DVR", "H.264", "1080P", "1/2", Complexity::Low, 700, true, Usage::LiveView),
         makeGroup("Hall\nB", 1024, "IPC", "H.264 Vavev", "1080P", "25", Complexity::Medium, 1536, false, Usage::Both),
     };
-    QCOMPARE(engine::writeCameraList(groups),
-             QByteArray("name,count,type,encoding,resolution,fps,complexity,bitrate_kbps,usage\n"
-                        "Gate,8,IPC,H.265,4MP,12,high,,record\n"
-                        "\"Yard, \"\"east\"\"\",1,DVR,H.264,1080P,1/2,low,700,live\n"
-                        "\"Hall\nB\",1024,IPC,H.264 Vavev,1080P,25,medium,,both\n"));
-    QCOMPARE(engine::writeCameraList({}),
-             QByteArray("name,count,type,encoding,resolution,fps,complexity,bitrate_kbps,usage\n"));
+    const QVector<PlanGroup> recording = {
+        // The default share of an event group is left empty, like every default.
+        withRecording(groups.at(0), engine::RecordingMode::Event, 30, -1, -1, 0),
+        withRecording(groups.at(0), engine::RecordingMode::Event, 45, 0, 3650, 204800),
+        // A continuous group's share means nothing and is not written.
+        withRecording(groups.at(0), engine::RecordingMode::Continuous, 45, 24, 1, 1),
+    };
+    QCOMPARE(engine::writeCameraList(groups + recording),
+             kExportHeader
+                 + "Gate,8,IPC,H.265,4MP,12,high,,record,,,,,\n"
+                   "\"Yard, \"\"east\"\"\",1,DVR,H.264,1080P,1/2,low,700,live,,,,,\n"
+                   "\"Hall\nB\",1024,IPC,H.264 Vavev,1080P,25,medium,,both,,,,,\n"
+                   "Gate,8,IPC,H.265,4MP,12,high,,record,event,,,,\n"
+                   "Gate,8,IPC,H.265,4MP,12,high,,record,event,45,0,3650,204800\n"
+                   "Gate,8,IPC,H.265,4MP,12,high,,record,,,24,1,1\n");
+    QCOMPARE(engine::writeCameraList({}), kExportHeader);
 }
 
 void TestEngineCameraList::formulaGuard_data()
@@ -532,7 +637,7 @@ void TestEngineCameraList::formulaGuard()
         makeGroup(name, 1, "IPC", "H.264", "720P", "25", Complexity::Medium, 2048, false, Usage::Both);
     const QByteArray written = engine::writeCameraList({group});
     const QList<QByteArray> lines = written.split('\n');
-    QCOMPARE(lines.value(1), cell + ",1,IPC,H.264,720P,25,medium,,both");
+    QCOMPARE(lines.value(1), cell + ",1,IPC,H.264,720P,25,medium,,both,,,,,");
 
     const CameraListResult back = read(written);
     QVERIFY2(!back.error.isError(), qPrintable(back.error.toString()));
@@ -554,11 +659,24 @@ void TestEngineCameraList::roundTrip_data()
                                                      "\"Dock\r\nwest\",1,IPC,H.264 Vavev,1080P,1/2,,,both\n"
                                                      "'=cmd,2,,,,,,,\n"
                                                      "''-x,2,,,,,,1,\n");
+    QTest::newRow("recording settings") << FrameStandard::Pal << 0
+                                        << kExportHeader
+            + "Gate,8,IPC,H.265,4MP,12,high,,record,event,,,,\n"
+              "Yard,1,dvr,h.264,960h,1/16,low,64,live,EVENT,1,0,1,1\n"
+              "Lobby,4,,,,,,,both,event,100,24,3650,204800\n"
+              "Dock,1,,,,,,,,continuous,,12,,\n";
     QTest::newRow("NTSC, another language") << FrameStandard::Ntsc << 1
                                             << QByteArray("Name;Count;Encoding;FPS;Bitrate_kbps\n"
                                                           "Café ☕;3;Savra H.264;60;\n"
                                                           "Gate;1;H.265;30;4096\n"
                                                           "Dock;1;;1/8;\n");
+    // A list written before the recording columns existed.
+    QTest::newRow("without the recording columns") << FrameStandard::Pal << 0
+                                                   << QByteArray("name,count,type,encoding,resolution,fps,complexity,"
+                                                                 "bitrate_kbps,usage\n"
+                                                                 "Gate,8,IPC,H.265,4MP,12,high,,record\n"
+                                                                 "Yard,1,DVR,H.264,960H,1/16,low,64,live\n"
+                                                                 "Lobby,4,,,,,,,\n");
 }
 
 void TestEngineCameraList::roundTrip()
@@ -589,7 +707,7 @@ void TestEngineCameraList::sceneGroupKeepsItsRate()
                                 Usage::Both);
     scene.scene = "Bank";
     const QByteArray written = engine::writeCameraList({scene});
-    QCOMPARE(written.split('\n').value(1), QByteArray("Bank,2,IPC,H.264,1080P,,medium,1800,both"));
+    QCOMPARE(written.split('\n').value(1), QByteArray("Bank,2,IPC,H.264,1080P,,medium,1800,both,,,,,"));
 
     const CameraListResult back = read(written);
     QVERIFY2(!back.error.isError(), qPrintable(back.error.toString()));

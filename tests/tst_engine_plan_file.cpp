@@ -39,16 +39,24 @@ Plan richPlan()
     plan.details.site = QString();
     plan.details.preparedBy = QStringLiteral("tab\tnewline\nnul") + QChar(0) + QStringLiteral("end 🚗");
 
+    // Recording settings at the low ends of their ranges...
     PlanGroup lobby = group(QStringLiteral("Lobby"), 4, 3072);
     lobby.encoding = QStringLiteral("H.265");
     lobby.resolution = QStringLiteral("4MP");
     lobby.frameRate = QStringLiteral("25");
+    lobby.recording.mode = RecordingMode::Event;
+    lobby.recording.eventSharePercent = 1;
+    lobby.recording.hoursPerDay = 0;
+    lobby.recording.retentionDays = 1;
+    lobby.recording.substreamKbps = 1;
     plan.groups << lobby;
 
+    // ... a share kept while the group records continuously ...
     PlanGroup empty = group(QString(), 0, 0);
     empty.type = QStringLiteral("DVR");
     empty.complexity = Complexity::Low;
     empty.usage = Usage::LiveView;
+    empty.recording.eventSharePercent = 77;
     plan.groups << empty;
 
     PlanGroup scene = group(QStringLiteral("Gate \"B\" {1}, [2]"), 1024, 1.0 / 3);
@@ -59,6 +67,12 @@ Plan richPlan()
     scene.usage = Usage::Recording;
     scene.bitrateTyped = true;
     scene.remark = QStringLiteral("typed on site\r\n");
+    // ... and at the high ends.
+    scene.recording.mode = RecordingMode::Event;
+    scene.recording.eventSharePercent = 100;
+    scene.recording.hoursPerDay = 24;
+    scene.recording.retentionDays = 3650;
+    scene.recording.substreamKbps = 204800;
     plan.groups << scene;
 
     plan.groups << group(QStringLiteral("max"), 1, 2147483647.0);
@@ -74,6 +88,18 @@ Plan richPlan()
     c.archiveUnit = Period::Month;
     c.archiveHoursPerDay = 1;
     c.tab = CalculatorTab::DiskSpace;
+
+    // Every bay a spare: a system that cannot work is still a plan the
+    // window can hold while the user changes it.
+    plan.storage.configured = true;
+    plan.storage.diskTB = 100;
+    plan.storage.bays = 12;
+    plan.storage.raid = RaidLevel::Raid10;
+    plan.storage.hotSpares = 12;
+    plan.storage.recorderMbps = 100000;
+    plan.network.configured = true;
+    plan.network.clients = 1000;
+    plan.network.headroomPercent = 400;
     return plan;
 }
 
@@ -152,6 +178,8 @@ private slots:
 
     void saveFailureLeavesOldFile_data();
     void saveFailureLeavesOldFile();
+
+    void documentedExampleIsWhatVelomarWrites();
 };
 
 void TestEnginePlanFile::roundTrip_data()
@@ -164,7 +192,14 @@ void TestEnginePlanFile::roundTrip_data()
     Plan other;
     other.groups << group(QStringLiteral("only"), 1, 512.5);
     other.calculator = {0, DiskUnit::TB, 24, 0, Period::Day, 0, CalculatorTab::RecordingTime};
-    QTest::newRow("zeros, day, recording time") << other;
+    other.storage = {false, 1, 1, RaidLevel::None, 0, 1};
+    other.network = {false, 1, 0};
+    QTest::newRow("zeros, day, recording time, smallest storage") << other;
+    for (RaidLevel raid : {RaidLevel::Raid1, RaidLevel::Raid5, RaidLevel::Raid6}) {
+        Plan level;
+        level.storage.raid = raid;
+        QTest::addRow("RAID %s", qPrintable(raidName(raid))) << level;
+    }
 }
 
 void TestEnginePlanFile::roundTrip()
@@ -185,7 +220,7 @@ void TestEnginePlanFile::roundTrip()
 
     // Indented UTF-8 text, readable and diffable by people.
     QVERIFY(written.contains("\n    \"format\": \"velomar-plan\""));
-    QVERIFY(written.contains("\n    \"format_version\": 1"));
+    QVERIFY(written.contains("\n    \"format_version\": 2"));
     if (!plan.details.project.isEmpty())
         QVERIFY(written.contains(plan.details.project.mid(20).toUtf8()));
 }
@@ -247,6 +282,59 @@ void TestEnginePlanFile::olderAndSmallerFilesTakeDefaults_data()
     spelled.groups << group(QStringLiteral("Gate"), 10, 0);
     QTest::newRow("whole numbers spelled as decimals")
         << QByteArray(R"({"format_version": 1.0, "groups": [{"name": "Gate", "count": 1e1}]})") << spelled;
+
+    // A version-1 file as the previous release wrote it: every group records
+    // continuously, following the calculator, and neither the storage system
+    // nor the network is set.
+    Plan v1;
+    PlanGroup yard = group(QStringLiteral("Yard"), 8, 2048);
+    yard.encoding = QStringLiteral("H.264");
+    yard.resolution = QStringLiteral("1080P");
+    yard.frameRate = QStringLiteral("25");
+    v1.groups << yard;
+    v1.calculator.archivePeriods = 3;
+    v1.calculator.archiveUnit = Period::Month;
+    QTest::newRow("version 1 as written")
+        << QByteArray(R"({"calculator": {"archive_hours_per_day": 24, "archive_period": 3, "archive_unit": "month",
+                          "disk_size": 4, "disk_unit": "TB", "tab": "bandwidth", "time_hours_per_day": 24},
+                          "details": {"prepared_by": "", "project": "", "site": ""},
+                          "format": "velomar-plan", "format_version": 1, "frame_standard": "pal",
+                          "groups": [{"bitrate_kbps": 2048, "bitrate_source": "recommended", "complexity": "medium",
+                                      "count": 8, "encoding": "H.264", "fps": "25", "name": "Yard", "remark": "",
+                                      "resolution": "1080P", "scene": "", "type": "IPC", "usage": "both"}]})")
+        << v1;
+
+    // Null and absent both follow the calculator; a sub-stream of 0 is none.
+    Plan follow;
+    PlanGroup event = group(QStringLiteral("Gate"), 2, 0);
+    event.recording.mode = RecordingMode::Event;
+    follow.groups << event;
+    QTest::newRow("recording, nulls")
+        << QByteArray(R"({"format_version": 2, "groups": [{"name": "Gate", "count": 2,
+                          "recording": {"mode": "event", "hours": null, "retention_days": null,
+                                        "substream_kbps": 0}}]})")
+        << follow;
+    QTest::newRow("recording, only the mode")
+        << QByteArray(R"({"format_version": 2, "groups": [{"name": "Gate", "count": 2, "recording": {"mode": "event"}}]})")
+        << follow;
+    Plan empties;
+    empties.groups << group(QStringLiteral("Gate"), 2, 0);
+    QTest::newRow("empty objects")
+        << QByteArray(R"({"format_version": 2, "groups": [{"name": "Gate", "count": 2, "recording": {}}],
+                          "storage_system": {}, "network": {}})")
+        << empties;
+
+    Plan some;
+    some.storage.configured = true;
+    some.storage.raid = RaidLevel::Raid6;
+    some.storage.bays = 24;
+    some.storage.hotSpares = 20;   // judged against the file's 24 bays, not the default 8
+    some.network.clients = 5;
+    QTest::newRow("some keys of storage and network")
+        << QByteArray(R"({"format_version": 2, "groups": [],
+                          "storage_system": {"hot_spares": 20, "configured": true, "raid": "6", "bays": 24},
+                          "network": {"clients": 5}})")
+        << some;
 }
 
 void TestEnginePlanFile::olderAndSmallerFilesTakeDefaults()
@@ -263,8 +351,8 @@ void TestEnginePlanFile::newerVersionIsRefused_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("version");
     // A newer file may have changed anything, so nothing else in it is judged.
-    QTest::newRow("2, new shape") << QByteArray(R"({"format_version": 2, "groups": {"renamed": []}})")
-                                  << QStringLiteral("2");
+    QTest::newRow("3, new shape") << QByteArray(R"({"format_version": 3, "groups": {"renamed": []}})")
+                                  << QStringLiteral("3");
     QTest::newRow("far ahead") << QByteArray(R"({"format": "velomar-plan", "format_version": 1000, "groups": []})")
                                << QStringLiteral("1000");
 }
@@ -277,7 +365,7 @@ void TestEnginePlanFile::newerVersionIsRefused()
     QVERIFY(read.error.isError());
     QVERIFY(read.plan == Plan());
     QCOMPARE(read.error.message, QStringLiteral("the file was written by a newer Velomar: it has plan format version %1, "
-                                                "and this Velomar reads format versions up to 1")
+                                                "and this Velomar reads format versions up to 2")
                                      .arg(version));
     QCOMPARE(read.field, QStringLiteral("format_version"));
 }
@@ -291,10 +379,10 @@ void TestEnginePlanFile::badText_data()
 
     QTest::newRow("empty") << QByteArray() << 0 << 0 << "the file is empty";
     QTest::newRow("only blanks") << QByteArray(" \n\t\r\n") << 0 << 0 << "the file is empty";
-    // Cut before a group's "scene": the file ends in the indentation of line 30,
+    // Cut before a group's "scene": the file ends in the indentation of line 37,
     // and the fault is shown at its last character.
     const QByteArray whole = writePlan(richPlan());
-    QTest::newRow("truncated") << whole.left(whole.indexOf("\"scene\"")) << 30 << 12 << "not valid JSON";
+    QTest::newRow("truncated") << whole.left(whole.indexOf("\"scene\"")) << 37 << 12 << "not valid JSON";
     QTest::newRow("missing comma") << QByteArray("{\n  \"format_version\": 1\n  \"groups\": []\n}") << 3 << 3
                                    << "not valid JSON";
     QTest::newRow("trailing comma") << QByteArray("{\"format_version\": 1, \"groups\": [],}") << 1 << 36
@@ -387,6 +475,54 @@ void TestEnginePlanFile::badValue_data()
     QTest::newRow("archive hours") << "calculator.archive_hours_per_day" << QByteArray("-1") << "from 0 to 24, not -1";
     QTest::newRow("tab") << "calculator.tab" << QByteArray("\"report\"")
                          << R"("recording_time", "disk_space", "bandwidth", not "report")";
+    // Recording settings (groups[0] and [2] set them, groups[1] does not).
+    QTest::newRow("recording null") << "groups[1].recording" << QByteArray("null")
+                                    << "groups[1].recording must be an object ({ ... }), not null";
+    QTest::newRow("mode") << "groups[0].recording.mode" << QByteArray("\"Event\"")
+                          << R"(groups[0].recording.mode must be one of "continuous", "event", not "Event")";
+    QTest::newRow("event share 0") << "groups[0].recording.event_share" << QByteArray("0")
+                                   << "groups[0].recording.event_share must be a whole number from 1 to 100, not 0";
+    QTest::newRow("event share 101") << "groups[2].recording.event_share" << QByteArray("101")
+                                     << "from 1 to 100, not 101";
+    QTest::newRow("event share null") << "groups[2].recording.event_share" << QByteArray("null")
+                                      << "from 1 to 100, not null";
+    QTest::newRow("hours 25") << "groups[2].recording.hours" << QByteArray("25")
+                              << "groups[2].recording.hours must be a whole number from 0 to 24, or null to follow "
+                                 "the calculator, not 25";
+    QTest::newRow("hours -1") << "groups[0].recording.hours" << QByteArray("-1") << "or null to follow the calculator, not -1";
+    QTest::newRow("hours as text") << "groups[1].recording.hours" << QByteArray("\"12\"") << R"(not "12")";
+    QTest::newRow("hours 1.5") << "groups[1].recording.hours" << QByteArray("1.5") << "not 1.5";
+    QTest::newRow("retention 0") << "groups[0].recording.retention_days" << QByteArray("0")
+                                 << "retention_days must be a whole number from 1 to 3650, or null to follow the "
+                                    "calculator, not 0";
+    QTest::newRow("retention 3651") << "groups[2].recording.retention_days" << QByteArray("3651") << "not 3651";
+    QTest::newRow("sub-stream -1") << "groups[0].recording.substream_kbps" << QByteArray("-1")
+                                   << "substream_kbps must be a whole number from 0 to 204800, not -1";
+    QTest::newRow("sub-stream 204801") << "groups[2].recording.substream_kbps" << QByteArray("204801")
+                                       << "not 204801";
+    QTest::newRow("sub-stream null") << "groups[2].recording.substream_kbps" << QByteArray("null") << "not null";
+    // The storage system and the network.
+    QTest::newRow("storage a list") << "storage_system" << QByteArray("[]")
+                                    << "storage_system must be an object ({ ... }), not a list";
+    QTest::newRow("configured as text") << "storage_system.configured" << QByteArray("\"yes\"")
+                                        << R"(storage_system.configured must be true or false, not "yes")";
+    QTest::newRow("disk 0 TB") << "storage_system.disk_tb" << QByteArray("0") << "from 1 to 100, not 0";
+    QTest::newRow("disk 101 TB") << "storage_system.disk_tb" << QByteArray("101") << "from 1 to 100, not 101";
+    QTest::newRow("no bay") << "storage_system.bays" << QByteArray("0") << "from 1 to 128, not 0";
+    QTest::newRow("129 bays") << "storage_system.bays" << QByteArray("129") << "from 1 to 128, not 129";
+    QTest::newRow("RAID 7") << "storage_system.raid" << QByteArray("\"7\"")
+                            << R"(storage_system.raid must be one of "none", "1", "5", "6", "10", not "7")";
+    QTest::newRow("RAID as a number") << "storage_system.raid" << QByteArray("5") << R"("10", not 5)";
+    // The rich plan has 12 bays.
+    QTest::newRow("more spares than bays") << "storage_system.hot_spares" << QByteArray("13")
+                                           << "storage_system.hot_spares must be a whole number from 0 to 12, not 13";
+    QTest::newRow("recorder 0 Mbps") << "storage_system.recorder_mbps" << QByteArray("0") << "from 1 to 100000, not 0";
+    QTest::newRow("network a number") << "network" << QByteArray("1") << "network must be an object ({ ... }), not 1";
+    QTest::newRow("no client") << "network.clients" << QByteArray("0")
+                               << "network.clients must be a whole number from 1 to 1000, not 0";
+    QTest::newRow("1001 clients") << "network.clients" << QByteArray("1001") << "not 1001";
+    QTest::newRow("headroom -1") << "network.headroom_percent" << QByteArray("-1") << "from 0 to 400, not -1";
+    QTest::newRow("headroom 401") << "network.headroom_percent" << QByteArray("401") << "from 0 to 400, not 401";
     QTest::newRow("long text shortened") << "frame_standard" << QByteArray('"' + QByteArray(100, 'x') + '"')
                                          << "not \"" + QString(40, QLatin1Char('x')) + QChar(0x2026) + "\"";
 }
@@ -520,6 +656,23 @@ void TestEnginePlanFile::saveFailureLeavesOldFile()
     QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     left.removeAll(QStringLiteral("folder"));
     QCOMPARE(left, QStringList{QStringLiteral("plan.velomar")});
+}
+
+// docs/plan-format.md shows "a file as Velomar writes it": it reads, and
+// writing what was read gives the same text.
+void TestEnginePlanFile::documentedExampleIsWhatVelomarWrites()
+{
+    const QByteArray doc = readAll(QStringLiteral(VELOMAR_SOURCE_DIR "/docs/plan-format.md"));
+    const qsizetype start = doc.indexOf("```json\n");
+    QVERIFY(start > 0);
+    const qsizetype end = doc.indexOf("```", start + 8);
+    const QByteArray example = doc.mid(start + 8, end - start - 8);
+    const PlanReadResult read = readPlan(example, kName);
+    QVERIFY2(!read.error.isError(), qPrintable(read.error.toString()));
+    QCOMPARE(read.plan.groups.size(), 2);
+    QCOMPARE(read.plan.groups.at(1).recording.mode, RecordingMode::Event);
+    QVERIFY(read.plan.storage.configured);
+    QCOMPARE(writePlan(read.plan), example);
 }
 
 QTEST_GUILESS_MAIN(TestEnginePlanFile)

@@ -253,8 +253,9 @@ private slots:
         auto page = buildLikeStartUp();
         QCOMPARE(page->objectName(), QStringLiteral("VelomarMainPage"));
         QVERIFY(page->windowFlags().testFlag(Qt::FramelessWindowHint));
-        QCOMPARE(page->windowTitle(), QStringLiteral("Velomar"));
-        QCOMPARE(page->windowTitleBar()->title(), QStringLiteral("Velomar"));
+        // A new plan, not saved anywhere yet.
+        QCOMPARE(page->windowTitle(), QStringLiteral("Untitled — Velomar"));
+        QCOMPARE(page->windowTitleBar()->title(), QStringLiteral("Untitled — Velomar"));
         QCOMPARE(page->centralWidget()->objectName(), QStringLiteral("centralWidget"));
         for (const char* name : {"gridLayout_2", "topLayout", "gridLayout", "m_boardLayout"})
             QVERIFY2(page->findChild<QLayout*>(QString::fromLatin1(name)), name);
@@ -541,11 +542,14 @@ private slots:
         QCOMPARE(menu->objectName(), QStringLiteral("aboutMenu"));
         QVERIFY(menu->windowFlags().testFlag(Qt::Popup));
         QVERIFY(menu->windowFlags().testFlag(Qt::FramelessWindowHint));
-        // The about card first, the Language entry below it.
-        QCOMPARE(menu->actions().size(), 3);
-        QCOMPARE(menu->actions().first(), page->aboutDialog());
-        QVERIFY(menu->actions().at(1)->isSeparator());
-        QCOMPARE(menu->actions().at(2), page->languageMenu()->menuAction());
+        // The plan commands first (see tst_plan_window), then the about
+        // card, the Language entry below it.
+        const QList<QAction*> actions = menu->actions();
+        QCOMPARE(actions.count(page->aboutDialog()), 1);
+        const int aboutAt = int(actions.indexOf(page->aboutDialog()));
+        QCOMPARE(aboutAt, actions.size() - 3);
+        QVERIFY(actions.at(aboutAt + 1)->isSeparator());
+        QCOMPARE(actions.at(aboutAt + 2), page->languageMenu()->menuAction());
 
         AboutDialog* about = page->aboutDialog();
         QCOMPARE(about->title(), QStringLiteral("Velomar"));

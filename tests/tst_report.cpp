@@ -1,7 +1,9 @@
+#include "results/BandWidthPage.h"
 #include "results/DataCalculatorPage.h"
 #include "results/DeviceAddPage.h"
 #include "results/Report.h"
 #include "results/ReportDetailsDialog.h"
+#include "results/StorageSystemPage.h"
 #include "toolkit/KestraGUIToolkit.h"
 #include "zodiz/BaseDialog.h"
 #include "zodiz/DialogRunner.h"
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -259,6 +262,73 @@ private slots:
         QCOMPARE(DeviceAddPage::reportSectionGap(), QString("<div><br/></div><div><br/></div>"));
     }
 
+    // The sections that follow the four, each only when there is something
+    // to say: groups recording their own way, a storage system and a
+    // network the user set.
+    void recordingStorageAndNetworkSections()
+    {
+        QMap<long long, StructDeviceItem> groups;
+        StructDeviceItem gate = group("Gate(1)", 1, 4096, "1080P", "25", "H.264");
+        gate.recording.mode = engine::RecordingMode::Event;
+        gate.recording.eventSharePercent = 50;
+        gate.recording.hoursPerDay = 12;
+        gate.recording.retentionDays = 14;
+        gate.recording.substreamKbps = 256;
+        groups.insert(1, gate);
+        groups.insert(2, group("Yard(2)", 1, 4096, "1080P", "25", "H.264"));
+        Result r;
+        r.dailyRecordTime = 24;
+        r.archiveDays = 7;
+
+        auto plain = [](const QString& html) {
+            QTextDocument doc;
+            doc.setHtml(html);
+            return doc.toPlainText().simplified();
+        };
+
+        QStringList sections = DeviceAddPage::reportSections(groups, r);
+        QCOMPARE(sections.size(), 5);
+        // 4096 kbps for 12 h at half the time: 11.36 GB a day, 14 days of it;
+        // the other group 24 h a day for the calculator's week.
+        QCOMPARE(plain(sections[4]),
+                 QString::fromUtf8("Recording Device Name Recording Mode Hours per Day Retention Sub-stream (kbps) "
+                                   "Storage per Day (GB) Required Storage (GB) "
+                                   "Gate(1) Event 50 % 12 h/day 14 days 256 11.4 159.0 "
+                                   "Yard(2) Continuous 24 h/day 7 days \u2013 45.4 318.0 "
+                                   "Total 56.8 477.1"));
+
+        r.storage.configured = true;
+        r.storageFigures = engine::storageSystemFigures(r.storage, 0.48, 8.0);
+        r.requiredTB = 0.48;
+        r.network.configured = true;
+        r.network.clients = 2;
+        r.networkFigures = engine::networkFigures(r.network, 8192, 4096);
+        sections = DeviceAddPage::reportSections(groups, r);
+        QCOMPARE(sections.size(), 7);
+        QCOMPARE(plain(sections[5]),
+                 QString("Storage System Disk Size Disk Bays RAID Hot Spares Recorder Bandwidth Data Disks per Recorder "
+                         "Usable per Recorder Required Capacity Recorders Disks "
+                         "8 TB 8 RAID 5 0 320 Mbps 7 56 TB / 50.93 TiB 0.48 TB 1 8"));
+        // (8192 + 2 x 4096 kbps) / 1024 x 1.3
+        QCOMPARE(plain(sections[6]),
+                 QString("Network Live-view Clients Headroom Uplink Link Utilisation 2 30 % 20.8 Mbps 100 Mbit/s 20.8 %"));
+
+        // A combination that cannot work is reported as such.
+        r.storage.raid = engine::RaidLevel::Raid6;
+        r.storage.bays = 3;
+        r.storageFigures = engine::storageSystemFigures(r.storage, 0.48, 8.0);
+        QCOMPARE(plain(DeviceAddPage::reportSections(groups, r)[5]),
+                 QString("Storage System Disk Size Disk Bays RAID Hot Spares Recorder Bandwidth Problem "
+                         "8 TB 3 RAID 6 0 320 Mbps RAID 6 needs at least four disks besides the hot spares."));
+
+        // Without group settings, only what the user set is added.
+        groups[1].recording = engine::GroupRecording();
+        r.network.configured = false;
+        sections = DeviceAddPage::reportSections(groups, r);
+        QCOMPARE(sections.size(), 5);
+        QVERIFY(plain(sections[4]).startsWith("Storage System "));
+    }
+
     void namesAreTextNotMarkup()
     {
         QMap<long long, StructDeviceItem> groups;
@@ -312,6 +382,60 @@ private slots:
                  qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("1Week\\(s\\)\\s+24h\\s+2 TB")), qPrintable(text)); // 168 h at 19457 kbps: 1511 GB
         QVERIFY2(text.contains(QRegularExpression("\\b6\\s+19\\.1Mpbs")), qPrintable(text)); // 4 x 4096 + 2 x 1536.5 kbps live
+        // Nothing set beyond the calculator: the four sections only.
+        QVERIFY2(!text.contains("Storage per Day") && !text.contains("Storage System") && !text.contains("Uplink"),
+                 qPrintable(text));
+    }
+
+    // The whole way from the pages to the PDF: groups with their own
+    // recording, and the storage system and network set on their tabs.
+    void exportShowsRecordingStorageAndNetwork()
+    {
+        QTemporaryDir dir;
+        DeviceAddPage page;
+        DataCalculatorPage calculator;
+        connect(&page, &DeviceAddPage::signalGroupsChanged, &calculator, &DataCalculatorPage::OnGroupsChanged);
+        makePlan(page, calculator);
+        StructDeviceItem event = group("Dock C(3)", 2, 2048, "720P", "15", "H.265");
+        event.recording.mode = engine::RecordingMode::Event;
+        event.recording.eventSharePercent = 40;
+        event.recording.retentionDays = 30;
+        page.addDeviceTypeItem(event);
+
+        engine::StorageSystem storage;
+        storage.diskTB = 4;
+        storage.bays = 4;
+        storage.raid = engine::RaidLevel::Raid10;
+        calculator.getStorageSystemPage()->setStorageSystem(storage);
+        // Only what the user changed counts as set: a field edit does.
+        calculator.findChild<QSpinBox*>("m_spinRecorderMbps")->setValue(200);
+        calculator.getBandWidthPage()->findChild<QSpinBox*>("m_spinClients")->setValue(3);
+
+        Dialogs dialogs;
+        dialogs.answer = dir.filePath("plan.pdf");
+        page.onExportDeviceItems(calculator.getResult());
+        QCOMPARE(dialogs.hintTexts(), QStringList({"Saved."}));
+
+        const QString text = pdfText(dialogs.answer);
+        int at = 0;
+        for (const char* caption : {"Devices", "Space Given", "Time Given", "Bandwidth", "Recording",
+                                    "Storage System", "Network"}) {
+            const int next = text.indexOf(QLatin1String(caption), at);
+            QVERIFY2(next >= at, caption);
+            at = next;
+        }
+        const int recording = text.indexOf("Storage per Day");
+        QVERIFY(recording > 0);
+        const QString rows = text.mid(recording);
+        QVERIFY2(rows.contains(QRegularExpression("Dock C\\(3\\)\\s+Event 40 %\\s+24 h/day\\s+30 days")),
+                 qPrintable(rows));
+        QVERIFY2(rows.contains(QRegularExpression("Bay B\\(2\\)\\s+Continuous\\s+24 h/day\\s+7 days")),
+                 qPrintable(rows));
+        QVERIFY2(rows.contains(QRegularExpression("RAID 10\\s+0\\s+200 Mbps\\s+2\\s+8 TB / 7.28 TiB")),
+                 qPrintable(rows));
+        // 23553 kbps recorded and watched by three clients, 30 % headroom
+        QVERIFY2(rows.contains(QRegularExpression("\\b3\\s+30 %\\s+119.6 Mbps\\s+1 Gbit/s\\s+12.0 %")),
+                 qPrintable(rows.right(400)));
     }
 
     void exportReplacesAnOldReport()

@@ -247,6 +247,48 @@ private slots:
         QCOMPARE(r.bandWidth, QString("0.0Kpbs"));
         QVERIFY(panel.isNormalPageShown()); // nothing switches back
     }
+
+    // The panel itself hands the groups to the calculator: wired as the
+    // window wires the totals, a group's own recording settings reach the
+    // figures, and a sub-stream the live view.
+    void groupSettingsReachTheCalculator()
+    {
+        CapacityCalculation panel;
+        DeviceAddPage* list = panel.getDeviceAddPage();
+        DataCalculatorPage* calculator = panel.getDataCalculatorPage();
+        QVERIFY(connect(list, SIGNAL(SignalDeviceChanged(double)), calculator, SLOT(OnDeviceChanged(double)),
+                        Qt::DirectConnection));
+        QVERIFY(connect(list, SIGNAL(signalDeviceChangedToBandwith(QString&, QString&, QString&, QString&, QString&)),
+                        calculator,
+                        SLOT(onDeviceChangedToBandWidth(QString&, QString&, QString&, QString&, QString&)),
+                        Qt::DirectConnection));
+        QVERIFY(connect(calculator, SIGNAL(setDiskSize(const QString&, const QString&)),
+                        calculator->getDataDisplayPageSize(), SLOT(displaySize(const QString&, const QString&)),
+                        Qt::DirectConnection));
+        QWidget* size = panel.getDataDisplayPageSize();
+        QWidget* bandwidth = panel.getBandWidthPage();
+
+        StructDeviceItem gate = group("IPC", "Gate(1)", 1, 4096, 3);
+        gate.recording.mode = engine::RecordingMode::Event;
+        gate.recording.eventSharePercent = 50;
+        gate.recording.substreamKbps = 512;
+        list->addDeviceTypeItem(gate);
+        QTest::mouseClick(calculator->findChild<QPushButton*>("calDiskBtn"), Qt::LeftButton);
+        QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("160", "GB")); // half of 318.04 GB
+        QCOMPARE(calculator->getResult().timeByDay, QString("176 Day(s)"));
+        QCOMPARE(labelText(bandwidth, "bandWidthLabel"), bandwidthHtml("512.0", "Total Band Width(Kpbs)"));
+
+        // A second group on the calculator's settings adds its full share.
+        list->addDeviceTypeItem(group("IPC", "Yard(2)", 1, 4096, 3));
+        QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("478", "GB")); // 159.02 + 318.04 GB
+        QCOMPARE(labelText(bandwidth, "bandWidthLabel"), bandwidthHtml("4.5", "Total Band Width(Mpbs)"));
+
+        // Deleting the group with settings gives today's figures back.
+        list->OnDeleteDeviceItem(1, 0);
+        QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("319", "GB"));
+        QCOMPARE(calculator->getResult().timeByDay, QString("88 Day(s)"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 };
 
 QTEST_MAIN(TestResultsWiring)

@@ -64,7 +64,26 @@ QList<TsMessage> readTs(const QString& path, QString* error)
                     m.comment = xml.readElementText();
                 } else if (xml.name() == QLatin1String("translation")) {
                     m.type = xml.attributes().value(QLatin1String("type")).toString();
-                    m.translation = xml.readElementText();
+                    // A message with plural forms holds them as children:
+                    // the first form stands for it here, as it does for a
+                    // lookup without a count.
+                    QString text;
+                    QString firstForm;
+                    bool plural = false;
+                    while (!xml.atEnd()) {
+                        xml.readNext();
+                        if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
+                            break;
+                        if (xml.isCharacters()) {
+                            text += xml.text();
+                        } else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
+                            const QString form = xml.readElementText();
+                            if (!plural)
+                                firstForm = form;
+                            plural = true;
+                        }
+                    }
+                    m.translation = plural ? firstForm : text;
                 } else {
                     xml.skipCurrentElement();
                 }

@@ -50,6 +50,34 @@
         <source>Total Band Width(%1)</source>
         <translation>Total Bandwidth (%1)</translation>
     </message>
+    <message>
+        <source>Network</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Clients watching live view:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Uplink headroom:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Uplink</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Utilisation</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>BitrateTable</name>
@@ -174,6 +202,10 @@
     <message>
         <source>record time each day :</source>
         <translation>Recording Hours per Day:</translation>
+    </message>
+    <message>
+        <source>Storage System</source>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -334,6 +366,110 @@
         <translation>The report could not be saved.</translation>
     </message>
     <message>
+        <source>Recording</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording Mode</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Hours per Day</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Retention</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sub-stream (kbps)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage per Day (GB)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Required Storage (GB)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disk Size</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disk Bays</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>RAID</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Hot Spares</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorder Bandwidth</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage System</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Data Disks per Recorder</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Usable per Recorder</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Required Capacity</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Live-view Clients</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Headroom</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Uplink</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Utilisation</source>
+        <translation></translation>
+    </message>
+    <message>
         <source>Export</source>
         <translation></translation>
     </message>
@@ -476,6 +612,46 @@
         <source>%1 bitrate table rows were skipped. The first: %2.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Mode:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Event share:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The share of the day an event recording actually records.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Hours per day:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Follow calculator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Retention (days):</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sub-stream for live view:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfoManager</name>
@@ -509,6 +685,49 @@
     <message>
         <source>Scence Name:</source>
         <translation>Scene:</translation>
+    </message>
+</context>
+<context>
+    <name>FigureText</name>
+    <message>
+        <source>No RAID</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>100 Mbit/s</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>1 Gbit/s</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>10 Gbit/s</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>more than 10 Gbit/s</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -546,6 +765,40 @@
     <name>NM_Velomar::WarningDialog</name>
     <message>
         <source>Close</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PlanSession</name>
+    <message>
+        <source>Untitled</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>RecordingText</name>
+    <message>
+        <source>Event %1 %</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 h/day</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 day</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>sub-stream %1 kbps</source>
         <translation></translation>
     </message>
 </context>
@@ -777,6 +1030,73 @@
     </message>
 </context>
 <context>
+    <name>StorageSystemPage</name>
+    <message>
+        <source>Recorders and disks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disk size:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disk bays per recorder:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>RAID level:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Hot spares per recorder:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorder&apos;s incoming bandwidth:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source> Mbps</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage system</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Required capacity</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording bandwidth</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Data disks per recorder</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Usable per recorder</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>UpdateDialog</name>
     <message>
         <source>Update Data</source>
@@ -876,6 +1196,163 @@
         <source>Velomar needs to restart to switch to %1. Restart now?</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Save the changes to “%1” before closing?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Open Plan…</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recent Plans</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Import Camera List…</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Export Camera List…</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 — Velomar</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No Recent Plans</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1” before starting a new plan?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Open Plan</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Velomar plans (*.velomar);;All files (*)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The plan could not be opened.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1” before opening another plan?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save Plan As</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Velomar plans (*.velomar)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save Plan</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The plan was not saved.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Import Camera List</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera lists (*.csv);;All files (*)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The camera list could not be imported.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The camera list holds no channel groups.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The camera list was imported with these remarks:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Export Camera List</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera lists (*.csv)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The camera list was not exported.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Restore Plan</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The plan from the last session could not be restored.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Velomar was not closed properly last time. Restore the unsaved changes to “%1”?
+Channel groups: %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>WidgetDeviceListBorder</name>
@@ -908,9 +1385,764 @@
     </message>
 </context>
 <context>
+    <name>cli::Arguments</name>
+    <message>
+        <source>Frame standard of the frame rates: pal (default) or ntsc.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disk size for the recording time: 4TB (default), 500GB or a number of TB.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Archive period in days (0-365).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Archive period in weeks (0-365; default 1 week).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Archive period in months of 30 days (0-365).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording hours a day (0-24, default 24), for both figures.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Output: table (default), json or csv.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Also save the plan to this file once everything succeeded.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Language of the messages and of the encodings offered: en, zh or ru.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A plan file (.velomar), a camera list (.csv), or - for a camera list on standard input.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No input file given.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Only one input file, not %1: %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not %3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>pal or ntsc</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>a whole number of TB or GB from 0 to 50000, such as 4TB or 500GB</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 365</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Only one of --days, --weeks and --months, not %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>a whole number of hours from 0 to 24</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>table, json or csv</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 writes a file, not standard output</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>en, zh or ru</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage system: the size of one disk in TB as sold (1-100, default 8).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage system: disk bays per recorder (1-128, default 8).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage system: RAID level none, 1, 5 (default), 6 or 10.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage system: hot spares per recorder (0-128, default 0).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage system: a recorder&apos;s maximum incoming bandwidth in Mbps (1-100000, default 320).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Network: clients watching live view at once (1-1000, default 1).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Network: headroom kept on the uplink in percent (0-400, default 30).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recommends the bitrates of a camera list or plan and computes its bandwidth, how long a disk holds the recordings, the disk an archive period needs, the recorders and disks of a storage system and the network link.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>none, 1, 5, 6 or 10</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>cli::Calc</name>
+    <message>
+        <source>no bitrate tables in %1: the data files belong beside the program</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>is a folder, not a plan or a camera list</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the output could not be written</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Try &apos;velomar-calc --help&apos; for more information.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>cli::Output</name>
+    <message>
+        <source>low</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>live view</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>recording</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>both</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>FPS / scene</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Complexity</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>kbps each</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Total kbps</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channel groups (NTSC)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channel groups (PAL)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>* typed rather than recommended</source>
+        <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s)</source>
+        <translation>
+            <numerusform>%n week</numerusform>
+            <numerusform>%n weeks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n month</numerusform>
+            <numerusform>%n months</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Channels (live view)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 (IPC %2, DVR %3)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording bandwidth</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Live-view bandwidth</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording time on %1 at %2 h a day</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disk for %1 at %2 h a day</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Hours a day</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Days kept</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sub-stream kbps</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>GB a day</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Required GB</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>live view only</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>event, %1 %</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>continuous</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage per group for %1 at %2 h a day</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>* the group&apos;s own setting; the others follow the calculator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>no RAID</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>RAID %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage system</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Each recorder</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Network uplink</source>
+        <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Mbps for %n live-view client(s) with %2 % headroom</source>
+        <translation>
+            <numerusform>%1 Mbps for %n live-view client with %2 % headroom</numerusform>
+            <numerusform>%1 Mbps for %n live-view clients with %2 % headroom</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>100 Mbit/s</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>1 Gbit/s</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>10 Gbit/s</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>more than 10 Gbit/s</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1, %2 % used</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Network link</source>
+        <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 TB disks, %2 bays, %3, %n hot spare(s), %4 Mbps a recorder</source>
+        <translation>
+            <numerusform>%1 TB disks, %2 bays, %3, %n hot spare, %4 Mbps a recorder</numerusform>
+            <numerusform>%1 TB disks, %2 bays, %3, %n hot spares, %4 Mbps a recorder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n data disk(s), %1 TB (%2 TiB) usable</source>
+        <translation>
+            <numerusform>%n data disk, %1 TB (%2 TiB) usable</numerusform>
+            <numerusform>%n data disks, %1 TB (%2 TiB) usable</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, with %n disk(s) in all</source>
+        <translation>
+            <numerusform>%1, with %n disk in all</numerusform>
+            <numerusform>%1, with %n disks in all</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>engine::CameraList</name>
+    <message>
+        <source>%1: further warnings left out</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-8; save the list as &quot;CSV UTF-8&quot;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>unknown column, ignored</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the column appears twice in the header (columns %1 and %2)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the header has no such column, and every list needs it; the first row must name the columns</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the row has more fields than the header has columns (%1); a separator inside a value needs quotes</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the column has no name; its values are ignored</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>every group needs a name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>every group needs a channel count</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 channels is out of range; use %2 to %3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>unknown type &apos;%1&apos;; use IPC or DVR</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the program&apos;s data offers no encoding to default to</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>unknown encoding &apos;%1&apos;; use one of: %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the encoding %1 offers no resolution for %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>unknown resolution &apos;%1&apos; for %2 %3; use one of: %4</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the program&apos;s data offers no frame rate to default to</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>frame rate &apos;%1&apos; is not offered under %2; use one of: %3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>unknown complexity &apos;%1&apos;; use low, medium or high</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>unknown usage &apos;%1&apos;; use live, record or both</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>no bitrate is recommended for %1 %2 at %3 fps; give one in bitrate_kbps</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number of kbps</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 kbps is out of range; use %2 to %3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB and is not read; a camera list is far smaller</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>a quote opened here is never closed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>text follows a closing quote; a quote inside a quoted value is written twice (&quot;&quot;)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the list has more than %1 groups</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the file is empty; a camera list starts with a header row naming its columns, such as name,count</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the list has no groups</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>unknown recording &apos;%1&apos;; use continuous or event</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>a share of the time is only for event recording; set recording to event or leave event_share empty</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number of percent</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 % is out of range; use %2 to %3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number of hours</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 hours a day is out of range; use %2 to %3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number of days</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 days is out of range; use %2 to %3</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>engine::PlanFile</name>
+    <message>
+        <source>a list</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 must be an object ({ ... }), not %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 must be text, not %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not %4</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 must be a number from %2 to %3, not %4</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 must be one of %2, not %3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number, 1 or more, not %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the file was written by a newer Velomar: it has plan format version %1, and this Velomar reads format versions up to %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not %3: this is not a Velomar plan</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 must be a list ([ ... ]), not %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 holds %2 groups; a plan has at most %3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB, the limit for plan files</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text; plan files are UTF-8</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text (byte 0x%1); plan files are UTF-8</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>not valid JSON: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the file holds a list, not a plan: a plan file is one JSON object ({ ... })</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>is a folder, not a plan file</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>could not be opened: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the folder %1 is not writable</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, or null to follow the calculator, not %4</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 must be true or false, not %2</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>engine::ReadError</name>
     <message>
         <source>column &apos;%1&apos;: </source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>engine::Recording</name>
+    <message>
+        <source>A recorder has %1 to %2 disk bays.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A disk holds %1 to %2 TB.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A recorder takes in %1 to %2 Mbps.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The hot spares leave no disk for recordings.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>RAID 1 needs an even number of disks, at least two, besides the hot spares.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>RAID 10 needs an even number of disks, at least four, besides the hot spares.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>RAID 5 needs at least three disks besides the hot spares.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>RAID 6 needs at least four disks besides the hot spares.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The site needs more than a million recorders.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A recorder needs at least one disk bay.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The disk size must be at least 1 TB.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A recorder&apos;s incoming bandwidth must be at least 1 Mbps.</source>
         <translation></translation>
     </message>
 </context>

@@ -50,6 +50,34 @@
         <source>Total Band Width(%1)</source>
         <translation>Общая полоса (%1)</translation>
     </message>
+    <message>
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <source>Clients watching live view:</source>
+        <translation>Клиентов на просмотре:</translation>
+    </message>
+    <message>
+        <source>Uplink headroom:</source>
+        <translation>Запас канала:</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Uplink</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <source>Utilisation</source>
+        <translation>Загрузка</translation>
+    </message>
 </context>
 <context>
     <name>BitrateTable</name>
@@ -174,6 +202,10 @@
     <message>
         <source>record time each day :</source>
         <translation>Часов записи в сутки:</translation>
+    </message>
+    <message>
+        <source>Storage System</source>
+        <translation>СХД</translation>
     </message>
 </context>
 <context>
@@ -334,6 +366,110 @@
         <translation>Не удалось сохранить отчёт.</translation>
     </message>
     <message>
+        <source>Recording</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Recording Mode</source>
+        <translation>Режим записи</translation>
+    </message>
+    <message>
+        <source>Hours per Day</source>
+        <translation>Часов в сутки</translation>
+    </message>
+    <message>
+        <source>Retention</source>
+        <translation>Хранение</translation>
+    </message>
+    <message>
+        <source>Sub-stream (kbps)</source>
+        <translation>Доп. поток (кбит/с)</translation>
+    </message>
+    <message>
+        <source>Storage per Day (GB)</source>
+        <translation>Объём в сутки (GB)</translation>
+    </message>
+    <message>
+        <source>Required Storage (GB)</source>
+        <translation>Требуемый объём (GB)</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Итого</translation>
+    </message>
+    <message>
+        <source>Disk Size</source>
+        <translation>Ёмкость диска</translation>
+    </message>
+    <message>
+        <source>Disk Bays</source>
+        <translation>Отсеков</translation>
+    </message>
+    <message>
+        <source>RAID</source>
+        <translation>RAID</translation>
+    </message>
+    <message>
+        <source>Hot Spares</source>
+        <translation>Резервных дисков</translation>
+    </message>
+    <message>
+        <source>Recorder Bandwidth</source>
+        <translation>Входящий поток регистратора</translation>
+    </message>
+    <message>
+        <source>Storage System</source>
+        <translation>Хранилище</translation>
+    </message>
+    <message>
+        <source>Data Disks per Recorder</source>
+        <translation>Дисков с данными на регистратор</translation>
+    </message>
+    <message>
+        <source>Usable per Recorder</source>
+        <translation>Полезный объём на регистратор</translation>
+    </message>
+    <message>
+        <source>Required Capacity</source>
+        <translation>Требуемый объём</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>Регистраторов</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Дисков</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Проблема</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <source>Live-view Clients</source>
+        <translation>Клиентов просмотра</translation>
+    </message>
+    <message>
+        <source>Headroom</source>
+        <translation>Запас</translation>
+    </message>
+    <message>
+        <source>Uplink</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <source>Utilisation</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
         <source>Export</source>
         <translation>Экспорт</translation>
     </message>
@@ -476,6 +612,46 @@
         <source>%1 bitrate table rows were skipped. The first: %2.</source>
         <translation>Пропущено строк таблиц битрейта: %1. Первая: %2.</translation>
     </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Режим:</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Постоянная</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>По событию</translation>
+    </message>
+    <message>
+        <source>Event share:</source>
+        <translation>Доля записи:</translation>
+    </message>
+    <message>
+        <source>The share of the day an event recording actually records.</source>
+        <translation>Доля суток, в которую запись по событию действительно идёт.</translation>
+    </message>
+    <message>
+        <source>Hours per day:</source>
+        <translation>Часов в сутки:</translation>
+    </message>
+    <message>
+        <source>Follow calculator</source>
+        <translation>Как в калькуляторе</translation>
+    </message>
+    <message>
+        <source>Retention (days):</source>
+        <translation>Хранение (дней):</translation>
+    </message>
+    <message>
+        <source>Sub-stream for live view:</source>
+        <translation>Доп. поток для просмотра:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfoManager</name>
@@ -509,6 +685,49 @@
     <message>
         <source>Scence Name:</source>
         <translation>Сцена:</translation>
+    </message>
+</context>
+<context>
+    <name>FigureText</name>
+    <message>
+        <source>No RAID</source>
+        <translation>Без RAID</translation>
+    </message>
+    <message>
+        <source>100 Mbit/s</source>
+        <translation>100 Мбит/с</translation>
+    </message>
+    <message>
+        <source>1 Gbit/s</source>
+        <translation>1 Гбит/с</translation>
+    </message>
+    <message>
+        <source>10 Gbit/s</source>
+        <translation>10 Гбит/с</translation>
+    </message>
+    <message>
+        <source>more than 10 Gbit/s</source>
+        <translation>более 10 Гбит/с</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Мбит/с</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -547,6 +766,40 @@
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>PlanSession</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Без имени</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingText</name>
+    <message>
+        <source>Event %1 %</source>
+        <translation>По событию %1 %</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Постоянная</translation>
+    </message>
+    <message>
+        <source>%1 h/day</source>
+        <translation>%1 ч/сут.</translation>
+    </message>
+    <message>
+        <source>%1 day</source>
+        <translation>%1 сут.</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 сут.</translation>
+    </message>
+    <message>
+        <source>sub-stream %1 kbps</source>
+        <translation>доп. поток %1 кбит/с</translation>
     </message>
 </context>
 <context>
@@ -777,6 +1030,73 @@
     </message>
 </context>
 <context>
+    <name>StorageSystemPage</name>
+    <message>
+        <source>Recorders and disks</source>
+        <translation>Регистраторы и диски</translation>
+    </message>
+    <message>
+        <source>Disk size:</source>
+        <translation>Ёмкость диска:</translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation> TB</translation>
+    </message>
+    <message>
+        <source>Disk bays per recorder:</source>
+        <translation>Отсеков на регистратор:</translation>
+    </message>
+    <message>
+        <source>RAID level:</source>
+        <translation>Уровень RAID:</translation>
+    </message>
+    <message>
+        <source>Hot spares per recorder:</source>
+        <translation>Резервных дисков на регистратор:</translation>
+    </message>
+    <message>
+        <source>Recorder&apos;s incoming bandwidth:</source>
+        <translation>Входящий поток регистратора:</translation>
+    </message>
+    <message>
+        <source> Mbps</source>
+        <translation> Мбит/с</translation>
+    </message>
+    <message>
+        <source>Storage system</source>
+        <translation>Хранилище</translation>
+    </message>
+    <message>
+        <source>Required capacity</source>
+        <translation>Требуемый объём</translation>
+    </message>
+    <message>
+        <source>Recording bandwidth</source>
+        <translation>Поток записи</translation>
+    </message>
+    <message>
+        <source>Data disks per recorder</source>
+        <translation>Дисков с данными на регистратор</translation>
+    </message>
+    <message>
+        <source>Usable per recorder</source>
+        <translation>Полезный объём на регистратор</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>Регистраторы</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Диски</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDialog</name>
     <message>
         <source>Update Data</source>
@@ -879,6 +1199,164 @@
         <source>Velomar needs to restart to switch to %1. Restart now?</source>
         <translation>Чтобы перейти на язык «%1», Velomar перезапустится. Перезапустить сейчас?</translation>
     </message>
+    <message>
+        <source>Save the changes to “%1” before closing?</source>
+        <translation>Сохранить изменения в «%1» перед закрытием?</translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation>Новый план</translation>
+    </message>
+    <message>
+        <source>Open Plan…</source>
+        <translation>Открыть план…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Сохранить как…</translation>
+    </message>
+    <message>
+        <source>Recent Plans</source>
+        <translation>Недавние планы</translation>
+    </message>
+    <message>
+        <source>Import Camera List…</source>
+        <translation>Импорт списка камер…</translation>
+    </message>
+    <message>
+        <source>Export Camera List…</source>
+        <translation>Экспорт списка камер…</translation>
+    </message>
+    <message>
+        <source>%1 — Velomar</source>
+        <translation>%1 — Velomar</translation>
+    </message>
+    <message>
+        <source>No Recent Plans</source>
+        <translation>Нет недавних планов</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Несохранённые изменения</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>Замена файла</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>Файл «%1» уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1” before starting a new plan?</source>
+        <translation>Сохранить изменения в «%1» перед созданием нового плана?</translation>
+    </message>
+    <message>
+        <source>Open Plan</source>
+        <translation>Открытие плана</translation>
+    </message>
+    <message>
+        <source>Velomar plans (*.velomar);;All files (*)</source>
+        <translation>Планы Velomar (*.velomar);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>The plan could not be opened.</source>
+        <translation>Не удалось открыть план.</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1” before opening another plan?</source>
+        <translation>Сохранить изменения в «%1» перед открытием другого плана?</translation>
+    </message>
+    <message>
+        <source>Save Plan As</source>
+        <translation>Сохранение плана</translation>
+    </message>
+    <message>
+        <source>Velomar plans (*.velomar)</source>
+        <translation>Планы Velomar (*.velomar)</translation>
+    </message>
+    <message>
+        <source>Save Plan</source>
+        <translation>Сохранение плана</translation>
+    </message>
+    <message>
+        <source>The plan was not saved.</source>
+        <translation>План не сохранён.</translation>
+    </message>
+    <message>
+        <source>Import Camera List</source>
+        <translation>Импорт списка камер</translation>
+    </message>
+    <message>
+        <source>Camera lists (*.csv);;All files (*)</source>
+        <translation>Списки камер (*.csv);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>The camera list could not be imported.</source>
+        <translation>Не удалось импортировать список камер.</translation>
+    </message>
+    <message>
+        <source>The camera list holds no channel groups.</source>
+        <translation>В списке камер нет ни одной группы каналов.</translation>
+    </message>
+    <message>
+        <source>The camera list was imported with these remarks:</source>
+        <translation>Список камер импортирован со следующими замечаниями:</translation>
+    </message>
+    <message>
+        <source>Export Camera List</source>
+        <translation>Экспорт списка камер</translation>
+    </message>
+    <message>
+        <source>Camera lists (*.csv)</source>
+        <translation>Списки камер (*.csv)</translation>
+    </message>
+    <message>
+        <source>The camera list was not exported.</source>
+        <translation>Список камер не экспортирован.</translation>
+    </message>
+    <message>
+        <source>Restore Plan</source>
+        <translation>Восстановление плана</translation>
+    </message>
+    <message>
+        <source>The plan from the last session could not be restored.</source>
+        <translation>Не удалось восстановить план из прошлого сеанса.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Без имени</translation>
+    </message>
+    <message>
+        <source>Velomar was not closed properly last time. Restore the unsaved changes to “%1”?
+Channel groups: %2</source>
+        <translation>В прошлый раз Velomar был закрыт некорректно. Восстановить несохранённые изменения в «%1»?
+Групп каналов: %2</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Отбросить</translation>
+    </message>
 </context>
 <context>
     <name>WidgetDeviceListBorder</name>
@@ -911,10 +1389,815 @@
     </message>
 </context>
 <context>
+    <name>cli::Arguments</name>
+    <message>
+        <source>Frame standard of the frame rates: pal (default) or ntsc.</source>
+        <translation>Стандарт частоты кадров: pal (по умолчанию) или ntsc.</translation>
+    </message>
+    <message>
+        <source>Disk size for the recording time: 4TB (default), 500GB or a number of TB.</source>
+        <translation>Объём диска для расчёта времени записи: 4TB (по умолчанию), 500GB или число ТБ.</translation>
+    </message>
+    <message>
+        <source>Archive period in days (0-365).</source>
+        <translation>Срок хранения архива в днях (0-365).</translation>
+    </message>
+    <message>
+        <source>Archive period in weeks (0-365; default 1 week).</source>
+        <translation>Срок хранения архива в неделях (0-365; по умолчанию 1 неделя).</translation>
+    </message>
+    <message>
+        <source>Archive period in months of 30 days (0-365).</source>
+        <translation>Срок хранения архива в месяцах по 30 дней (0-365).</translation>
+    </message>
+    <message>
+        <source>Recording hours a day (0-24, default 24), for both figures.</source>
+        <translation>Часов записи в сутки (0-24, по умолчанию 24), для обоих расчётов.</translation>
+    </message>
+    <message>
+        <source>Output: table (default), json or csv.</source>
+        <translation>Формат вывода: table (по умолчанию), json или csv.</translation>
+    </message>
+    <message>
+        <source>Also save the plan to this file once everything succeeded.</source>
+        <translation>После успешного расчёта также сохранить план в этот файл.</translation>
+    </message>
+    <message>
+        <source>Language of the messages and of the encodings offered: en, zh or ru.</source>
+        <translation>Язык сообщений и предлагаемых кодировок: en, zh или ru.</translation>
+    </message>
+    <message>
+        <source>Recommends the bitrates of a camera list or plan and computes its bandwidth, how long a disk holds the recordings and the disk an archive period needs.</source>
+        <translation type="vanished">Рекомендует битрейты для списка камер или плана и рассчитывает полосу пропускания, срок хранения записей на диске и объём диска для заданного срока архива.</translation>
+    </message>
+    <message>
+        <source>A plan file (.velomar), a camera list (.csv), or - for a camera list on standard input.</source>
+        <translation>Файл плана (.velomar), список камер (.csv) или - для списка камер со стандартного ввода.</translation>
+    </message>
+    <message>
+        <source>No input file given.</source>
+        <translation>Не указан входной файл.</translation>
+    </message>
+    <message>
+        <source>Only one input file, not %1: %2</source>
+        <translation>Допускается только один входной файл, а не %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not %3</source>
+        <translation>%1: «%2» — не %3</translation>
+    </message>
+    <message>
+        <source>pal or ntsc</source>
+        <translation>pal или ntsc</translation>
+    </message>
+    <message>
+        <source>a whole number of TB or GB from 0 to 50000, such as 4TB or 500GB</source>
+        <translation>целое число ТБ или ГБ от 0 до 50000, например 4TB или 500GB</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 365</source>
+        <translation>целое число от 0 до 365</translation>
+    </message>
+    <message>
+        <source>Only one of --days, --weeks and --months, not %1</source>
+        <translation>Допускается только один из параметров --days, --weeks и --months, а не %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> и </translation>
+    </message>
+    <message>
+        <source>a whole number of hours from 0 to 24</source>
+        <translation>целое число часов от 0 до 24</translation>
+    </message>
+    <message>
+        <source>table, json or csv</source>
+        <translation>table, json или csv</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation>%1 требует имя файла</translation>
+    </message>
+    <message>
+        <source>%1 writes a file, not standard output</source>
+        <translation>%1 записывает файл, а не стандартный вывод</translation>
+    </message>
+    <message>
+        <source>en, zh or ru</source>
+        <translation>en, zh или ru</translation>
+    </message>
+    <message>
+        <source>Storage system: the size of one disk in TB as sold (1-100, default 8).</source>
+        <translation>Система хранения: объём одного диска в ТБ, как при продаже (1-100, по умолчанию 8).</translation>
+    </message>
+    <message>
+        <source>Storage system: disk bays per recorder (1-128, default 8).</source>
+        <translation>Система хранения: отсеков для дисков в регистраторе (1-128, по умолчанию 8).</translation>
+    </message>
+    <message>
+        <source>Storage system: RAID level none, 1, 5 (default), 6 or 10.</source>
+        <translation>Система хранения: уровень RAID none, 1, 5 (по умолчанию), 6 или 10.</translation>
+    </message>
+    <message>
+        <source>Storage system: hot spares per recorder (0-128, default 0).</source>
+        <translation>Система хранения: дисков горячего резерва в регистраторе (0-128, по умолчанию 0).</translation>
+    </message>
+    <message>
+        <source>Storage system: a recorder&apos;s maximum incoming bandwidth in Mbps (1-100000, default 320).</source>
+        <translation>Система хранения: наибольшая входящая полоса регистратора в Мбит/с (1-100000, по умолчанию 320).</translation>
+    </message>
+    <message>
+        <source>Network: clients watching live view at once (1-1000, default 1).</source>
+        <translation>Сеть: число клиентов, одновременно ведущих просмотр (1-1000, по умолчанию 1).</translation>
+    </message>
+    <message>
+        <source>Network: headroom kept on the uplink in percent (0-400, default 30).</source>
+        <translation>Сеть: запас полосы исходящего канала в процентах (0-400, по умолчанию 30).</translation>
+    </message>
+    <message>
+        <source>Recommends the bitrates of a camera list or plan and computes its bandwidth, how long a disk holds the recordings, the disk an archive period needs, the recorders and disks of a storage system and the network link.</source>
+        <translation>Рекомендует битрейты для списка камер или плана и рассчитывает полосу пропускания, срок хранения записей на диске, объём диска для заданного срока архива, регистраторы и диски системы хранения и сетевой канал.</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>целое число от %1 до %2</translation>
+    </message>
+    <message>
+        <source>none, 1, 5, 6 or 10</source>
+        <translation>none, 1, 5, 6 или 10</translation>
+    </message>
+</context>
+<context>
+    <name>cli::Calc</name>
+    <message>
+        <source>no bitrate tables in %1: the data files belong beside the program</source>
+        <translation>в %1 нет таблиц битрейтов: файлы данных должны лежать рядом с программой</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>is a folder, not a plan or a camera list</source>
+        <translation>это папка, а не план и не список камер</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>предупреждение: %1</translation>
+    </message>
+    <message>
+        <source>the output could not be written</source>
+        <translation>не удалось записать вывод</translation>
+    </message>
+    <message>
+        <source>Try &apos;velomar-calc --help&apos; for more information.</source>
+        <translation>Подробнее: «velomar-calc --help».</translation>
+    </message>
+</context>
+<context>
+    <name>cli::Output</name>
+    <message>
+        <source>low</source>
+        <translation>низкая</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>высокая</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>средняя</translation>
+    </message>
+    <message>
+        <source>live view</source>
+        <translation>просмотр</translation>
+    </message>
+    <message>
+        <source>recording</source>
+        <translation>запись</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <translation>оба</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Кол-во</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Кодек</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>FPS / scene</source>
+        <translation>Кадр/с / сцена</translation>
+    </message>
+    <message>
+        <source>Complexity</source>
+        <translation>Сложность</translation>
+    </message>
+    <message>
+        <source>kbps each</source>
+        <translation>кбит/с на канал</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Назначение</translation>
+    </message>
+    <message>
+        <source>Total kbps</source>
+        <translation>Всего кбит/с</translation>
+    </message>
+    <message>
+        <source>Channel groups (NTSC)</source>
+        <translation>Группы каналов (NTSC)</translation>
+    </message>
+    <message>
+        <source>Channel groups (PAL)</source>
+        <translation>Группы каналов (PAL)</translation>
+    </message>
+    <message>
+        <source>* typed rather than recommended</source>
+        <translation>* введено вручную, а не рекомендовано</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s)</source>
+        <translation>
+            <numerusform>%n неделя</numerusform>
+            <numerusform>%n недели</numerusform>
+            <numerusform>%n недель</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n месяц</numerusform>
+            <numerusform>%n месяца</numerusform>
+            <numerusform>%n месяцев</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Channels (live view)</source>
+        <translation>Каналов (просмотр)</translation>
+    </message>
+    <message>
+        <source>%1 (IPC %2, DVR %3)</source>
+        <translation>%1 (IPC %2, DVR %3)</translation>
+    </message>
+    <message>
+        <source>Recording bandwidth</source>
+        <translation>Полоса записи</translation>
+    </message>
+    <message>
+        <source>Live-view bandwidth</source>
+        <translation>Полоса просмотра</translation>
+    </message>
+    <message>
+        <source>Recording time on %1 at %2 h a day</source>
+        <translation>Время записи на %1 при %2 ч в сутки</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Disk for %1 at %2 h a day</source>
+        <translation>Диск для %1 при %2 ч в сутки</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Hours a day</source>
+        <translation>Ч в сутки</translation>
+    </message>
+    <message>
+        <source>Days kept</source>
+        <translation>Дней хранения</translation>
+    </message>
+    <message>
+        <source>Sub-stream kbps</source>
+        <translation>Субпоток кбит/с</translation>
+    </message>
+    <message>
+        <source>GB a day</source>
+        <translation>ГБ в сутки</translation>
+    </message>
+    <message>
+        <source>Required GB</source>
+        <translation>Нужно ГБ</translation>
+    </message>
+    <message>
+        <source>live view only</source>
+        <translation>только просмотр</translation>
+    </message>
+    <message>
+        <source>event, %1 %</source>
+        <translation>по событиям, %1 %</translation>
+    </message>
+    <message>
+        <source>continuous</source>
+        <translation>непрерывная</translation>
+    </message>
+    <message>
+        <source>Storage per group for %1 at %2 h a day</source>
+        <translation>Хранение по группам: %1, %2 ч в сутки</translation>
+    </message>
+    <message>
+        <source>* the group&apos;s own setting; the others follow the calculator</source>
+        <translation>* собственная настройка группы; остальные следуют калькулятору</translation>
+    </message>
+    <message>
+        <source>no RAID</source>
+        <translation>без RAID</translation>
+    </message>
+    <message>
+        <source>RAID %1</source>
+        <translation>RAID %1</translation>
+    </message>
+    <message>
+        <source>Storage system</source>
+        <translation>Система хранения</translation>
+    </message>
+    <message>
+        <source>Each recorder</source>
+        <translation>Каждый регистратор</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>Регистраторы</translation>
+    </message>
+    <message>
+        <source>Network uplink</source>
+        <translation>Исходящий канал</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Mbps for %n live-view client(s) with %2 % headroom</source>
+        <translation>
+            <numerusform>%1 Мбит/с для %n клиента просмотра с запасом %2 %</numerusform>
+            <numerusform>%1 Мбит/с для %n клиентов просмотра с запасом %2 %</numerusform>
+            <numerusform>%1 Мбит/с для %n клиентов просмотра с запасом %2 %</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>100 Mbit/s</source>
+        <translation>100 Мбит/с</translation>
+    </message>
+    <message>
+        <source>1 Gbit/s</source>
+        <translation>1 Гбит/с</translation>
+    </message>
+    <message>
+        <source>10 Gbit/s</source>
+        <translation>10 Гбит/с</translation>
+    </message>
+    <message>
+        <source>more than 10 Gbit/s</source>
+        <translation>больше 10 Гбит/с</translation>
+    </message>
+    <message>
+        <source>%1, %2 % used</source>
+        <translation>%1, занято %2 %</translation>
+    </message>
+    <message>
+        <source>Network link</source>
+        <translation>Сетевой канал</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 TB disks, %2 bays, %3, %n hot spare(s), %4 Mbps a recorder</source>
+        <translation>
+            <numerusform>диски %1 ТБ, отсеков: %2, %3, %n диск горячего резерва, %4 Мбит/с на регистратор</numerusform>
+            <numerusform>диски %1 ТБ, отсеков: %2, %3, %n диска горячего резерва, %4 Мбит/с на регистратор</numerusform>
+            <numerusform>диски %1 ТБ, отсеков: %2, %3, %n дисков горячего резерва, %4 Мбит/с на регистратор</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n data disk(s), %1 TB (%2 TiB) usable</source>
+        <translation>
+            <numerusform>%n диск данных, полезный объём %1 ТБ (%2 ТиБ)</numerusform>
+            <numerusform>%n диска данных, полезный объём %1 ТБ (%2 ТиБ)</numerusform>
+            <numerusform>%n дисков данных, полезный объём %1 ТБ (%2 ТиБ)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, with %n disk(s) in all</source>
+        <translation>
+            <numerusform>%1, всего %n диск</numerusform>
+            <numerusform>%1, всего %n диска</numerusform>
+            <numerusform>%1, всего %n дисков</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>engine</name>
+    <message>
+        <source>A recorder needs at least one disk bay.</source>
+        <translation type="vanished">Регистратору нужен хотя бы один отсек для диска.</translation>
+    </message>
+    <message>
+        <source>The hot spares leave no disk for recordings.</source>
+        <translation type="vanished">После горячего резерва не остаётся дисков для записи.</translation>
+    </message>
+    <message>
+        <source>The disk size must be at least 1 TB.</source>
+        <translation type="vanished">Объём диска должен быть не меньше 1 ТБ.</translation>
+    </message>
+    <message>
+        <source>A recorder&apos;s incoming bandwidth must be at least 1 Mbps.</source>
+        <translation type="vanished">Входящая полоса регистратора должна быть не меньше 1 Мбит/с.</translation>
+    </message>
+    <message>
+        <source>RAID 1 needs an even number of disks, at least two, besides the hot spares.</source>
+        <translation type="vanished">Для RAID 1 нужно чётное число дисков, не меньше двух, помимо горячего резерва.</translation>
+    </message>
+    <message>
+        <source>RAID 10 needs an even number of disks, at least four, besides the hot spares.</source>
+        <translation type="vanished">Для RAID 10 нужно чётное число дисков, не меньше четырёх, помимо горячего резерва.</translation>
+    </message>
+    <message>
+        <source>RAID 5 needs at least three disks besides the hot spares.</source>
+        <translation type="vanished">Для RAID 5 нужно не меньше трёх дисков помимо горячего резерва.</translation>
+    </message>
+    <message>
+        <source>RAID 6 needs at least four disks besides the hot spares.</source>
+        <translation type="vanished">Для RAID 6 нужно не меньше четырёх дисков помимо горячего резерва.</translation>
+    </message>
+    <message>
+        <source>The site needs more than a million recorders.</source>
+        <translation type="vanished">Объекту нужно больше миллиона регистраторов.</translation>
+    </message>
+</context>
+<context>
+    <name>engine::CameraList</name>
+    <message>
+        <source>%1: further warnings left out</source>
+        <translation>%1: остальные предупреждения опущены</translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-8; save the list as &quot;CSV UTF-8&quot;</source>
+        <translation>текст не в кодировке UTF-8; сохраните список как «CSV UTF-8»</translation>
+    </message>
+    <message>
+        <source>unknown column, ignored</source>
+        <translation>неизвестный столбец, пропущен</translation>
+    </message>
+    <message>
+        <source>the column appears twice in the header (columns %1 and %2)</source>
+        <translation>столбец указан в заголовке дважды (столбцы %1 и %2)</translation>
+    </message>
+    <message>
+        <source>the header has no such column, and every list needs it; the first row must name the columns</source>
+        <translation>в заголовке нет этого столбца, а он нужен в каждом списке; первая строка должна называть столбцы</translation>
+    </message>
+    <message>
+        <source>the row has more fields than the header has columns (%1); a separator inside a value needs quotes</source>
+        <translation>в строке больше полей, чем столбцов в заголовке (%1); разделитель внутри значения нужно заключать в кавычки</translation>
+    </message>
+    <message>
+        <source>the column has no name; its values are ignored</source>
+        <translation>у столбца нет названия; его значения пропущены</translation>
+    </message>
+    <message>
+        <source>every group needs a name</source>
+        <translation>каждой группе нужно название</translation>
+    </message>
+    <message>
+        <source>every group needs a channel count</source>
+        <translation>каждой группе нужно число каналов</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number</source>
+        <translation>«%1» — не целое число</translation>
+    </message>
+    <message>
+        <source>%1 channels is out of range; use %2 to %3</source>
+        <translation>%1 каналов — вне допустимого диапазона; укажите от %2 до %3</translation>
+    </message>
+    <message>
+        <source>unknown type &apos;%1&apos;; use IPC or DVR</source>
+        <translation>неизвестный тип «%1»; укажите IPC или DVR</translation>
+    </message>
+    <message>
+        <source>the program&apos;s data offers no encoding to default to</source>
+        <translation>в данных программы нет кодека по умолчанию</translation>
+    </message>
+    <message>
+        <source>unknown encoding &apos;%1&apos;; use one of: %2</source>
+        <translation>неизвестный кодек «%1»; укажите один из: %2</translation>
+    </message>
+    <message>
+        <source>the encoding %1 offers no resolution for %2</source>
+        <translation>для кодека %1 нет разрешений для %2</translation>
+    </message>
+    <message>
+        <source>unknown resolution &apos;%1&apos; for %2 %3; use one of: %4</source>
+        <translation>неизвестное разрешение «%1» для %2 %3; укажите одно из: %4</translation>
+    </message>
+    <message>
+        <source>the program&apos;s data offers no frame rate to default to</source>
+        <translation>в данных программы нет частоты кадров по умолчанию</translation>
+    </message>
+    <message>
+        <source>frame rate &apos;%1&apos; is not offered under %2; use one of: %3</source>
+        <translation>частота кадров «%1» не предусмотрена для %2; укажите одну из: %3</translation>
+    </message>
+    <message>
+        <source>unknown complexity &apos;%1&apos;; use low, medium or high</source>
+        <translation>неизвестная сложность «%1»; укажите low, medium или high</translation>
+    </message>
+    <message>
+        <source>unknown usage &apos;%1&apos;; use live, record or both</source>
+        <translation>неизвестное назначение «%1»; укажите live, record или both</translation>
+    </message>
+    <message>
+        <source>no bitrate is recommended for %1 %2 at %3 fps; give one in bitrate_kbps</source>
+        <translation>для %1 %2 при %3 кадр/с нет рекомендуемого битрейта; укажите его в bitrate_kbps</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number of kbps</source>
+        <translation>«%1» — не целое число кбит/с</translation>
+    </message>
+    <message>
+        <source>%1 kbps is out of range; use %2 to %3</source>
+        <translation>%1 кбит/с — вне допустимого диапазона; укажите от %2 до %3</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB and is not read; a camera list is far smaller</source>
+        <translation>файл больше %1 МиБ и не читается; список камер намного меньше</translation>
+    </message>
+    <message>
+        <source>a quote opened here is never closed</source>
+        <translation>открытая здесь кавычка нигде не закрыта</translation>
+    </message>
+    <message>
+        <source>text follows a closing quote; a quote inside a quoted value is written twice (&quot;&quot;)</source>
+        <translation>после закрывающей кавычки идёт текст; кавычка внутри значения в кавычках пишется дважды (&quot;&quot;)</translation>
+    </message>
+    <message>
+        <source>the list has more than %1 groups</source>
+        <translation>в списке больше %1 групп</translation>
+    </message>
+    <message>
+        <source>the file is empty; a camera list starts with a header row naming its columns, such as name,count</source>
+        <translation>файл пуст; список камер начинается со строки заголовка с названиями столбцов, например name,count</translation>
+    </message>
+    <message>
+        <source>the list has no groups</source>
+        <translation>в списке нет групп</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>нет такого файла</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>не удаётся прочитать: %1</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation>%1: не удаётся записать: %2</translation>
+    </message>
+    <message>
+        <source>unknown recording &apos;%1&apos;; use continuous or event</source>
+        <translation>неизвестный режим записи «%1»; укажите continuous или event</translation>
+    </message>
+    <message>
+        <source>a share of the time is only for event recording; set recording to event or leave event_share empty</source>
+        <translation>доля времени задаётся только для записи по событиям; укажите в recording значение event или оставьте event_share пустым</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number of percent</source>
+        <translation>«%1» — не целое число процентов</translation>
+    </message>
+    <message>
+        <source>%1 % is out of range; use %2 to %3</source>
+        <translation>%1 % — вне допустимого диапазона; укажите от %2 до %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number of hours</source>
+        <translation>«%1» — не целое число часов</translation>
+    </message>
+    <message>
+        <source>%1 hours a day is out of range; use %2 to %3</source>
+        <translation>%1 ч в сутки — вне допустимого диапазона; укажите от %2 до %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number of days</source>
+        <translation>«%1» — не целое число дней</translation>
+    </message>
+    <message>
+        <source>%1 days is out of range; use %2 to %3</source>
+        <translation>%1 дн. — вне допустимого диапазона; укажите от %2 до %3</translation>
+    </message>
+</context>
+<context>
+    <name>engine::PlanFile</name>
+    <message>
+        <source>a list</source>
+        <translation>список</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>объект</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>нет %1</translation>
+    </message>
+    <message>
+        <source>%1 must be an object ({ ... }), not %2</source>
+        <translation>%1 должен быть объектом ({ ... }), а не %2</translation>
+    </message>
+    <message>
+        <source>%1 must be text, not %2</source>
+        <translation>%1 должен быть текстом, а не %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not %4</source>
+        <translation>%1 должен быть целым числом от %2 до %3, а не %4</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from %2 to %3, not %4</source>
+        <translation>%1 должен быть числом от %2 до %3, а не %4</translation>
+    </message>
+    <message>
+        <source>%1 must be one of %2, not %3</source>
+        <translation>%1 должен быть одним из %2, а не %3</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number, 1 or more, not %2</source>
+        <translation>%1 должен быть целым числом не меньше 1, а не %2</translation>
+    </message>
+    <message>
+        <source>the file was written by a newer Velomar: it has plan format version %1, and this Velomar reads format versions up to %2</source>
+        <translation>файл записан более новой версией Velomar: версия формата плана %1, а эта версия Velomar читает форматы до %2</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not %3: this is not a Velomar plan</source>
+        <translation>%1 должен быть %2, а не %3: это не план Velomar</translation>
+    </message>
+    <message>
+        <source>%1 must be a list ([ ... ]), not %2</source>
+        <translation>%1 должен быть списком ([ ... ]), а не %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 groups; a plan has at most %3</source>
+        <translation>в %1 %2 групп; в плане их не больше %3</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>столбец %1: %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB, the limit for plan files</source>
+        <translation>файл больше %1 МиБ — предела для файлов плана</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text; plan files are UTF-8</source>
+        <translation>файл в кодировке UTF-16; файлы плана хранятся в UTF-8</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text (byte 0x%1); plan files are UTF-8</source>
+        <translation>файл не в кодировке UTF-8 (байт 0x%1); файлы плана хранятся в UTF-8</translation>
+    </message>
+    <message>
+        <source>not valid JSON: %1</source>
+        <translation>недопустимый JSON: %1</translation>
+    </message>
+    <message>
+        <source>the file holds a list, not a plan: a plan file is one JSON object ({ ... })</source>
+        <translation>в файле список, а не план: файл плана — это один объект JSON ({ ... })</translation>
+    </message>
+    <message>
+        <source>is a folder, not a plan file</source>
+        <translation>это папка, а не файл плана</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>could not be opened: %1</source>
+        <translation>не удалось открыть: %1</translation>
+    </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation>не удалось прочитать: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>не удалось сохранить %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>папка %1 не существует</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 — не папка</translation>
+    </message>
+    <message>
+        <source>the folder %1 is not writable</source>
+        <translation>папка %1 недоступна для записи</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, or null to follow the calculator, not %4</source>
+        <translation>%1 должен быть целым числом от %2 до %3 или null, чтобы следовать калькулятору, а не %4</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false, not %2</source>
+        <translation>%1 должен быть true или false, а не %2</translation>
+    </message>
+</context>
+<context>
     <name>engine::ReadError</name>
     <message>
         <source>column &apos;%1&apos;: </source>
         <translation>столбец «%1»: </translation>
+    </message>
+</context>
+<context>
+    <name>engine::Recording</name>
+    <message>
+        <source>A recorder has %1 to %2 disk bays.</source>
+        <translation>У регистратора от %1 до %2 отсеков для дисков.</translation>
+    </message>
+    <message>
+        <source>A disk holds %1 to %2 TB.</source>
+        <translation>Объём диска — от %1 до %2 ТБ.</translation>
+    </message>
+    <message>
+        <source>A recorder takes in %1 to %2 Mbps.</source>
+        <translation>Входящая полоса регистратора — от %1 до %2 Мбит/с.</translation>
+    </message>
+    <message>
+        <source>The hot spares leave no disk for recordings.</source>
+        <translation>После горячего резерва не остаётся дисков для записи.</translation>
+    </message>
+    <message>
+        <source>RAID 1 needs an even number of disks, at least two, besides the hot spares.</source>
+        <translation>Для RAID 1 нужно чётное число дисков, не меньше двух, помимо горячего резерва.</translation>
+    </message>
+    <message>
+        <source>RAID 10 needs an even number of disks, at least four, besides the hot spares.</source>
+        <translation>Для RAID 10 нужно чётное число дисков, не меньше четырёх, помимо горячего резерва.</translation>
+    </message>
+    <message>
+        <source>RAID 5 needs at least three disks besides the hot spares.</source>
+        <translation>Для RAID 5 нужно не меньше трёх дисков помимо горячего резерва.</translation>
+    </message>
+    <message>
+        <source>RAID 6 needs at least four disks besides the hot spares.</source>
+        <translation>Для RAID 6 нужно не меньше четырёх дисков помимо горячего резерва.</translation>
+    </message>
+    <message>
+        <source>The site needs more than a million recorders.</source>
+        <translation>Объекту нужно больше миллиона регистраторов.</translation>
+    </message>
+    <message>
+        <source>A recorder needs at least one disk bay.</source>
+        <translation>Регистратору нужен хотя бы один отсек для диска.</translation>
+    </message>
+    <message>
+        <source>The disk size must be at least 1 TB.</source>
+        <translation>Ёмкость диска должна быть не меньше 1 TB.</translation>
+    </message>
+    <message>
+        <source>A recorder&apos;s incoming bandwidth must be at least 1 Mbps.</source>
+        <translation>Входящий поток регистратора должен быть не меньше 1 Мбит/с.</translation>
     </message>
 </context>
 <context>

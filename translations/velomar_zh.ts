@@ -50,6 +50,34 @@
         <source>Total Band Width(%1)</source>
         <translation>总带宽(%1)</translation>
     </message>
+    <message>
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <source>Clients watching live view:</source>
+        <translation>同时预览的客户端：</translation>
+    </message>
+    <message>
+        <source>Uplink headroom:</source>
+        <translation>上行余量：</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Uplink</source>
+        <translation>上行带宽</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>链路</translation>
+    </message>
+    <message>
+        <source>Utilisation</source>
+        <translation>利用率</translation>
+    </message>
 </context>
 <context>
     <name>BitrateTable</name>
@@ -174,6 +202,10 @@
     <message>
         <source>record time each day :</source>
         <translation>每日录像时长：</translation>
+    </message>
+    <message>
+        <source>Storage System</source>
+        <translation>存储系统</translation>
     </message>
 </context>
 <context>
@@ -334,6 +366,110 @@
         <translation>报告保存失败。</translation>
     </message>
     <message>
+        <source>Recording</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Recording Mode</source>
+        <translation>录像方式</translation>
+    </message>
+    <message>
+        <source>Hours per Day</source>
+        <translation>每天录像时长</translation>
+    </message>
+    <message>
+        <source>Retention</source>
+        <translation>保存时长</translation>
+    </message>
+    <message>
+        <source>Sub-stream (kbps)</source>
+        <translation>子码流 (kbps)</translation>
+    </message>
+    <message>
+        <source>Storage per Day (GB)</source>
+        <translation>每天存储量 (GB)</translation>
+    </message>
+    <message>
+        <source>Required Storage (GB)</source>
+        <translation>所需存储 (GB)</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合计</translation>
+    </message>
+    <message>
+        <source>Disk Size</source>
+        <translation>单盘容量</translation>
+    </message>
+    <message>
+        <source>Disk Bays</source>
+        <translation>盘位数</translation>
+    </message>
+    <message>
+        <source>RAID</source>
+        <translation>RAID</translation>
+    </message>
+    <message>
+        <source>Hot Spares</source>
+        <translation>热备盘</translation>
+    </message>
+    <message>
+        <source>Recorder Bandwidth</source>
+        <translation>录像机接入带宽</translation>
+    </message>
+    <message>
+        <source>Storage System</source>
+        <translation>存储系统</translation>
+    </message>
+    <message>
+        <source>Data Disks per Recorder</source>
+        <translation>每台数据盘</translation>
+    </message>
+    <message>
+        <source>Usable per Recorder</source>
+        <translation>每台可用容量</translation>
+    </message>
+    <message>
+        <source>Required Capacity</source>
+        <translation>所需容量</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>录像机数量</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>硬盘数量</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>问题</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <source>Live-view Clients</source>
+        <translation>预览客户端</translation>
+    </message>
+    <message>
+        <source>Headroom</source>
+        <translation>余量</translation>
+    </message>
+    <message>
+        <source>Uplink</source>
+        <translation>上行带宽</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>链路</translation>
+    </message>
+    <message>
+        <source>Utilisation</source>
+        <translation>利用率</translation>
+    </message>
+    <message>
         <source>Export</source>
         <translation>导出</translation>
     </message>
@@ -476,6 +612,46 @@
         <source>%1 bitrate table rows were skipped. The first: %2.</source>
         <translation>已跳过码率表中的 %1 行，第一行：%2。</translation>
     </message>
+    <message>
+        <source>Mode:</source>
+        <translation>录像方式：</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>连续录像</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件录像</translation>
+    </message>
+    <message>
+        <source>Event share:</source>
+        <translation>事件占比：</translation>
+    </message>
+    <message>
+        <source>The share of the day an event recording actually records.</source>
+        <translation>事件录像在一天中实际录像的时间比例。</translation>
+    </message>
+    <message>
+        <source>Hours per day:</source>
+        <translation>每天录像小时数：</translation>
+    </message>
+    <message>
+        <source>Follow calculator</source>
+        <translation>跟随计算器</translation>
+    </message>
+    <message>
+        <source>Retention (days):</source>
+        <translation>保存天数：</translation>
+    </message>
+    <message>
+        <source>Sub-stream for live view:</source>
+        <translation>预览子码流：</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfoManager</name>
@@ -509,6 +685,49 @@
     <message>
         <source>Scence Name:</source>
         <translation>场景名称：</translation>
+    </message>
+</context>
+<context>
+    <name>FigureText</name>
+    <message>
+        <source>No RAID</source>
+        <translation>无 RAID</translation>
+    </message>
+    <message>
+        <source>100 Mbit/s</source>
+        <translation>100 Mbit/s</translation>
+    </message>
+    <message>
+        <source>1 Gbit/s</source>
+        <translation>1 Gbit/s</translation>
+    </message>
+    <message>
+        <source>10 Gbit/s</source>
+        <translation>10 Gbit/s</translation>
+    </message>
+    <message>
+        <source>more than 10 Gbit/s</source>
+        <translation>超过 10 Gbit/s</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Mbps</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -547,6 +766,40 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>PlanSession</name>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingText</name>
+    <message>
+        <source>Event %1 %</source>
+        <translation>事件录像 %1 %</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>连续录像</translation>
+    </message>
+    <message>
+        <source>%1 h/day</source>
+        <translation>每天 %1 小时</translation>
+    </message>
+    <message>
+        <source>%1 day</source>
+        <translation>保存 %1 天</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>保存 %1 天</translation>
+    </message>
+    <message>
+        <source>sub-stream %1 kbps</source>
+        <translation>子码流 %1 kbps</translation>
     </message>
 </context>
 <context>
@@ -777,6 +1030,73 @@
     </message>
 </context>
 <context>
+    <name>StorageSystemPage</name>
+    <message>
+        <source>Recorders and disks</source>
+        <translation>录像机与硬盘</translation>
+    </message>
+    <message>
+        <source>Disk size:</source>
+        <translation>单盘容量：</translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation> TB</translation>
+    </message>
+    <message>
+        <source>Disk bays per recorder:</source>
+        <translation>每台盘位数：</translation>
+    </message>
+    <message>
+        <source>RAID level:</source>
+        <translation>RAID 级别：</translation>
+    </message>
+    <message>
+        <source>Hot spares per recorder:</source>
+        <translation>每台热备盘：</translation>
+    </message>
+    <message>
+        <source>Recorder&apos;s incoming bandwidth:</source>
+        <translation>录像机接入带宽：</translation>
+    </message>
+    <message>
+        <source> Mbps</source>
+        <translation> Mbps</translation>
+    </message>
+    <message>
+        <source>Storage system</source>
+        <translation>存储系统</translation>
+    </message>
+    <message>
+        <source>Required capacity</source>
+        <translation>所需容量</translation>
+    </message>
+    <message>
+        <source>Recording bandwidth</source>
+        <translation>录像带宽</translation>
+    </message>
+    <message>
+        <source>Data disks per recorder</source>
+        <translation>每台数据盘</translation>
+    </message>
+    <message>
+        <source>Usable per recorder</source>
+        <translation>每台可用容量</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>录像机</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>硬盘</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDialog</name>
     <message>
         <source>Update Data</source>
@@ -879,6 +1199,164 @@
         <source>Velomar needs to restart to switch to %1. Restart now?</source>
         <translation>Velomar 将重启并切换为%1。现在重启吗？</translation>
     </message>
+    <message>
+        <source>Save the changes to “%1” before closing?</source>
+        <translation>关闭前保存对“%1”的更改吗？</translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation>新建方案</translation>
+    </message>
+    <message>
+        <source>Open Plan…</source>
+        <translation>打开方案…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>另存为…</translation>
+    </message>
+    <message>
+        <source>Recent Plans</source>
+        <translation>最近的方案</translation>
+    </message>
+    <message>
+        <source>Import Camera List…</source>
+        <translation>导入摄像机清单…</translation>
+    </message>
+    <message>
+        <source>Export Camera List…</source>
+        <translation>导出摄像机清单…</translation>
+    </message>
+    <message>
+        <source>%1 — Velomar</source>
+        <translation>%1 — Velomar</translation>
+    </message>
+    <message>
+        <source>No Recent Plans</source>
+        <translation>没有最近的方案</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>未保存的更改</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>不保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>替换文件</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>“%1”已存在。要替换它吗？</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1” before starting a new plan?</source>
+        <translation>新建方案前保存对“%1”的更改吗？</translation>
+    </message>
+    <message>
+        <source>Open Plan</source>
+        <translation>打开方案</translation>
+    </message>
+    <message>
+        <source>Velomar plans (*.velomar);;All files (*)</source>
+        <translation>Velomar 方案 (*.velomar);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>The plan could not be opened.</source>
+        <translation>无法打开该方案。</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1” before opening another plan?</source>
+        <translation>打开其他方案前保存对“%1”的更改吗？</translation>
+    </message>
+    <message>
+        <source>Save Plan As</source>
+        <translation>方案另存为</translation>
+    </message>
+    <message>
+        <source>Velomar plans (*.velomar)</source>
+        <translation>Velomar 方案 (*.velomar)</translation>
+    </message>
+    <message>
+        <source>Save Plan</source>
+        <translation>保存方案</translation>
+    </message>
+    <message>
+        <source>The plan was not saved.</source>
+        <translation>方案未保存。</translation>
+    </message>
+    <message>
+        <source>Import Camera List</source>
+        <translation>导入摄像机清单</translation>
+    </message>
+    <message>
+        <source>Camera lists (*.csv);;All files (*)</source>
+        <translation>摄像机清单 (*.csv);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>The camera list could not be imported.</source>
+        <translation>无法导入该摄像机清单。</translation>
+    </message>
+    <message>
+        <source>The camera list holds no channel groups.</source>
+        <translation>该摄像机清单中没有通道组。</translation>
+    </message>
+    <message>
+        <source>The camera list was imported with these remarks:</source>
+        <translation>摄像机清单已导入，附注如下：</translation>
+    </message>
+    <message>
+        <source>Export Camera List</source>
+        <translation>导出摄像机清单</translation>
+    </message>
+    <message>
+        <source>Camera lists (*.csv)</source>
+        <translation>摄像机清单 (*.csv)</translation>
+    </message>
+    <message>
+        <source>The camera list was not exported.</source>
+        <translation>摄像机清单未导出。</translation>
+    </message>
+    <message>
+        <source>Restore Plan</source>
+        <translation>恢复方案</translation>
+    </message>
+    <message>
+        <source>The plan from the last session could not be restored.</source>
+        <translation>无法恢复上次会话中的方案。</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>Velomar was not closed properly last time. Restore the unsaved changes to “%1”?
+Channel groups: %2</source>
+        <translation>Velomar 上次未正常关闭。要恢复对“%1”未保存的更改吗？
+通道组：%2</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>丢弃</translation>
+    </message>
 </context>
 <context>
     <name>WidgetDeviceListBorder</name>
@@ -911,10 +1389,801 @@
     </message>
 </context>
 <context>
+    <name>cli::Arguments</name>
+    <message>
+        <source>Frame standard of the frame rates: pal (default) or ntsc.</source>
+        <translation>帧率所依据的制式：pal（默认）或 ntsc。</translation>
+    </message>
+    <message>
+        <source>Disk size for the recording time: 4TB (default), 500GB or a number of TB.</source>
+        <translation>计算录像时长所用的磁盘容量：4TB（默认）、500GB 或 TB 数。</translation>
+    </message>
+    <message>
+        <source>Archive period in days (0-365).</source>
+        <translation>存档周期，以天计（0-365）。</translation>
+    </message>
+    <message>
+        <source>Archive period in weeks (0-365; default 1 week).</source>
+        <translation>存档周期，以周计（0-365；默认 1 周）。</translation>
+    </message>
+    <message>
+        <source>Archive period in months of 30 days (0-365).</source>
+        <translation>存档周期，以 30 天为一月计（0-365）。</translation>
+    </message>
+    <message>
+        <source>Recording hours a day (0-24, default 24), for both figures.</source>
+        <translation>每天录像小时数（0-24，默认 24），两项计算均适用。</translation>
+    </message>
+    <message>
+        <source>Output: table (default), json or csv.</source>
+        <translation>输出格式：table（默认）、json 或 csv。</translation>
+    </message>
+    <message>
+        <source>Also save the plan to this file once everything succeeded.</source>
+        <translation>全部成功后，同时将方案保存到此文件。</translation>
+    </message>
+    <message>
+        <source>Language of the messages and of the encodings offered: en, zh or ru.</source>
+        <translation>消息及可选编码所用的语言：en、zh 或 ru。</translation>
+    </message>
+    <message>
+        <source>Recommends the bitrates of a camera list or plan and computes its bandwidth, how long a disk holds the recordings and the disk an archive period needs.</source>
+        <translation type="vanished">为摄像机清单或方案推荐码率，并计算其带宽、磁盘可保存录像的时长以及存档周期所需的磁盘容量。</translation>
+    </message>
+    <message>
+        <source>A plan file (.velomar), a camera list (.csv), or - for a camera list on standard input.</source>
+        <translation>方案文件（.velomar）、摄像机清单（.csv），或用 - 表示从标准输入读取摄像机清单。</translation>
+    </message>
+    <message>
+        <source>No input file given.</source>
+        <translation>未指定输入文件。</translation>
+    </message>
+    <message>
+        <source>Only one input file, not %1: %2</source>
+        <translation>只能有一个输入文件，而不是 %1 个：%2</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not %3</source>
+        <translation>%1：“%2”不是%3</translation>
+    </message>
+    <message>
+        <source>pal or ntsc</source>
+        <translation>pal 或 ntsc</translation>
+    </message>
+    <message>
+        <source>a whole number of TB or GB from 0 to 50000, such as 4TB or 500GB</source>
+        <translation>0 到 50000 之间的整数 TB 或 GB，例如 4TB 或 500GB</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 365</source>
+        <translation>0 到 365 之间的整数</translation>
+    </message>
+    <message>
+        <source>Only one of --days, --weeks and --months, not %1</source>
+        <translation>--days、--weeks 和 --months 只能使用其一，而不是 %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> 和 </translation>
+    </message>
+    <message>
+        <source>a whole number of hours from 0 to 24</source>
+        <translation>0 到 24 之间的整数小时</translation>
+    </message>
+    <message>
+        <source>table, json or csv</source>
+        <translation>table、json 或 csv</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation>%1 需要一个文件名</translation>
+    </message>
+    <message>
+        <source>%1 writes a file, not standard output</source>
+        <translation>%1 写入文件，而不是标准输出</translation>
+    </message>
+    <message>
+        <source>en, zh or ru</source>
+        <translation>en、zh 或 ru</translation>
+    </message>
+    <message>
+        <source>Storage system: the size of one disk in TB as sold (1-100, default 8).</source>
+        <translation>存储系统：单块磁盘的标称容量，以 TB 计（1-100，默认 8）。</translation>
+    </message>
+    <message>
+        <source>Storage system: disk bays per recorder (1-128, default 8).</source>
+        <translation>存储系统：每台录像机的硬盘位数（1-128，默认 8）。</translation>
+    </message>
+    <message>
+        <source>Storage system: RAID level none, 1, 5 (default), 6 or 10.</source>
+        <translation>存储系统：RAID 级别 none、1、5（默认）、6 或 10。</translation>
+    </message>
+    <message>
+        <source>Storage system: hot spares per recorder (0-128, default 0).</source>
+        <translation>存储系统：每台录像机的热备盘数（0-128，默认 0）。</translation>
+    </message>
+    <message>
+        <source>Storage system: a recorder&apos;s maximum incoming bandwidth in Mbps (1-100000, default 320).</source>
+        <translation>存储系统：单台录像机的最大接入带宽，以 Mbps 计（1-100000，默认 320）。</translation>
+    </message>
+    <message>
+        <source>Network: clients watching live view at once (1-1000, default 1).</source>
+        <translation>网络：同时观看预览的客户端数（1-1000，默认 1）。</translation>
+    </message>
+    <message>
+        <source>Network: headroom kept on the uplink in percent (0-400, default 30).</source>
+        <translation>网络：上行链路预留的余量，以百分比计（0-400，默认 30）。</translation>
+    </message>
+    <message>
+        <source>Recommends the bitrates of a camera list or plan and computes its bandwidth, how long a disk holds the recordings, the disk an archive period needs, the recorders and disks of a storage system and the network link.</source>
+        <translation>为摄像机清单或方案推荐码率，并计算其带宽、磁盘可保存录像的时长、存档周期所需的磁盘容量、存储系统所需的录像机和磁盘数量以及网络链路。</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>%1 到 %2 之间的整数</translation>
+    </message>
+    <message>
+        <source>none, 1, 5, 6 or 10</source>
+        <translation>none、1、5、6 或 10</translation>
+    </message>
+</context>
+<context>
+    <name>cli::Calc</name>
+    <message>
+        <source>no bitrate tables in %1: the data files belong beside the program</source>
+        <translation>%1 中没有码率表：数据文件应与程序放在一起</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>is a folder, not a plan or a camera list</source>
+        <translation>是文件夹，而不是方案或摄像机清单</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>警告：%1</translation>
+    </message>
+    <message>
+        <source>the output could not be written</source>
+        <translation>无法写入输出</translation>
+    </message>
+    <message>
+        <source>Try &apos;velomar-calc --help&apos; for more information.</source>
+        <translation>请运行“velomar-calc --help”了解更多信息。</translation>
+    </message>
+</context>
+<context>
+    <name>cli::Output</name>
+    <message>
+        <source>low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>live view</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>recording</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <translation>两者</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>编码</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>FPS / scene</source>
+        <translation>帧率 / 场景</translation>
+    </message>
+    <message>
+        <source>Complexity</source>
+        <translation>复杂度</translation>
+    </message>
+    <message>
+        <source>kbps each</source>
+        <translation>每路 kbps</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>用途</translation>
+    </message>
+    <message>
+        <source>Total kbps</source>
+        <translation>总计 kbps</translation>
+    </message>
+    <message>
+        <source>Channel groups (NTSC)</source>
+        <translation>通道组（NTSC）</translation>
+    </message>
+    <message>
+        <source>Channel groups (PAL)</source>
+        <translation>通道组（PAL）</translation>
+    </message>
+    <message>
+        <source>* typed rather than recommended</source>
+        <translation>* 为手动输入而非推荐值</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n 天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s)</source>
+        <translation>
+            <numerusform>%n 周</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n 个月</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Channels (live view)</source>
+        <translation>通道数（预览）</translation>
+    </message>
+    <message>
+        <source>%1 (IPC %2, DVR %3)</source>
+        <translation>%1（IPC %2，DVR %3）</translation>
+    </message>
+    <message>
+        <source>Recording bandwidth</source>
+        <translation>录像带宽</translation>
+    </message>
+    <message>
+        <source>Live-view bandwidth</source>
+        <translation>预览带宽</translation>
+    </message>
+    <message>
+        <source>Recording time on %1 at %2 h a day</source>
+        <translation>%1 每天录像 %2 小时可保存</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1，%2，%3</translation>
+    </message>
+    <message>
+        <source>Disk for %1 at %2 h a day</source>
+        <translation>保存 %1、每天 %2 小时所需磁盘</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录像方式</translation>
+    </message>
+    <message>
+        <source>Hours a day</source>
+        <translation>每天小时数</translation>
+    </message>
+    <message>
+        <source>Days kept</source>
+        <translation>保存天数</translation>
+    </message>
+    <message>
+        <source>Sub-stream kbps</source>
+        <translation>子码流 kbps</translation>
+    </message>
+    <message>
+        <source>GB a day</source>
+        <translation>每天 GB</translation>
+    </message>
+    <message>
+        <source>Required GB</source>
+        <translation>所需 GB</translation>
+    </message>
+    <message>
+        <source>live view only</source>
+        <translation>仅预览</translation>
+    </message>
+    <message>
+        <source>event, %1 %</source>
+        <translation>事件，%1 %</translation>
+    </message>
+    <message>
+        <source>continuous</source>
+        <translation>连续</translation>
+    </message>
+    <message>
+        <source>Storage per group for %1 at %2 h a day</source>
+        <translation>各组存储（保存 %1，每天 %2 小时）</translation>
+    </message>
+    <message>
+        <source>* the group&apos;s own setting; the others follow the calculator</source>
+        <translation>* 为该组自己的设置；其余沿用计算器的设置</translation>
+    </message>
+    <message>
+        <source>no RAID</source>
+        <translation>无 RAID</translation>
+    </message>
+    <message>
+        <source>RAID %1</source>
+        <translation>RAID %1</translation>
+    </message>
+    <message>
+        <source>Storage system</source>
+        <translation>存储系统</translation>
+    </message>
+    <message>
+        <source>Each recorder</source>
+        <translation>每台录像机</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>录像机</translation>
+    </message>
+    <message>
+        <source>Network uplink</source>
+        <translation>网络上行</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Mbps for %n live-view client(s) with %2 % headroom</source>
+        <translation>
+            <numerusform>%1 Mbps，%n 个预览客户端，余量 %2 %</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>100 Mbit/s</source>
+        <translation>100 Mbit/s</translation>
+    </message>
+    <message>
+        <source>1 Gbit/s</source>
+        <translation>1 Gbit/s</translation>
+    </message>
+    <message>
+        <source>10 Gbit/s</source>
+        <translation>10 Gbit/s</translation>
+    </message>
+    <message>
+        <source>more than 10 Gbit/s</source>
+        <translation>超过 10 Gbit/s</translation>
+    </message>
+    <message>
+        <source>%1, %2 % used</source>
+        <translation>%1，已用 %2 %</translation>
+    </message>
+    <message>
+        <source>Network link</source>
+        <translation>网络链路</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 TB disks, %2 bays, %3, %n hot spare(s), %4 Mbps a recorder</source>
+        <translation>
+            <numerusform>%1 TB 磁盘，%2 个硬盘位，%3，%n 块热备盘，每台录像机 %4 Mbps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n data disk(s), %1 TB (%2 TiB) usable</source>
+        <translation>
+            <numerusform>%n 块数据盘，可用 %1 TB（%2 TiB）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, with %n disk(s) in all</source>
+        <translation>
+            <numerusform>%1 台，共 %n 块磁盘</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>engine</name>
+    <message>
+        <source>A recorder needs at least one disk bay.</source>
+        <translation type="vanished">录像机至少需要一个硬盘位。</translation>
+    </message>
+    <message>
+        <source>The hot spares leave no disk for recordings.</source>
+        <translation type="vanished">热备盘之外没有可用于录像的磁盘。</translation>
+    </message>
+    <message>
+        <source>The disk size must be at least 1 TB.</source>
+        <translation type="vanished">磁盘容量至少为 1 TB。</translation>
+    </message>
+    <message>
+        <source>A recorder&apos;s incoming bandwidth must be at least 1 Mbps.</source>
+        <translation type="vanished">录像机的接入带宽至少为 1 Mbps。</translation>
+    </message>
+    <message>
+        <source>RAID 1 needs an even number of disks, at least two, besides the hot spares.</source>
+        <translation type="vanished">除热备盘外，RAID 1 需要偶数块磁盘，至少两块。</translation>
+    </message>
+    <message>
+        <source>RAID 10 needs an even number of disks, at least four, besides the hot spares.</source>
+        <translation type="vanished">除热备盘外，RAID 10 需要偶数块磁盘，至少四块。</translation>
+    </message>
+    <message>
+        <source>RAID 5 needs at least three disks besides the hot spares.</source>
+        <translation type="vanished">除热备盘外，RAID 5 至少需要三块磁盘。</translation>
+    </message>
+    <message>
+        <source>RAID 6 needs at least four disks besides the hot spares.</source>
+        <translation type="vanished">除热备盘外，RAID 6 至少需要四块磁盘。</translation>
+    </message>
+    <message>
+        <source>The site needs more than a million recorders.</source>
+        <translation type="vanished">该场地需要超过一百万台录像机。</translation>
+    </message>
+</context>
+<context>
+    <name>engine::CameraList</name>
+    <message>
+        <source>%1: further warnings left out</source>
+        <translation>%1：其余警告已省略</translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-8; save the list as &quot;CSV UTF-8&quot;</source>
+        <translation>文本不是有效的 UTF-8；请将清单另存为“CSV UTF-8”</translation>
+    </message>
+    <message>
+        <source>unknown column, ignored</source>
+        <translation>未知列，已忽略</translation>
+    </message>
+    <message>
+        <source>the column appears twice in the header (columns %1 and %2)</source>
+        <translation>该列在表头中出现了两次（第 %1 列和第 %2 列）</translation>
+    </message>
+    <message>
+        <source>the header has no such column, and every list needs it; the first row must name the columns</source>
+        <translation>表头中没有此列，而每个清单都需要它；第一行必须是各列的名称</translation>
+    </message>
+    <message>
+        <source>the row has more fields than the header has columns (%1); a separator inside a value needs quotes</source>
+        <translation>该行的字段数多于表头的列数（%1）；值中含有分隔符时需加引号</translation>
+    </message>
+    <message>
+        <source>the column has no name; its values are ignored</source>
+        <translation>该列没有名称；其值已忽略</translation>
+    </message>
+    <message>
+        <source>every group needs a name</source>
+        <translation>每个组都需要名称</translation>
+    </message>
+    <message>
+        <source>every group needs a channel count</source>
+        <translation>每个组都需要通道数</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number</source>
+        <translation>“%1”不是整数</translation>
+    </message>
+    <message>
+        <source>%1 channels is out of range; use %2 to %3</source>
+        <translation>%1 个通道超出范围；请使用 %2 到 %3</translation>
+    </message>
+    <message>
+        <source>unknown type &apos;%1&apos;; use IPC or DVR</source>
+        <translation>未知类型“%1”；请使用 IPC 或 DVR</translation>
+    </message>
+    <message>
+        <source>the program&apos;s data offers no encoding to default to</source>
+        <translation>程序数据中没有可作为默认值的编码</translation>
+    </message>
+    <message>
+        <source>unknown encoding &apos;%1&apos;; use one of: %2</source>
+        <translation>未知编码“%1”；请使用以下之一：%2</translation>
+    </message>
+    <message>
+        <source>the encoding %1 offers no resolution for %2</source>
+        <translation>编码 %1 没有适用于 %2 的分辨率</translation>
+    </message>
+    <message>
+        <source>unknown resolution &apos;%1&apos; for %2 %3; use one of: %4</source>
+        <translation>未知分辨率“%1”（%2 %3）；请使用以下之一：%4</translation>
+    </message>
+    <message>
+        <source>the program&apos;s data offers no frame rate to default to</source>
+        <translation>程序数据中没有可作为默认值的帧率</translation>
+    </message>
+    <message>
+        <source>frame rate &apos;%1&apos; is not offered under %2; use one of: %3</source>
+        <translation>%2 制式下不提供帧率“%1”；请使用以下之一：%3</translation>
+    </message>
+    <message>
+        <source>unknown complexity &apos;%1&apos;; use low, medium or high</source>
+        <translation>未知复杂度“%1”；请使用 low、medium 或 high</translation>
+    </message>
+    <message>
+        <source>unknown usage &apos;%1&apos;; use live, record or both</source>
+        <translation>未知用途“%1”；请使用 live、record 或 both</translation>
+    </message>
+    <message>
+        <source>no bitrate is recommended for %1 %2 at %3 fps; give one in bitrate_kbps</source>
+        <translation>没有适用于 %1 %2、%3 fps 的推荐码率；请在 bitrate_kbps 中填写</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number of kbps</source>
+        <translation>“%1”不是整数 kbps</translation>
+    </message>
+    <message>
+        <source>%1 kbps is out of range; use %2 to %3</source>
+        <translation>%1 kbps 超出范围；请使用 %2 到 %3</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB and is not read; a camera list is far smaller</source>
+        <translation>文件大于 %1 MiB，未读取；摄像机清单远小于此</translation>
+    </message>
+    <message>
+        <source>a quote opened here is never closed</source>
+        <translation>此处开始的引号没有闭合</translation>
+    </message>
+    <message>
+        <source>text follows a closing quote; a quote inside a quoted value is written twice (&quot;&quot;)</source>
+        <translation>闭合引号后还有文本；带引号的值中的引号需写两次（&quot;&quot;）</translation>
+    </message>
+    <message>
+        <source>the list has more than %1 groups</source>
+        <translation>清单中的组超过 %1 个</translation>
+    </message>
+    <message>
+        <source>the file is empty; a camera list starts with a header row naming its columns, such as name,count</source>
+        <translation>文件为空；摄像机清单以列名表头行开始，例如 name,count</translation>
+    </message>
+    <message>
+        <source>the list has no groups</source>
+        <translation>清单中没有组</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>无法读取：%1</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation>%1：无法写入：%2</translation>
+    </message>
+    <message>
+        <source>unknown recording &apos;%1&apos;; use continuous or event</source>
+        <translation>未知录像方式“%1”；请使用 continuous 或 event</translation>
+    </message>
+    <message>
+        <source>a share of the time is only for event recording; set recording to event or leave event_share empty</source>
+        <translation>时间占比只适用于事件录像；请将 recording 设为 event，或将 event_share 留空</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number of percent</source>
+        <translation>“%1”不是整数百分比</translation>
+    </message>
+    <message>
+        <source>%1 % is out of range; use %2 to %3</source>
+        <translation>%1 % 超出范围；请使用 %2 到 %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number of hours</source>
+        <translation>“%1”不是整数小时</translation>
+    </message>
+    <message>
+        <source>%1 hours a day is out of range; use %2 to %3</source>
+        <translation>每天 %1 小时超出范围；请使用 %2 到 %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number of days</source>
+        <translation>“%1”不是整数天数</translation>
+    </message>
+    <message>
+        <source>%1 days is out of range; use %2 to %3</source>
+        <translation>%1 天超出范围；请使用 %2 到 %3</translation>
+    </message>
+</context>
+<context>
+    <name>engine::PlanFile</name>
+    <message>
+        <source>a list</source>
+        <translation>列表</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>对象</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>缺少 %1</translation>
+    </message>
+    <message>
+        <source>%1 must be an object ({ ... }), not %2</source>
+        <translation>%1 必须是对象（{ ... }），而不是%2</translation>
+    </message>
+    <message>
+        <source>%1 must be text, not %2</source>
+        <translation>%1 必须是文本，而不是 %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not %4</source>
+        <translation>%1 必须是 %2 到 %3 之间的整数，而不是 %4</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from %2 to %3, not %4</source>
+        <translation>%1 必须是 %2 到 %3 之间的数，而不是 %4</translation>
+    </message>
+    <message>
+        <source>%1 must be one of %2, not %3</source>
+        <translation>%1 必须是 %2 之一，而不是 %3</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number, 1 or more, not %2</source>
+        <translation>%1 必须是不小于 1 的整数，而不是 %2</translation>
+    </message>
+    <message>
+        <source>the file was written by a newer Velomar: it has plan format version %1, and this Velomar reads format versions up to %2</source>
+        <translation>该文件由更新版本的 Velomar 写入：其方案格式版本为 %1，而此 Velomar 最高只能读取版本 %2</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not %3: this is not a Velomar plan</source>
+        <translation>%1 必须是 %2，而不是 %3：这不是 Velomar 方案</translation>
+    </message>
+    <message>
+        <source>%1 must be a list ([ ... ]), not %2</source>
+        <translation>%1 必须是列表（[ ... ]），而不是%2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 groups; a plan has at most %3</source>
+        <translation>%1 含有 %2 个组；一个方案最多 %3 个</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>第 %1 列：%2</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB, the limit for plan files</source>
+        <translation>文件大于 %1 MiB，超出方案文件的上限</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text; plan files are UTF-8</source>
+        <translation>文件是 UTF-16 文本；方案文件应为 UTF-8</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text (byte 0x%1); plan files are UTF-8</source>
+        <translation>文件不是 UTF-8 文本（字节 0x%1）；方案文件应为 UTF-8</translation>
+    </message>
+    <message>
+        <source>not valid JSON: %1</source>
+        <translation>不是有效的 JSON：%1</translation>
+    </message>
+    <message>
+        <source>the file holds a list, not a plan: a plan file is one JSON object ({ ... })</source>
+        <translation>文件中是列表而不是方案：方案文件是一个 JSON 对象（{ ... }）</translation>
+    </message>
+    <message>
+        <source>is a folder, not a plan file</source>
+        <translation>是文件夹，而不是方案文件</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>could not be opened: %1</source>
+        <translation>无法打开：%1</translation>
+    </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation>无法读取：%1</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 无法保存：%2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>它是文件夹</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>文件夹 %1 不存在</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 不是文件夹</translation>
+    </message>
+    <message>
+        <source>the folder %1 is not writable</source>
+        <translation>文件夹 %1 不可写</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, or null to follow the calculator, not %4</source>
+        <translation>%1 必须是 %2 到 %3 之间的整数，或为 null 表示沿用计算器的设置，而不是 %4</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false, not %2</source>
+        <translation>%1 必须是 true 或 false，而不是 %2</translation>
+    </message>
+</context>
+<context>
     <name>engine::ReadError</name>
     <message>
         <source>column &apos;%1&apos;: </source>
         <translation>列“%1”： </translation>
+    </message>
+</context>
+<context>
+    <name>engine::Recording</name>
+    <message>
+        <source>A recorder has %1 to %2 disk bays.</source>
+        <translation>录像机的硬盘位数为 %1 到 %2 个。</translation>
+    </message>
+    <message>
+        <source>A disk holds %1 to %2 TB.</source>
+        <translation>单块磁盘容量为 %1 到 %2 TB。</translation>
+    </message>
+    <message>
+        <source>A recorder takes in %1 to %2 Mbps.</source>
+        <translation>录像机的接入带宽为 %1 到 %2 Mbps。</translation>
+    </message>
+    <message>
+        <source>The hot spares leave no disk for recordings.</source>
+        <translation>热备盘之外没有可用于录像的磁盘。</translation>
+    </message>
+    <message>
+        <source>RAID 1 needs an even number of disks, at least two, besides the hot spares.</source>
+        <translation>除热备盘外，RAID 1 需要偶数块磁盘，至少两块。</translation>
+    </message>
+    <message>
+        <source>RAID 10 needs an even number of disks, at least four, besides the hot spares.</source>
+        <translation>除热备盘外，RAID 10 需要偶数块磁盘，至少四块。</translation>
+    </message>
+    <message>
+        <source>RAID 5 needs at least three disks besides the hot spares.</source>
+        <translation>除热备盘外，RAID 5 至少需要三块磁盘。</translation>
+    </message>
+    <message>
+        <source>RAID 6 needs at least four disks besides the hot spares.</source>
+        <translation>除热备盘外，RAID 6 至少需要四块磁盘。</translation>
+    </message>
+    <message>
+        <source>The site needs more than a million recorders.</source>
+        <translation>该场地需要超过一百万台录像机。</translation>
+    </message>
+    <message>
+        <source>A recorder needs at least one disk bay.</source>
+        <translation>录像机至少需要一个盘位。</translation>
+    </message>
+    <message>
+        <source>The disk size must be at least 1 TB.</source>
+        <translation>单盘容量至少为 1 TB。</translation>
+    </message>
+    <message>
+        <source>A recorder&apos;s incoming bandwidth must be at least 1 Mbps.</source>
+        <translation>录像机接入带宽至少为 1 Mbps。</translation>
     </message>
 </context>
 <context>

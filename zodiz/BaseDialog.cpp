@@ -111,6 +111,21 @@ BaseDialog::BaseDialog(QWidget* parent)
 
 BaseDialog::~BaseDialog() = default;
 
+void BaseDialog::prepareMessage(const QString& objectName, const QString& title, const QString& text,
+                                const QSize& size, bool acknowledgeOnly)
+{
+    setObjectName(objectName);
+    setTitle(title);
+    setDialogFixedSize(size.width(), size.height());
+    m_pTitle->setMinButtonShow(false);
+    m_pTitle->setMaxButtonShow(false);
+    m_pTitle->setCloseButtonShow(true);
+    setEnableDefaultConnections(false, false, true, true, !acknowledgeOnly);
+    setBottomVisible(true);
+    m_btnCancel->setVisible(!acknowledgeOnly);
+    setDefaultText(text);
+}
+
 void BaseDialog::setEnableDefaultConnections(bool enableMin, bool enableMax, bool enableClose,
                                              bool enableConfirm, bool enableCancel)
 {

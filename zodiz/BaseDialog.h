@@ -22,6 +22,13 @@ class BaseDialog : public QDialog
 {
     Q_OBJECT
 public:
+    // The frame every message of the program shares: object name, title,
+    // fixed size, only the close button in the title bar, and the text.
+    // An acknowledge-only message gets Confirm and no Cancel; a question
+    // keeps both.
+    void prepareMessage(const QString& objectName, const QString& title, const QString& text, const QSize& size,
+                        bool acknowledgeOnly);
+
     explicit BaseDialog(QWidget* parent = nullptr);
     ~BaseDialog() override;
 

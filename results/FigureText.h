@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/Recording.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+// The storage-system and network figures as the calculator's tabs and the
+// report write them.
+class FigureText
+{
+    Q_DECLARE_TR_FUNCTIONS(FigureText)
+public:
+    static QString raid(engine::RaidLevel level);        // "No RAID", "RAID 5"
+    static QString link(engine::LinkClass link);          // "1 Gbit/s", "more than 10 Gbit/s"
+    static QString terabytes(double tb);                  // "1.51 TB", "56 TB"
+    static QString tebibytes(double tib);                 // "50.93 TiB"
+    static QString gigabytes(double gb);                  // "45.2 GB"
+    static QString mbps(double mbps);                     // "19.1 Mbps"
+    static QString percent(double percent);               // "12.3 %"
+};

@@ -1,0 +1,82 @@
+#pragma once
+#include "engine/Recording.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QSpinBox;
+class QVBoxLayout;
+
+// The calculator's storage-system tab: the recorders' disks (size, bays,
+// RAID, hot spares) and a recorder's incoming bandwidth, and how many
+// recorders and disks the plan's required capacity and recording bandwidth
+// come to. A combination that cannot work shows why instead of figures.
+class StorageSystemPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit StorageSystemPage(QWidget* parent = nullptr);
+
+    // The inputs as set; `configured` once the user changed one of them.
+    engine::StorageSystem storageSystem() const { return m_system; }
+    // Shows `system` as it is, `configured` included.
+    void setStorageSystem(const engine::StorageSystem& system);
+
+    // What the recorders must hold (decimal TB) and take in.
+    void setRequirement(double requiredTB, double recordingMbps);
+    double requiredTB() const { return m_requiredTB; }
+    double recordingMbps() const { return m_recordingMbps; }
+    engine::StorageSystemFigures figures() const { return m_figures; }
+
+signals:
+    void storageSystemChanged();
+
+private slots:
+    void onInputChanged();
+
+private:
+    void setupUi();
+    void retranslateUi();
+    void showInputs();
+    void updateFigures();
+
+    QVBoxLayout* verticalLayout = nullptr;
+    QLabel* m_labelStorageInputsTitle = nullptr;
+    QGridLayout* gridLayout_StorageInputs = nullptr;
+    QLabel* m_labelDiskTB = nullptr;
+    QSpinBox* m_spinDiskTB = nullptr;
+    QLabel* m_labelBays = nullptr;
+    QSpinBox* m_spinBays = nullptr;
+    QLabel* m_labelRaid = nullptr;
+    QComboBox* m_comboRaid = nullptr;
+    QLabel* m_labelHotSpares = nullptr;
+    QSpinBox* m_spinHotSpares = nullptr;
+    QLabel* m_labelRecorderMbps = nullptr;
+    QSpinBox* m_spinRecorderMbps = nullptr;
+
+    QLabel* m_labelStorageFiguresTitle = nullptr;
+    QWidget* m_widgetStorageBasis = nullptr;
+    QLabel* m_labelRequiredCaption = nullptr;
+    QLabel* m_labelRequiredTB = nullptr;
+    QLabel* m_labelRecordingCaption = nullptr;
+    QLabel* m_labelRecordingMbps = nullptr;
+    QWidget* m_widgetStorageFigures = nullptr;
+    QLabel* m_labelDataDisksCaption = nullptr;
+    QLabel* m_labelDataDisks = nullptr;
+    QLabel* m_labelUsableCaption = nullptr;
+    QLabel* m_labelUsable = nullptr;
+    QWidget* m_widgetRecorders = nullptr;
+    QLabel* m_labelRecorders = nullptr;
+    QLabel* m_labelRecordersCaption = nullptr;
+    QWidget* m_widgetDisks = nullptr;
+    QLabel* m_labelDisks = nullptr;
+    QLabel* m_labelDisksCaption = nullptr;
+    QLabel* m_labelStorageProblem = nullptr;
+
+    engine::StorageSystem m_system;
+    engine::StorageSystemFigures m_figures;
+    double m_requiredTB = 0.0;
+    double m_recordingMbps = 0.0;
+};

@@ -11,8 +11,10 @@
 #include "engine/PlanFile.h"
 #include "planning/DeviceEditor.h"
 #include "results/CapacityCalculation.h"
+#include "results/BandWidthPage.h"
 #include "results/DataCalculatorPage.h"
 #include "results/DeviceAddPage.h"
+#include "results/StorageSystemPage.h"
 #include "zodiz/BaseDialog.h"
 #include "zodiz/BaseTitle.h"
 #include "zodiz/ChoiceDialog.h"
@@ -141,7 +143,12 @@ void VelomarMainPage::connectPlanSession()
             &VelomarMainPage::planChanged, Qt::DirectConnection);
     connect(m_pDeviceEditor, &DeviceEditor::signalCurrentFrameStandard, this, &VelomarMainPage::planChanged,
             Qt::DirectConnection);
-    connect(m_pCapacityCalculation->getDataCalculatorPage(), &DataCalculatorPage::signalInputsChanged, this,
+    DataCalculatorPage* calculator = m_pCapacityCalculation->getDataCalculatorPage();
+    connect(calculator, &DataCalculatorPage::signalInputsChanged, this, &VelomarMainPage::planChanged,
+            Qt::DirectConnection);
+    connect(calculator->getStorageSystemPage(), &StorageSystemPage::storageSystemChanged, this,
+            &VelomarMainPage::planChanged, Qt::DirectConnection);
+    connect(calculator->getBandWidthPage(), &BandWidthPage::networkInputsChanged, this,
             &VelomarMainPage::planChanged, Qt::DirectConnection);
 }
 
@@ -188,7 +195,10 @@ engine::Plan VelomarMainPage::currentPlan() const
     plan.groups.reserve(groups.size());
     for (const StructDeviceItem& item : groups)
         plan.groups.append(engine::fromDeviceItem(item));
-    plan.calculator = m_pCapacityCalculation->getDataCalculatorPage()->inputs();
+    const DataCalculatorPage* calculator = m_pCapacityCalculation->getDataCalculatorPage();
+    plan.calculator = calculator->inputs();
+    plan.storage = calculator->storageSystem();
+    plan.network = calculator->networkInputs();
     if (m_pSession)
         plan.details = m_pSession->details();
     return plan;
@@ -209,7 +219,10 @@ void VelomarMainPage::applyPlan(const engine::Plan& plan)
     for (const engine::PlanGroup& group : plan.groups)
         items.append(engine::toDeviceItem(group, numbers->allocateChannelGroupNumber()));
     list->setDeviceTypeData(items);
-    m_pCapacityCalculation->getDataCalculatorPage()->setInputs(plan.calculator);
+    DataCalculatorPage* calculator = m_pCapacityCalculation->getDataCalculatorPage();
+    calculator->setStorageSystem(plan.storage);
+    calculator->setNetworkInputs(plan.network);
+    calculator->setInputs(plan.calculator);
     if (!plan.groups.isEmpty())
         m_pCapacityCalculation->showNormalPage();
     m_bApplyingPlan = false;
@@ -454,7 +467,6 @@ void VelomarMainPage::openHandedOverFiles(const QStringList& files)
 
 void VelomarMainPage::openPendingFiles()
 {
-    m_bPendingScheduled = false;
     if (m_pendingFiles.isEmpty())
         return;
     // A question or a file dialog of the window's own is open: the files
@@ -462,7 +474,10 @@ void VelomarMainPage::openPendingFiles()
     if (QApplication::activeModalWidget() || m_bCovered || m_pMenu->isVisible()) {
         if (!m_bPendingScheduled) {
             m_bPendingScheduled = true;
-            QTimer::singleShot(250, this, &VelomarMainPage::openPendingFiles);
+            QTimer::singleShot(250, this, [this]() {
+                m_bPendingScheduled = false;
+                openPendingFiles();
+            });
         }
         return;
     }

@@ -20,7 +20,7 @@ enum class Complexity { Low = 0, Medium = 1, High = 2 };
 enum class DiskUnit { TB, GB };
 enum class Period { Day, Week, Month };
 // The calculator's tabs, in the order shown.
-enum class CalculatorTab { RecordingTime = 0, DiskSpace = 1, Bandwidth = 2 };
+enum class CalculatorTab { RecordingTime = 0, DiskSpace = 1, Bandwidth = 2, StorageSystem = 3 };
 
 // The device-kind texts as groups carry them.
 QString deviceTypeName(DeviceKind kind);

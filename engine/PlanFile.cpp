@@ -45,7 +45,8 @@ const Choice<DiskUnit> kDiskUnits[] = {{"TB", DiskUnit::TB}, {"GB", DiskUnit::GB
 const Choice<Period> kPeriods[] = {{"day", Period::Day}, {"week", Period::Week}, {"month", Period::Month}};
 const Choice<CalculatorTab> kTabs[] = {{"recording_time", CalculatorTab::RecordingTime},
                                        {"disk_space", CalculatorTab::DiskSpace},
-                                       {"bandwidth", CalculatorTab::Bandwidth}};
+                                       {"bandwidth", CalculatorTab::Bandwidth},
+                                       {"storage_system", CalculatorTab::StorageSystem}};
 const Choice<RecordingMode> kRecordingModes[] = {{"continuous", RecordingMode::Continuous},
                                                   {"event", RecordingMode::Event}};
 const Choice<RaidLevel> kRaidLevels[] = {

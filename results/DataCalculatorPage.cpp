@@ -432,6 +432,7 @@ engine::CalculatorInputs DataCalculatorPage::inputs() const
     const int tab = m_tabWidgetSections->currentIndex();
     in.tab = tab == 0 ? engine::CalculatorTab::RecordingTime
         : tab == 1    ? engine::CalculatorTab::DiskSpace
+        : tab == 3    ? engine::CalculatorTab::StorageSystem
                       : engine::CalculatorTab::Bandwidth;
     return in;
 }

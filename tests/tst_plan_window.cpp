@@ -398,6 +398,7 @@ private slots:
             << false << "calTimeBtn" << false << "m_radioBtnDay" << 0;
         QTest::newRow("NTSC, disk for months, in GB") << true << "calDiskBtn" << true << "m_radioMonth" << 1;
         QTest::newRow("PAL, bandwidth in front") << false << "calBandWithBtn" << false << "m_radioBtnWeek" << 2;
+        QTest::newRow("NTSC, storage system in front") << true << "calStorageBtn" << false << "m_radioBtnWeek" << 3;
     }
 
     void planComesBackAsItWasSaved()
@@ -432,7 +433,24 @@ private slots:
         child<QSpinBox>(calculator, "m_spinBoxDailyTime")->setValue(8);
         click(child<QPushButton>(calculator, qPrintable(tab)));
 
+        // The storage system and the live-view clients, as set on their tabs.
+        engine::StorageSystem storage;
+        storage.configured = true;
+        storage.diskTB = 12;
+        storage.bays = 16;
+        storage.raid = engine::RaidLevel::Raid6;
+        storage.hotSpares = 1;
+        storage.recorderMbps = 400;
+        calculator->setStorageSystem(storage);
+        engine::NetworkInputs network;
+        network.configured = true;
+        network.clients = 3;
+        network.headroomPercent = 50;
+        calculator->setNetworkInputs(network);
+
         const engine::Plan built = page->currentPlan();
+        QCOMPARE(built.storage, storage);
+        QCOMPARE(built.network, network);
         QCOMPARE(built.standard, ntsc ? engine::FrameStandard::Ntsc : engine::FrameStandard::Pal);
         QCOMPARE(built.groups.size(), 4);
         QCOMPARE(built.groups.at(0).frameRate, ntsc ? QStringLiteral("30") : QStringLiteral("25"));
@@ -1035,6 +1053,24 @@ private slots:
         QCOMPARE(files.captions.size(), fromFile ? 0 : 1);
         QCOMPARE(engine::readPlanFile(fromFile ? site : files.save).plan, lost);
         QVERIFY(!QFile::exists(PlanSession::recoveryFilePath()));
+    }
+
+    void handedOverFilesWaitForTheMenuToClose()
+    {
+        // Files from a second copy never change the plan under a menu or a
+        // question the user is looking at.
+        QVERIFY(engine::savePlanFile(path("later.velomar"), otherPlan()));
+        auto page = buildLikeStartUp();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        page->aboutMenu()->popup(page->mapToGlobal(QPoint(10, 10)));
+        QTRY_VERIFY(page->aboutMenu()->isVisible());
+        page->openHandedOverFiles({path("later.velomar")});
+        page->openHandedOverFiles({path("later.velomar")});
+        QTest::qWait(400);
+        QCOMPARE(groupNames(page.get()), QStringList());
+        page->aboutMenu()->close();
+        QTRY_COMPARE(groupNames(page.get()), QStringList{"Other(1)"});
+        QCOMPARE(page->windowTitle(), QStringLiteral("later — Velomar"));
     }
 
     // ------------------------------------------------------------ a second copy

@@ -1686,7 +1686,7 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>Disk for %1 at %2 h a day</source>
-        <translation>Диск для %1 при %2 ч в сутки</translation>
+        <translation>Диск (срок: %1, %2 ч в сутки)</translation>
     </message>
     <message>
         <source>Recording</source>

@@ -474,7 +474,7 @@ void TestEnginePlanFile::badValue_data()
                                   << R"("day", "week", "month", not "year")";
     QTest::newRow("archive hours") << "calculator.archive_hours_per_day" << QByteArray("-1") << "from 0 to 24, not -1";
     QTest::newRow("tab") << "calculator.tab" << QByteArray("\"report\"")
-                         << R"("recording_time", "disk_space", "bandwidth", not "report")";
+                         << R"("recording_time", "disk_space", "bandwidth", "storage_system", not "report")";
     // Recording settings (groups[0] and [2] set them, groups[1] does not).
     QTest::newRow("recording null") << "groups[1].recording" << QByteArray("null")
                                     << "groups[1].recording must be an object ({ ... }), not null";

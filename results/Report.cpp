@@ -81,6 +81,11 @@ bool records(const StructDeviceItem& g)
     return g.iUsage == int(engine::Usage::Recording) || g.iUsage == int(engine::Usage::Both);
 }
 
+bool watched(const StructDeviceItem& g)
+{
+    return g.iUsage == int(engine::Usage::LiveView) || g.iUsage == int(engine::Usage::Both);
+}
+
 // One panel of the chart as the document carries it.
 QVariantMap panel(const QString& title, const QString& emptyText, const QVector<Report::Share>& bars, double total)
 {
@@ -403,16 +408,19 @@ QString Report::assumptions(const QMap<long long, StructDeviceItem>& groups, con
         const engine::GroupRecording& r = g.recording;
         if (r.isDefault())
             continue;
+        // Only what the group's use makes count: how a group that is only
+        // watched would record changes no figure.
         QStringList parts;
-        if (r.mode == engine::RecordingMode::Event)
+        if (records(g) && r.mode == engine::RecordingMode::Event)
             parts << tr("on events, %1 % of the time").arg(r.eventSharePercent);
-        if (r.hoursPerDay >= 0)
+        if (records(g) && r.hoursPerDay >= 0)
             parts << tr("%1 h a day").arg(r.hoursPerDay);
-        if (r.retentionDays >= 1)
+        if (records(g) && r.retentionDays >= 1)
             parts << tr("kept %1 days").arg(r.retentionDays);
-        if (r.substreamKbps > 0)
+        if (watched(g) && r.substreamKbps > 0)
             parts << tr("live view on a %1 kbps sub-stream").arg(r.substreamKbps);
-        own << tr("%1: %2.").arg(g.strChannelName, parts.join(QStringLiteral("; ")));
+        if (!parts.isEmpty())
+            own << tr("%1: %2.").arg(g.strChannelName, parts.join(QStringLiteral("; ")));
     }
     if (!own.isEmpty()) {
         QStringList shown = own.mid(0, kMaxNamesListed * 2);
@@ -663,10 +671,19 @@ Result Report::planResult(const engine::Plan& plan)
 {
     const engine::Totals totals = engine::computeTotals(plan.groups);
     const engine::CalculatorInputs& in = plan.calculator;
-    const DataCalculatorPage::TimeFigures time = DataCalculatorPage::calculateTime(
-        QString::number(in.diskSize), in.diskUnit == engine::DiskUnit::TB, in.timeHoursPerDay, totals.recordingKbps);
-    const DataCalculatorPage::DiskFigures disk = DataCalculatorPage::calculateDisk(
-        in.archivePeriods, in.archiveUnit, in.archiveHoursPerDay, totals.recordingKbps);
+    const QString diskText = QString::number(in.diskSize);
+    const bool terabytes = in.diskUnit == engine::DiskUnit::TB;
+    // As the calculator page decides: groups that all follow its settings
+    // keep the figures of their recording total.
+    const bool ownWay = engine::hasGroupRecordingSettings(plan.groups);
+    const DataCalculatorPage::TimeFigures time =
+        ownWay ? DataCalculatorPage::calculateTime(diskText, terabytes, in.timeHoursPerDay, plan.groups)
+               : DataCalculatorPage::calculateTime(diskText, terabytes, in.timeHoursPerDay, totals.recordingKbps);
+    const DataCalculatorPage::DiskFigures disk =
+        ownWay ? DataCalculatorPage::calculateDisk(in.archivePeriods, in.archiveUnit, in.archiveHoursPerDay,
+                                                   plan.groups)
+               : DataCalculatorPage::calculateDisk(in.archivePeriods, in.archiveUnit, in.archiveHoursPerDay,
+                                                   totals.recordingKbps);
 
     Result r;
     r.diskSpace = time.diskSpace;
@@ -685,6 +702,13 @@ Result Report::planResult(const engine::Plan& plan)
     QString unit;
     DeviceAddPage::formatBitrate(totals.liveViewKbps, value, unit);
     r.bandWidth = value + unit;
+
+    r.storage = plan.storage;
+    r.requiredTB = disk.requiredGB / 1000.0;
+    r.recordingMbps = totals.recordingKbps / 1024.0;
+    r.storageFigures = engine::storageSystemFigures(plan.storage, r.requiredTB, r.recordingMbps);
+    r.network = plan.network;
+    r.networkFigures = engine::networkFigures(plan.network, totals.recordingKbps, totals.liveViewKbps);
     return r;
 }
 

@@ -102,7 +102,8 @@ public:
 
     // The groups and the calculator's figures of `plan`, worked out as the
     // window works them out: the groups numbered from 1, the texts from
-    // DataCalculatorPage's calculations over the plan's inputs.
+    // DataCalculatorPage's calculations over the plan's inputs, the storage
+    // system and the network as its tabs give them.
     static QMap<long long, StructDeviceItem> planGroups(const engine::Plan& plan);
     static Result planResult(const engine::Plan& plan);
 };

@@ -8,6 +8,7 @@
 #include "planning/DeviceItemWidget.h"
 #include "results/CapacityCalculation.h"
 #include "results/DeviceAddPage.h"
+#include "results/ReportDetailsDialog.h"
 #include "toolkit/CGenericDS.h"
 #include "toolkit/KestraGUIToolkit.h"
 #include "zodiz/BaseDialog.h"
@@ -371,9 +372,21 @@ private slots:
                 captions << caption;
                 return mode == zodiz::DialogRunner::FileMode::Save ? pdf : QString();
             });
+        // The export remembers its folder in the user's configuration: a
+        // scratch one here.
+        const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", m_out.filePath(QStringLiteral("config")).toLocal8Bit());
+        auto restoreConfig = qScopeGuard([config] {
+            if (config.isNull())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", config);
+        });
         QStringList hints;
         zodiz::DialogRunner::setExecHandler([&](QDialog* dialog) {
-            hints << dialogText(dialog);
+            // Who the report is for is asked first; left as it is.
+            if (!qobject_cast<ReportDetailsDialog*>(dialog))
+                hints << dialogText(dialog);
             return int(QDialog::Accepted);
         });
         click(child<QPushButton>(page.get(), "exportBtn"));

@@ -566,6 +566,10 @@ private slots:
         ward.recording.eventSharePercent = 50;
         ward.recording.hoursPerDay = 12;
         ward.recording.retentionDays = 14;
+        // Settings the group's use leaves without effect are not listed.
+        gate.recording.substreamKbps = 512;
+        yard.recording.substreamKbps = 256;
+        lobby.recording.mode = engine::RecordingMode::Event;
         groups.insert(1, gate);
         groups.insert(2, yard);
         groups.insert(3, lobby);
@@ -609,6 +613,7 @@ private slots:
             "multiplied by 1.024 for the disk's blocks: about 0.000462 GB.",
             "A TB is 1000 GB.",
             "“Space Given” assumes 20 h of recording a day. “Time Given” assumes 24 h a day, for 1Week(s).",
+            "Gate(1): live view on a 512 kbps sub-stream.",
             "Ward(4): on events, 50 % of the time; 12 h a day; kept 14 days.",
         };
         qsizetype at = 0;
@@ -617,6 +622,7 @@ private slots:
             QVERIFY2(next >= 0, qPrintable(QString("missing or out of order: %1\n%2").arg(expected, plain)));
             at = next + expected.size();
         }
+        QVERIFY2(!plain.contains("Yard(2):") && !plain.contains("Lobby(3):"), qPrintable(plain));
         QVERIFY2(!layout.contains(QRegularExpression("Lobby\\(3\\)\\s+\\d+\\.\\d %")), "a live-only group has no share");
         // The two panels share their lines: bandwidth left, storage right.
         QVERIFY2(layout.contains(QRegularExpression("Gate\\(1\\)\\s+40\\.0 %\\s+Gate\\(1\\)\\s+44\\.4 %")), qPrintable(layout));

@@ -124,24 +124,30 @@ private slots:
     }
 
     // The figures of a plan are the ones the window shows for the same
-    // groups and calculator inputs.
+    // groups, calculator inputs, storage system and network.
+    void planFiguresAreTheWindows_data()
+    {
+        QTest::addColumn<QString>("plan");
+        QTest::newRow("groups on the calculator's settings") << "site.velomar";
+        QTest::newRow("groups recording their own way, storage and network set") << "site-recording.velomar";
+    }
+
     void planFiguresAreTheWindows()
     {
-        const engine::PlanReadResult read = engine::readPlanFile(kFixtures + "site.velomar");
+        QFETCH(QString, plan);
+        const engine::PlanReadResult read = engine::readPlanFile(kFixtures + plan);
         QVERIFY2(!read.error.isError(), qPrintable(read.error.toString()));
         const Result fromPlan = Report::planResult(read.plan);
 
         DeviceAddPage page;
         DataCalculatorPage calculator;
+        connect(&page, &DeviceAddPage::signalGroupsChanged, &calculator, &DataCalculatorPage::OnGroupsChanged);
         connect(&page, &DeviceAddPage::SignalDeviceChanged, &calculator, &DataCalculatorPage::OnDeviceChanged);
         connect(&page, &DeviceAddPage::signalDeviceChangedToBandwith, &calculator,
                 &DataCalculatorPage::onDeviceChangedToBandWidth, Qt::DirectConnection);
-        child<QLineEdit>(calculator, "m_lineEditGT")->setText("8");
-        child<QRadioButton>(calculator, "m_radioBtnTB")->setChecked(true);
-        child<zodiz::LineEditInterger>(calculator, "m_spinBoxTime")->setValue(20);
-        child<QLineEdit>(calculator, "m_lineEditSaveTime")->setText("3");
-        child<QRadioButton>(calculator, "m_radioBtnDay")->setChecked(true);
-        child<zodiz::LineEditInterger>(calculator, "m_spinBoxDailyTime")->setValue(12);
+        calculator.setInputs(read.plan.calculator);
+        calculator.setStorageSystem(read.plan.storage);
+        calculator.setNetworkInputs(read.plan.network);
         const QMap<long long, StructDeviceItem> groups = Report::planGroups(read.plan);
         page.setDeviceTypeData(QVector<StructDeviceItem>(groups.cbegin(), groups.cend()));
         const Result shown = calculator.getResult();
@@ -159,9 +165,30 @@ private slots:
         QCOMPARE(fromPlan.IPCCount, shown.IPCCount);
         QCOMPARE(fromPlan.DVRCount, shown.DVRCount);
         QCOMPARE(fromPlan.bandWidth, shown.bandWidth);
-        QCOMPARE(shown.timeByDay, QString("10 Day(s)"));
-        QCOMPARE(shown.archiveDays, 3);
-        QCOMPARE(page.getDeviceData().first().strChannelName, QString("Entrance(1)"));
+        QVERIFY(fromPlan.storage == shown.storage);
+        QCOMPARE(fromPlan.requiredTB, shown.requiredTB);
+        QCOMPARE(fromPlan.recordingMbps, shown.recordingMbps);
+        QCOMPARE(fromPlan.storageFigures.valid, shown.storageFigures.valid);
+        QCOMPARE(fromPlan.storageFigures.recorders, shown.storageFigures.recorders);
+        QCOMPARE(fromPlan.storageFigures.disks, shown.storageFigures.disks);
+        QVERIFY(fromPlan.network == shown.network);
+        QCOMPARE(fromPlan.networkFigures.uplinkMbps, shown.networkFigures.uplinkMbps);
+        QCOMPARE(fromPlan.networkFigures.utilisationPercent, shown.networkFigures.utilisationPercent);
+        QCOMPARE(page.getDeviceData().first().strChannelName, read.plan.groups.first().name + "(1)");
+    }
+
+    // A plan that records its own way reports so, in the words of the
+    // assumptions and in the sections the window adds for it.
+    void recordingPlanIsReportedWhole()
+    {
+        QTemporaryDir dir;
+        const QString out = dir.filePath("recording.pdf");
+        const Run run = exportReport({kFixtures + "site-recording.velomar", out});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QString text = tool("pdftotext", {out, "-"});
+        text.replace(QRegularExpression("\\s+"), " ");
+        QVERIFY2(text.contains("Yard(2): on events, 25 % of the time; 12 h a day; kept 30 days."), qPrintable(text));
+        QVERIFY2(text.contains("Gate(1): live view on a 512 kbps sub-stream."), qPrintable(text));
     }
 
     void refusals_data()

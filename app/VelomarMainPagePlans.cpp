@@ -143,6 +143,8 @@ void VelomarMainPage::connectPlanSession()
             &VelomarMainPage::planChanged, Qt::DirectConnection);
     connect(m_pDeviceEditor, &DeviceEditor::signalCurrentFrameStandard, this, &VelomarMainPage::planChanged,
             Qt::DirectConnection);
+    connect(m_pCapacityCalculation->getDeviceAddPage(), &DeviceAddPage::signalPlanDetailsChanged, this,
+            &VelomarMainPage::planChanged, Qt::DirectConnection);
     DataCalculatorPage* calculator = m_pCapacityCalculation->getDataCalculatorPage();
     connect(calculator, &DataCalculatorPage::signalInputsChanged, this, &VelomarMainPage::planChanged,
             Qt::DirectConnection);
@@ -199,8 +201,8 @@ engine::Plan VelomarMainPage::currentPlan() const
     plan.calculator = calculator->inputs();
     plan.storage = calculator->storageSystem();
     plan.network = calculator->networkInputs();
-    if (m_pSession)
-        plan.details = m_pSession->details();
+    // The report's details, as the export step last asked them.
+    plan.details = m_pCapacityCalculation->getDeviceAddPage()->planDetails();
     return plan;
 }
 
@@ -219,6 +221,7 @@ void VelomarMainPage::applyPlan(const engine::Plan& plan)
     for (const engine::PlanGroup& group : plan.groups)
         items.append(engine::toDeviceItem(group, numbers->allocateChannelGroupNumber()));
     list->setDeviceTypeData(items);
+    list->setPlanDetails(plan.details);
     DataCalculatorPage* calculator = m_pCapacityCalculation->getDataCalculatorPage();
     calculator->setStorageSystem(plan.storage);
     calculator->setNetworkInputs(plan.network);

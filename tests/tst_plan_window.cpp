@@ -447,8 +447,15 @@ private slots:
         network.clients = 3;
         network.headroomPercent = 50;
         calculator->setNetworkInputs(network);
+        // The report's details, as the export step asks them.
+        engine::PlanDetails details;
+        details.project = QStringLiteral("North depot");
+        details.site = QStringLiteral("Gate 4");
+        details.preparedBy = QStringLiteral("A. Installer");
+        const_cast<DeviceAddPage*>(page->getDeviceAddPage())->setPlanDetails(details);
 
         const engine::Plan built = page->currentPlan();
+        QCOMPARE(built.details, details);
         QCOMPARE(built.storage, storage);
         QCOMPARE(built.network, network);
         QCOMPARE(built.standard, ntsc ? engine::FrameStandard::Ntsc : engine::FrameStandard::Pal);

@@ -124,32 +124,6 @@ private:
     bool m_afterKey = false;
 };
 
-const char* complexityName(engine::Complexity complexity)
-{
-    switch (complexity) {
-    case engine::Complexity::Low:
-        return "low";
-    case engine::Complexity::High:
-        return "high";
-    case engine::Complexity::Medium:
-        break;
-    }
-    return "medium";
-}
-
-const char* usageName(engine::Usage usage)
-{
-    switch (usage) {
-    case engine::Usage::LiveView:
-        return "live";
-    case engine::Usage::Recording:
-        return "record";
-    case engine::Usage::Both:
-        break;
-    }
-    return "both";
-}
-
 const char* periodName(engine::Period period)
 {
     switch (period) {
@@ -326,13 +300,13 @@ QByteArray Output::json(const engine::Plan& plan, const engine::PlanFigures& fig
         w.key("scene");
         w.value(g.scene);
         w.key("complexity");
-        w.value(complexityName(g.complexity));
+        w.value(engine::complexityName(g.complexity));
         w.key("bitrate_kbps");
         w.value(g.bitrateKbps);
         w.key("bitrate_source");
         w.value(g.bitrateTyped ? "typed" : "recommended");
         w.key("usage");
-        w.value(usageName(g.usage));
+        w.value(engine::usageName(g.usage));
         // As the plan file holds them: null follows the calculator.
         const engine::GroupRecording& r = g.recording;
         w.key("recording");

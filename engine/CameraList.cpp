@@ -340,32 +340,6 @@ QString findIgnoringCase(const QStringList& list, const QString& text)
     return QString();
 }
 
-QString complexityName(Complexity complexity)
-{
-    switch (complexity) {
-    case Complexity::Low:
-        return QStringLiteral("low");
-    case Complexity::High:
-        return QStringLiteral("high");
-    case Complexity::Medium:
-        break;
-    }
-    return QStringLiteral("medium");
-}
-
-QString usageName(Usage usage)
-{
-    switch (usage) {
-    case Usage::LiveView:
-        return QStringLiteral("live");
-    case Usage::Recording:
-        return QStringLiteral("record");
-    case Usage::Both:
-        break;
-    }
-    return QStringLiteral("both");
-}
-
 QString standardName(FrameStandard standard)
 {
     return standard == FrameStandard::Ntsc ? QStringLiteral("NTSC") : QStringLiteral("PAL");

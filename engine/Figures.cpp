@@ -86,23 +86,6 @@ QString rateUnitName(RateUnit unit)
     return QStringLiteral("kbps");
 }
 
-RecordingTime recordingTime(double diskGB, int hoursPerDay, double totalKbps)
-{
-    RecordingTime r;
-    if (std::fabs(totalKbps) <= 1e-6 || hoursPerDay == 0)
-        return r;
-    const double days = recordHoursForDisk(diskGB, totalKbps) / hoursPerDay;
-    // Whole days outside 0..3650 are shown as nothing; the test is made on
-    // the fractional count so that no out-of-range value is ever converted.
-    if (!(days < 3651.0) || !(days > -1.0))
-        return r;
-    r.shown = true;
-    r.days = static_cast<qint64>(days);
-    r.weeks = static_cast<int>(days / 7);
-    r.months = static_cast<int>(days / 30);
-    return r;
-}
-
 qint64 periodHours(int periods, Period unit, int hoursPerDay)
 {
     switch (unit) {
@@ -114,32 +97,6 @@ qint64 periodHours(int periods, Period unit, int hoursPerDay)
         return qint64(periods) * 30 * hoursPerDay;
     }
     return 0;
-}
-
-RequiredDisk requiredDisk(int periods, Period unit, int hoursPerDay, double totalKbps)
-{
-    RequiredDisk r;
-    const qint64 hours = periodHours(periods, unit, hoursPerDay);
-    if (hours > INT_MAX || hours < INT_MIN)
-        return r;
-    r.gigabytes = diskGBForHours(static_cast<int>(hours), totalKbps);
-    const double gigabytes = std::ceil(r.gigabytes);
-    // Far beyond the 50000 TB the display allows; not converted to int.
-    if (!(gigabytes <= INT_MAX && gigabytes >= INT_MIN))
-        return RequiredDisk();
-    const int m = static_cast<int>(gigabytes);
-    if (m <= 1000) {
-        if (m < 0)
-            return RequiredDisk();
-        r.value = m;
-        return r;
-    }
-    const int s = static_cast<int>(std::ceil(m / 1000.0));
-    if (s > 50000 || s < 0)
-        return RequiredDisk();
-    r.value = s;
-    r.terabytes = true;
-    return r;
 }
 
 namespace {
@@ -159,8 +116,8 @@ int followedRetentionDays(const CalculatorInputs& in)
 RecordingTime timeFromDays(double days)
 {
     RecordingTime r;
-    // As recordingTime(): tested on the fractional count, so that nothing
-    // out of range is ever converted.
+    // Whole days outside 0..3650 are shown as nothing; the test is made on
+    // the fractional count so that no out-of-range value is ever converted.
     if (!(days < 3651.0) || !(days > -1.0))
         return r;
     r.shown = true;
@@ -190,6 +147,21 @@ RequiredDisk shownDisk(double gigabytes)
 }
 
 } // namespace
+
+RecordingTime recordingTime(double diskGB, int hoursPerDay, double totalKbps)
+{
+    if (std::fabs(totalKbps) <= 1e-6 || hoursPerDay == 0)
+        return RecordingTime();
+    return timeFromDays(recordHoursForDisk(diskGB, totalKbps) / hoursPerDay);
+}
+
+RequiredDisk requiredDisk(int periods, Period unit, int hoursPerDay, double totalKbps)
+{
+    const qint64 hours = periodHours(periods, unit, hoursPerDay);
+    if (hours > INT_MAX || hours < INT_MIN)
+        return RequiredDisk();
+    return shownDisk(diskGBForHours(static_cast<int>(hours), totalKbps));
+}
 
 bool hasGroupRecordingSettings(const QVector<PlanGroup>& groups)
 {

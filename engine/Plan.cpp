@@ -7,6 +7,32 @@ QString deviceTypeName(DeviceKind kind)
     return kind == DeviceKind::Dvr ? QStringLiteral("DVR") : QStringLiteral("IPC");
 }
 
+QString complexityName(Complexity complexity)
+{
+    switch (complexity) {
+    case Complexity::Low:
+        return QStringLiteral("low");
+    case Complexity::High:
+        return QStringLiteral("high");
+    case Complexity::Medium:
+        break;
+    }
+    return QStringLiteral("medium");
+}
+
+QString usageName(Usage usage)
+{
+    switch (usage) {
+    case Usage::LiveView:
+        return QStringLiteral("live");
+    case Usage::Recording:
+        return QStringLiteral("record");
+    case Usage::Both:
+        break;
+    }
+    return QStringLiteral("both");
+}
+
 int deviceKindCode(const QString& type)
 {
     if (type == QLatin1String("IPC"))

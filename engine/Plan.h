@@ -22,6 +22,11 @@ enum class Period { Day, Week, Month };
 // The calculator's tabs, in the order shown.
 enum class CalculatorTab { RecordingTime = 0, DiskSpace = 1, Bandwidth = 2, StorageSystem = 3 };
 
+// How files and the command line spell a complexity ("low", "medium",
+// "high") and a usage ("live", "record", "both").
+QString complexityName(Complexity complexity);
+QString usageName(Usage usage);
+
 // The device-kind texts as groups carry them.
 QString deviceTypeName(DeviceKind kind);
 // 0 for a text that is neither "IPC" nor "DVR" (compared exactly).

@@ -227,8 +227,6 @@ void VelomarMainPage::connectPages()
 {
     DeviceAddPage* deviceList = m_pCapacityCalculation->getDeviceAddPage();
     DataCalculatorPage* calculator = m_pCapacityCalculation->getDataCalculatorPage();
-    SizeDisplayPage* sizePage = m_pCapacityCalculation->getDataDisplayPageSize();
-    DataDisplayPage* timePage = m_pCapacityCalculation->getDataDisplayPageTime();
 
     // Direct: the totals travel through QString& arguments, which only a
     // direct call can carry, and the rest must have run when the emitting
@@ -245,9 +243,6 @@ void VelomarMainPage::connectPages()
             Qt::DirectConnection);
     connect(deviceList, &DeviceAddPage::signalDeviceChangedToBandwith, calculator,
             &DataCalculatorPage::onDeviceChangedToBandWidth, Qt::DirectConnection);
-    connect(calculator, &DataCalculatorPage::setDiskSize, sizePage, &SizeDisplayPage::displaySize,
-            Qt::DirectConnection);
-    connect(calculator, &DataCalculatorPage::setTime, timePage, &DataDisplayPage::displayTime, Qt::DirectConnection);
 
     connectBySignature(m_pDeviceEditor, SIGNAL(signalCurrentFrameStandard(int)), deviceList,
                        SLOT(OnFrametareStandardChanged(int)));

@@ -14,6 +14,7 @@
 #include "toolkit/KestraGUIToolkit.h"
 #include "zodiz/DialogRunner.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -271,6 +272,48 @@ int probePlan(int, char** argv)
         }
         report("plan_rss_bytes_per_group_seen", (settledResidentBytes() - rssAt10) / (1000.0 - 10));
         return 0;
+    });
+}
+
+// ------------------------------------------------------------------ screens
+
+// The window in each state a change to start-up could alter: as started, with
+// a group, each calculator tab, the editor's recording settings opened. The
+// grabs are exact pixels, so two builds' folders can be compared file by file.
+int probeShots(int argc, char** argv)
+{
+    const QString folder = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("shots");
+    return withMainWindow(argv[0], [folder](VelomarMainPage* page) {
+        QDir().mkpath(folder);
+        int failures = 0;
+        const auto grab = [&](const char* name) {
+            settle();
+            if (!page->grab().save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png"))))
+                ++failures;
+        };
+        const auto press = [&](const char* name) {
+            auto* button = page->findChild<QAbstractButton*>(QString::fromLatin1(name));
+            if (!button) {
+                std::fprintf(stderr, "no button %s\n", name);
+                ++failures;
+                return;
+            }
+            button->click();
+        };
+        grab("01-start");
+        press("m_btnAddDevice");
+        grab("02-group");
+        press("calTimeBtn");
+        grab("03-time");
+        press("calDiskBtn");
+        grab("04-disk");
+        press("calStorageBtn");
+        grab("05-storage");
+        press("calBandWithBtn");
+        grab("06-bandwidth");
+        press("m_btnRecordingSection");
+        grab("07-recording");
+        return failures == 0 ? 0 : 1;
     });
 }
 

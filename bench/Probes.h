@@ -18,4 +18,8 @@ int probeReport(int argc, char** argv);
 // The editor's catalogue objects and 10,000 lookups against reading the data.
 int probeCatalogue(int argc, char** argv);
 
+// Grabs of the window in its main states into the folder argv[3], for
+// comparing two builds' screens.
+int probeShots(int argc, char** argv);
+
 } // namespace bench

@@ -337,6 +337,8 @@ int main(int argc, char** argv)
             return bench::probeReport(argc, argv);
         if (probe == "catalogue")
             return bench::probeCatalogue(argc, argv);
+        if (probe == "shots")
+            return bench::probeShots(argc, argv);
         std::fprintf(stderr, "unknown probe %s\n", probe.c_str());
         return 2;
     }

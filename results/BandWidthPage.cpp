@@ -66,24 +66,53 @@ QString BandWidthPage::bandWidthTemplate()
         + QStringLiteral("</p>") + t + QStringLiteral("</body></html>");
 }
 
+namespace {
+
+// What the network fields can hold; inputs set from outside are held to the same.
+constexpr int kClientsMinimum = 1;
+constexpr int kClientsMaximum = 1000;
+constexpr int kHeadroomMinimum = 0;
+constexpr int kHeadroomMaximum = 400;
+
+} // namespace
+
 BandWidthPage::BandWidthPage(QWidget* parent)
     : QWidget(parent)
 {
+    setObjectName(QStringLiteral("BandWidthPage"));
+    setChannelCount(QStringLiteral("0"));
+    setBandWidthCount(QStringLiteral("0"), QStringLiteral("MB"));
+    setNetworkInputs(engine::NetworkInputs());
+}
+
+void BandWidthPage::setVisible(bool visible)
+{
+    // Built before it is shown, so its figures appear with it.
+    if (visible)
+        ensureUi();
+    QWidget::setVisible(visible);
+}
+
+void BandWidthPage::ensureUi()
+{
+    if (verticalLayout)
+        return;
     setupUi();
     IPCLabel->hide();
     DVRLabel->hide();
     picLabel->hide();
-    setChannelCount(QStringLiteral("0"));
-    setBandWidthCount(QStringLiteral("0"), QStringLiteral("MB"));
-    setNetworkInputs(engine::NetworkInputs());
+    channelLabel->setText(m_channelText);
+    IPCLabel->setText(m_ipcText);
+    DVRLabel->setText(m_dvrText);
+    bandWidthLabel->setText(m_bandWidthText);
+    showNetworkInputs();
+    showNetworkFigures();
     connect(m_spinClients, &QSpinBox::valueChanged, this, &BandWidthPage::onNetworkInputChanged);
     connect(m_spinHeadroom, &QSpinBox::valueChanged, this, &BandWidthPage::onNetworkInputChanged);
 }
 
 void BandWidthPage::setupUi()
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("BandWidthPage"));
     verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setSpacing(0);
@@ -147,8 +176,9 @@ void BandWidthPage::setupNetwork()
         inputs->addWidget(caption, row, 0);
         inputs->addWidget(spin, row, 1);
     };
-    input(m_labelClients, "m_labelClients", m_spinClients, "m_spinClients", 1, 1000, 0);
-    input(m_labelHeadroom, "m_labelHeadroom", m_spinHeadroom, "m_spinHeadroom", 0, 400, 1);
+    input(m_labelClients, "m_labelClients", m_spinClients, "m_spinClients", kClientsMinimum, kClientsMaximum, 0);
+    input(m_labelHeadroom, "m_labelHeadroom", m_spinHeadroom, "m_spinHeadroom", kHeadroomMinimum, kHeadroomMaximum,
+          1);
     network->addLayout(inputs);
 
     m_widgetNetworkFigures = new QWidget(m_widgetNetwork);
@@ -189,16 +219,20 @@ void BandWidthPage::setupNetwork()
 void BandWidthPage::setNetworkInputs(const engine::NetworkInputs& inputs)
 {
     m_network = inputs;
-    {
-        const QSignalBlocker clients(m_spinClients);
-        const QSignalBlocker headroom(m_spinHeadroom);
-        m_spinClients->setValue(inputs.clients);
-        m_spinHeadroom->setValue(inputs.headroomPercent);
-    }
     // A value the fields cannot hold is shown as they hold it.
-    m_network.clients = m_spinClients->value();
-    m_network.headroomPercent = m_spinHeadroom->value();
+    m_network.clients = qBound(kClientsMinimum, inputs.clients, kClientsMaximum);
+    m_network.headroomPercent = qBound(kHeadroomMinimum, inputs.headroomPercent, kHeadroomMaximum);
+    if (verticalLayout)
+        showNetworkInputs();
     updateNetwork();
+}
+
+void BandWidthPage::showNetworkInputs()
+{
+    const QSignalBlocker clients(m_spinClients);
+    const QSignalBlocker headroom(m_spinHeadroom);
+    m_spinClients->setValue(m_network.clients);
+    m_spinHeadroom->setValue(m_network.headroomPercent);
 }
 
 void BandWidthPage::setStreamTotals(double recordingKbps, double liveViewKbps)
@@ -220,6 +254,12 @@ void BandWidthPage::onNetworkInputChanged()
 void BandWidthPage::updateNetwork()
 {
     m_figures = engine::networkFigures(m_network, m_recordingKbps, m_liveViewKbps);
+    if (verticalLayout)
+        showNetworkFigures();
+}
+
+void BandWidthPage::showNetworkFigures()
+{
     m_labelUplink->setText(FigureText::mbps(m_figures.uplinkMbps));
     m_labelLink->setText(FigureText::link(m_figures.link));
     // Beyond 10 Gbit/s there is no single link to be a share of.
@@ -235,24 +275,32 @@ void BandWidthPage::updateNetwork()
 
 void BandWidthPage::setChannelCount(QString value)
 {
-    channelLabel->setText(fill(channelTemplate(), value, tr("Channel Counts")));
+    m_channelText = fill(channelTemplate(), value, tr("Channel Counts"));
+    if (channelLabel)
+        channelLabel->setText(m_channelText);
 }
 
 // Nothing in the program calls these two; they fill their (hidden) labels
 // the way the channel count is filled, so a caller gets what it expects.
 void BandWidthPage::setIPCCount(QString value)
 {
-    IPCLabel->setText(fill(ipcTemplate(), value, tr("IPC Counts")));
+    m_ipcText = fill(ipcTemplate(), value, tr("IPC Counts"));
+    if (IPCLabel)
+        IPCLabel->setText(m_ipcText);
 }
 
 void BandWidthPage::setDVRCount(QString value)
 {
-    DVRLabel->setText(fill(dvrTemplate(), value, tr("DVR Counts")));
+    m_dvrText = fill(dvrTemplate(), value, tr("DVR Counts"));
+    if (DVRLabel)
+        DVRLabel->setText(m_dvrText);
 }
 
 void BandWidthPage::setBandWidthCount(QString value, QString unit)
 {
-    bandWidthLabel->setText(fill(bandWidthTemplate(), value, tr("Total Band Width(%1)").arg(unit)));
+    m_bandWidthText = fill(bandWidthTemplate(), value, tr("Total Band Width(%1)").arg(unit));
+    if (bandWidthLabel)
+        bandWidthLabel->setText(m_bandWidthText);
 }
 
 void BandWidthPage::onSetAllCount(QString channelCount, QString IPCCount, QString DVRCount, QString bandWidth,

@@ -18,6 +18,10 @@ class BandWidthPage : public QWidget
     Q_OBJECT
 public:
     explicit BandWidthPage(QWidget* parent = nullptr);
+    // The labels and fields are built the first time the page is shown;
+    // until then the page keeps its texts, inputs and figures alone.
+    void ensureUi();
+    void setVisible(bool visible) override;
 
     static QString channelTemplate();
     static QString ipcTemplate();
@@ -50,6 +54,8 @@ private:
     void setupUi();
     void setupNetwork();
     void updateNetwork();
+    void showNetworkInputs();
+    void showNetworkFigures();
 
     QVBoxLayout* verticalLayout = nullptr;
     QHBoxLayout* horizontalLayout = nullptr;
@@ -73,6 +79,10 @@ private:
     QLabel* m_labelUtilisationCaption = nullptr;
     QLabel* m_labelUtilisation = nullptr;
 
+    QString m_channelText;
+    QString m_ipcText;
+    QString m_dvrText;
+    QString m_bandWidthText;
     engine::NetworkInputs m_network;
     engine::NetworkFigures m_figures;
     double m_recordingKbps = 0.0;

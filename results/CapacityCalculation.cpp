@@ -151,6 +151,8 @@ void CapacityCalculation::showNullPage()
 
 void CapacityCalculation::showNormalPage()
 {
+    // The calculator is built the first time it is shown, before it is laid out.
+    m_dataCalculatorPage->ensureUi();
     emptyBorderLayout();
     m_nullPage->hide();
     m_CapacityWidget->show();

@@ -154,31 +154,89 @@ void DataCalculatorPage::fillDisk(DiskFigures& f, int periods, Period period, in
 DataCalculatorPage::DataCalculatorPage(QWidget* parent)
     : QWidget(parent)
 {
+    setObjectName(QStringLiteral("DataCalculatorPage"));
+    setFixedWidth(300);
+    styleTabs(m_tab);
+
+    // Kept apart from the tabs, which are built on first show.
+    m_bandWidthPage = new BandWidthPage(this);
+    m_bandWidthPage->setObjectName(QStringLiteral("widget"));
+    m_storageSystemPage = new StorageSystemPage(this);
+    m_storageSystemPage->setObjectName(QStringLiteral("m_storageSystemPage"));
+
+    connect(this, &DataCalculatorPage::setTime, this, [this](const QString& day, const QString& week, const QString& month) {
+        m_timeShown = true;
+        m_shownDay = day;
+        m_shownWeek = week;
+        m_shownMonth = month;
+    });
+    connect(this, &DataCalculatorPage::setDiskSize, this, [this](const QString& size, const QString& unit) {
+        m_sizeShown = true;
+        m_shownSize = size;
+        m_shownUnit = unit;
+    });
+}
+
+DataCalculatorPage::~DataCalculatorPage()
+{
+}
+
+void DataCalculatorPage::setVisible(bool visible)
+{
+    // Built before it is shown, so its tabs appear with it.
+    if (visible)
+        ensureUi();
+    QWidget::setVisible(visible);
+}
+
+void DataCalculatorPage::ensureUi()
+{
+    if (verticalLayout)
+        return;
     setupUi();
+    m_bandWidthPage->ensureUi();
+    m_storageSystemPage->ensureUi();
 
     m_lineEditGT->setValidator(new KestraGUIToolkit::CIntValidator(0, 50000, m_lineEditGT));
     m_lineEditGT->setMaxLength(5);
-    m_lineEditGT->setText(QStringLiteral("4"));
-    m_radioBtnTB->setChecked(true);
+    m_lineEditGT->setText(m_entered.diskText);
+    (m_entered.terabytes ? m_radioBtnTB : m_radioBtnGB)->setChecked(true);
     for (QSlider* slider : {static_cast<QSlider*>(m_horizontalSliderTime), static_cast<QSlider*>(m_hSliderDailyTime)}) {
         slider->setOrientation(Qt::Horizontal);
         slider->setRange(0, 24);
         slider->setPageStep(2);
-        slider->setValue(24);
     }
-    for (QSpinBox* spin : {static_cast<QSpinBox*>(m_spinBoxTime), static_cast<QSpinBox*>(m_spinBoxDailyTime)}) {
+    for (QSpinBox* spin : {static_cast<QSpinBox*>(m_spinBoxTime), static_cast<QSpinBox*>(m_spinBoxDailyTime)})
         spin->setRange(0, 24);
-        spin->setValue(24);
-    }
+    m_horizontalSliderTime->setValue(m_entered.timeHours);
+    m_spinBoxTime->setValue(m_entered.timeHours);
+    m_hSliderDailyTime->setValue(m_entered.dailyHours);
+    m_spinBoxDailyTime->setValue(m_entered.dailyHours);
     m_lineEditSaveTime->setValidator(new KestraGUIToolkit::CIntValidator(0, 365, m_lineEditSaveTime));
     m_lineEditSaveTime->setMaxLength(3);
-    m_lineEditSaveTime->setText(QStringLiteral("1"));
-    m_radioBtnWeek->setChecked(true);
+    m_lineEditSaveTime->setText(m_entered.saveText);
+    (m_entered.period == Period::Day     ? m_radioBtnDay
+     : m_entered.period == Period::Month ? m_radioMonth
+                                         : m_radioBtnWeek)
+        ->setChecked(true);
 
-    m_tabWidgetSections->setCurrentIndex(2);
-    styleTabs(2);
+    m_tabWidgetSections->setCurrentIndex(m_tab);
+    QPushButton* const tabs[] = {calTimeBtn, calDiskBtn, calBandWithBtn, calStorageBtn};
+    for (int i = 0; i < 4; ++i)
+        tabs[i]->setStyleSheet(m_tabStyles[i]);
+    if (m_timeShown)
+        m_displayPageTime->displayTime(m_shownDay, m_shownWeek, m_shownMonth);
+    if (m_sizeShown)
+        m_displayPageSize->displaySize(m_shownSize, m_shownUnit);
+    connectFields();
+}
 
-    m_dTotalBitrate = 0.0;
+void DataCalculatorPage::connectFields()
+{
+    connect(this, &DataCalculatorPage::setDiskSize, m_displayPageSize, &SizeDisplayPage::displaySize,
+            Qt::DirectConnection);
+    connect(this, &DataCalculatorPage::setTime, m_displayPageTime, &DataDisplayPage::displayTime,
+            Qt::DirectConnection);
 
     connect(m_tabWidgetSections, &QStackedWidget::currentChanged, this,
             &DataCalculatorPage::OnCalculateTypeSelectedChanged);
@@ -221,16 +279,8 @@ DataCalculatorPage::DataCalculatorPage(QWidget* parent)
     connect(calStorageBtn, &QPushButton::clicked, this, &DataCalculatorPage::onSwitchBtnChanged);
 }
 
-DataCalculatorPage::~DataCalculatorPage()
-{
-}
-
 void DataCalculatorPage::setupUi()
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("DataCalculatorPage"));
-    setFixedWidth(300);
-
     verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setSpacing(0);
@@ -366,8 +416,6 @@ void DataCalculatorPage::setupUi()
     auto* page3 = new QVBoxLayout(m_tabWidgetSectionsPage3);
     page3->setObjectName(QStringLiteral("verticalLayoutPage3"));
     page3->setContentsMargins(0, 0, 0, 0);
-    m_bandWidthPage = new BandWidthPage(m_tabWidgetSectionsPage3);
-    m_bandWidthPage->setObjectName(QStringLiteral("widget"));
     page3->addWidget(m_bandWidthPage);
     m_tabWidgetSections->addWidget(m_tabWidgetSectionsPage3);
 
@@ -377,8 +425,6 @@ void DataCalculatorPage::setupUi()
     auto* page4 = new QVBoxLayout(m_tabWidgetSectionsPage4);
     page4->setObjectName(QStringLiteral("verticalLayoutPage4"));
     page4->setContentsMargins(0, 0, 0, 0);
-    m_storageSystemPage = new StorageSystemPage(m_tabWidgetSectionsPage4);
-    m_storageSystemPage->setObjectName(QStringLiteral("m_storageSystemPage"));
     page4->addWidget(m_storageSystemPage);
     m_tabWidgetSections->addWidget(m_tabWidgetSectionsPage4);
 
@@ -410,53 +456,112 @@ void DataCalculatorPage::retranslateUi()
 
 void DataCalculatorPage::styleTabs(int chosen)
 {
-    QPushButton* const tabs[] = {calTimeBtn, calDiskBtn, calBandWithBtn, calStorageBtn};
+    const char* styles[4];
     for (int i = 0; i < 4; ++i)
-        tabs[i]->setStyleSheet(QLatin1String(i == chosen ? kChosenTab : kPlainTab));
+        styles[i] = i == chosen ? kChosenTab : kPlainTab;
+    setTabStyles(styles[0], styles[1], styles[2], styles[3]);
+}
+
+void DataCalculatorPage::setTabStyles(const char* time, const char* disk, const char* bandwidth, const char* storage)
+{
+    const char* const styles[] = {time, disk, bandwidth, storage};
+    QPushButton* const tabs[] = {calTimeBtn, calDiskBtn, calBandWithBtn, calStorageBtn};
+    for (int i = 0; i < 4; ++i) {
+        m_tabStyles[i] = QLatin1String(styles[i]);
+        if (tabs[i])
+            tabs[i]->setStyleSheet(m_tabStyles[i]);
+    }
+}
+
+void DataCalculatorPage::setTab(int index)
+{
+    if (index == m_tab)
+        return;
+    m_tab = index;
+    if (m_tabWidgetSections)
+        m_tabWidgetSections->setCurrentIndex(index);   // its change signal runs the calculation
+    else
+        OnCalculateTypeSelectedChanged(index);
 }
 
 int DataCalculatorPage::currentIndex() const
 {
-    return m_tabWidgetSections->currentIndex();
+    return m_tab;
+}
+
+// The fields once built, what they will be given before that.
+QString DataCalculatorPage::diskText() const
+{
+    return m_lineEditGT ? m_lineEditGT->text() : m_entered.diskText;
+}
+
+bool DataCalculatorPage::terabytes() const
+{
+    return m_radioBtnTB ? m_radioBtnTB->isChecked() : m_entered.terabytes;
+}
+
+int DataCalculatorPage::timeHours() const
+{
+    return m_spinBoxTime ? m_spinBoxTime->cleanText().toInt() : m_entered.timeHours;
+}
+
+QString DataCalculatorPage::saveText() const
+{
+    return m_lineEditSaveTime ? m_lineEditSaveTime->text() : m_entered.saveText;
+}
+
+int DataCalculatorPage::dailyHours() const
+{
+    return m_spinBoxDailyTime ? m_spinBoxDailyTime->cleanText().toInt() : m_entered.dailyHours;
 }
 
 engine::CalculatorInputs DataCalculatorPage::inputs() const
 {
     engine::CalculatorInputs in;
-    in.diskSize = m_lineEditGT->text().toInt();
-    in.diskUnit = m_radioBtnGB->isChecked() ? engine::DiskUnit::GB : engine::DiskUnit::TB;
-    in.timeHoursPerDay = m_spinBoxTime->value();
-    in.archivePeriods = m_lineEditSaveTime->text().toInt();
+    in.diskSize = diskText().toInt();
+    in.diskUnit = (m_radioBtnGB ? m_radioBtnGB->isChecked() : !m_entered.terabytes) ? engine::DiskUnit::GB
+                                                                                     : engine::DiskUnit::TB;
+    in.timeHoursPerDay = m_spinBoxTime ? m_spinBoxTime->value() : m_entered.timeHours;
+    in.archivePeriods = saveText().toInt();
     in.archiveUnit = currentPeriod();
-    in.archiveHoursPerDay = m_spinBoxDailyTime->value();
-    const int tab = m_tabWidgetSections->currentIndex();
-    in.tab = tab == 0 ? engine::CalculatorTab::RecordingTime
-        : tab == 1    ? engine::CalculatorTab::DiskSpace
-        : tab == 3    ? engine::CalculatorTab::StorageSystem
-                      : engine::CalculatorTab::Bandwidth;
+    in.archiveHoursPerDay = m_spinBoxDailyTime ? m_spinBoxDailyTime->value() : m_entered.dailyHours;
+    in.tab = m_tab == 0 ? engine::CalculatorTab::RecordingTime
+        : m_tab == 1    ? engine::CalculatorTab::DiskSpace
+        : m_tab == 3    ? engine::CalculatorTab::StorageSystem
+                        : engine::CalculatorTab::Bandwidth;
     return in;
 }
 
 void DataCalculatorPage::setInputs(const engine::CalculatorInputs& in)
 {
-    {
+    m_entered.diskText = QString::number(in.diskSize);
+    m_entered.terabytes = in.diskUnit != engine::DiskUnit::GB;
+    m_entered.timeHours = qBound(0, in.timeHoursPerDay, 24);
+    m_entered.saveText = QString::number(in.archivePeriods);
+    m_entered.period = in.archiveUnit;
+    m_entered.dailyHours = qBound(0, in.archiveHoursPerDay, 24);
+    if (m_lineEditGT) {
         // Each of these would otherwise bring its own tab to the front and
         // announce a change the user did not make.
         const QSignalBlocker b1(m_lineEditGT), b2(m_radioBtnTB), b3(m_radioBtnGB), b4(m_spinBoxTime),
             b5(m_horizontalSliderTime), b6(m_lineEditSaveTime), b7(m_radioBtnDay), b8(m_radioBtnWeek),
             b9(m_radioMonth), b10(m_spinBoxDailyTime), b11(m_hSliderDailyTime);
-        m_lineEditGT->setText(QString::number(in.diskSize));
-        (in.diskUnit == engine::DiskUnit::GB ? m_radioBtnGB : m_radioBtnTB)->setChecked(true);
-        m_spinBoxTime->setValue(in.timeHoursPerDay);
-        m_horizontalSliderTime->setValue(in.timeHoursPerDay);
-        m_lineEditSaveTime->setText(QString::number(in.archivePeriods));
+        m_lineEditGT->setText(m_entered.diskText);
+        (m_entered.terabytes ? m_radioBtnTB : m_radioBtnGB)->setChecked(true);
+        m_spinBoxTime->setValue(m_entered.timeHours);
+        m_horizontalSliderTime->setValue(m_entered.timeHours);
+        m_lineEditSaveTime->setText(m_entered.saveText);
         (in.archiveUnit == Period::Day ? m_radioBtnDay : in.archiveUnit == Period::Month ? m_radioMonth : m_radioBtnWeek)
             ->setChecked(true);
-        m_spinBoxDailyTime->setValue(in.archiveHoursPerDay);
-        m_hSliderDailyTime->setValue(in.archiveHoursPerDay);
+        m_spinBoxDailyTime->setValue(m_entered.dailyHours);
+        m_hSliderDailyTime->setValue(m_entered.dailyHours);
     }
     const int tab = int(in.tab);
-    m_tabWidgetSections->setCurrentIndex(tab);
+    if (m_tabWidgetSections) {
+        const QSignalBlocker quiet(m_tabWidgetSections);
+        m_tabWidgetSections->setCurrentIndex(tab);
+    }
+    m_tab = tab;
     styleTabs(tab);
     if (tab == 0)
         OnCalculateTimeDataChanged();
@@ -467,11 +572,13 @@ void DataCalculatorPage::setInputs(const engine::CalculatorInputs& in)
 
 QObject* DataCalculatorPage::getDataDisplayPageSize()
 {
+    ensureUi();
     return m_displayPageSize;
 }
 
 QObject* DataCalculatorPage::getDataDisplayPageTime()
 {
+    ensureUi();
     return m_displayPageTime;
 }
 
@@ -514,6 +621,8 @@ bool DataCalculatorPage::groupsRecordTheirOwnWay() const
 
 DataCalculatorPage::Period DataCalculatorPage::currentPeriod() const
 {
+    if (!m_radioBtnDay)
+        return m_entered.period;
     if (m_radioBtnDay->isChecked())
         return Period::Day;
     if (m_radioBtnWeek->isChecked())
@@ -526,19 +635,15 @@ DataCalculatorPage::Period DataCalculatorPage::currentPeriod() const
 DataCalculatorPage::TimeFigures DataCalculatorPage::currentTimeFigures() const
 {
     if (groupsRecordTheirOwnWay())
-        return calculateTime(m_lineEditGT->text(), m_radioBtnTB->isChecked(), m_spinBoxTime->cleanText().toInt(),
-                             m_groups);
-    return calculateTime(m_lineEditGT->text(), m_radioBtnTB->isChecked(), m_spinBoxTime->cleanText().toInt(),
-                         m_dTotalBitrate);
+        return calculateTime(diskText(), terabytes(), timeHours(), m_groups);
+    return calculateTime(diskText(), terabytes(), timeHours(), m_dTotalBitrate);
 }
 
 DataCalculatorPage::DiskFigures DataCalculatorPage::currentDiskFigures() const
 {
     if (groupsRecordTheirOwnWay())
-        return calculateDisk(m_lineEditSaveTime->text().toInt(), currentPeriod(),
-                             m_spinBoxDailyTime->cleanText().toInt(), m_groups);
-    return calculateDisk(m_lineEditSaveTime->text().toInt(), currentPeriod(), m_spinBoxDailyTime->cleanText().toInt(),
-                         m_dTotalBitrate);
+        return calculateDisk(saveText().toInt(), currentPeriod(), dailyHours(), m_groups);
+    return calculateDisk(saveText().toInt(), currentPeriod(), dailyHours(), m_dTotalBitrate);
 }
 
 void DataCalculatorPage::storeTime(const TimeFigures& figures)
@@ -574,7 +679,7 @@ void DataCalculatorPage::updateStorageAndNetwork()
 
 void DataCalculatorPage::OnSwitchBarChanged(bool state)
 {
-    m_tabWidgetSections->setCurrentIndex(state ? 0 : 1);
+    setTab(state ? 0 : 1);
 }
 
 void DataCalculatorPage::onSwitchBtnChanged()
@@ -587,7 +692,7 @@ void DataCalculatorPage::onSwitchBtnChanged()
         index = 1;
     else if (from == calStorageBtn)
         index = 3;
-    m_tabWidgetSections->setCurrentIndex(index);
+    setTab(index);
     styleTabs(index);
 }
 
@@ -601,9 +706,9 @@ void DataCalculatorPage::OnCalculateTypeSelectedChanged(int index)
 
 void DataCalculatorPage::OnCalculateTimeDataChanged()
 {
-    if (m_tabWidgetSections->currentIndex() != 0) {
+    if (m_tab != 0) {
         // Showing the page runs this calculation once through the page switch.
-        m_tabWidgetSections->setCurrentIndex(0);
+        setTab(0);
         return;
     }
     styleTabs(0);
@@ -614,10 +719,7 @@ void DataCalculatorPage::OnCalculateTimeDataChanged()
 
 void DataCalculatorPage::OnCalculateDiskSizeDataChanged()
 {
-    calDiskBtn->setStyleSheet(QLatin1String(kChosenTab));
-    calTimeBtn->setStyleSheet(QLatin1String(kPlainTimeTabFromDisk));
-    calBandWithBtn->setStyleSheet(QLatin1String(kPlainTab));
-    calStorageBtn->setStyleSheet(QLatin1String(kPlainTab));
+    setTabStyles(kPlainTimeTabFromDisk, kChosenTab, kPlainTab, kPlainTab);
     const DiskFigures figures = currentDiskFigures();
     storeDisk(figures);
     emit setDiskSize(figures.size, figures.unit);
@@ -626,7 +728,7 @@ void DataCalculatorPage::OnCalculateDiskSizeDataChanged()
 void DataCalculatorPage::OnDeviceChanged(double dTotalBitrate)
 {
     m_dTotalBitrate = dTotalBitrate;
-    const int index = m_tabWidgetSections->currentIndex();
+    const int index = m_tab;
     if (isZeroTotal(dTotalBitrate)) {
         if (index == 1)
             emit setDiskSize(QStringLiteral("0"), tr("GB"));

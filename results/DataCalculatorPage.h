@@ -73,6 +73,12 @@ public:
     explicit DataCalculatorPage(QWidget* parent = nullptr);
     ~DataCalculatorPage() override;
 
+    // The tabs and their fields are built the first time the page is shown
+    // (or a display page is asked for); until then the page keeps its
+    // inputs, figures and the tab in front alone.
+    void ensureUi();
+    void setVisible(bool visible) override;
+
     Result getResult() const;
     int currentIndex() const;
     // The inputs of the three tabs and the tab shown, as a plan keeps them.
@@ -112,9 +118,30 @@ private slots:
     void OnCalculateDiskSizeDataChanged();
 
 private:
+    // What the two calculation tabs' fields hold.
+    struct Entered
+    {
+        QString diskText = QStringLiteral("4");
+        bool terabytes = true;
+        int timeHours = 24;
+        QString saveText = QStringLiteral("1");
+        Period period = Period::Week;
+        int dailyHours = 24;
+    };
+
     void setupUi();
     void retranslateUi();
+    void connectFields();
     void styleTabs(int chosen);
+    void setTabStyles(const char* time, const char* disk, const char* bandwidth, const char* storage);
+    // Brings tab `index` to the front; the calculation of the tab shown
+    // runs as it does when the user switches.
+    void setTab(int index);
+    QString diskText() const;
+    bool terabytes() const;
+    int timeHours() const;
+    QString saveText() const;
+    int dailyHours() const;
     void setResults();
     TimeFigures currentTimeFigures() const;
     DiskFigures currentDiskFigures() const;
@@ -168,6 +195,15 @@ private:
 
     QWidget* m_tabWidgetSectionsPage4 = nullptr;
     StorageSystemPage* m_storageSystemPage = nullptr;
+
+    Entered m_entered;
+    int m_tab = 2;
+    QString m_tabStyles[4];
+    // What the displays were last given, for a display built later.
+    bool m_timeShown = false;
+    QString m_shownDay, m_shownWeek, m_shownMonth;
+    bool m_sizeShown = false;
+    QString m_shownSize, m_shownUnit;
 
     double m_dTotalBitrate = 0.0;
     QVector<engine::PlanGroup> m_groups;

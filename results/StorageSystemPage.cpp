@@ -15,6 +15,18 @@
 
 namespace {
 
+// What each field can hold; a value set from outside is held to the same.
+struct Range
+{
+    int minimum;
+    int maximum;
+    int bound(int value) const { return qBound(minimum, value, maximum); }
+};
+constexpr Range kDiskTB{1, 100};
+constexpr Range kBays{1, 128};
+constexpr Range kHotSpares{0, 128};
+constexpr Range kRecorderMbps{1, 100000};
+
 // The choices in the order shown.
 const engine::RaidLevel kRaidLevels[] = {engine::RaidLevel::None, engine::RaidLevel::Raid1, engine::RaidLevel::Raid5,
                                          engine::RaidLevel::Raid6, engine::RaidLevel::Raid10};
@@ -26,11 +38,11 @@ QLabel* makeLabel(QWidget* parent, const char* name)
     return label;
 }
 
-QSpinBox* makeSpin(QWidget* parent, const char* name, int minimum, int maximum)
+QSpinBox* makeSpin(QWidget* parent, const char* name, Range range)
 {
     auto* spin = new zodiz::LineEditInterger(parent);
     spin->setObjectName(QLatin1String(name));
-    spin->setRange(minimum, maximum);
+    spin->setRange(range.minimum, range.maximum);
     spin->setMinimumHeight(28);
     return spin;
 }
@@ -69,9 +81,25 @@ QWidget* makeTile(QWidget* parent, const char* name, QLabel** value, const char*
 StorageSystemPage::StorageSystemPage(QWidget* parent)
     : QWidget(parent)
 {
+    setObjectName(QStringLiteral("StorageSystemPage"));
+    updateFigures();
+}
+
+void StorageSystemPage::setVisible(bool visible)
+{
+    // Built before it is shown, so its fields appear with it.
+    if (visible)
+        ensureUi();
+    QWidget::setVisible(visible);
+}
+
+void StorageSystemPage::ensureUi()
+{
+    if (verticalLayout)
+        return;
     setupUi();
     showInputs();
-    updateFigures();
+    showFigures();
 
     for (QSpinBox* spin : {m_spinDiskTB, m_spinBays, m_spinHotSpares, m_spinRecorderMbps})
         connect(spin, &QSpinBox::valueChanged, this, &StorageSystemPage::onInputChanged);
@@ -80,8 +108,6 @@ StorageSystemPage::StorageSystemPage(QWidget* parent)
 
 void StorageSystemPage::setupUi()
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("StorageSystemPage"));
     verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setContentsMargins(0, 0, 0, 0);
@@ -101,13 +127,13 @@ void StorageSystemPage::setupUi()
         const char* captionName;
         QWidget* field;
     };
-    m_spinDiskTB = makeSpin(this, "m_spinDiskTB", 1, 100);
-    m_spinBays = makeSpin(this, "m_spinBays", 1, 128);
+    m_spinDiskTB = makeSpin(this, "m_spinDiskTB", kDiskTB);
+    m_spinBays = makeSpin(this, "m_spinBays", kBays);
     m_comboRaid = new KestraGUIToolkit::CComboBox(this);
     m_comboRaid->setObjectName(QStringLiteral("m_comboRaid"));
     m_comboRaid->setMinimumHeight(28);
-    m_spinHotSpares = makeSpin(this, "m_spinHotSpares", 0, 128);
-    m_spinRecorderMbps = makeSpin(this, "m_spinRecorderMbps", 1, 100000);
+    m_spinHotSpares = makeSpin(this, "m_spinHotSpares", kHotSpares);
+    m_spinRecorderMbps = makeSpin(this, "m_spinRecorderMbps", kRecorderMbps);
     const Input inputs[] = {{&m_labelDiskTB, "m_labelDiskTB", m_spinDiskTB},
                             {&m_labelBays, "m_labelBays", m_spinBays},
                             {&m_labelRaid, "m_labelRaid", m_comboRaid},
@@ -221,12 +247,13 @@ void StorageSystemPage::showInputs()
 void StorageSystemPage::setStorageSystem(const engine::StorageSystem& system)
 {
     m_system = system;
-    showInputs();
     // A value the fields cannot hold is shown as they hold it.
-    m_system.diskTB = m_spinDiskTB->value();
-    m_system.bays = m_spinBays->value();
-    m_system.hotSpares = m_spinHotSpares->value();
-    m_system.recorderMbps = m_spinRecorderMbps->value();
+    m_system.diskTB = kDiskTB.bound(system.diskTB);
+    m_system.bays = kBays.bound(system.bays);
+    m_system.hotSpares = kHotSpares.bound(system.hotSpares);
+    m_system.recorderMbps = kRecorderMbps.bound(system.recorderMbps);
+    if (verticalLayout)
+        showInputs();
     updateFigures();
 }
 
@@ -254,6 +281,12 @@ void StorageSystemPage::onInputChanged()
 void StorageSystemPage::updateFigures()
 {
     m_figures = engine::storageSystemFigures(m_system, m_requiredTB, m_recordingMbps);
+    if (verticalLayout)
+        showFigures();
+}
+
+void StorageSystemPage::showFigures()
+{
     m_labelRequiredTB->setText(FigureText::terabytes(m_requiredTB));
     m_labelRecordingMbps->setText(FigureText::mbps(m_recordingMbps));
 

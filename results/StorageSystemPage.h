@@ -18,6 +18,10 @@ class StorageSystemPage : public QWidget
     Q_OBJECT
 public:
     explicit StorageSystemPage(QWidget* parent = nullptr);
+    // The fields and figures are built the first time the page is shown;
+    // until then the page keeps its inputs and figures alone.
+    void ensureUi();
+    void setVisible(bool visible) override;
 
     // The inputs as set; `configured` once the user changed one of them.
     engine::StorageSystem storageSystem() const { return m_system; }
@@ -41,6 +45,7 @@ private:
     void retranslateUi();
     void showInputs();
     void updateFigures();
+    void showFigures();
 
     QVBoxLayout* verticalLayout = nullptr;
     QLabel* m_labelStorageInputsTitle = nullptr;

@@ -1,7 +1,11 @@
+#include "results/BandWidthPage.h"
 #include "results/DataCalculatorPage.h"
+#include "results/StorageSystemPage.h"
 #include "toolkit/KestraGUIToolkit.h"
 #include "zodiz/LineEditInterger.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,6 +39,35 @@ T* child(QWidget& page, const char* name)
     T* w = page.findChild<T*>(QString::fromLatin1(name));
     Q_ASSERT(w);
     return w;
+}
+
+// Everything the named widgets of a page show, by name: what a user could
+// tell apart.
+QStringList shownState(const QWidget& page)
+{
+    QStringList state;
+    for (const QWidget* w : page.findChildren<QWidget*>()) {
+        QString v = QStringLiteral("hidden=%1 style=%2").arg(w->isHidden()).arg(w->styleSheet());
+        if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
+            v += QStringLiteral(" text=") + spin->text();
+        else if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+            v += QStringLiteral(" text=") + edit->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+            v += QStringLiteral(" text=%1 checked=%2").arg(button->text()).arg(button->isChecked());
+        if (const auto* label = qobject_cast<const QLabel*>(w))
+            v += QStringLiteral(" text=") + label->text();
+        if (const auto* slider = qobject_cast<const QAbstractSlider*>(w))
+            v += QStringLiteral(" value=%1").arg(slider->value());
+        if (const auto* combo = qobject_cast<const QComboBox*>(w))
+            v += QStringLiteral(" index=%1").arg(combo->currentIndex());
+        if (const auto* stack = qobject_cast<const QStackedWidget*>(w))
+            v += QStringLiteral(" index=%1").arg(stack->currentIndex());
+        const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                        : w->objectName();
+        state.append(name + QStringLiteral(": ") + v);
+    }
+    state.sort();
+    return state;
 }
 
 } // namespace
@@ -161,6 +194,7 @@ private slots:
     void formAndInitialValues()
     {
         DataCalculatorPage page;
+        page.ensureUi();
         QCOMPARE(page.width(), 300);
         QCOMPARE(page.currentIndex(), 2);
         QCOMPARE(child<QStackedWidget>(page, "m_tabWidgetSections")->count(), 4);
@@ -207,6 +241,7 @@ private slots:
     void slidersAndSpinBoxesAreCoupled()
     {
         DataCalculatorPage page;
+        page.ensureUi();
         auto* slider = child<QSlider>(page, "m_horizontalSliderTime");
         auto* spin = child<zodiz::LineEditInterger>(page, "m_spinBoxTime");
         slider->setValue(10);
@@ -226,6 +261,7 @@ private slots:
     void tabButtons()
     {
         DataCalculatorPage page;
+        page.ensureUi();
         page.OnDeviceChanged(4096);
         QSignalSpy time(&page, &DataCalculatorPage::setTime);
         QSignalSpy size(&page, &DataCalculatorPage::setDiskSize);
@@ -275,6 +311,7 @@ private slots:
         QFETCH(int, sizeEmissions);
 
         DataCalculatorPage page;
+        page.ensureUi();
         page.OnDeviceChanged(4096);
         QTest::mouseClick(child<QPushButton>(page, qPrintable(tab)), Qt::LeftButton);
         QSignalSpy time(&page, &DataCalculatorPage::setTime);
@@ -303,6 +340,7 @@ private slots:
     void resultIsCompleteWhateverTheTab()
     {
         DataCalculatorPage page;
+        page.ensureUi();
         QSignalSpy time(&page, &DataCalculatorPage::setTime);
         QSignalSpy size(&page, &DataCalculatorPage::setDiskSize);
         page.OnDeviceChanged(4096); // bandwidth tab shown: nothing is displayed
@@ -371,6 +409,7 @@ private slots:
         QFETCH(QString, required);
 
         DataCalculatorPage page;
+        page.ensureUi();
         engine::PlanGroup group = planGroup(4096);
         group.recording = recording;
         page.OnGroupsChanged({group});
@@ -396,6 +435,7 @@ private slots:
     void mixedGroupsAddTheirOwnShares()
     {
         DataCalculatorPage page;
+        page.ensureUi();
         engine::PlanGroup event = planGroup(2048, 2);
         event.recording.mode = engine::RecordingMode::Event;
         event.recording.eventSharePercent = 50;
@@ -440,9 +480,90 @@ private slots:
         }
     }
 
+    // The tabs are built the first time the page is shown. Whatever reached
+    // the page before that must be on screen once they are, exactly as on a
+    // page whose tabs were there all along.
+    void tabsBuiltLateShowWhatTheyWereGiven_data()
+    {
+        QTest::addColumn<int>("steps");
+        QTest::newRow("nothing yet") << 0;
+        QTest::newRow("a plan on the time tab") << 1;
+        QTest::newRow("a plan on the disk tab, storage and network set") << 2;
+        QTest::newRow("totals then the storage tab") << 3;
+    }
+
+    void tabsBuiltLateShowWhatTheyWereGiven()
+    {
+        QFETCH(int, steps);
+        const auto give = [steps](DataCalculatorPage& page) {
+            engine::CalculatorInputs in;
+            in.diskSize = 12;
+            in.diskUnit = engine::DiskUnit::GB;
+            in.timeHoursPerDay = 30;   // more than a day holds
+            in.archivePeriods = 3;
+            in.archiveUnit = Period::Month;
+            in.archiveHoursPerDay = 8;
+            switch (steps) {
+            case 1:
+                in.tab = engine::CalculatorTab::RecordingTime;
+                page.setInputs(in);
+                page.OnDeviceChanged(4096);
+                break;
+            case 2: {
+                in.tab = engine::CalculatorTab::DiskSpace;
+                page.OnGroupsChanged({planGroup(2048, 3)});
+                page.OnDeviceChanged(6144);
+                page.setInputs(in);
+                engine::StorageSystem storage;
+                storage.diskTB = 400;   // held to what the field takes
+                storage.bays = 4;
+                storage.raid = engine::RaidLevel::Raid6;
+                page.setStorageSystem(storage);
+                engine::NetworkInputs network;
+                network.clients = 5;
+                network.headroomPercent = 900;
+                page.setNetworkInputs(network);
+                break;
+            }
+            case 3: {
+                QString channels = QStringLiteral("3"), ipc = QStringLiteral("3"), dvr = QStringLiteral("0"),
+                        bandwidth = QStringLiteral("6.0"), unit = QStringLiteral("Mpbs");
+                page.OnDeviceChanged(6144);
+                page.onDeviceChangedToBandWidth(channels, ipc, dvr, bandwidth, unit);
+                in.tab = engine::CalculatorTab::StorageSystem;
+                page.setInputs(in);
+                break;
+            }
+            default:
+                break;
+            }
+        };
+
+        DataCalculatorPage early;
+        early.ensureUi();
+        give(early);
+        DataCalculatorPage late;
+        give(late);
+        QVERIFY(!late.findChild<QPushButton*>(QStringLiteral("calTimeBtn")));
+        late.ensureUi();
+
+        QCOMPARE(shownState(late), shownState(early));
+        QCOMPARE(late.currentIndex(), early.currentIndex());
+        QCOMPARE(late.inputs().diskSize, early.inputs().diskSize);
+        QCOMPARE(late.inputs().timeHoursPerDay, early.inputs().timeHoursPerDay);
+        QCOMPARE(late.storageSystem(), early.storageSystem());
+        QCOMPARE(late.networkInputs().headroomPercent, early.networkInputs().headroomPercent);
+        const Result a = early.getResult(), b = late.getResult();
+        QCOMPARE(b.timeByDay, a.timeByDay);
+        QCOMPARE(b.requiredDiskSpace, a.requiredDiskSpace);
+        QCOMPARE(b.storageFigures.recorders, a.storageFigures.recorders);
+        QCOMPARE(b.networkFigures.uplinkMbps, a.networkFigures.uplinkMbps);
+    }
+
     void emptyFieldsCountAsZero()
     {
         DataCalculatorPage page;
+        page.ensureUi();
         page.OnDeviceChanged(4096);
         QTest::mouseClick(child<QPushButton>(page, "calDiskBtn"), Qt::LeftButton);
         QSignalSpy size(&page, &DataCalculatorPage::setDiskSize);

@@ -407,6 +407,8 @@ private slots:
         storage.bays = 4;
         storage.raid = engine::RaidLevel::Raid10;
         calculator.getStorageSystemPage()->setStorageSystem(storage);
+        // Set before the fields exist, shown by them once built.
+        calculator.ensureUi();
         // Only what the user changed counts as set: a field edit does.
         calculator.findChild<QSpinBox*>("m_spinRecorderMbps")->setValue(200);
         calculator.getBandWidthPage()->findChild<QSpinBox*>("m_spinClients")->setValue(3);

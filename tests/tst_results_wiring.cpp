@@ -99,6 +99,7 @@ private slots:
     void displayTemplates()
     {
         BandWidthPage bandwidth;
+        bandwidth.ensureUi();
         // before anything is planned
         QCOMPARE(labelText(&bandwidth, "channelLabel"), channelHtml("0", "Channel Counts"));
         QCOMPARE(labelText(&bandwidth, "bandWidthLabel"), bandwidthHtml("0", "Total Band Width(MB)"));

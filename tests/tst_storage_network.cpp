@@ -75,6 +75,7 @@ private slots:
     void storageTabIsTheFourth()
     {
         DataCalculatorPage page;
+        page.ensureUi();
         QCOMPARE(child<QPushButton>(page, "calStorageBtn")->text(), QString("Storage System"));
         QTest::mouseClick(child<QPushButton>(page, "calStorageBtn"), Qt::LeftButton);
         QCOMPARE(page.currentIndex(), 3);
@@ -145,6 +146,7 @@ private slots:
         QFETCH(QString, problem);
 
         StorageSystemPage page;
+        page.ensureUi();
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QVERIFY(!page.storageSystem().configured);
@@ -189,6 +191,7 @@ private slots:
     void storageFollowsTheCalculator()
     {
         DataCalculatorPage page;
+        page.ensureUi();
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         announce(page, {group(100, 4096)});
@@ -252,6 +255,7 @@ private slots:
         QFETCH(bool, high);
 
         DataCalculatorPage page;
+        page.ensureUi();
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         announce(page, {group(4, 4096, substream)});
@@ -275,6 +279,7 @@ private slots:
     void networkFollowsThePlan()
     {
         DataCalculatorPage page;
+        page.ensureUi();
         BandWidthPage* bandwidth = page.getBandWidthPage();
         QCOMPARE(text(*bandwidth, "m_labelUplink"), QString("0 Mbps"));
         announce(page, {group(4, 4096)});

@@ -1,8 +1,8 @@
 #include "zodiz/Menu.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QPainter>
-#include <QResource>
 #include <QStyleOption>
 
 #ifdef Q_OS_WIN
@@ -32,45 +32,11 @@ void removeNativeShadowOnce(QWidget* menu)
 #endif
 }
 
-// A resource folder's entry names. QResource gives them without building
-// file information for every entry, which makes a walk over all resources
-// cheap; the listing is protected, hence the subclass.
-class ResourceFolder : public QResource
-{
-public:
-    explicit ResourceFolder(const QString& path)
-        : QResource(path)
-    {
-    }
-    using QResource::children;
-    using QResource::isDir;
-};
+// Where a skin puts the menus' nine-slice shadow. A fixed place: looking
+// through every resource for it cost more at start-up than the rest of the
+// menus together.
+const QString kShadowImage = QStringLiteral(":/zodiz/complex/Images/System/Complex/box-shadow.png");
 
-// The first resource file named `name` (without regard to case) under
-// `folder`, depth first, in the order the resource folders list them. Qt's
-// own resources (":/qt-project.org", more than half of all entries) hold no
-// skin images and are passed over.
-QString findResourceFile(const QString& folder, const QString& name)
-{
-    if (folder == QLatin1String(":/qt-project.org"))
-        return QString();
-    const ResourceFolder dir(folder);
-    if (!dir.isValid() || !dir.isDir())
-        return QString();
-    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    const QStringList entries = dir.children();
-    for (const QString& entry : entries) {
-        const QString path = prefix + entry;
-        if (ResourceFolder(path).isDir()) {
-            const QString found = findResourceFile(path, name);
-            if (!found.isEmpty())
-                return found;
-        } else if (entry.compare(name, Qt::CaseInsensitive) == 0) {
-            return path;
-        }
-    }
-    return QString();
-}
 } // namespace
 
 Menu::CCustomStyle::CCustomStyle()
@@ -80,17 +46,9 @@ Menu::CCustomStyle::CCustomStyle()
 
 QPixmap Menu::CCustomStyle::shadowImage()
 {
-    static const QPixmap image = [] {
-        QPixmap found(QStringLiteral("box-shadow.png"));
-        if (!found.isNull())
-            return found;
-        // The skin carries it somewhere among its resources. This runs at
-        // start-up, when the first menu is polished.
-        const QString path = findResourceFile(QStringLiteral(":/"), QStringLiteral("box-shadow.png"));
-        if (!path.isEmpty())
-            found.load(path);
-        return found;
-    }();
+    // Asked for when the first menu is polished, at start-up; a skin without
+    // the image gets the plain frame.
+    static const QPixmap image = QFile::exists(kShadowImage) ? QPixmap(kShadowImage) : QPixmap();
     return image;
 }
 

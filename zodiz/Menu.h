@@ -12,7 +12,9 @@ class Menu : public QMenu
 {
     Q_OBJECT
 public:
-    // Frames the menu with the nine-slice shadow image "box-shadow.png".
+    // Frames the menu with the skin's nine-slice shadow image
+    // (":/zodiz/complex/Images/System/Complex/box-shadow.png"), or a plain
+    // frame when the skin has none.
     class CCustomStyle : public QProxyStyle
     {
     public:

@@ -37,8 +37,32 @@ void ScenceSelector::ScenceQRaidoButton::OnScenceButtonClicked()
 ScenceSelector::ScenceSelector(QWidget* parent)
     : QWidget(parent)
 {
+    setObjectName(QStringLiteral("ScenceSelector"));
+    setWindowTitle(tr("ScenceSelector"));
+    resize(636, 567);
+}
+
+void ScenceSelector::setVisible(bool visible)
+{
+    // Built before it is shown, so its buttons appear with it.
+    if (visible)
+        ensureUi();
+    QWidget::setVisible(visible);
+}
+
+void ScenceSelector::ensureUi()
+{
+    if (gridLayout_2)
+        return;
     setupUi();
     m_listWidgetScences->setSpacing(5);
+    const int selected = m_selectedType;
+    for (const SCENCE_ITEM& item : std::as_const(m_scences))
+        addScenceButton(item);
+    if (selected != -1 && selected != 0)
+        markSelected(selected);
+    if (m_pictureGiven)
+        showScencePicture();
 }
 
 ScenceSelector::~ScenceSelector() = default;
@@ -107,7 +131,6 @@ void ScenceSelector::setupUi()
 
 void ScenceSelector::retranslateUi()
 {
-    setWindowTitle(tr("ScenceSelector"));
     m_labelScenceImage->setText(
         tr("<html><head/><body><p align=\"center\"><span style=\" font-weight:600; color:#acacac;\">Get Picture Failure</span></p></body></html>"));
     m_labelScence->setText(tr("Scence:"));
@@ -115,12 +138,16 @@ void ScenceSelector::retranslateUi()
 
 void ScenceSelector::setScenceData(QVector<SCENCE_ITEM> scenceData)
 {
-    m_listWidgetScences->clear();
-    // Clearing the list only schedules the item widgets for deletion; the
-    // old buttons must be gone now so no stale button can still be clicked.
-    for (ScenceQRaidoButton* button : std::as_const(m_mapScenceButtons))
-        delete button;
-    m_mapScenceButtons.clear();
+    m_scences.clear();
+    m_selectedType = -1;
+    if (m_listWidgetScences) {
+        m_listWidgetScences->clear();
+        // Clearing the list only schedules the item widgets for deletion; the
+        // old buttons must be gone now so no stale button can still be clicked.
+        for (ScenceQRaidoButton* button : std::as_const(m_mapScenceButtons))
+            delete button;
+        m_mapScenceButtons.clear();
+    }
 
     for (const SCENCE_ITEM& item : std::as_const(scenceData))
         addScenceItem(item);
@@ -128,9 +155,20 @@ void ScenceSelector::setScenceData(QVector<SCENCE_ITEM> scenceData)
 
 void ScenceSelector::addScenceItem(SCENCE_ITEM scenceItem)
 {
-    if (m_mapScenceButtons.contains(scenceItem.iScenceType))
-        return;
+    for (const SCENCE_ITEM& known : std::as_const(m_scences)) {
+        if (known.iScenceType == scenceItem.iScenceType)
+            return;
+    }
+    m_scences.append(scenceItem);
+    // The first scene type is the one selected to begin with.
+    if (scenceItem.iScenceType == 0)
+        m_selectedType = 0;
+    if (m_listWidgetScences)
+        addScenceButton(scenceItem);
+}
 
+void ScenceSelector::addScenceButton(const SCENCE_ITEM& scenceItem)
+{
     auto* row = new QListWidgetItem(QString(), m_listWidgetScences);
     auto* button = new ScenceQRaidoButton(nullptr, scenceItem.iScenceType, scenceItem.strScenceName);
     row->setSizeHint(QSize(70, 27));
@@ -154,6 +192,18 @@ void ScenceSelector::OnScenceSelected(int sceneType)
     // the user clicks the scene that is already selected.
     emit signalScenceChanged(sceneType);
 
+    if (!m_listWidgetScences) {
+        for (const SCENCE_ITEM& known : std::as_const(m_scences)) {
+            if (known.iScenceType == sceneType)
+                m_selectedType = sceneType;
+        }
+        return;
+    }
+    markSelected(sceneType);
+}
+
+void ScenceSelector::markSelected(int sceneType)
+{
     ScenceQRaidoButton* selected = m_mapScenceButtons.value(sceneType, nullptr);
     if (!selected)
         return;
@@ -186,7 +236,14 @@ void ScenceSelector::repolish(QWidget* widget)
 void ScenceSelector::setScencePicture(QString path)
 {
     m_strPicturePath = path;
+    m_pictureGiven = true;
+    if (m_labelScenceImage)
+        showScencePicture();
+}
 
+void ScenceSelector::showScencePicture()
+{
+    const QString& path = m_strPicturePath;
     if (!path.isEmpty() && QFileInfo::exists(path)) {
         m_labelScenceImage->clear();
         m_labelScenceImage->setStyleSheet(QString());
@@ -219,6 +276,8 @@ ScenceSelector::ScenceQRaidoButton* ScenceSelector::scenceButton(int scenceType)
 
 int ScenceSelector::selectedScenceType() const
 {
+    if (!m_listWidgetScences)
+        return m_selectedType;
     for (auto it = m_mapScenceButtons.constBegin(); it != m_mapScenceButtons.constEnd(); ++it) {
         if (it.value()->isCheckable() && it.value()->isChecked())
             return it.key();
@@ -230,6 +289,7 @@ void ScenceSelector::resizeEvent(QResizeEvent* event)
 {
     // Rescale from the file rather than the shown pixmap, so growing the
     // form never shows an upscaled copy of a smaller picture.
-    setScencePicture(m_strPicturePath);
+    if (m_labelScenceImage)
+        showScencePicture();
     QWidget::resizeEvent(event);
 }

@@ -31,6 +31,12 @@ public:
     explicit ScenceSelector(QWidget* parent = nullptr);
     ~ScenceSelector() override;
 
+    // The list, its buttons and the picture are built the first time the
+    // selector is shown: it is hidden until the variable-rate mode is chosen.
+    // Until then it keeps the scenes, the selection and the picture alone.
+    void ensureUi();
+    void setVisible(bool visible) override;
+
     // Shows a picture file stretched to the picture area, or the failure
     // text when the path is empty or names no file.
     void setScencePicture(QString path);
@@ -56,6 +62,9 @@ private:
     void setupUi();
     void retranslateUi();
     void repolish(QWidget* widget);
+    void addScenceButton(const SCENCE_ITEM& scenceItem);
+    void markSelected(int sceneType);
+    void showScencePicture();
 
     // form
     QGridLayout* gridLayout_2 = nullptr;
@@ -68,6 +77,9 @@ private:
 
     QMap<int, ScenceQRaidoButton*> m_mapScenceButtons;
     QString m_strPicturePath;
+    QVector<SCENCE_ITEM> m_scences;
+    int m_selectedType = -1;   // while the buttons are not built
+    bool m_pictureGiven = false;
 };
 
 // Defined outside its enclosing class because the meta-object compiler only

@@ -784,10 +784,11 @@ private slots:
         QLineEdit* rate = edit(editor, "m_lineEditScenceRecommandRate");
         const QString pictures = m_fixture.path() + "/ScenePicture/";
 
-        QCOMPARE(selector->findChildren<ScenceSelector::ScenceQRaidoButton*>().size(), 2);
         QSignalSpy getStandard(&editor, &DeviceEditor::signalGetFrameStandard);
 
         child<QRadioButton>(editor, "m_radioButtonVarRate")->click();
+        // Built when first shown, with the scenes it was given at start.
+        QCOMPARE(selector->findChildren<ScenceSelector::ScenceQRaidoButton*>().size(), 2);
         QVERIFY(!child<QRadioButton>(editor, "m_radioButtonFixedRate")->isChecked());
         QVERIFY(selector->isVisible());
         QVERIFY(!combo(editor, "m_comboxFrameRate")->isVisible());

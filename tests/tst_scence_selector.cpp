@@ -68,6 +68,7 @@ private slots:
     void formCarriesTheSkinsObjectNames()
     {
         ScenceSelector selector;
+        selector.ensureUi();
         QCOMPARE(selector.windowTitle(), QString("ScenceSelector"));
         QVERIFY(selector.findChild<QGridLayout*>("gridLayout_2"));
         QVERIFY(selector.findChild<QGridLayout*>("gridLayout"));
@@ -95,6 +96,7 @@ private slots:
     void settingScencesBuildsOneButtonPerScence()
     {
         ScenceSelector selector;
+        selector.ensureUi();
         selector.setScenceData(scences({"Lobby", "Street", "Parking lot with trees"}));
 
         auto* list = selector.findChild<QListWidget*>("m_listWidgetScences");
@@ -126,9 +128,58 @@ private slots:
         QCOMPARE(selector.selectedScenceType(), -1);
     }
 
+    // The selector is built when first shown; what it was given before then
+    // (the scenes, a choice, a picture) is what it shows, and building it
+    // announces nothing.
+    void builtLateShowsWhatItWasGiven_data()
+    {
+        QTest::addColumn<int>("chosen");     // -1: none chosen
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("the first scene, no picture") << -1 << false;
+        QTest::newRow("another scene and its picture") << 2 << true;
+    }
+
+    void builtLateShowsWhatItWasGiven()
+    {
+        QFETCH(int, chosen);
+        QFETCH(bool, picture);
+        QTemporaryDir dir;
+        const QString path = picture ? writePicture(dir, "street.png", "PNG") : QString();
+        const auto give = [&](ScenceSelector& selector) {
+            selector.resize(300, 200);
+            selector.setScenceData(scences({"Lobby", "Street", "Parking lot"}));
+            if (chosen >= 0)
+                selector.OnScenceSelected(chosen);
+            if (picture)
+                selector.setScencePicture(path);
+        };
+        ScenceSelector early;
+        early.ensureUi();
+        give(early);
+        ScenceSelector late;
+        QSignalSpy announced(&late, &ScenceSelector::signalScenceChanged);
+        give(late);
+        QVERIFY(late.findChildren<Button*>().isEmpty());
+        QCOMPARE(late.selectedScenceType(), chosen >= 0 ? chosen : 0);
+        const int before = announced.count();
+
+        late.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&late));
+        early.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&early));
+        QCOMPARE(announced.count(), before);
+        QCOMPARE(late.findChildren<Button*>().size(), 3);
+        QCOMPARE(selectedTypes(late), selectedTypes(early));
+        QCOMPARE(late.selectedScenceType(), early.selectedScenceType());
+        QCOMPARE(late.scencePicture(), early.scencePicture());
+        QCOMPARE(pictureLabel(late)->text(), pictureLabel(early)->text());
+        QCOMPARE(pictureLabel(late)->pixmap().isNull(), !picture);
+    }
+
     void addingAKnownScenceTypeChangesNothing()
     {
         ScenceSelector selector;
+        selector.ensureUi();
         selector.setScenceData(scences({"Lobby", "Street"}));
         selector.addScenceItem(SCENCE_ITEM{1, "Other"});
         selector.addScenceItem(SCENCE_ITEM{0, "Again"});
@@ -138,6 +189,7 @@ private slots:
 
         // A scene list without type 0 starts with nothing selected.
         ScenceSelector other;
+        other.ensureUi();
         other.addScenceItem(SCENCE_ITEM{3, "Gate"});
         QCOMPARE(other.selectedScenceType(), -1);
         QVERIFY(!other.scenceButton(3)->isCheckable());
@@ -162,6 +214,7 @@ private slots:
         QFETCH(int, selected);
 
         ScenceSelector selector;
+        selector.ensureUi();
         selector.setScenceData(scences({"Lobby", "Street", "Square"}));
         selector.resize(400, 300);
         selector.show();
@@ -181,6 +234,7 @@ private slots:
     void anUnknownScenceIsAnnouncedButSelectsNothing()
     {
         ScenceSelector selector;
+        selector.ensureUi();
         selector.setScenceData(scences({"Lobby", "Street"}));
         QSignalSpy spy(&selector, &ScenceSelector::signalScenceChanged);
         selector.OnScenceSelected(7);
@@ -194,6 +248,7 @@ private slots:
         // The skin draws the selected scene through [checkable="true"]; that
         // only works when every change of the property is re-polished.
         ScenceSelector selector;
+        selector.ensureUi();
         selector.setStyleSheet("ScenceSelector--ScenceQRaidoButton{color:#0000ff;}"
                                "ScenceSelector--ScenceQRaidoButton[checkable=\"true\"]{color:#ff0000;}");
         selector.setScenceData(scences({"Lobby", "Street"}));
@@ -227,6 +282,7 @@ private slots:
         QVERIFY(!path.isEmpty());
 
         ScenceSelector selector;
+        selector.ensureUi();
         selector.setScenceData(scences({"Lobby"}));
         selector.resize(420, 260);
         selector.show();
@@ -268,6 +324,7 @@ private slots:
         const QString picture = writePicture(dir, "lobby.png", "PNG");
 
         ScenceSelector selector;
+        selector.ensureUi();
         selector.resize(420, 260);
         selector.show();
         QVERIFY(QTest::qWaitForWindowExposed(&selector));
@@ -299,6 +356,7 @@ private slots:
         file.close();
 
         ScenceSelector selector;
+        selector.ensureUi();
         selector.resize(420, 260);
         selector.show();
         QVERIFY(QTest::qWaitForWindowExposed(&selector));

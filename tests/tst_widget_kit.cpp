@@ -703,34 +703,6 @@ private slots:
         QCOMPARE(menu.actions().first()->menu(), static_cast<QMenu*>(sub));
     }
 
-    void menuNineSlice()
-    {
-        // A 30 x 30 source whose nine parts each have their own colour.
-        QImage source(30, 30, QImage::Format_ARGB32);
-        const int edges[4] = {0, 10, 19, 30};
-        auto colourOf = [](int row, int col) { return QColor(40 + row * 80, 40 + col * 80, 100); };
-        for (int row = 0; row < 3; ++row)
-            for (int col = 0; col < 3; ++col)
-                for (int y = edges[row]; y < edges[row + 1]; ++y)
-                    for (int x = edges[col]; x < edges[col + 1]; ++x)
-                        source.setPixelColor(x, y, colourOf(row, col));
-
-        QImage target(120, 80, QImage::Format_ARGB32);
-        target.fill(Qt::transparent);
-        {
-            QPainter painter(&target);
-            zodiz::Menu::CCustomStyle::drawNineSlice(&painter, target.rect(), QPixmap::fromImage(source));
-        }
-        // Corners unscaled: 10 wide on the left and top, 11 on the right and bottom.
-        QCOMPARE(target.pixelColor(9, 9), colourOf(0, 0));
-        QCOMPARE(target.pixelColor(10, 9), colourOf(0, 1));
-        QCOMPARE(target.pixelColor(108, 68), colourOf(1, 1));
-        QCOMPARE(target.pixelColor(109, 69), colourOf(2, 2));
-        QCOMPARE(target.pixelColor(119, 0), colourOf(0, 2));
-        QCOMPARE(target.pixelColor(0, 79), colourOf(2, 0));
-        QCOMPARE(target.pixelColor(60, 79), colourOf(2, 1));
-    }
-
     void windowTitleMaximiseRenamesButton()
     {
         QWidget window;

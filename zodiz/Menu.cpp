@@ -1,7 +1,6 @@
 #include "zodiz/Menu.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -14,8 +13,7 @@ namespace zodiz {
 namespace {
 bool s_nativeShadowRemoved = false;
 
-constexpr int kSliceNear = 10; // corners are the source rectangles up to (10, 10)
-constexpr int kSliceFar = 19;  // and from (19, 19) to the image's far edges
+constexpr int kPanelWidth = 3; // the frame and its shadow
 
 // The shadow is drawn by the style; a native one on top would double it.
 void removeNativeShadowOnce(QWidget* menu)
@@ -32,49 +30,11 @@ void removeNativeShadowOnce(QWidget* menu)
 #endif
 }
 
-// Where a skin puts the menus' nine-slice shadow. A fixed place: looking
-// through every resource for it cost more at start-up than the rest of the
-// menus together.
-const QString kShadowImage = QStringLiteral(":/zodiz/complex/Images/System/Complex/box-shadow.png");
-
 } // namespace
 
 Menu::CCustomStyle::CCustomStyle()
 {
     setObjectName(QStringLiteral("CustomMenu"));
-}
-
-QPixmap Menu::CCustomStyle::shadowImage()
-{
-    // Asked for when the first menu is polished, at start-up; a skin without
-    // the image gets the plain frame.
-    static const QPixmap image = QFile::exists(kShadowImage) ? QPixmap(kShadowImage) : QPixmap();
-    return image;
-}
-
-void Menu::CCustomStyle::drawNineSlice(QPainter* painter, const QRect& target, const QPixmap& image)
-{
-    if (image.isNull() || target.isEmpty())
-        return;
-    const int iw = image.width();
-    const int ih = image.height();
-    // Source column/row edges: [0, 10) [10, 19) [19, size).
-    const int sx[4] = {0, kSliceNear, kSliceFar, iw};
-    const int sy[4] = {0, kSliceNear, kSliceFar, ih};
-    const int rightW = iw - kSliceFar;
-    const int bottomH = ih - kSliceFar;
-    const int tx[4] = {target.left(), target.left() + kSliceNear, target.right() + 1 - rightW,
-                       target.right() + 1};
-    const int ty[4] = {target.top(), target.top() + kSliceNear, target.bottom() + 1 - bottomH,
-                       target.bottom() + 1};
-    for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 3; ++col) {
-            const QRect source(QPoint(sx[col], sy[row]), QPoint(sx[col + 1] - 1, sy[row + 1] - 1));
-            const QRect dest(QPoint(tx[col], ty[row]), QPoint(tx[col + 1] - 1, ty[row + 1] - 1));
-            if (source.isValid() && dest.isValid())
-                painter->drawPixmap(dest, image, source);
-        }
-    }
 }
 
 void Menu::CCustomStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
@@ -87,22 +47,17 @@ void Menu::CCustomStyle::drawPrimitive(PrimitiveElement element, const QStyleOpt
         painter->setCompositionMode(QPainter::CompositionMode_Source);
         painter->fillRect(option->rect, QColor(255, 255, 255, 0));
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-        const QPixmap shadow = shadowImage();
-        if (!shadow.isNull()) {
-            drawNineSlice(painter, option->rect, shadow);
-        } else {
-            // Without the skin's image a plain framed panel keeps the
-            // translucent menu readable.
-            const QRect panel = option->rect.adjusted(2, 2, -3, -3);
-            for (int i = 2; i >= 1; --i) {
-                painter->setPen(Qt::NoPen);
-                painter->setBrush(QColor(0, 0, 0, 18 * (3 - i)));
-                painter->drawRect(panel.adjusted(-i + 1, -i + 1, i, i));
-            }
-            painter->setBrush(option->palette.color(QPalette::Base));
-            painter->setPen(option->palette.color(QPalette::Mid));
-            painter->drawRect(panel);
+        // A framed panel with a soft two-step shadow keeps the translucent
+        // menu readable.
+        const QRect panel = option->rect.adjusted(2, 2, -3, -3);
+        for (int i = 2; i >= 1; --i) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(QColor(0, 0, 0, 18 * (3 - i)));
+            painter->drawRect(panel.adjusted(-i + 1, -i + 1, i, i));
         }
+        painter->setBrush(option->palette.color(QPalette::Base));
+        painter->setPen(option->palette.color(QPalette::Mid));
+        painter->drawRect(panel);
         painter->restore();
         return;
     }
@@ -113,7 +68,7 @@ int Menu::CCustomStyle::pixelMetric(PixelMetric metric, const QStyleOption* opti
                                     const QWidget* widget) const
 {
     if (metric == PM_MenuPanelWidth)
-        return shadowImage().isNull() ? 3 : kSliceNear;
+        return kPanelWidth;
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 

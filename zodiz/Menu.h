@@ -12,9 +12,7 @@ class Menu : public QMenu
 {
     Q_OBJECT
 public:
-    // Frames the menu with the skin's nine-slice shadow image
-    // (":/zodiz/complex/Images/System/Complex/box-shadow.png"), or a plain
-    // frame when the skin has none.
+    // Frames the menu with a plain panel and a soft shadow.
     class CCustomStyle : public QProxyStyle
     {
     public:
@@ -25,11 +23,6 @@ public:
         int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                         const QWidget* widget = nullptr) const override;
 
-        // Draws `image` over `target`: the corners up to (10, 10) and from
-        // (19, 19) on unscaled, the edges and the centre stretched.
-        static void drawNineSlice(QPainter* painter, const QRect& target, const QPixmap& image);
-        // The shadow image, looked up once; null when no skin provides it.
-        static QPixmap shadowImage();
     };
 
     explicit Menu(QWidget* parent = nullptr);

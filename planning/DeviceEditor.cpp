@@ -378,12 +378,7 @@ void DeviceEditor::setupUi()
     QWidget::setTabOrder(f.m_comboxFrameRate, f.m_comboxEncodingType);
     QWidget::setTabOrder(f.m_comboxEncodingType, f.m_lineEditScenceRecommandRate);
     QWidget::setTabOrder(f.m_lineEditScenceRecommandRate, f.m_btnRecordingSection);
-    QWidget::setTabOrder(f.m_btnRecordingSection, f.m_comboRecordingMode);
-    QWidget::setTabOrder(f.m_comboRecordingMode, f.m_spinEventShare);
-    QWidget::setTabOrder(f.m_spinEventShare, f.m_spinHoursPerDay);
-    QWidget::setTabOrder(f.m_spinHoursPerDay, f.m_spinRetentionDays);
-    QWidget::setTabOrder(f.m_spinRetentionDays, f.m_lineEditSubstream);
-    QWidget::setTabOrder(f.m_lineEditSubstream, f.m_btnAddDevice);
+    QWidget::setTabOrder(f.m_btnRecordingSection, f.m_btnAddDevice);
 }
 
 void DeviceEditor::setupRecordingSection()
@@ -418,6 +413,16 @@ void DeviceEditor::setupRecordingSection()
 
     f.m_widgetRecording = new QWidget(section);
     f.m_widgetRecording->setObjectName(QStringLiteral("m_widgetRecording"));
+    f.m_widgetRecording->hide();
+    f.verticalLayout_RecordingSection->addWidget(f.m_widgetRecording);
+    f.verticalLayout_AddBorder->addWidget(f.m_widgetRecordingSection);
+}
+
+void DeviceEditor::ensureRecordingFields()
+{
+    Form& f = *m_pForm;
+    if (f.m_comboRecordingMode)
+        return;
     auto* grid = new QGridLayout(f.m_widgetRecording);
     grid->setObjectName(QStringLiteral("gridLayout_Recording"));
     grid->setContentsMargins(0, 0, 0, 0);
@@ -481,9 +486,45 @@ void DeviceEditor::setupRecordingSection()
     substreamRow->addWidget(f.m_labelSubstreamUnit);
     place(f.m_labelSubstream, "m_labelSubstream", substream, 2, 0, 2);
 
-    f.m_widgetRecording->hide();
-    f.verticalLayout_RecordingSection->addWidget(f.m_widgetRecording);
-    f.verticalLayout_AddBorder->addWidget(f.m_widgetRecordingSection);
+    retranslateRecordingFields();
+
+    QWidget::setTabOrder(f.m_btnRecordingSection, f.m_comboRecordingMode);
+    QWidget::setTabOrder(f.m_comboRecordingMode, f.m_spinEventShare);
+    QWidget::setTabOrder(f.m_spinEventShare, f.m_spinHoursPerDay);
+    QWidget::setTabOrder(f.m_spinHoursPerDay, f.m_spinRetentionDays);
+    QWidget::setTabOrder(f.m_spinRetentionDays, f.m_lineEditSubstream);
+    QWidget::setTabOrder(f.m_lineEditSubstream, f.m_btnAddDevice);
+
+    const engine::GroupRecording given = m_recording;
+    f.m_comboRecordingMode->setCurrentIndex(given.mode == engine::RecordingMode::Event ? 1 : 0);
+    f.m_spinEventShare->setValue(given.eventSharePercent);
+    f.m_spinHoursPerDay->setValue(given.hoursPerDay);
+    f.m_spinRetentionDays->setValue(given.retentionDays >= 1 ? given.retentionDays : 0);
+    f.m_lineEditSubstream->setText(given.substreamKbps > 0 ? QString::number(given.substreamKbps) : QString());
+
+    connect(f.m_comboRecordingMode, &QComboBox::currentIndexChanged, this, &DeviceEditor::onRecordingChanged);
+    for (QSpinBox* spin : {static_cast<QSpinBox*>(f.m_spinEventShare), static_cast<QSpinBox*>(f.m_spinHoursPerDay),
+                           static_cast<QSpinBox*>(f.m_spinRetentionDays)})
+        connect(spin, &QSpinBox::valueChanged, this, &DeviceEditor::onRecordingChanged);
+    connect(f.m_lineEditSubstream, &QLineEdit::textChanged, this, &DeviceEditor::onRecordingChanged);
+}
+
+void DeviceEditor::retranslateRecordingFields()
+{
+    Form& f = *m_pForm;
+    f.m_labelRecordingMode->setText(tr("Mode:"));
+    f.m_comboRecordingMode->clear();
+    f.m_comboRecordingMode->addItem(tr("Continuous"));
+    f.m_comboRecordingMode->addItem(tr("Event"));
+    f.m_labelEventShare->setText(tr("Event share:"));
+    f.m_spinEventShare->setToolTip(tr("The share of the day an event recording actually records."));
+    f.m_labelHoursPerDay->setText(tr("Hours per day:"));
+    f.m_spinHoursPerDay->setSpecialValueText(tr("Follow calculator"));
+    f.m_labelRetentionDays->setText(tr("Retention (days):"));
+    f.m_spinRetentionDays->setSpecialValueText(tr("Follow calculator"));
+    f.m_labelSubstream->setText(tr("Sub-stream for live view:"));
+    f.m_lineEditSubstream->setPlaceholderText(tr("None"));
+    f.m_labelSubstreamUnit->setText(tr("kbps"));
 }
 
 void DeviceEditor::retranslateUi()
@@ -515,19 +556,8 @@ void DeviceEditor::retranslateUi()
     f.m_checkBoxSpread->setText(QString());
 
     f.m_btnRecordingSection->setText(tr("Recording"));
-    f.m_labelRecordingMode->setText(tr("Mode:"));
-    f.m_comboRecordingMode->clear();
-    f.m_comboRecordingMode->addItem(tr("Continuous"));
-    f.m_comboRecordingMode->addItem(tr("Event"));
-    f.m_labelEventShare->setText(tr("Event share:"));
-    f.m_spinEventShare->setToolTip(tr("The share of the day an event recording actually records."));
-    f.m_labelHoursPerDay->setText(tr("Hours per day:"));
-    f.m_spinHoursPerDay->setSpecialValueText(tr("Follow calculator"));
-    f.m_labelRetentionDays->setText(tr("Retention (days):"));
-    f.m_spinRetentionDays->setSpecialValueText(tr("Follow calculator"));
-    f.m_labelSubstream->setText(tr("Sub-stream for live view:"));
-    f.m_lineEditSubstream->setPlaceholderText(tr("None"));
-    f.m_labelSubstreamUnit->setText(tr("kbps"));
+    if (f.m_comboRecordingMode)
+        retranslateRecordingFields();
 }
 
 // ---------------------------------------------------------------- construction
@@ -609,11 +639,6 @@ DeviceEditor::DeviceEditor(QWidget* parent, int language, engine::Catalogue* cat
     connect(f.m_lineEditScenceRecommandRate, &QLineEdit::textEdited, this, [this]() { m_bRateTyped = true; });
 
     connect(f.m_btnRecordingSection, &QToolButton::toggled, this, &DeviceEditor::setRecordingSectionOpen);
-    connect(f.m_comboRecordingMode, &QComboBox::currentIndexChanged, this, &DeviceEditor::onRecordingChanged);
-    for (QSpinBox* spin : {static_cast<QSpinBox*>(f.m_spinEventShare), static_cast<QSpinBox*>(f.m_spinHoursPerDay),
-                           static_cast<QSpinBox*>(f.m_spinRetentionDays)})
-        connect(spin, &QSpinBox::valueChanged, this, &DeviceEditor::onRecordingChanged);
-    connect(f.m_lineEditSubstream, &QLineEdit::textChanged, this, &DeviceEditor::onRecordingChanged);
 
     OnFrametareStandardPAL();
 }
@@ -1000,6 +1025,8 @@ void DeviceEditor::OnBtnAddDeviceClicked()
 engine::GroupRecording DeviceEditor::recording() const
 {
     const Form& f = *m_pForm;
+    if (!f.m_comboRecordingMode)
+        return m_recording;
     engine::GroupRecording r;
     r.mode = f.m_comboRecordingMode->currentIndex() == 1 ? engine::RecordingMode::Event
                                                          : engine::RecordingMode::Continuous;
@@ -1017,6 +1044,17 @@ engine::GroupRecording DeviceEditor::recording() const
 void DeviceEditor::setRecording(const engine::GroupRecording& recording)
 {
     Form& f = *m_pForm;
+    if (!f.m_comboRecordingMode) {
+        // Held as the fields would hold it.
+        engine::GroupRecording held = recording;
+        held.eventSharePercent = qBound(1, recording.eventSharePercent, 100);
+        held.hoursPerDay = recording.hoursPerDay >= 0 ? qMin(recording.hoursPerDay, 24) : -1;
+        held.retentionDays = recording.retentionDays >= 1 ? qMin(recording.retentionDays, 3650) : -1;
+        held.substreamKbps = recording.substreamKbps > 0 ? recording.substreamKbps : 0;
+        m_recording = held;
+        onRecordingChanged();
+        return;
+    }
     f.m_comboRecordingMode->setCurrentIndex(recording.mode == engine::RecordingMode::Event ? 1 : 0);
     f.m_spinEventShare->setValue(recording.eventSharePercent);
     f.m_spinHoursPerDay->setValue(recording.hoursPerDay >= 0 ? recording.hoursPerDay : -1);
@@ -1041,6 +1079,8 @@ void DeviceEditor::setRecordingSectionOpen(bool open)
     }
     f.m_btnRecordingSection->setProperty("open", open);
     zodiz::repolish(f.m_btnRecordingSection);
+    if (open)
+        ensureRecordingFields();
     f.m_widgetRecording->setVisible(open);
     onRecordingChanged();
 }
@@ -1048,7 +1088,8 @@ void DeviceEditor::setRecordingSectionOpen(bool open)
 void DeviceEditor::onRecordingChanged()
 {
     Form& f = *m_pForm;
-    f.m_spinEventShare->setEnabled(f.m_comboRecordingMode->currentIndex() == 1);
+    if (f.m_comboRecordingMode)
+        f.m_spinEventShare->setEnabled(f.m_comboRecordingMode->currentIndex() == 1);
     const QString summary = RecordingText::summary(recording());
     f.m_labelRecordingSummary->setText(summary);
     f.m_labelRecordingSummary->setVisible(!isRecordingSectionOpen() && !summary.isEmpty());

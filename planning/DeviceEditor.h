@@ -89,6 +89,10 @@ private:
 
     void setupUi();
     void setupRecordingSection();
+    // The section's fields are built the first time it is opened; until then
+    // `m_recording` holds what they would.
+    void ensureRecordingFields();
+    void retranslateRecordingFields();
     void retranslateUi();
     void initForm();
     void initScences();
@@ -115,6 +119,7 @@ private:
     std::unique_ptr<Form> m_pForm;
     int m_iLanguage = 0;
     bool m_bRateTyped = false;
+    engine::GroupRecording m_recording;
     int m_iCurrentScenceType = 0;
     bool m_bStarted = false;
     int m_iPreviousComplexityIndex = 1;

@@ -893,10 +893,71 @@ private slots:
         QVERIFY(recordingOf(spy, 0).isDefault());
     }
 
+    // The section's fields are built when it is first opened. Settings given
+    // before then are what the fields show and what a group carries, held
+    // to the fields' ranges exactly as fields built from the start hold them.
+    void recordingGivenBeforeTheFieldsExist_data()
+    {
+        QTest::addColumn<engine::GroupRecording>("given");
+        engine::GroupRecording event;
+        event.mode = engine::RecordingMode::Event;
+        event.eventSharePercent = 40;
+        event.hoursPerDay = 12;
+        event.retentionDays = 30;
+        event.substreamKbps = 512;
+        engine::GroupRecording beyond;
+        beyond.eventSharePercent = 250;
+        beyond.hoursPerDay = 30;
+        beyond.retentionDays = 9999;
+        beyond.substreamKbps = -5;
+        engine::GroupRecording none;
+        none.eventSharePercent = 0;
+        none.hoursPerDay = 0;
+        none.retentionDays = 0;
+        QTest::newRow("defaults") << engine::GroupRecording();
+        QTest::newRow("event recording") << event;
+        QTest::newRow("beyond every range") << beyond;
+        QTest::newRow("zeros") << none;
+    }
+
+    void recordingGivenBeforeTheFieldsExist()
+    {
+        QFETCH(engine::GroupRecording, given);
+        useShippedData();
+        DeviceEditor early;
+        early.setRecordingSectionOpen(true);
+        early.setRecordingSectionOpen(false);
+        early.setRecording(given);
+        DeviceEditor late;
+        late.setRecording(given);
+        QVERIFY(!late.findChild<QComboBox*>("m_comboRecordingMode"));
+
+        QCOMPARE(late.recording(), early.recording());
+        auto* summary = child<QLabel>(late, "m_labelRecordingSummary");
+        QCOMPARE(summary->text(), child<QLabel>(early, "m_labelRecordingSummary")->text());
+        QCOMPARE(summary->isVisibleTo(&late), child<QLabel>(early, "m_labelRecordingSummary")->isVisibleTo(&early));
+
+        late.setRecordingSectionOpen(true);
+        early.setRecordingSectionOpen(true);
+        QCOMPARE(late.recording(), early.recording());
+        QCOMPARE(combo(late, "m_comboRecordingMode")->currentIndex(), combo(early, "m_comboRecordingMode")->currentIndex());
+        for (const char* name : {"m_spinEventShare", "m_spinHoursPerDay", "m_spinRetentionDays"}) {
+            QCOMPARE(spin(late, name)->text(), spin(early, name)->text());
+            QCOMPARE(spin(late, name)->isEnabled(), spin(early, name)->isEnabled());
+        }
+        QCOMPARE(edit(late, "m_lineEditSubstream")->text(), edit(early, "m_lineEditSubstream")->text());
+
+        // Built late, the fields still drive the summary and the group.
+        combo(late, "m_comboRecordingMode")->setCurrentIndex(1);
+        QVERIFY(spin(late, "m_spinEventShare")->isEnabled());
+        QCOMPARE(late.recording().mode, engine::RecordingMode::Event);
+    }
+
     void eventShareOnlyWithEvents()
     {
         useShippedData();
         DeviceEditor editor;
+        editor.setRecordingSectionOpen(true);
         QComboBox* mode = combo(editor, "m_comboRecordingMode");
         QSpinBox* share = spin(editor, "m_spinEventShare");
         QVERIFY(!share->isEnabled());

@@ -297,7 +297,6 @@ void DeviceEditor::setupUi()
     f.hintEdit = new QTextEdit(border);
     f.hintEdit->setObjectName(QStringLiteral("hintEdit"));
     f.hintEdit->setEnabled(false);
-    f.hintEdit->setStyleSheet(QStringLiteral("QTextEdit{background-color:white; border:none}"));
     f.hintEdit->setMaximumHeight(60);
     f.verticalLayout_SceneComplexity->addWidget(f.hintEdit);
     f.verticalLayout->addLayout(f.verticalLayout_SceneComplexity);

@@ -189,13 +189,41 @@ bool BitrateConfigReader::getSceneNames(QStringList& names) const
     QStringList lines;
     if (!readSceneLines(lines))
         return false;
-    for (const QString& line : std::as_const(lines)) {
+    namesFromLines(lines, names);
+    return true;
+}
+
+void BitrateConfigReader::namesFromLines(const QStringList& lines, QStringList& names)
+{
+    for (const QString& line : lines) {
         const QStringList fields = splitLine(line);
         if (fields.isEmpty())
             continue;
         if (!names.contains(fields.at(0)))
             names.append(fields.at(0));
     }
+}
+
+bool BitrateConfigReader::getSceneCatalogue(QStringList& names, QMap<QString, SceneInfo>& items) const
+{
+    QStringList lines;
+    if (!readSceneLines(lines))
+        return false;
+    namesFromLines(lines, names);
+    for (const QString& name : std::as_const(names))
+        items.insert(name, SceneInfo());
+    // One walk for all scenes: each gathers its rows up to a short one, as
+    // its own query would.
+    const SceneWalk walk = walkLines(lines, [&](const QStringList& fields) {
+        SceneInfo& info = items[fields.at(0)];
+        info.listEncoding.append(fields.at(1));
+        info.listResolution.append(fields.at(2));
+        return true;
+    });
+    if (walk != SceneWalk::Done)
+        return false;
+    for (auto it = items.begin(); it != items.end(); ++it)
+        it->strName = it.key();
     return true;
 }
 
@@ -205,7 +233,13 @@ BitrateConfigReader::SceneWalk BitrateConfigReader::walkSceneRows(
     QStringList lines;
     if (!readSceneLines(lines))
         return SceneWalk::Unreadable;
-    for (const QString& line : std::as_const(lines)) {
+    return walkLines(lines, visit);
+}
+
+BitrateConfigReader::SceneWalk BitrateConfigReader::walkLines(
+    const QStringList& lines, const std::function<bool(const QStringList& fields)>& visit)
+{
+    for (const QString& line : lines) {
         const QStringList fields = splitLine(line);
         if (fields.size() < kSceneFieldCount)
             return SceneWalk::ShortRow;
@@ -217,7 +251,15 @@ BitrateConfigReader::SceneWalk BitrateConfigReader::walkSceneRows(
 
 bool BitrateConfigReader::getSceneItem(const QString& scene, SceneInfo& info) const
 {
-    const SceneWalk walk = walkSceneRows([&](const QStringList& fields) {
+    QStringList lines;
+    if (!readSceneLines(lines))
+        return false;
+    return itemFromLines(lines, scene, info);
+}
+
+bool BitrateConfigReader::itemFromLines(const QStringList& lines, const QString& scene, SceneInfo& info)
+{
+    const SceneWalk walk = walkLines(lines, [&](const QStringList& fields) {
         if (fields.at(0) == scene) {
             info.listEncoding.append(fields.at(1));
             info.listResolution.append(fields.at(2));

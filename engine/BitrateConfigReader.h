@@ -35,6 +35,9 @@ public:
     // Scene queries (see Scene.csv).
     bool getSceneNames(QStringList& names) const;
     bool getSceneItem(const QString& scene, SceneInfo& info) const;
+    // getSceneNames and getSceneItem for every name, from one reading of the
+    // file: what the editor needs at start-up.
+    bool getSceneCatalogue(QStringList& names, QMap<QString, SceneInfo>& items) const;
     QString getScenePicture(const QString& scene, const QString& encoding, const QString& resolution) const;
     int getSceneBitrate(const QString& scene, const QString& encoding, const QString& resolution) const;
     bool getSceneResolutions(const QString& scene, QStringList& resolutions) const;
@@ -65,6 +68,9 @@ private:
     // returns false; a row of fewer than five fields ends the walk, as every
     // query but the names query has always stopped there.
     SceneWalk walkSceneRows(const std::function<bool(const QStringList& fields)>& visit) const;
+    static SceneWalk walkLines(const QStringList& lines, const std::function<bool(const QStringList& fields)>& visit);
+    static void namesFromLines(const QStringList& lines, QStringList& names);
+    static bool itemFromLines(const QStringList& lines, const QString& scene, SceneInfo& info);
     // Scene.csv without its header line and without empty lines.
     bool readSceneLines(QStringList& lines) const;
     bool readFrameXml(const QString& path);

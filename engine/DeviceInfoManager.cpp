@@ -18,12 +18,7 @@ DeviceInfoManager::DeviceInfoManager(QObject* parent)
         m_resolutions.append(resolutions);
     }
 
-    m_pReader->getSceneNames(m_sceneNames);
-    for (const QString& name : std::as_const(m_sceneNames)) {
-        SceneInfo info;
-        m_pReader->getSceneItem(name, info);
-        m_scenes.insert(name, info);
-    }
+    m_pReader->getSceneCatalogue(m_sceneNames, m_scenes);
 }
 
 DeviceInfoManager::~DeviceInfoManager() = default;

@@ -19,6 +19,22 @@ void sceneQueries(const QByteArray& input)
     const BitrateConfigReader reader;
     QStringList names;
     reader.getSceneNames(names);
+
+    // The one-read catalogue the editor starts from answers what the
+    // queries answer one by one.
+    QStringList catalogueNames;
+    QMap<QString, SceneInfo> catalogue;
+    reader.getSceneCatalogue(catalogueNames, catalogue);
+    expect(catalogueNames == names, "the catalogue lists the scenes the names query lists");
+    for (int n = 0; n < names.size() && n < kFollowUp; ++n) {
+        SceneInfo one;
+        reader.getSceneItem(names.at(n), one);
+        const SceneInfo all = catalogue.value(names.at(n));
+        expect(all.strName == one.strName && all.listEncoding == one.listEncoding
+                   && all.listResolution == one.listResolution,
+               "the catalogue's scene item is the item query's");
+    }
+
     names.append(QString());
     for (int n = 0; n < names.size() && n < kFollowUp; ++n) {
         const QString& scene = names.at(n);

@@ -19,6 +19,28 @@ void writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& 
     file.write(bytes);
 }
 
+// The start-up's one-read catalogue must answer exactly what the queries
+// answer one by one, whatever the file holds.
+void sameAsTheQueries(const BitrateConfigReader& reader)
+{
+    QStringList names;
+    QMap<QString, SceneInfo> items;
+    const bool complete = reader.getSceneCatalogue(names, items);
+    QStringList expectedNames;
+    const bool readable = reader.getSceneNames(expectedNames);
+    QCOMPARE(names, expectedNames);
+    QCOMPARE(items.keys().size(), expectedNames.size());
+    bool allComplete = readable;
+    for (const QString& name : std::as_const(expectedNames)) {
+        SceneInfo expected;
+        allComplete = reader.getSceneItem(name, expected) && allComplete;
+        QCOMPARE(items.value(name).strName, expected.strName);
+        QCOMPARE(items.value(name).listEncoding, expected.listEncoding);
+        QCOMPARE(items.value(name).listResolution, expected.listResolution);
+    }
+    QCOMPARE(complete, allComplete);
+}
+
 QByteArray crlf(QByteArray bytes)
 {
     return bytes.replace("\n", "\r\n");
@@ -103,6 +125,7 @@ void TestCatalogueScenes::wellFormedSceneFile()
     QCOMPARE(info.strName, QString("Hospital"));
     QCOMPARE(info.listEncoding, QStringList({"H.265", "H.264", "H.264", "H.264", "H.265"}));
     QCOMPARE(info.listResolution, QStringList({"720P", "1080P", "720P", "1080P", "720P"}));
+    sameAsTheQueries(reader);
 }
 
 void TestCatalogueScenes::shortLineStopsEveryQueryButNames_data()
@@ -154,6 +177,7 @@ void TestCatalogueScenes::shortLineStopsEveryQueryButNames()
     QVERIFY(!reader.getSceneItem("Hospital", info));
     QVERIFY(info.strName.isEmpty());
     QCOMPARE(info.listResolution, gathered);
+    sameAsTheQueries(reader);
 }
 
 void TestCatalogueScenes::missingOrEmptySceneFile_data()
@@ -190,6 +214,7 @@ void TestCatalogueScenes::missingOrEmptySceneFile()
     SceneInfo info;
     QCOMPARE(reader.getSceneItem("Hospital", info), present);
     QVERIFY(info.listEncoding.isEmpty());
+    sameAsTheQueries(reader);
 }
 
 void TestCatalogueScenes::queriesReadTheFileAnew()

@@ -25,7 +25,6 @@
 #include <QSpacerItem>
 #include <QStandardItem>
 #include <QStandardItemModel>
-#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -90,7 +89,7 @@ struct DeviceEditor::Form
     QVBoxLayout* verticalLayout_SceneComplexity = nullptr;
     QLabel* m_labelSceneComplexityLabel = nullptr;
     CComboBox* m_comboxSceneComplexity = nullptr;
-    QTextEdit* hintEdit = nullptr;
+    QLabel* hintEdit = nullptr;
     QVBoxLayout* verticalLayout_RecommandRate = nullptr;
     QLabel* m_labelScenceRecommandRate = nullptr;
     QHBoxLayout* horizontalLayout_RecommandRate = nullptr;
@@ -294,8 +293,12 @@ void DeviceEditor::setupUi()
     f.m_comboxSceneComplexity->setObjectName(QStringLiteral("m_comboxSceneComplexity"));
     f.m_comboxSceneComplexity->setMinimumSize(QSize(0, 30));
     f.verticalLayout_SceneComplexity->addWidget(f.m_comboxSceneComplexity);
-    f.hintEdit = new QTextEdit(border);
+    // The notes stay hidden in this edition; a label holds them without the
+    // text editor's scroll bars and document.
+    f.hintEdit = new QLabel(border);
     f.hintEdit->setObjectName(QStringLiteral("hintEdit"));
+    f.hintEdit->setTextFormat(Qt::PlainText);
+    f.hintEdit->setWordWrap(true);
     f.hintEdit->setEnabled(false);
     f.hintEdit->setMaximumHeight(60);
     f.verticalLayout_SceneComplexity->addWidget(f.hintEdit);
@@ -547,7 +550,7 @@ void DeviceEditor::retranslateUi()
     f.m_lableResolution->setText(tr("Device Resolution :"));
     f.m_labelFrameRate->setText(tr("Frame Rate :     "));
     f.m_labelSceneComplexityLabel->setText(tr("Scene Complexity :"));
-    f.hintEdit->setPlainText(tr("Notes: For some extremely complex scenarios with lots of details and movements, "
+    f.hintEdit->setText(tr("Notes: For some extremely complex scenarios with lots of details and movements, "
                                 "the bitrate is likely to be far higher than recommended value."));
     f.m_labelScenceRecommandRate->setText(tr("Recommend Rate :"));
     f.m_labelRecommandRateUnit->setText(tr("kbps"));
@@ -605,7 +608,6 @@ DeviceEditor::DeviceEditor(QWidget* parent, int language, engine::Catalogue* cat
     }
     f.m_comboxSceneComplexity->setModel(complexityModel);
     f.m_comboxSceneComplexity->setCurrentIndex(kComplexityMedium);
-    f.hintEdit->setReadOnly(true);
     f.hintEdit->hide();
     m_iPreviousComplexityIndex = kComplexityMedium;
     f.viewOrRecordingCmbx->setCurrentIndex(0);

@@ -8,11 +8,17 @@ namespace zodiz {
 
 void repolish(QWidget* widget, QStyle* alsoWith)
 {
+    // A widget not yet polished reads its selectors when it first is; until
+    // then only what the style may already have cached about it is dropped.
+    // Polishing it here would be done again, in full, when it is shown.
+    const bool polished = widget->testAttribute(Qt::WA_WState_Polished);
     widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
+    if (polished)
+        widget->style()->polish(widget);
     if (alsoWith) {
         alsoWith->unpolish(widget);
-        alsoWith->polish(widget);
+        if (polished)
+            alsoWith->polish(widget);
     }
     widget->update();
 }

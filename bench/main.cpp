@@ -178,7 +178,7 @@ void benchStartUp(int runs)
     }
     const double v = bench::median(velomarCpu), b = bench::median(bareCpu);
     const double ratio = v / b;
-    addRow("Start-up CPU time, Velomar / bare Qt window", format("%.2f x", ratio), "<= 2.5 x", ratio <= 2.5);
+    addRow("Start-up CPU time, Velomar / bare Qt window", format("%.2f x", ratio), "<= 2.0 x", ratio <= 2.0);
     addRow("    Velomar, median of " + std::to_string(runs), format("%.0f ms", v));
     addRow("    bare window, median of " + std::to_string(runs), format("%.0f ms", b));
     const double vp = bench::median(velomarPeak), bp = bench::median(barePeak);

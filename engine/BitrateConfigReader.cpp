@@ -251,15 +251,7 @@ BitrateConfigReader::SceneWalk BitrateConfigReader::walkLines(
 
 bool BitrateConfigReader::getSceneItem(const QString& scene, SceneInfo& info) const
 {
-    QStringList lines;
-    if (!readSceneLines(lines))
-        return false;
-    return itemFromLines(lines, scene, info);
-}
-
-bool BitrateConfigReader::itemFromLines(const QStringList& lines, const QString& scene, SceneInfo& info)
-{
-    const SceneWalk walk = walkLines(lines, [&](const QStringList& fields) {
+    const SceneWalk walk = walkSceneRows([&](const QStringList& fields) {
         if (fields.at(0) == scene) {
             info.listEncoding.append(fields.at(1));
             info.listResolution.append(fields.at(2));

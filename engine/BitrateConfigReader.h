@@ -70,7 +70,6 @@ private:
     SceneWalk walkSceneRows(const std::function<bool(const QStringList& fields)>& visit) const;
     static SceneWalk walkLines(const QStringList& lines, const std::function<bool(const QStringList& fields)>& visit);
     static void namesFromLines(const QStringList& lines, QStringList& names);
-    static bool itemFromLines(const QStringList& lines, const QString& scene, SceneInfo& info);
     // Scene.csv without its header line and without empty lines.
     bool readSceneLines(QStringList& lines) const;
     bool readFrameXml(const QString& path);

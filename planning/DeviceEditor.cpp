@@ -125,6 +125,17 @@ struct DeviceEditor::Form
 
 namespace {
 
+// Tab moves through `widgets` in the order given.
+void chainTabOrder(std::initializer_list<QWidget*> widgets)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* widget : widgets) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
 QVBoxLayout* fieldGroup(const char* name)
 {
     // Caption above its field, close enough to read as one unit.
@@ -370,17 +381,10 @@ void DeviceEditor::setupUi()
 
     retranslateUi();
 
-    QWidget::setTabOrder(f.m_lineEditChannelName, f.m_lineEditChannelCounts);
-    QWidget::setTabOrder(f.m_lineEditChannelCounts, f.m_comboBoxDeviceType);
-    QWidget::setTabOrder(f.m_comboBoxDeviceType, f.m_radioButtonFixedRate);
-    QWidget::setTabOrder(f.m_radioButtonFixedRate, f.m_radioButtonVarRate);
-    QWidget::setTabOrder(f.m_radioButtonVarRate, f.m_scenceSelector);
-    QWidget::setTabOrder(f.m_scenceSelector, f.m_comboBoxResolution);
-    QWidget::setTabOrder(f.m_comboBoxResolution, f.m_comboxFrameRate);
-    QWidget::setTabOrder(f.m_comboxFrameRate, f.m_comboxEncodingType);
-    QWidget::setTabOrder(f.m_comboxEncodingType, f.m_lineEditScenceRecommandRate);
-    QWidget::setTabOrder(f.m_lineEditScenceRecommandRate, f.m_btnRecordingSection);
-    QWidget::setTabOrder(f.m_btnRecordingSection, f.m_btnAddDevice);
+    chainTabOrder({f.m_lineEditChannelName, f.m_lineEditChannelCounts, f.m_comboBoxDeviceType,
+                   f.m_radioButtonFixedRate, f.m_radioButtonVarRate, f.m_scenceSelector, f.m_comboBoxResolution,
+                   f.m_comboxFrameRate, f.m_comboxEncodingType, f.m_lineEditScenceRecommandRate,
+                   f.m_btnRecordingSection, f.m_btnAddDevice});
 }
 
 void DeviceEditor::setupRecordingSection()
@@ -490,19 +494,10 @@ void DeviceEditor::ensureRecordingFields()
 
     retranslateRecordingFields();
 
-    QWidget::setTabOrder(f.m_btnRecordingSection, f.m_comboRecordingMode);
-    QWidget::setTabOrder(f.m_comboRecordingMode, f.m_spinEventShare);
-    QWidget::setTabOrder(f.m_spinEventShare, f.m_spinHoursPerDay);
-    QWidget::setTabOrder(f.m_spinHoursPerDay, f.m_spinRetentionDays);
-    QWidget::setTabOrder(f.m_spinRetentionDays, f.m_lineEditSubstream);
-    QWidget::setTabOrder(f.m_lineEditSubstream, f.m_btnAddDevice);
+    chainTabOrder({f.m_btnRecordingSection, f.m_comboRecordingMode, f.m_spinEventShare, f.m_spinHoursPerDay,
+                   f.m_spinRetentionDays, f.m_lineEditSubstream, f.m_btnAddDevice});
 
-    const engine::GroupRecording given = m_recording;
-    f.m_comboRecordingMode->setCurrentIndex(given.mode == engine::RecordingMode::Event ? 1 : 0);
-    f.m_spinEventShare->setValue(given.eventSharePercent);
-    f.m_spinHoursPerDay->setValue(given.hoursPerDay);
-    f.m_spinRetentionDays->setValue(given.retentionDays >= 1 ? given.retentionDays : 0);
-    f.m_lineEditSubstream->setText(given.substreamKbps > 0 ? QString::number(given.substreamKbps) : QString());
+    fillRecordingFields(m_recording);
 
     connect(f.m_comboRecordingMode, &QComboBox::currentIndexChanged, this, &DeviceEditor::onRecordingChanged);
     for (QSpinBox* spin : {static_cast<QSpinBox*>(f.m_spinEventShare), static_cast<QSpinBox*>(f.m_spinHoursPerDay),
@@ -1056,13 +1051,19 @@ void DeviceEditor::setRecording(const engine::GroupRecording& recording)
         onRecordingChanged();
         return;
     }
+    fillRecordingFields(recording);
+    onRecordingChanged();
+}
+
+void DeviceEditor::fillRecordingFields(const engine::GroupRecording& recording)
+{
+    Form& f = *m_pForm;
     f.m_comboRecordingMode->setCurrentIndex(recording.mode == engine::RecordingMode::Event ? 1 : 0);
     f.m_spinEventShare->setValue(recording.eventSharePercent);
     f.m_spinHoursPerDay->setValue(recording.hoursPerDay >= 0 ? recording.hoursPerDay : -1);
     f.m_spinRetentionDays->setValue(recording.retentionDays >= 1 ? recording.retentionDays : 0);
     f.m_lineEditSubstream->setText(recording.substreamKbps > 0 ? QString::number(recording.substreamKbps)
                                                                : QString());
-    onRecordingChanged();
 }
 
 bool DeviceEditor::isRecordingSectionOpen() const

@@ -93,6 +93,7 @@ private:
     // `m_recording` holds what they would.
     void ensureRecordingFields();
     void retranslateRecordingFields();
+    void fillRecordingFields(const engine::GroupRecording& recording);
     void retranslateUi();
     void initForm();
     void initScences();

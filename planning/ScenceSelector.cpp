@@ -35,19 +35,11 @@ void ScenceSelector::ScenceQRaidoButton::OnScenceButtonClicked()
 // ---------------------------------------------------------------- selector
 
 ScenceSelector::ScenceSelector(QWidget* parent)
-    : QWidget(parent)
+    : zodiz::BuiltOnShow(parent)
 {
     setObjectName(QStringLiteral("ScenceSelector"));
     setWindowTitle(tr("ScenceSelector"));
     resize(636, 567);
-}
-
-void ScenceSelector::setVisible(bool visible)
-{
-    // Built before it is shown, so its buttons appear with it.
-    if (visible)
-        ensureUi();
-    QWidget::setVisible(visible);
 }
 
 void ScenceSelector::ensureUi()

@@ -1,4 +1,5 @@
 #pragma once
+#include "zodiz/BuiltOnShow.h"
 #include "engine/ScenceItem.h"
 
 #include <QMap>
@@ -19,7 +20,7 @@ class QVBoxLayout;
 //
 // The skin draws the selected scene from the buttons' `checkable` property,
 // so exactly one button (the selected one) is ever checkable.
-class ScenceSelector : public QWidget
+class ScenceSelector : public zodiz::BuiltOnShow
 {
     Q_OBJECT
 public:
@@ -34,8 +35,7 @@ public:
     // The list, its buttons and the picture are built the first time the
     // selector is shown: it is hidden until the variable-rate mode is chosen.
     // Until then it keeps the scenes, the selection and the picture alone.
-    void ensureUi();
-    void setVisible(bool visible) override;
+    void ensureUi() override;
 
     // Shows a picture file stretched to the picture area, or the failure
     // text when the path is empty or names no file.

@@ -77,20 +77,12 @@ constexpr int kHeadroomMaximum = 400;
 } // namespace
 
 BandWidthPage::BandWidthPage(QWidget* parent)
-    : QWidget(parent)
+    : zodiz::BuiltOnShow(parent)
 {
     setObjectName(QStringLiteral("BandWidthPage"));
     setChannelCount(QStringLiteral("0"));
     setBandWidthCount(QStringLiteral("0"), QStringLiteral("MB"));
     setNetworkInputs(engine::NetworkInputs());
-}
-
-void BandWidthPage::setVisible(bool visible)
-{
-    // Built before it is shown, so its figures appear with it.
-    if (visible)
-        ensureUi();
-    QWidget::setVisible(visible);
 }
 
 void BandWidthPage::ensureUi()

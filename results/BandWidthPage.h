@@ -1,4 +1,5 @@
 #pragma once
+#include "zodiz/BuiltOnShow.h"
 #include "engine/Recording.h"
 
 #include <QString>
@@ -13,15 +14,14 @@ class QVBoxLayout;
 // Live-view figures of the plan: channel count and bandwidth (the IPC and
 // DVR counts are kept up to date but not shown), and the uplink the
 // recording and the clients watching live view need.
-class BandWidthPage : public QWidget
+class BandWidthPage : public zodiz::BuiltOnShow
 {
     Q_OBJECT
 public:
     explicit BandWidthPage(QWidget* parent = nullptr);
     // The labels and fields are built the first time the page is shown;
     // until then the page keeps its texts, inputs and figures alone.
-    void ensureUi();
-    void setVisible(bool visible) override;
+    void ensureUi() override;
 
     static QString channelTemplate();
     static QString ipcTemplate();

@@ -152,7 +152,7 @@ void DataCalculatorPage::fillDisk(DiskFigures& f, int periods, Period period, in
 // ------------------------------------------------------------------ the page
 
 DataCalculatorPage::DataCalculatorPage(QWidget* parent)
-    : QWidget(parent)
+    : zodiz::BuiltOnShow(parent)
 {
     setObjectName(QStringLiteral("DataCalculatorPage"));
     setFixedWidth(300);
@@ -181,14 +181,6 @@ DataCalculatorPage::~DataCalculatorPage()
 {
 }
 
-void DataCalculatorPage::setVisible(bool visible)
-{
-    // Built before it is shown, so its tabs appear with it.
-    if (visible)
-        ensureUi();
-    QWidget::setVisible(visible);
-}
-
 void DataCalculatorPage::ensureUi()
 {
     if (verticalLayout)
@@ -199,8 +191,6 @@ void DataCalculatorPage::ensureUi()
 
     m_lineEditGT->setValidator(new KestraGUIToolkit::CIntValidator(0, 50000, m_lineEditGT));
     m_lineEditGT->setMaxLength(5);
-    m_lineEditGT->setText(m_entered.diskText);
-    (m_entered.terabytes ? m_radioBtnTB : m_radioBtnGB)->setChecked(true);
     for (QSlider* slider : {static_cast<QSlider*>(m_horizontalSliderTime), static_cast<QSlider*>(m_hSliderDailyTime)}) {
         slider->setOrientation(Qt::Horizontal);
         slider->setRange(0, 24);
@@ -208,22 +198,12 @@ void DataCalculatorPage::ensureUi()
     }
     for (QSpinBox* spin : {static_cast<QSpinBox*>(m_spinBoxTime), static_cast<QSpinBox*>(m_spinBoxDailyTime)})
         spin->setRange(0, 24);
-    m_horizontalSliderTime->setValue(m_entered.timeHours);
-    m_spinBoxTime->setValue(m_entered.timeHours);
-    m_hSliderDailyTime->setValue(m_entered.dailyHours);
-    m_spinBoxDailyTime->setValue(m_entered.dailyHours);
     m_lineEditSaveTime->setValidator(new KestraGUIToolkit::CIntValidator(0, 365, m_lineEditSaveTime));
     m_lineEditSaveTime->setMaxLength(3);
-    m_lineEditSaveTime->setText(m_entered.saveText);
-    (m_entered.period == Period::Day     ? m_radioBtnDay
-     : m_entered.period == Period::Month ? m_radioMonth
-                                         : m_radioBtnWeek)
-        ->setChecked(true);
+    showEntered();
 
     m_tabWidgetSections->setCurrentIndex(m_tab);
-    QPushButton* const tabs[] = {calTimeBtn, calDiskBtn, calBandWithBtn, calStorageBtn};
-    for (int i = 0; i < 4; ++i)
-        tabs[i]->setStyleSheet(m_tabStyles[i]);
+    applyTabStyles();
     if (m_timeShown)
         m_displayPageTime->displayTime(m_shownDay, m_shownWeek, m_shownMonth);
     if (m_sizeShown)
@@ -465,12 +445,37 @@ void DataCalculatorPage::styleTabs(int chosen)
 void DataCalculatorPage::setTabStyles(const char* time, const char* disk, const char* bandwidth, const char* storage)
 {
     const char* const styles[] = {time, disk, bandwidth, storage};
-    QPushButton* const tabs[] = {calTimeBtn, calDiskBtn, calBandWithBtn, calStorageBtn};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
         m_tabStyles[i] = QLatin1String(styles[i]);
-        if (tabs[i])
-            tabs[i]->setStyleSheet(m_tabStyles[i]);
-    }
+    if (calTimeBtn)
+        applyTabStyles();
+}
+
+void DataCalculatorPage::applyTabStyles()
+{
+    QPushButton* const tabs[] = {calTimeBtn, calDiskBtn, calBandWithBtn, calStorageBtn};
+    for (int i = 0; i < 4; ++i)
+        tabs[i]->setStyleSheet(m_tabStyles[i]);
+}
+
+void DataCalculatorPage::showEntered()
+{
+    // Each of these would otherwise bring its own tab to the front and
+    // announce a change the user did not make.
+    const QSignalBlocker b1(m_lineEditGT), b2(m_radioBtnTB), b3(m_radioBtnGB), b4(m_spinBoxTime),
+        b5(m_horizontalSliderTime), b6(m_lineEditSaveTime), b7(m_radioBtnDay), b8(m_radioBtnWeek), b9(m_radioMonth),
+        b10(m_spinBoxDailyTime), b11(m_hSliderDailyTime);
+    m_lineEditGT->setText(m_entered.diskText);
+    (m_entered.terabytes ? m_radioBtnTB : m_radioBtnGB)->setChecked(true);
+    m_spinBoxTime->setValue(m_entered.timeHours);
+    m_horizontalSliderTime->setValue(m_entered.timeHours);
+    m_lineEditSaveTime->setText(m_entered.saveText);
+    (m_entered.period == Period::Day     ? m_radioBtnDay
+     : m_entered.period == Period::Month ? m_radioMonth
+                                         : m_radioBtnWeek)
+        ->setChecked(true);
+    m_spinBoxDailyTime->setValue(m_entered.dailyHours);
+    m_hSliderDailyTime->setValue(m_entered.dailyHours);
 }
 
 void DataCalculatorPage::setTab(int index)
@@ -540,22 +545,8 @@ void DataCalculatorPage::setInputs(const engine::CalculatorInputs& in)
     m_entered.saveText = QString::number(in.archivePeriods);
     m_entered.period = in.archiveUnit;
     m_entered.dailyHours = qBound(0, in.archiveHoursPerDay, 24);
-    if (m_lineEditGT) {
-        // Each of these would otherwise bring its own tab to the front and
-        // announce a change the user did not make.
-        const QSignalBlocker b1(m_lineEditGT), b2(m_radioBtnTB), b3(m_radioBtnGB), b4(m_spinBoxTime),
-            b5(m_horizontalSliderTime), b6(m_lineEditSaveTime), b7(m_radioBtnDay), b8(m_radioBtnWeek),
-            b9(m_radioMonth), b10(m_spinBoxDailyTime), b11(m_hSliderDailyTime);
-        m_lineEditGT->setText(m_entered.diskText);
-        (m_entered.terabytes ? m_radioBtnTB : m_radioBtnGB)->setChecked(true);
-        m_spinBoxTime->setValue(m_entered.timeHours);
-        m_horizontalSliderTime->setValue(m_entered.timeHours);
-        m_lineEditSaveTime->setText(m_entered.saveText);
-        (in.archiveUnit == Period::Day ? m_radioBtnDay : in.archiveUnit == Period::Month ? m_radioMonth : m_radioBtnWeek)
-            ->setChecked(true);
-        m_spinBoxDailyTime->setValue(m_entered.dailyHours);
-        m_hSliderDailyTime->setValue(m_entered.dailyHours);
-    }
+    if (m_lineEditGT)
+        showEntered();
     const int tab = int(in.tab);
     if (m_tabWidgetSections) {
         const QSignalBlocker quiet(m_tabWidgetSections);

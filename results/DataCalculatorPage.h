@@ -1,4 +1,5 @@
 #pragma once
+#include "zodiz/BuiltOnShow.h"
 #include "engine/Figures.h"
 #include "engine/Plan.h"
 #include "results/Result.h"
@@ -31,7 +32,7 @@ class LineEditInterger;
 // live-view and network figures, and the storage system the required
 // capacity comes to. Keeps the complete set of results for the report,
 // whichever tab is shown.
-class DataCalculatorPage : public QWidget
+class DataCalculatorPage : public zodiz::BuiltOnShow
 {
     Q_OBJECT
 public:
@@ -76,8 +77,7 @@ public:
     // The tabs and their fields are built the first time the page is shown
     // (or a display page is asked for); until then the page keeps its
     // inputs, figures and the tab in front alone.
-    void ensureUi();
-    void setVisible(bool visible) override;
+    void ensureUi() override;
 
     Result getResult() const;
     int currentIndex() const;
@@ -134,6 +134,10 @@ private:
     void connectFields();
     void styleTabs(int chosen);
     void setTabStyles(const char* time, const char* disk, const char* bandwidth, const char* storage);
+    void applyTabStyles();
+    // Puts what the fields are to hold into them, without the reactions of
+    // a user's edit.
+    void showEntered();
     // Brings tab `index` to the front; the calculation of the tab shown
     // runs as it does when the user switches.
     void setTab(int index);

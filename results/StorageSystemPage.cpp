@@ -79,18 +79,10 @@ QWidget* makeTile(QWidget* parent, const char* name, QLabel** value, const char*
 } // namespace
 
 StorageSystemPage::StorageSystemPage(QWidget* parent)
-    : QWidget(parent)
+    : zodiz::BuiltOnShow(parent)
 {
     setObjectName(QStringLiteral("StorageSystemPage"));
     updateFigures();
-}
-
-void StorageSystemPage::setVisible(bool visible)
-{
-    // Built before it is shown, so its fields appear with it.
-    if (visible)
-        ensureUi();
-    QWidget::setVisible(visible);
 }
 
 void StorageSystemPage::ensureUi()

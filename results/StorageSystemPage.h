@@ -1,4 +1,5 @@
 #pragma once
+#include "zodiz/BuiltOnShow.h"
 #include "engine/Recording.h"
 
 #include <QWidget>
@@ -13,15 +14,14 @@ class QVBoxLayout;
 // RAID, hot spares) and a recorder's incoming bandwidth, and how many
 // recorders and disks the plan's required capacity and recording bandwidth
 // come to. A combination that cannot work shows why instead of figures.
-class StorageSystemPage : public QWidget
+class StorageSystemPage : public zodiz::BuiltOnShow
 {
     Q_OBJECT
 public:
     explicit StorageSystemPage(QWidget* parent = nullptr);
     // The fields and figures are built the first time the page is shown;
     // until then the page keeps its inputs and figures alone.
-    void ensureUi();
-    void setVisible(bool visible) override;
+    void ensureUi() override;
 
     // The inputs as set; `configured` once the user changed one of them.
     engine::StorageSystem storageSystem() const { return m_system; }

@@ -7,9 +7,11 @@ namespace zodiz {
 // starts without building what it does not show yet. ensureUi() builds them,
 // once; it runs before the widget becomes visible, so the contents appear
 // with it, and a caller that needs them earlier may run it itself.
+//
+// Not a Q_OBJECT: it adds no signals or properties, and the skin's selectors
+// go on seeing a page's own class right after QWidget.
 class BuiltOnShow : public QWidget
 {
-    Q_OBJECT
 public:
     using QWidget::QWidget;
 

@@ -18,6 +18,7 @@
 #include "zodiz/Menu.h"
 #include "zodiz/TipDialog.h"
 #include "zodiz/WindowTitle.h"
+#include "tests/WindowDriver.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -50,45 +51,6 @@ public:
 public slots:
     void open(const QUrl& url) { opened << url; }
 };
-
-// The window as start-up builds it: constructed, connected, sized to the
-// primary screen and shown.
-std::unique_ptr<VelomarMainPage> buildLikeStartUp()
-{
-    auto page = std::make_unique<VelomarMainPage>();
-    page->connectPages();
-    apt::ToolsApplication::placeMainWindow(page.get(), QGuiApplication::primaryScreen()->availableGeometry());
-    page->show();
-    return page;
-}
-
-template <typename T>
-T* child(QObject* parent, const char* name)
-{
-    T* found = parent->findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qWarning("no child %s", name);
-    return found;
-}
-
-// Lets pending layouts settle first, so the button has the place and size a
-// user would click on.
-void click(QAbstractButton* button)
-{
-    QVERIFY(button);
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    QVERIFY2(button->isVisible() && !button->size().isEmpty(), qPrintable(button->objectName()));
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
-void typeInto(QLineEdit* field, const QString& text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
-}
 
 bool pick(QComboBox* combo, const QString& text)
 {

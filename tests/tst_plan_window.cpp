@@ -25,6 +25,7 @@
 #include "zodiz/Menu.h"
 #include "zodiz/TipDialog.h"
 #include "zodiz/WindowTitle.h"
+#include "tests/WindowDriver.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -54,42 +55,6 @@ namespace {
 const int kSave = QDialog::Accepted;
 const int kDontSave = zodiz::ChoiceDialog::Alternative;
 const int kCancel = QDialog::Rejected;
-
-std::unique_ptr<VelomarMainPage> buildLikeStartUp()
-{
-    auto page = std::make_unique<VelomarMainPage>();
-    page->connectPages();
-    apt::ToolsApplication::placeMainWindow(page.get(), QGuiApplication::primaryScreen()->availableGeometry());
-    page->show();
-    return page;
-}
-
-template <typename T>
-T* child(QObject* parent, const char* name)
-{
-    T* found = parent->findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qWarning("no child %s", name);
-    return found;
-}
-
-void click(QAbstractButton* button)
-{
-    QVERIFY(button);
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    QVERIFY2(button->isVisible() && !button->size().isEmpty(), qPrintable(button->objectName()));
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
-void typeInto(QLineEdit* field, const QString& text)
-{
-    QVERIFY(field);
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
-}
 
 void pick(QComboBox* combo, const QString& text)
 {

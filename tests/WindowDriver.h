@@ -1,0 +1,60 @@
+#pragma once
+// What the window tests do the way a user would: start the window as the
+// program does, find a part of it, click, type. Header-only: each test is
+// one executable.
+
+#include "app/ToolsApplication.h"
+#include "app/VelomarMainPage.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The window as start-up builds it: constructed, connected, sized to the
+// primary screen and shown.
+inline std::unique_ptr<VelomarMainPage> buildLikeStartUp()
+{
+    auto page = std::make_unique<VelomarMainPage>();
+    page->connectPages();
+    apt::ToolsApplication::placeMainWindow(page.get(), QGuiApplication::primaryScreen()->availableGeometry());
+    page->show();
+    return page;
+}
+
+template <typename T>
+T* child(QObject* parent, const char* name)
+{
+    T* found = parent->findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qWarning("no child %s", name);
+    return found;
+}
+
+// Lets pending layouts settle first, so the button has the place and size a
+// user would click on.
+inline void click(QAbstractButton* button)
+{
+    QVERIFY(button);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QVERIFY2(button->isVisible() && !button->size().isEmpty(), qPrintable(button->objectName()));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+inline void typeInto(QLineEdit* field, const QString& text)
+{
+    QVERIFY(field);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
+}   // namespace

@@ -2,6 +2,7 @@
 #include "engine/Recording.h"
 #include "engine/StructDeviceItem.h"
 
+#include <QMetaType>
 #include <QString>
 #include <QVector>
 
@@ -102,3 +103,6 @@ StructDeviceItem toDeviceItem(const PlanGroup& group, int groupNumber);
 PlanGroup fromDeviceItem(const StructDeviceItem& item);
 
 } // namespace engine
+
+// Groups travel in signals between the form, the list and the plan document.
+Q_DECLARE_METATYPE(engine::PlanGroup)

@@ -21,6 +21,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSpacerItem>
 #include <QStandardItem>
@@ -115,6 +116,9 @@ struct DeviceEditor::Form
     CLineEdit* m_lineEditSubstream = nullptr;
     QLabel* m_labelSubstreamUnit = nullptr;
 
+    QLabel* m_labelFormMessage = nullptr;
+    QHBoxLayout* horizontalLayout_Buttons = nullptr;
+    CPushButton* m_btnCancelEdit = nullptr;
     CPushButton* m_btnAddDevice = nullptr;
 
     QFrame* verticalFrame = nullptr;
@@ -346,11 +350,28 @@ void DeviceEditor::setupUi()
 
     f.verticalLayout_AddBorder->addStretch(1);
 
+    // Why Add or Update did nothing; hidden while the values are fine.
+    f.m_labelFormMessage = new QLabel(border);
+    f.m_labelFormMessage->setObjectName(QStringLiteral("m_labelFormMessage"));
+    f.m_labelFormMessage->setWordWrap(true);
+    f.m_labelFormMessage->hide();
+    f.verticalLayout_AddBorder->addWidget(f.m_labelFormMessage);
+
+    f.horizontalLayout_Buttons = new QHBoxLayout();
+    f.horizontalLayout_Buttons->setObjectName(QStringLiteral("horizontalLayout_Buttons"));
+    f.horizontalLayout_Buttons->setSpacing(10);
+    f.m_btnCancelEdit = new CPushButton(border);
+    f.m_btnCancelEdit->setObjectName(QStringLiteral("m_btnCancelEdit"));
+    f.m_btnCancelEdit->setMinimumSize(QSize(0, 36));
+    f.m_btnCancelEdit->setFocusPolicy(Qt::StrongFocus);
+    f.m_btnCancelEdit->hide();
+    f.horizontalLayout_Buttons->addWidget(f.m_btnCancelEdit, 1);
     f.m_btnAddDevice = new CPushButton(border);
     f.m_btnAddDevice->setObjectName(QStringLiteral("m_btnAddDevice"));
     f.m_btnAddDevice->setMinimumSize(QSize(0, 36));
     f.m_btnAddDevice->setFocusPolicy(Qt::StrongFocus);
-    f.verticalLayout_AddBorder->addWidget(f.m_btnAddDevice);
+    f.horizontalLayout_Buttons->addWidget(f.m_btnAddDevice, 2);
+    f.verticalLayout_AddBorder->addLayout(f.horizontalLayout_Buttons);
 
     f.horizontalLayout_Editor->addWidget(f.m_verticalWidgetAddBorder, 1);
 
@@ -384,7 +405,7 @@ void DeviceEditor::setupUi()
     chainTabOrder({f.m_lineEditChannelName, f.m_lineEditChannelCounts, f.m_comboBoxDeviceType,
                    f.m_radioButtonFixedRate, f.m_radioButtonVarRate, f.m_scenceSelector, f.m_comboBoxResolution,
                    f.m_comboxFrameRate, f.m_comboxEncodingType, f.m_lineEditScenceRecommandRate,
-                   f.m_btnRecordingSection, f.m_btnAddDevice});
+                   f.m_btnRecordingSection, f.m_btnCancelEdit, f.m_btnAddDevice});
 }
 
 void DeviceEditor::setupRecordingSection()
@@ -529,7 +550,7 @@ void DeviceEditor::retranslateUi()
     Form& f = *m_pForm;
     setWindowTitle(tr("DeviceEditor"));
     f.m_labelStrech->setText(QString());
-    f.m_label_AddDevice->setText(tr("Add Device"));
+    f.m_label_AddDevice->setText(isEditing() ? tr("Edit Device") : tr("Add Device"));
     f.m_labelChannelName->setText(tr("Channel Name :"));
     f.m_labelChannelCounts->setText(tr("Channel Counts :"));
     f.m_lableDeviceType->setText(tr("Device Type :"));
@@ -549,7 +570,8 @@ void DeviceEditor::retranslateUi()
                                 "the bitrate is likely to be far higher than recommended value."));
     f.m_labelScenceRecommandRate->setText(tr("Recommend Rate :"));
     f.m_labelRecommandRateUnit->setText(tr("kbps"));
-    f.m_btnAddDevice->setText(tr("+ Add"));
+    f.m_btnAddDevice->setText(isEditing() ? tr("\u2713 Update") : tr("+ Add"));
+    f.m_btnCancelEdit->setText(tr("Cancel"));
     f.m_checkBoxSpread->setText(QString());
 
     f.m_btnRecordingSection->setText(tr("Recording"));
@@ -610,6 +632,7 @@ DeviceEditor::DeviceEditor(QWidget* parent, int language, engine::Catalogue* cat
     f.viewOrRecordingLabel->hide();
 
     connect(f.m_btnAddDevice, &QPushButton::clicked, this, &DeviceEditor::OnBtnAddDeviceClicked);
+    connect(f.m_btnCancelEdit, &QPushButton::clicked, this, &DeviceEditor::cancelEdit);
     connect(f.m_radioButtonFixedRate, &QRadioButton::clicked, this, &DeviceEditor::OnRateSelected);
     connect(f.m_radioButtonVarRate, &QRadioButton::clicked, this, &DeviceEditor::OnRateSelected);
     connect(f.m_comboBoxDeviceType, &QComboBox::currentIndexChanged, this, &DeviceEditor::OnDeviceTypeChanged);
@@ -682,6 +705,10 @@ void DeviceEditor::initScences()
 
 void DeviceEditor::showRecommendation(const QString& rate)
 {
+    // The rate an installer typed for a planned group is their own figure:
+    // changing its other choices does not replace it.
+    if (isEditing() && m_bRateTyped)
+        return;
     m_pForm->m_lineEditScenceRecommandRate->setText(rate);
     m_bRateTyped = false;
 }
@@ -915,6 +942,10 @@ void DeviceEditor::OnEncodingTypeChanged(int index)
 
 void DeviceEditor::OnCalRecommenderBitrateBySceneComplexity(int index)
 {
+    if (isEditing() && m_bRateTyped) {
+        m_iPreviousComplexityIndex = index;
+        return;
+    }
     CLineEdit* field = m_pForm->m_lineEditScenceRecommandRate;
     bool ok = false;
     double rate = field->text().toDouble(&ok);
@@ -971,6 +1002,19 @@ void DeviceEditor::OnFrametareStandardNTSC()
 void DeviceEditor::OnBtnAddDeviceClicked()
 {
     Form& f = *m_pForm;
+    const QString problem = formProblem();
+    showFormProblem(problem);
+    if (!problem.isEmpty())
+        return;
+    if (isEditing()) {
+        const int row = m_iEditRow;
+        const engine::PlanGroup group = formGroup();
+        // The form goes back to adding before the plan changes, so whatever
+        // the change sets off sees the form as it will stay.
+        cancelEdit();
+        emit signalUpdateGroup(row, group);
+        return;
+    }
     StructDeviceItem item;
 
     bool ok = false;
@@ -1095,6 +1139,180 @@ void DeviceEditor::onRecordingChanged()
     const QString summary = RecordingText::summary(recording());
     f.m_labelRecordingSummary->setText(summary);
     f.m_labelRecordingSummary->setVisible(!isRecordingSectionOpen() && !summary.isEmpty());
+}
+
+// ---------------------------------------------------------------- editing
+
+engine::PlanGroup DeviceEditor::formGroup() const
+{
+    const Form& f = *m_pForm;
+    engine::PlanGroup g;
+    g.name = f.m_lineEditChannelName->text();
+    bool ok = false;
+    g.count = f.m_lineEditChannelCounts->text().toInt(&ok, 10);
+    if (!ok)
+        g.count = 0;
+    g.type = f.m_comboBoxDeviceType->currentText();
+    g.encoding = f.m_comboxEncodingType->currentText();
+    g.resolution = f.m_comboBoxResolution->currentText();
+    const bool fixed = isFixedRateMode();
+    g.scene = fixed ? QString() : m_pDeviceInfoManager->getSceneName(m_iCurrentScenceType);
+    g.frameRate = fixed ? f.m_comboxFrameRate->currentText() : QString();
+    const int complexity = f.m_comboxSceneComplexity->currentIndex();
+    g.complexity = complexity == 0 ? engine::Complexity::Low
+        : complexity == 2          ? engine::Complexity::High
+                                   : engine::Complexity::Medium;
+    g.bitrateKbps = f.m_lineEditScenceRecommandRate->text().toDouble(&ok);
+    if (!ok)
+        g.bitrateKbps = 0.0;
+    g.bitrateTyped = m_bRateTyped;
+    const int usage = f.viewOrRecordingCmbx->currentIndex();
+    g.usage = usage == 1 ? engine::Usage::LiveView : usage == 2 ? engine::Usage::Recording : engine::Usage::Both;
+    g.recording = recording();
+    return g;
+}
+
+QString DeviceEditor::formProblem() const
+{
+    const Form& f = *m_pForm;
+    if (f.m_lineEditChannelName->text().trimmed().isEmpty())
+        return tr("Enter a name for the channel group.");
+    bool ok = false;
+    const int count = f.m_lineEditChannelCounts->text().toInt(&ok, 10);
+    if (!ok || count < 1 || count > 1024)
+        return tr("Enter a channel count from 1 to 1024.");
+    return QString();
+}
+
+void DeviceEditor::showFormProblem(const QString& problem)
+{
+    QLabel* label = m_pForm->m_labelFormMessage;
+    label->setText(problem);
+    label->setVisible(!problem.isEmpty());
+}
+
+void DeviceEditor::loadGroup(const engine::PlanGroup& g)
+{
+    Form& f = *m_pForm;
+    // Choices first, each refilling the ones after it as a user's choice
+    // would; the rate last, so what they recommend on the way is replaced
+    // by the group's own.
+    m_bRateTyped = false;
+    // Recommendations must land while the form is filled, editing or not.
+    const int editRow = m_iEditRow;
+    m_iEditRow = -1;
+    f.m_lineEditChannelName->setText(g.name);
+    f.m_lineEditChannelCounts->setText(QString::number(g.count));
+    const int type = f.m_comboBoxDeviceType->findText(g.type);
+    if (type >= 0)
+        f.m_comboBoxDeviceType->setCurrentIndex(type);
+    f.viewOrRecordingCmbx->setCurrentIndex(g.usage == engine::Usage::LiveView    ? 1
+                                           : g.usage == engine::Usage::Recording ? 2
+                                                                                 : 0);
+    auto choose = [](QComboBox* combo, const QString& text) {
+        const int index = combo->findText(text);
+        if (index >= 0)
+            combo->setCurrentIndex(index);
+    };
+    if (g.scene.isEmpty()) {
+        if (!isFixedRateMode()) {
+            f.m_radioButtonFixedRate->setChecked(true);
+            OnRateSelected();
+        }
+        choose(f.m_comboxEncodingType, g.encoding);
+        choose(f.m_comboBoxResolution, g.resolution);
+        choose(f.m_comboxFrameRate, g.frameRate);
+    } else {
+        if (isFixedRateMode()) {
+            f.m_radioButtonVarRate->setChecked(true);
+            OnRateSelected();
+        }
+        const int scene = m_pDeviceInfoManager->getSceneNames().indexOf(g.scene);
+        if (scene >= 0)
+            f.m_scenceSelector->OnScenceSelected(scene);
+        choose(f.m_comboBoxResolution, g.resolution);
+        choose(f.m_comboxEncodingType, g.encoding);
+    }
+    {
+        const QSignalBlocker quiet(f.m_comboxSceneComplexity);
+        f.m_comboxSceneComplexity->setCurrentIndex(int(g.complexity));
+    }
+    m_iPreviousComplexityIndex = int(g.complexity);
+    f.m_lineEditScenceRecommandRate->setText(g.bitrateKbps > 0 ? QString::number(g.bitrateKbps, 'g', 17)
+                                                               : QString());
+    m_bRateTyped = g.bitrateTyped;
+    setRecording(g.recording);
+    m_iEditRow = editRow;
+}
+
+void DeviceEditor::beginEdit(int row, const engine::PlanGroup& group)
+{
+    if (row < 0)
+        return;
+    Form& f = *m_pForm;
+    if (!isEditing()) {
+        m_held.group = formGroup();
+        m_held.rateText = f.m_lineEditScenceRecommandRate->text();
+        m_held.rateTyped = m_bRateTyped;
+        m_held.recordingOpen = isRecordingSectionOpen();
+    }
+    m_iEditRow = -1;
+    loadGroup(group);
+    // Settings of its own are shown, not folded away.
+    if (!group.recording.isDefault())
+        setRecordingSectionOpen(true);
+    m_iEditRow = row;
+    showFormProblem(QString());
+    showEditing(true);
+    emit signalEditingChanged(row);
+}
+
+void DeviceEditor::cancelEdit()
+{
+    if (!isEditing())
+        return;
+    m_iEditRow = -1;
+    Form& f = *m_pForm;
+    loadGroup(m_held.group);
+    f.m_lineEditScenceRecommandRate->setText(m_held.rateText);
+    m_bRateTyped = m_held.rateTyped;
+    setRecordingSectionOpen(m_held.recordingOpen);
+    showFormProblem(QString());
+    showEditing(false);
+    emit signalEditingChanged(-1);
+}
+
+void DeviceEditor::setEditingRow(int row)
+{
+    if (!isEditing() || row == m_iEditRow)
+        return;
+    if (row < 0) {
+        cancelEdit();
+        return;
+    }
+    m_iEditRow = row;
+    emit signalEditingChanged(row);
+}
+
+void DeviceEditor::showEditing(bool editing)
+{
+    Form& f = *m_pForm;
+    f.m_label_AddDevice->setText(editing ? tr("Edit Device") : tr("Add Device"));
+    f.m_btnAddDevice->setText(editing ? tr("\u2713 Update") : tr("+ Add"));
+    f.m_btnCancelEdit->setVisible(editing);
+    // The skin marks the form while it edits a planned group.
+    f.m_verticalWidgetAddBorder->setProperty("editing", editing);
+    zodiz::repolish(f.m_label_AddDevice);
+}
+
+void DeviceEditor::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && isEditing()) {
+        cancelEdit();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void DeviceEditor::OnDeleteChannelGroupNumber(int iChannelGroupNumber)

@@ -55,11 +55,34 @@ public:
     void setRecording(const engine::GroupRecording& recording);
     bool isRecordingSectionOpen() const;
 
+    // ---- editing a planned group
+    // The group the form describes now, as Add would add it.
+    engine::PlanGroup formGroup() const;
+    // Fills the form with `group` as it was planned: its choices, its rate
+    // (a typed rate stays typed) and its recording settings.
+    void loadGroup(const engine::PlanGroup& group);
+    // Why the form's values make no group ("Enter a channel count…");
+    // empty when they do.
+    QString formProblem() const;
+    // The form shows group `row` for editing: "Edit Device", "✓ Update" and
+    // a Cancel button, until the update, Cancel or Esc.
+    void beginEdit(int row, const engine::PlanGroup& group);
+    // Leaves editing and brings the form back as it was before it began.
+    void cancelEdit();
+    bool isEditing() const { return m_iEditRow >= 0; }
+    int editingRow() const { return m_iEditRow; }
+    // The group being edited has moved to `row`.
+    void setEditingRow(int row);
+
 signals:
     void signalAddDevice(StructDeviceItem item);
     void signalGetFrameStandard();
     void signalAppStart();
     void signalCurrentFrameStandard(int index);
+    // Update pressed with valid values while group `row` is edited.
+    void signalUpdateGroup(int row, engine::PlanGroup group);
+    // The group being edited is now `row`; -1 when editing ended.
+    void signalEditingChanged(int row);
 
 public slots:
     void setDeviceTypes(QVector<StructDeviceType> deviceTypes);
@@ -84,8 +107,21 @@ private slots:
     void OnCalRecommenderBitrateBySceneComplexity(int index);
     void onRecordingChanged();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     struct Form;
+    // What the form held when editing began, to be brought back.
+    struct Held
+    {
+        engine::PlanGroup group;
+        QString rateText;
+        bool rateTyped = false;
+        bool recordingOpen = false;
+    };
+    void showEditing(bool editing);
+    void showFormProblem(const QString& problem);
 
     void setupUi();
     void setupRecordingSection();
@@ -125,4 +161,6 @@ private:
     bool m_bStarted = false;
     int m_iPreviousComplexityIndex = 1;
     bool m_bPal = true;
+    int m_iEditRow = -1;
+    Held m_held;
 };

@@ -692,19 +692,175 @@ private slots:
         QCOMPARE(start.size(), 1);
     }
 
-    void emptyFieldsAreAddedAsTheyAre()
+    // A group needs a name and at least one channel: the form says so and
+    // adds nothing, and the next valid add goes through.
+    void invalidValuesAreRefusedWithAMessage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no count") << "Gate" << "" << "Enter a channel count from 1 to 1024.";
+        QTest::newRow("count 0") << "Gate" << "0" << "Enter a channel count from 1 to 1024.";
+        QTest::newRow("no name") << "" << "4" << "Enter a name for the channel group.";
+        QTest::newRow("blank name") << "   " << "4" << "Enter a name for the channel group.";
+    }
+
+    void invalidValuesAreRefusedWithAMessage()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, count);
+        QFETCH(QString, message);
+        useShippedData();
+        DeviceEditor editor;
+        editor.show();
+        QSignalSpy spy(&editor, &DeviceEditor::signalAddDevice);
+        edit(editor, "m_lineEditChannelName")->setText(name);
+        edit(editor, "m_lineEditChannelCounts")->setText(count);
+        auto* add = child<QPushButton>(editor, "m_btnAddDevice");
+        QTest::mouseClick(add, Qt::LeftButton);
+        QCOMPARE(spy.size(), 0);
+        QLabel* shown = child<QLabel>(editor, "m_labelFormMessage");
+        QVERIFY(shown->isVisible());
+        QCOMPARE(shown->text(), message);
+
+        edit(editor, "m_lineEditChannelName")->setText("Gate");
+        edit(editor, "m_lineEditChannelCounts")->setText("2");
+        QTest::mouseClick(add, Qt::LeftButton);
+        QCOMPARE(spy.size(), 1);
+        QVERIFY(!shown->isVisible());
+    }
+
+    // ------------------------------------------------------------ editing
+
+    static engine::PlanGroup plannedGroup(DeviceEditor& editor)
+    {
+        // Not the form's first choices anywhere, so a field left behind
+        // shows.
+        engine::PlanGroup g;
+        g.name = QStringLiteral("Car park");
+        g.count = 12;
+        g.type = QStringLiteral("IPC");
+        QComboBox* encodings = combo(editor, "m_comboxEncodingType");
+        g.encoding = encodings->itemText(encodings->count() - 1);
+        g.resolution = QStringLiteral("720P");
+        g.frameRate = QStringLiteral("15");
+        g.complexity = engine::Complexity::High;
+        g.bitrateKbps = 1536.75;
+        g.bitrateTyped = true;
+        g.usage = engine::Usage::Recording;
+        g.recording.mode = engine::RecordingMode::Event;
+        g.recording.eventSharePercent = 40;
+        g.recording.retentionDays = 14;
+        return g;
+    }
+
+    void editLoadsTheGroupAndUpdatesIt()
     {
         useShippedData();
         DeviceEditor editor;
-        QSignalSpy spy(&editor, &DeviceEditor::signalAddDevice);
-        edit(editor, "m_lineEditChannelName")->clear();
-        edit(editor, "m_lineEditChannelCounts")->clear();
-        edit(editor, "m_lineEditScenceRecommandRate")->clear();
+        editor.show();
+        retype(edit(editor, "m_lineEditChannelName"), "Typed before");
+        const engine::PlanGroup before = editor.formGroup();
+        QSignalSpy updates(&editor, &DeviceEditor::signalUpdateGroup);
+        QSignalSpy adds(&editor, &DeviceEditor::signalAddDevice);
+        QSignalSpy editing(&editor, &DeviceEditor::signalEditingChanged);
+
+        const engine::PlanGroup planned = plannedGroup(editor);
+        editor.beginEdit(1, planned);
+        QVERIFY(editor.isEditing());
+        QCOMPARE(editing.last().at(0).toInt(), 1);
+        QVERIFY(editor.formGroup() == planned);
+        QCOMPARE(child<QLabel>(editor, "m_label_AddDevice")->text(), QString("Edit Device"));
+        auto* button = child<QPushButton>(editor, "m_btnAddDevice");
+        QCOMPARE(button->text(), QString("\u2713 Update"));
+        QVERIFY(child<QPushButton>(editor, "m_btnCancelEdit")->isVisible());
+
+        // Choices change around a typed rate: it stays the installer's.
+        combo(editor, "m_comboBoxResolution")->setCurrentText("1080P");
+        combo(editor, "m_comboxSceneComplexity")->setCurrentIndex(0);
+        retype(edit(editor, "m_lineEditChannelCounts"), "10");
+        QTest::mouseClick(button, Qt::LeftButton);
+
+        QCOMPARE(adds.size(), 0);
+        QCOMPARE(updates.size(), 1);
+        QCOMPARE(updates.at(0).at(0).toInt(), 1);
+        engine::PlanGroup expected = planned;
+        expected.count = 10;
+        expected.resolution = QStringLiteral("1080P");
+        expected.complexity = engine::Complexity::Low;
+        QVERIFY(updates.at(0).at(1).value<engine::PlanGroup>() == expected);
+        // Back to adding, with the form as it was.
+        QVERIFY(!editor.isEditing());
+        QCOMPARE(editing.last().at(0).toInt(), -1);
+        QCOMPARE(button->text(), QString("+ Add"));
+        QVERIFY(editor.formGroup() == before);
+    }
+
+    void aRecommendedRateFollowsTheNewChoices()
+    {
+        useShippedData();
+        DeviceEditor editor;
+        QSignalSpy updates(&editor, &DeviceEditor::signalUpdateGroup);
+        engine::PlanGroup planned = plannedGroup(editor);
+        planned.bitrateTyped = false;
+        planned.bitrateKbps = 999;   // what older tables recommended
+        editor.beginEdit(0, planned);
+        QCOMPARE(edit(editor, "m_lineEditScenceRecommandRate")->text(), QString("999"));
+        combo(editor, "m_comboBoxResolution")->setCurrentText("1080P");
+        const QString recommended = edit(editor, "m_lineEditScenceRecommandRate")->text();
+        QVERIFY(recommended != QLatin1String("999"));
         QTest::mouseClick(child<QPushButton>(editor, "m_btnAddDevice"), Qt::LeftButton);
-        const auto item = spy.at(0).at(0).value<StructDeviceItem>();
-        QCOMPARE(item.strChannelName, QString("(1)"));
-        QCOMPARE(item.iChannelCount, 0);
-        QCOMPARE(item.dBitrate, 0.0);
+        const auto updated = updates.at(0).at(1).value<engine::PlanGroup>();
+        QCOMPARE(updated.bitrateKbps, recommended.toDouble());
+        QVERIFY(!updated.bitrateTyped);
+    }
+
+    void leavingEditingRestoresTheForm_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("Esc") << true;
+    }
+
+    void leavingEditingRestoresTheForm()
+    {
+        QFETCH(bool, escape);
+        useShippedData();
+        DeviceEditor editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        retype(edit(editor, "m_lineEditChannelName"), "Half typed");
+        retype(edit(editor, "m_lineEditScenceRecommandRate"), "777");
+        const engine::PlanGroup before = editor.formGroup();
+        QSignalSpy updates(&editor, &DeviceEditor::signalUpdateGroup);
+
+        editor.beginEdit(2, plannedGroup(editor));
+        retype(edit(editor, "m_lineEditChannelCounts"), "3");
+        if (escape)
+            QTest::keyClick(edit(editor, "m_lineEditChannelCounts"), Qt::Key_Escape);
+        else
+            QTest::mouseClick(child<QPushButton>(editor, "m_btnCancelEdit"), Qt::LeftButton);
+
+        QVERIFY(!editor.isEditing());
+        QCOMPARE(updates.size(), 0);
+        QVERIFY(editor.formGroup() == before);
+        QVERIFY(editor.isRateTyped());
+        QCOMPARE(child<QLabel>(editor, "m_label_AddDevice")->text(), QString("Add Device"));
+        QVERIFY(!child<QPushButton>(editor, "m_btnCancelEdit")->isVisible());
+    }
+
+    void anInvalidUpdateChangesNothing()
+    {
+        useShippedData();
+        DeviceEditor editor;
+        editor.show();
+        QSignalSpy updates(&editor, &DeviceEditor::signalUpdateGroup);
+        editor.beginEdit(0, plannedGroup(editor));
+        retype(edit(editor, "m_lineEditChannelCounts"), "0");
+        QTest::mouseClick(child<QPushButton>(editor, "m_btnAddDevice"), Qt::LeftButton);
+        QCOMPARE(updates.size(), 0);
+        QVERIFY(editor.isEditing());
+        QVERIFY(child<QLabel>(editor, "m_labelFormMessage")->isVisible());
     }
 
     void usageFollowsTheHiddenChoice_data()

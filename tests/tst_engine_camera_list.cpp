@@ -20,7 +20,6 @@ using engine::Usage;
 
 Q_DECLARE_METATYPE(engine::FrameStandard)
 Q_DECLARE_METATYPE(engine::Complexity)
-Q_DECLARE_METATYPE(engine::PlanGroup)
 
 namespace {
 const QByteArray kTableHeader = "Resolution,30,25,20,15,10,5,1\n";

@@ -379,6 +379,11 @@ int probeList(int, char** argv)
                     settle();
                     update[n].push_back(processCpuMicros() - t0);
                 }
+                // Back to the plan as opened, so the next opening is not
+                // charged with this one's unsaved changes (the question, the
+                // recovery copy).
+                document->undoStack()->setIndex(0);
+                settle();
             }
         }
         for (const int n : sizes) {

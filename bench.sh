@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds what is needed in the normal build tree and runs Velomar's
 # benchmarks: start-up against a bare Qt window, one add in a large plan,
+# the device list over 10,000 groups,
 # the report, the catalogue, the command line. Prints each figure with its
 # target and whether it is met; the exit code is 1 when a target is missed,
 # 2 when a workload or the build failed. Options go to the benchmark:
-# --runs N, --only startup,plan,report,catalogue,cli
+# --runs N, --only startup,plan,list,report,catalogue,cli
 set -euo pipefail
 cd "$(dirname "$0")"
 if [ ! -f build/build.ninja ] && [ ! -f build/Makefile ]; then

@@ -5,7 +5,9 @@
 #include "app/LanaguageManager.h"
 #include "app/PlanSession.h"
 #include "catalogue/UpdateDialog.h"
+#include "document/PlanDocument.h"
 #include "engine/Catalogue.h"
+#include "engine/Plan.h"
 #include "planning/DeviceEditor.h"
 #include "planning/ScenceSelector.h"
 #include "results/CapacityCalculation.h"
@@ -33,16 +35,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace {
-// Connects by signature for slots the pages keep private. A failure here is
-// a renamed signal or slot, never a run-time condition.
-void connectBySignature(const QObject* sender, const char* signal, const QObject* receiver, const char* method,
-                        Qt::ConnectionType type = Qt::AutoConnection)
-{
-    if (!QObject::connect(sender, signal, receiver, method, type))
-        qWarning("[VelomarMainPage] cannot connect %s to %s", signal + 1, method + 1);
-}
-} // namespace
 
 VelomarMainPage::VelomarMainPage(QWidget* parent)
     : QMainWindow(parent)
@@ -61,9 +53,10 @@ VelomarMainPage::VelomarMainPage(QWidget* parent)
     m_boardLayout->addLayout(m_pPageLayout);
     // The data files are read once, here, for every page.
     m_catalogue = std::make_unique<engine::Catalogue>();
+    m_document = std::make_unique<PlanDocument>(m_catalogue.get());
     m_pDeviceEditor = new DeviceEditor(scrollAreaWidgetContents, apt::LanaguageManager::instance()->getLanguage(),
                                        m_catalogue.get());
-    m_pCapacityCalculation = new CapacityCalculation(scrollAreaWidgetContents, m_catalogue.get());
+    m_pCapacityCalculation = new CapacityCalculation(scrollAreaWidgetContents, m_document.get());
     m_pCapacityCalculation->setObjectName(QStringLiteral("m_pCapacityCalculation"));
 
     m_pMenu = new zodiz::Menu(this);
@@ -154,7 +147,7 @@ void VelomarMainPage::OnLanguageChosen(int language)
     question.setTitle(tr("Language"));
     question.setConfirmButtonText(tr("Restart"));
     const QString name = apt::LanaguageManager::nativeName(language);
-    const bool planned = !m_pCapacityCalculation->getDeviceAddPage()->getDeviceData().isEmpty();
+    const bool planned = m_document->groupCount() > 0;
     question.setTipText(planned ? tr("Velomar needs to restart to switch to %1. The devices in the list will not "
                                      "be kept: export them first if you need them. Restart now?")
                                       .arg(name)
@@ -231,12 +224,15 @@ void VelomarMainPage::connectPages()
     // Direct: the totals travel through QString& arguments, which only a
     // direct call can carry, and the rest must have run when the emitting
     // call returns.
-    connect(m_pDeviceEditor, &DeviceEditor::signalAddDevice, deviceList,
-            qOverload<StructDeviceItem>(&DeviceAddPage::addDeviceTypeItem), Qt::DirectConnection);
+    // Every edit goes to the document; the pages show what it holds. A
+    // group's number is its place in the list, whatever the editor put in
+    // its name.
+    PlanDocument* document = m_document.get();
+    connect(m_pDeviceEditor, &DeviceEditor::signalAddDevice, document,
+            [document](const StructDeviceItem& item) { document->addGroup(engine::fromDeviceItem(item)); },
+            Qt::DirectConnection);
     connect(m_pDeviceEditor, &DeviceEditor::signalAppStart, m_pCapacityCalculation,
             &CapacityCalculation::showNormalPage, Qt::DirectConnection);
-    connectBySignature(deviceList, SIGNAL(SianalDeviceDelete(int)), m_pDeviceEditor,
-                       SLOT(OnDeleteChannelGroupNumber(int)), Qt::DirectConnection);
     connect(m_pTitle, &zodiz::WindowTitle::signalSystemMenu, this, &VelomarMainPage::OnBtnSystemMenu,
             Qt::DirectConnection);
     connect(deviceList, &DeviceAddPage::SignalDeviceChanged, calculator, &DataCalculatorPage::OnDeviceChanged,
@@ -244,8 +240,16 @@ void VelomarMainPage::connectPages()
     connect(deviceList, &DeviceAddPage::signalDeviceChangedToBandwith, calculator,
             &DataCalculatorPage::onDeviceChangedToBandWidth, Qt::DirectConnection);
 
-    connectBySignature(m_pDeviceEditor, SIGNAL(signalCurrentFrameStandard(int)), deviceList,
-                       SLOT(OnFrametareStandardChanged(int)));
+    // The switch asks the document, which re-targets the groups; the
+    // switch follows the document when the change is undone or redone.
+    connect(m_pDeviceEditor, &DeviceEditor::signalCurrentFrameStandard, document, [document](int index) {
+        if (index == int(engine::FrameStandard::Pal) || index == int(engine::FrameStandard::Ntsc))
+            document->setStandard(static_cast<engine::FrameStandard>(index));
+    });
+    connect(document, &PlanDocument::standardChanged, m_pDeviceEditor, [this](engine::FrameStandard standard) {
+        if (m_pDeviceEditor->frameStandard() != standard)
+            m_pDeviceEditor->setFrameStandard(standard);
+    });
     connect(m_pCapacityCalculation, &CapacityCalculation::signalClear, deviceList,
             &DeviceAddPage::onClearDeviceItems);
     connect(m_pCapacityCalculation, &CapacityCalculation::signalExport, this, &VelomarMainPage::onGetCalResults);

@@ -10,6 +10,7 @@
 #include <memory>
 
 class AboutDialog;
+class PlanDocument;
 class PlanSession;
 namespace engine {
 class Catalogue;
@@ -58,6 +59,9 @@ public:
     // The menu's Language entry: one checkable choice per offered language.
     zodiz::Menu* languageMenu() const { return m_pLanguageMenu; }
     AboutDialog* aboutDialog() const { return m_pAboutDialog; }
+    // The plan the window shows; every page edits it, and its undo stack
+    // is the window's.
+    PlanDocument* planDocument() const { return m_document.get(); }
 
 signals:
     void signalGetHelp();
@@ -78,11 +82,12 @@ public slots:
 
 public:
     // ---- the plan as a whole (VelomarMainPagePlans.cpp)
-    // The plan as the window shows it.
+    // The plan as the window shows it: the document's.
     engine::Plan currentPlan() const;
     // Shows `plan` in place of the one shown: its groups in order, numbered
-    // afresh from 1, its frame standard (without re-targeting the rates it
-    // brings), the calculator's inputs and tab. Tells nobody of a change.
+    // from 1, its frame standard (without re-targeting the rates it brings),
+    // the calculator's inputs and tab; the undo history starts empty.
+    // Tells nobody of a change.
     void applyPlan(const engine::Plan& plan);
     PlanSession* planSession() const { return m_pSession; }
     zodiz::Menu* recentPlansMenu() const { return m_pRecentMenu; }
@@ -155,6 +160,8 @@ private:
     zodiz::CoverWidget* m_pCover = nullptr;
     // The shipped data, shared by the pages; they are deleted before it.
     std::unique_ptr<engine::Catalogue> m_catalogue;
+    // After the catalogue, so it goes first: it re-targets with it.
+    std::unique_ptr<PlanDocument> m_document;
     bool m_bCovered = false;
 
     // ---- the plan as a whole

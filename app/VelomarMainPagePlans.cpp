@@ -5,6 +5,7 @@
 
 #include "app/LanaguageManager.h"
 #include "app/PlanSession.h"
+#include "document/PlanDocument.h"
 #include "engine/CameraList.h"
 #include "engine/Catalogue.h"
 #include "engine/DeviceInfoManager.h"
@@ -136,15 +137,11 @@ void VelomarMainPage::buildPlanMenu()
 
 void VelomarMainPage::connectPlanSession()
 {
-    // Every change to the plan passes one of these: groups added, deleted,
-    // cleared or re-targeted announce the totals; the standard and the
-    // calculator's inputs have their own.
-    connect(m_pCapacityCalculation->getDeviceAddPage(), &DeviceAddPage::SignalDeviceChanged, this,
-            &VelomarMainPage::planChanged, Qt::DirectConnection);
-    connect(m_pDeviceEditor, &DeviceEditor::signalCurrentFrameStandard, this, &VelomarMainPage::planChanged,
+    // Every change to the plan passes one of these: the document's for the
+    // groups, the standard and the report's details (undone and redone
+    // too); the calculator's inputs have their own.
+    connect(m_document.get(), &PlanDocument::planChanged, this, &VelomarMainPage::planChanged,
             Qt::DirectConnection);
-    connect(m_pCapacityCalculation->getDeviceAddPage(), &DeviceAddPage::signalPlanDetailsChanged, this,
-            &VelomarMainPage::planChanged, Qt::DirectConnection);
     DataCalculatorPage* calculator = m_pCapacityCalculation->getDataCalculatorPage();
     connect(calculator, &DataCalculatorPage::signalInputsChanged, this, &VelomarMainPage::planChanged,
             Qt::DirectConnection);
@@ -191,37 +188,24 @@ void VelomarMainPage::fillRecentMenu()
 
 engine::Plan VelomarMainPage::currentPlan() const
 {
-    engine::Plan plan;
-    plan.standard = m_pDeviceEditor->frameStandard();
-    const QMap<long long, StructDeviceItem> groups = m_pCapacityCalculation->getDeviceAddPage()->getDeviceData();
-    plan.groups.reserve(groups.size());
-    for (const StructDeviceItem& item : groups)
-        plan.groups.append(engine::fromDeviceItem(item));
+    engine::Plan plan = m_document->plan();
+    // The calculator keeps its inputs in its fields until it edits them in
+    // the document.
     const DataCalculatorPage* calculator = m_pCapacityCalculation->getDataCalculatorPage();
     plan.calculator = calculator->inputs();
     plan.storage = calculator->storageSystem();
     plan.network = calculator->networkInputs();
-    // The report's details, as the export step last asked them.
-    plan.details = m_pCapacityCalculation->getDeviceAddPage()->planDetails();
     return plan;
 }
 
 void VelomarMainPage::applyPlan(const engine::Plan& plan)
 {
     m_bApplyingPlan = true;
-    DeviceAddPage* list = m_pCapacityCalculation->getDeviceAddPage();
-    // The standard first, while the old groups are still listed: they go
-    // anyway, and the new ones come with rates for this standard.
+    // The plan comes with rates for its own standard: the editor shows it,
+    // nothing is re-targeted.
     m_pDeviceEditor->setFrameStandard(plan.standard);
-    list->clearGroups();
-    DeviceInfoManager* numbers = m_pDeviceEditor->deviceInfoManager();
-    numbers->releaseChannelGroupNumber(0);
-    QVector<StructDeviceItem> items;
-    items.reserve(plan.groups.size());
-    for (const engine::PlanGroup& group : plan.groups)
-        items.append(engine::toDeviceItem(group, numbers->allocateChannelGroupNumber()));
-    list->setDeviceTypeData(items);
-    list->setPlanDetails(plan.details);
+    m_document->resetPlan(plan);
+    m_pDeviceEditor->deviceInfoManager()->releaseChannelGroupNumber(0);
     DataCalculatorPage* calculator = m_pCapacityCalculation->getDataCalculatorPage();
     calculator->setStorageSystem(plan.storage);
     calculator->setNetworkInputs(plan.network);
@@ -414,13 +398,8 @@ bool VelomarMainPage::importCameraListFile(const QString& path)
                         QDir::toNativeSeparators(path));
         return false;
     }
-    // Numbered after the groups already planned; the totals are announced
-    // once, with the last group, so the import is one change.
-    DeviceAddPage* list = m_pCapacityCalculation->getDeviceAddPage();
-    DeviceInfoManager* numbers = m_pDeviceEditor->deviceInfoManager();
-    for (int i = 0; i < read.groups.size(); ++i)
-        list->addDeviceTypeItem(engine::toDeviceItem(read.groups.at(i), numbers->allocateChannelGroupNumber()),
-                                i == read.groups.size() - 1);
+    // After the groups already planned, as one step to undo.
+    m_document->addGroups(read.groups, tr("Import Camera List"));
     m_pCapacityCalculation->showNormalPage();
     if (!read.warnings.isEmpty())
         showPlanMessage(tr("Import Camera List"), tr("The camera list was imported with these remarks:"),

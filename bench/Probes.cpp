@@ -6,8 +6,11 @@
 #include "engine/BitrateConfigReader.h"
 #include "engine/BitrateContext.h"
 #include "engine/BitrateTable.h"
+#include "document/PlanDocument.h"
 #include "engine/DeviceInfoManager.h"
+#include "engine/PlanFile.h"
 #include "planning/DeviceEditor.h"
+#include "planning/DeviceListView.h"
 #include "results/CapacityCalculation.h"
 #include "results/DataCalculatorPage.h"
 #include "results/DeviceAddPage.h"
@@ -22,18 +25,20 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QMainWindow>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUndoStack>
 #include <QWidget>
 
 #include <malloc.h>
 
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <numeric>
 
 namespace bench {
 namespace {
@@ -208,8 +213,9 @@ int probePlan(int, char** argv)
         settle();
 
         int next = 1;
+        PlanDocument* document = list->document();
         auto grow = [&](int groups) {
-            while (list->getDeviceData().size() < groups) {
+            while (document->groupCount() < groups) {
                 list->addDeviceTypeItem(makeGroup(next++));
                 settle();
             }
@@ -218,7 +224,7 @@ int probePlan(int, char** argv)
         const int levels[] = {10, 100, 1000};
         const int rounds = 5;
         const int addsPerRound = 10;
-        QListWidget* rows = list->listWidget();
+        DeviceListView* rows = list->listView();
         std::int64_t rssAt10 = 0;
         std::int64_t heapAt10 = 0;
         for (const int level : levels) {
@@ -250,11 +256,9 @@ int probePlan(int, char** argv)
                         whole.push_back(processCpuMicros() - t0);
                     }
                     // Back to the level, so every round measures the same size.
-                    const QList<long long> ids = list->getDeviceData().keys();
-                    for (int i = 0; i < addsPerRound; ++i) {
-                        const long long id = ids.at(ids.size() - 1 - i);
-                        list->OnDeleteDeviceItem(id, list->getDeviceData().value(id).iChannelGroupNumber);
-                    }
+                    QVector<int> added(addsPerRound);
+                    std::iota(added.begin(), added.end(), document->groupCount() - addsPerRound);
+                    document->removeGroups(added);
                     settle();
                 }
                 const std::string n = std::to_string(level) + (atEnd ? "_end" : "");
@@ -271,6 +275,123 @@ int probePlan(int, char** argv)
             settle();
         }
         report("plan_rss_bytes_per_group_seen", (settledResidentBytes() - rssAt10) / (1000.0 - 10));
+        return 0;
+    });
+}
+
+// ------------------------------------------------------------------ a long list
+
+namespace {
+
+// A plan of `groups` groups as makeGroup builds them, a quarter of them
+// recording their own way (their cards have the extra line).
+engine::Plan makePlan(int groups)
+{
+    engine::Plan plan;
+    plan.groups.reserve(groups);
+    for (int i = 1; i <= groups; ++i) {
+        engine::PlanGroup g = engine::fromDeviceItem(makeGroup(i));
+        if (i % 4 == 0)
+            g.recording.retentionDays = 30;
+        plan.groups.append(g);
+    }
+    return plan;
+}
+
+} // namespace
+
+int probeList(int, char** argv)
+{
+    return withMainWindow(argv[0], [](VelomarMainPage* window) {
+        auto* editor = const_cast<DeviceEditor*>(window->getDeviceEditor());
+        DeviceAddPage* list = const_cast<CapacityCalculation*>(window->getCapacityCalculation())->getDeviceAddPage();
+        PlanDocument* document = window->planDocument();
+        DeviceListView* view = list->listView();
+        // Any question (unsaved changes) is answered "Don't Save".
+        zodiz::DialogRunner::setExecHandler([](QDialog*) { return 2; });
+        emit editor->signalAppStart();
+        settle();
+
+        QTemporaryDir folder;
+        const int sizes[] = {10, 1000, 10000};
+        QMap<int, QString> files;
+        for (const int n : sizes) {
+            files[n] = folder.filePath(QStringLiteral("plan-%1.velomar").arg(n));
+            if (!engine::savePlanFile(files[n], makePlan(n)))
+                return 1;
+        }
+        auto open = [&](int n) {
+            if (!window->openPlanFile(files.value(n)) || document->groupCount() != n) {
+                std::fprintf(stderr, "could not open the plan of %d groups\n", n);
+                std::_Exit(1);
+            }
+        };
+
+        // Memory: the 10,000 groups opened and scrolled through from the
+        // top to the end, a page at a time, against the window with the
+        // 10 groups.
+        open(10);
+        settle();
+        const std::int64_t rssBefore = settledResidentBytes();
+        const std::int64_t heapBefore = heapInUse();
+        open(10000);
+        settle();
+        QScrollBar* bar = view->verticalScrollBar();
+        bar->setValue(0);
+        settle();
+        int pages = 0;
+        while (bar->value() < bar->maximum()) {
+            bar->setValue(bar->value() + bar->pageStep());
+            settle();
+            ++pages;
+        }
+        const double groups = 10000 - 10;
+        report("list_rss_bytes_per_group_scrolled", (settledResidentBytes() - rssBefore) / groups);
+        report("list_heap_bytes_per_group_scrolled", (heapInUse() - heapBefore) / groups);
+        report("list_pages_scrolled", pages);
+
+        // Opening, undoing a clear and one update, at each size in turn, so
+        // that whatever else the machine does falls on all sizes alike.
+        std::map<int, std::vector<double>> opening, undoClear, update;
+        for (int round = 0; round < 5; ++round) {
+            for (const int n : sizes) {
+                double t0 = processCpuMicros();
+                open(n);
+                settle();
+                opening[n].push_back(processCpuMicros() - t0);
+
+                document->clearGroups();
+                settle();
+                t0 = processCpuMicros();
+                document->undoStack()->undo();
+                settle();
+                undoClear[n].push_back(processCpuMicros() - t0);
+
+                // One group in the middle changes its count, as the form's
+                // Update does; the list at its top.
+                view->scrollToTop();
+                settle();
+                for (int i = 0; i < 4; ++i) {
+                    engine::PlanGroup changed = document->group(n / 2);
+                    changed.count = changed.count % 16 + 1;
+                    t0 = processCpuMicros();
+                    document->updateGroup(n / 2, changed);
+                    settle();
+                    update[n].push_back(processCpuMicros() - t0);
+                }
+                // Back to the plan as opened, so the next opening is not
+                // charged with this one's unsaved changes (the question, the
+                // recovery copy).
+                document->undoStack()->setIndex(0);
+                settle();
+            }
+        }
+        for (const int n : sizes) {
+            report("list_open_us_" + std::to_string(n), median(opening[n]));
+            report("list_undo_clear_us_" + std::to_string(n), median(undoClear[n]));
+            report("list_update_us_" + std::to_string(n), median(update[n]));
+        }
+        zodiz::DialogRunner::clearHandlers();
         return 0;
     });
 }

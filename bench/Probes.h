@@ -13,6 +13,9 @@ int probeStartUp(int argc, char** argv);
 int probeBareWindow(int argc, char** argv);
 // One add to the device list at 10, 100 and 1,000 groups, and memory per group.
 int probePlan(int argc, char** argv);
+// The device list over a long plan: memory after scrolling 10,000 groups,
+// and opening, undoing a clear and one update at 10, 1,000 and 10,000.
+int probeList(int argc, char** argv);
 // The PDF report of 10 and of 1,000 groups.
 int probeReport(int argc, char** argv);
 // The editor's catalogue objects and 10,000 lookups against reading the data.

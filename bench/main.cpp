@@ -5,7 +5,7 @@
 // after the other, headless. Every figure is a ratio of two measurements
 // taken in the same run, so it says something on any machine.
 //
-//   velomar_bench [--runs N] [--only startup,plan,report,catalogue,cli]
+//   velomar_bench [--runs N] [--only startup,plan,list,report,catalogue,cli]
 //
 // Exit code: 0 all targets met, 1 a target missed, 2 a workload failed.
 
@@ -209,6 +209,36 @@ void benchPlan()
     addRow("    once every card has been scrolled to", format("%.1f KiB", f("plan_rss_bytes_per_group_seen") / 1024.0));
 }
 
+void benchList()
+{
+    const Child c = runProbe("list");
+    if (!c.ok) {
+        g_failed = true;
+        return;
+    }
+    auto f = [&c](const std::string& key) { return c.figures.count(key) ? c.figures.at(key) : NAN; };
+    const double perGroup = f("list_rss_bytes_per_group_scrolled") / 1024.0;
+    addRow("Memory per group, 10,000 groups scrolled top to end", format("%.1f KiB", perGroup), "<= 16 KiB",
+           perGroup <= 16.0);
+    addRow("    of it on the heap", format("%.1f KiB", f("list_heap_bytes_per_group_scrolled") / 1024.0));
+    const double open = f("list_open_us_10000") / f("list_open_us_1000");
+    addRow("Opening a plan of 10,000 groups / of 1,000", format("%.2f x", open), "<= 12 x", open <= 12.0);
+    addRow("    10 / 1,000 / 10,000 groups",
+           format("%.1f", f("list_open_us_10") / 1000.0) + format(" / %.1f", f("list_open_us_1000") / 1000.0)
+               + format(" / %.1f ms", f("list_open_us_10000") / 1000.0));
+    const double undo = f("list_undo_clear_us_10000") / f("list_undo_clear_us_1000");
+    addRow("Undo of Clear at 10,000 groups / at 1,000", format("%.2f x", undo), "<= 12 x", undo <= 12.0);
+    addRow("    10 / 1,000 / 10,000 groups",
+           format("%.1f", f("list_undo_clear_us_10") / 1000.0)
+               + format(" / %.1f", f("list_undo_clear_us_1000") / 1000.0)
+               + format(" / %.1f ms", f("list_undo_clear_us_10000") / 1000.0));
+    const double update = f("list_update_us_10000") / f("list_update_us_10");
+    addRow("One Update at 10,000 groups / at 10", format("%.2f x", update), "<= 2 x", update <= 2.0);
+    addRow("    10 / 1,000 / 10,000 groups",
+           format("%.2f", f("list_update_us_10") / 1000.0) + format(" / %.2f", f("list_update_us_1000") / 1000.0)
+               + format(" / %.2f ms", f("list_update_us_10000") / 1000.0));
+}
+
 void benchReport()
 {
     const Child c = runProbe("report");
@@ -333,6 +363,8 @@ int main(int argc, char** argv)
             return bench::probeBareWindow(argc, argv);
         if (probe == "plan")
             return bench::probePlan(argc, argv);
+        if (probe == "list")
+            return bench::probeList(argc, argv);
         if (probe == "report")
             return bench::probeReport(argc, argv);
         if (probe == "catalogue")
@@ -355,7 +387,7 @@ int main(int argc, char** argv)
             while (std::getline(list, name, ','))
                 only.insert(name);
         } else {
-            std::fprintf(stderr, "usage: %s [--runs N] [--only startup,plan,report,catalogue,cli]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--runs N] [--only startup,plan,list,report,catalogue,cli]\n", argv[0]);
             return 2;
         }
     }
@@ -391,6 +423,8 @@ int main(int argc, char** argv)
         benchStartUp(runs);
     if (wanted("plan"))
         benchPlan();
+    if (wanted("list"))
+        benchList();
     if (wanted("report"))
         benchReport();
     if (wanted("catalogue"))

@@ -49,10 +49,7 @@ DeviceItemWidget::DeviceItemWidget(QWidget* parent, const QString& deviceType,
     setupUi();
     connect(m_btnDelete, &QToolButton::clicked, this, &DeviceItemWidget::OnDeleteButtonClicked);
 
-    const bool dvr = isDvrCard();
-    m_labelDeviceTypeIconDVR->setVisible(dvr);
-    m_labelDeviceTypeIconIPC->setVisible(!dvr);
-    m_labelChannelGroupName->setText(m_strChannelGroupName);
+    setTitle(deviceType, channelGroupName, remark);
 
     for (QLabel* label : {static_cast<QLabel*>(m_labelDeviceCounts), static_cast<QLabel*>(m_labelDeviceBitRate),
                           static_cast<QLabel*>(m_labelDeviceResolution), static_cast<QLabel*>(m_labelEncodeType),
@@ -61,6 +58,29 @@ DeviceItemWidget::DeviceItemWidget(QWidget* parent, const QString& deviceType,
 }
 
 DeviceItemWidget::~DeviceItemWidget() = default;
+
+void DeviceItemWidget::setTitle(const QString& deviceType, const QString& channelGroupName, const QString& remark)
+{
+    m_strDeviceType = deviceType;
+    m_strChannelGroupName = channelGroupName;
+    m_strRemark = remark;
+    const bool dvr = isDvrCard();
+    m_labelDeviceTypeIconDVR->setVisible(dvr);
+    m_labelDeviceTypeIconIPC->setVisible(!dvr);
+    m_labelChannelGroupName->setText(m_strChannelGroupName);
+}
+
+QRect DeviceItemWidget::deleteButtonGeometry() const
+{
+    return m_btnDelete->geometry();
+}
+
+void DeviceItemWidget::setDeleteButtonHovered(bool hovered)
+{
+    if (m_btnDelete->testAttribute(Qt::WA_UnderMouse) == hovered)
+        return;
+    m_btnDelete->setAttribute(Qt::WA_UnderMouse, hovered);
+}
 
 bool DeviceItemWidget::isDvrCard() const
 {

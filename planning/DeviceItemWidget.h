@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Recording.h"
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -29,6 +30,8 @@ public:
                      const QString& remark);
     ~DeviceItemWidget() override;
 
+    // The type icon and the title, for a card shown for another group.
+    void setTitle(const QString& deviceType, const QString& channelGroupName, const QString& remark);
     void setItemInfo(int channelCount, QString resolution, QString frameRate, double bitrate, int key,
                      int channelGroupNumber, QString encodingType, QString scence);
     void updateFixedRate(QString frameRate, double bitrate);
@@ -44,6 +47,10 @@ public:
     QString channelGroupName() const { return m_strChannelGroupName; }
     QString remark() const { return m_strRemark; }
     bool isDvrCard() const;
+    // Where the delete button sits on the card, and its look as if the
+    // pointer were on it (a painted card has no pointer of its own).
+    QRect deleteButtonGeometry() const;
+    void setDeleteButtonHovered(bool hovered);
 
     // Below this width the values take two rows.
     static constexpr int kOneRowWidth = 640;

@@ -14,10 +14,10 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-CapacityCalculation::CapacityCalculation(QWidget* parent, engine::Catalogue* catalogue)
+CapacityCalculation::CapacityCalculation(QWidget* parent, PlanDocument* document)
     : QWidget(parent)
 {
-    setupUi(catalogue);
+    setupUi(document);
     horizontalLayout->setSpacing(5);
 
     m_nullPage = new WidgetDeviceListBorder(this);
@@ -34,7 +34,7 @@ CapacityCalculation::CapacityCalculation(QWidget* parent, engine::Catalogue* cat
     showNullPage();
 }
 
-void CapacityCalculation::setupUi(engine::Catalogue* catalogue)
+void CapacityCalculation::setupUi(PlanDocument* document)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("CapacityCalculation"));
@@ -86,7 +86,7 @@ void CapacityCalculation::setupUi(engine::Catalogue* catalogue)
     horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
     horizontalLayout_2->setSpacing(0);
     horizontalLayout_2->setContentsMargins(0, 20, 0, -1);
-    m_deviceAddPage = new DeviceAddPage(m_widgetDeviceList, catalogue);
+    m_deviceAddPage = new DeviceAddPage(m_widgetDeviceList, document);
     m_deviceAddPage->setObjectName(QStringLiteral("m_deviceAddPage"));
     m_deviceAddPage->setMinimumWidth(400);
     horizontalLayout_2->addWidget(m_deviceAddPage);

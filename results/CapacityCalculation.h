@@ -2,12 +2,10 @@
 #include <QWidget>
 
 class BandWidthPage;
-namespace engine {
-class Catalogue;
-}
 class DataCalculatorPage;
 class DataDisplayPage;
 class DeviceAddPage;
+class PlanDocument;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
@@ -22,7 +20,9 @@ class CapacityCalculation : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CapacityCalculation(QWidget* parent = nullptr, engine::Catalogue* catalogue = nullptr);
+    // The device list shows `document`, the window's plan (its own plan
+    // when there is none).
+    explicit CapacityCalculation(QWidget* parent = nullptr, PlanDocument* document = nullptr);
 
     DeviceAddPage* getDeviceAddPage() const { return m_deviceAddPage; }
     DataCalculatorPage* getDataCalculatorPage() const { return m_dataCalculatorPage; }
@@ -42,7 +42,7 @@ public slots:
     void showNormalPage();
 
 private:
-    void setupUi(engine::Catalogue* catalogue);
+    void setupUi(PlanDocument* document);
     void retranslateUi();
     void emptyBorderLayout();
 

@@ -1,10 +1,13 @@
 #include "results/DeviceAddPage.h"
 
-#include "engine/BitrateTable.h"
+#include "document/PlanDocument.h"
 #include "engine/Catalogue.h"
 #include "engine/Figures.h"
 #include "engine/Rules.h"
+#include "planning/DeviceCardDelegate.h"
 #include "planning/DeviceItemWidget.h"
+#include "planning/DeviceListModel.h"
+#include "planning/DeviceListView.h"
 #include "planning/RecordingText.h"
 #include "results/FigureText.h"
 #include "results/Report.h"
@@ -21,9 +24,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
-#include <QListWidgetItem>
-#include <QMetaMethod>
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
 #include <QPageLayout>
@@ -31,9 +31,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QScopeGuard>
-#include <QScrollBar>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <QTextCursor>
@@ -177,21 +175,28 @@ QStringList escaped(const QStringList& cells)
 
 } // namespace
 
-DeviceAddPage::DeviceAddPage(QWidget* parent, engine::Catalogue* catalogue)
+DeviceAddPage::DeviceAddPage(QWidget* parent, PlanDocument* document)
     : QWidget(parent)
+    , m_document(document)
 {
-    setupUi();
-    if (!catalogue) {
+    if (!m_document) {
         m_ownCatalogue = std::make_unique<engine::Catalogue>();
-        catalogue = m_ownCatalogue.get();
+        m_ownDocument = std::make_unique<PlanDocument>(m_ownCatalogue.get());
+        m_document = m_ownDocument.get();
     }
-    m_pTable = &catalogue->table();
+    setupUi();
+    connect(m_document, &PlanDocument::planChanged, this, &DeviceAddPage::announceTotals);
+    connect(m_document, &PlanDocument::detailsChanged, this, &DeviceAddPage::signalPlanDetailsChanged);
+    connect(m_listView, &DeviceListView::editRequested, this, &DeviceAddPage::editRequested);
+    connect(m_listView, &DeviceListView::editingRowRemoved, this, &DeviceAddPage::editingRowRemoved);
 }
 
 DeviceAddPage::~DeviceAddPage()
 {
     blockSignals(true);
-    clearEverything();
+    // The view goes before a document of the page's own.
+    delete m_listView;
+    m_listView = nullptr;
 }
 
 void DeviceAddPage::setupUi()
@@ -202,20 +207,31 @@ void DeviceAddPage::setupUi()
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     horizontalLayout->setSpacing(6);
     horizontalLayout->setContentsMargins(0, 0, 0, 0);
-    m_listWidgetDiskData = new QListWidget(this);
-    m_listWidgetDiskData->setObjectName(QStringLiteral("m_listWidgetDiskData"));
-    m_listWidgetDiskData->setFocusPolicy(Qt::NoFocus);
-    m_listWidgetDiskData->setFrameShadow(QFrame::Plain);
-    m_listWidgetDiskData->setLineWidth(0);
-    m_listWidgetDiskData->setAutoScrollMargin(16);
-    m_listWidgetDiskData->setFlow(QListView::TopToBottom);
-    horizontalLayout->addWidget(m_listWidgetDiskData);
+    m_listView = new DeviceListView(m_document, this);
+    // The skin styles the list by this name.
+    m_listView->setObjectName(QStringLiteral("m_listWidgetDiskData"));
+    horizontalLayout->addWidget(m_listView);
+}
 
-    // Rows come near the view by scrolling, by a larger view, and by rows
-    // above them going away (see OnDeleteDeviceItem).
-    connect(m_listWidgetDiskData->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &DeviceAddPage::buildCardsNearView);
-    m_listWidgetDiskData->viewport()->installEventFilter(this);
+const NM_Velomar::DeviceItemWidget* DeviceAddPage::cardFor(int row, int width) const
+{
+    const QModelIndex index = m_listView->listModel()->index(row);
+    if (!index.isValid())
+        return nullptr;
+    const int w = width > 0 ? width : m_listView->viewport()->width();
+    QStyleOptionViewItem option;
+    const int h = m_listView->cardDelegate()->sizeHint(option, index).height();
+    return m_listView->cardDelegate()->card(index, QSize(w, h));
+}
+
+void DeviceAddPage::setEditingRow(int row)
+{
+    m_listView->setEditingRow(row);
+}
+
+int DeviceAddPage::editingRow() const
+{
+    return m_listView->editingRow();
 }
 
 // ------------------------------------------------------------------ totals
@@ -256,15 +272,15 @@ QVector<engine::PlanGroup> DeviceAddPage::planGroups(const QMap<long long, Struc
 
 void DeviceAddPage::announceTotals()
 {
-    // Nobody but the calculator listens; a list without it skips the copy.
-    if (isSignalConnected(QMetaMethod::fromSignal(&DeviceAddPage::signalGroupsChanged)))
-        emit signalGroupsChanged(planGroups(m_mapDevices));
-    const Totals recording = computeTotals(m_mapDevices);
+    // The calculator's inputs, until it takes the document's figures: the
+    // groups first, then the recording total, then the live-view figures.
+    emit signalGroupsChanged(m_document->plan().groups);
+    const Totals recording = engine::computeTotals(m_document->plan().groups);
     emit SignalDeviceChanged(recording.recordingKbps);
 
-    // A receiver of the first announcement may have changed the list, so
+    // A receiver of the first announcement may have changed the plan, so
     // the live-view figures are taken afresh.
-    const Totals live = computeTotals(m_mapDevices);
+    const Totals live = engine::computeTotals(m_document->plan().groups);
     QString channelCount = QString::number(live.channelCount, 10);
     QString ipcCount = QString::number(live.ipcCount, 10);
     QString dvrCount = QString::number(live.dvrCount, 10);
@@ -274,115 +290,31 @@ void DeviceAddPage::announceTotals()
     emit signalDeviceChangedToBandwith(channelCount, ipcCount, dvrCount, bandWidth, unit);
 }
 
-// ------------------------------------------------------------------ adding
+// ------------------------------------------------------------------ the groups
 
 void DeviceAddPage::addDeviceTypeItem(StructDeviceItem deviceTypeItem)
 {
-    addDeviceTypeItem(deviceTypeItem, true);
-}
-
-void DeviceAddPage::addDeviceTypeItem(StructDeviceItem deviceTypeItem, bool isAddOnce)
-{
-    if (!m_mutex.tryLock()) {
-        // Only the GUI thread gets here, so the holder is an add further up
-        // this very call stack: waiting would never end. It takes the group
-        // on before it lets go, and announces for it if asked to.
-        m_pendingGroups.append(deviceTypeItem);
-        m_bAnnouncePending = m_bAnnouncePending || isAddOnce;
-        return;
-    }
-    insertGroup(deviceTypeItem);
-    while (!m_pendingGroups.isEmpty())
-        insertGroup(m_pendingGroups.takeFirst());
-    m_mutex.unlock();
-
-    if (m_bRowHeightsPending && m_mutex.tryLock()) {
-        m_bRowHeightsPending = false;
-        applyRowHeights();
-        m_mutex.unlock();
-    }
-
-    // Announced outside the guard: receivers may resize this page or add
-    // another group, and both need the guard.
-    const bool announce = isAddOnce || m_bAnnouncePending;
-    m_bAnnouncePending = false;
-    if (announce)
-        announceTotals();
-}
-
-void DeviceAddPage::insertGroup(const StructDeviceItem& item)
-{
-    const long long id = ++m_llNextId;
-
-    auto* row = new QListWidgetItem(QString(), m_listWidgetDiskData);
-    row->setData(Qt::UserRole, id);
-    row->setSizeHint(QSize(50, rowHeight(width() > 740 ? 54 : 84, item)));
-    // A list that is not on screen yet cannot tell which rows will be in
-    // view: it gets every card at once.
-    if (!m_listWidgetDiskData->isVisible() || rowNearView(row))
-        buildCard(row, id, item);
-    else
-        m_pendingCards.insert(id, PendingCard{row, item, false, QString(), 0.0});
-
-    m_mapDevices.insert(id, item);
-}
-
-void DeviceAddPage::buildCard(QListWidgetItem* row, long long id, const StructDeviceItem& item)
-{
-    auto* card = new NM_Velomar::DeviceItemWidget(nullptr, item.strDeviceType, item.strChannelName, item.strRemark);
-    m_listWidgetDiskData->setItemWidget(row, card);
-    m_mapCards.insert(id, card);
-
-    card->setItemInfo(item.iChannelCount, item.strResolution, item.strFrameRate, item.dBitrate, static_cast<int>(id),
-                      item.iChannelGroupNumber, item.strEncodingType, item.strScence);
-    card->setRecording(item.recording);
-    connect(card, &NM_Velomar::DeviceItemWidget::signalDeleteClicked, this, &DeviceAddPage::OnDeleteDeviceItem);
+    m_document->addGroup(engine::fromDeviceItem(deviceTypeItem));
 }
 
 void DeviceAddPage::setDeviceTypeData(QVector<StructDeviceItem> vectData)
 {
     onClearDeviceItems();
+    QVector<engine::PlanGroup> groups;
+    groups.reserve(vectData.size());
     for (const StructDeviceItem& item : vectData)
-        addDeviceTypeItem(item, false);
-    announceTotals();
+        groups.append(engine::fromDeviceItem(item));
+    m_document->addGroups(groups, tr("Add Groups"));
 }
 
-QMap<long long, StructDeviceItem> DeviceAddPage::getDeviceData()
+QMap<long long, StructDeviceItem> DeviceAddPage::getDeviceData() const
 {
-    return m_mapDevices;
-}
-
-// ------------------------------------------------------------------ deleting
-
-void DeviceAddPage::OnDeleteDeviceItem(long long id, int iChannelGroupNumber)
-{
-    for (int i = 0; i < m_listWidgetDiskData->count(); ++i) {
-        QListWidgetItem* row = m_listWidgetDiskData->item(i);
-        if (row->data(Qt::UserRole).toLongLong() != id)
-            continue;
-        NM_Velomar::DeviceItemWidget* card = m_mapCards.value(id, nullptr);
-        delete m_listWidgetDiskData->takeItem(i);
-        // The request usually comes from this very card's delete button,
-        // which is still inside its click handling: let it return first.
-        if (card) {
-            card->hide();
-            card->deleteLater();
-        }
-        break;
-    }
-    m_mapCards.remove(id);
-    m_pendingCards.remove(id);
-    m_mapDevices.remove(id);
-    // The rows below moved up.
-    buildCardsNearView();
-
-    emit SianalDeviceDelete(iChannelGroupNumber);
-    announceTotals();
+    return Report::planGroups(m_document->plan());
 }
 
 void DeviceAddPage::onClearDeviceItems()
 {
-    if (m_mapCards.isEmpty() && m_pendingCards.isEmpty())
+    if (m_document->groupCount() == 0)
         return;
 
     NM_Velomar::TipDialog dialog;
@@ -394,25 +326,9 @@ void DeviceAddPage::onClearDeviceItems()
     emit signalCover();
     if (zodiz::DialogRunner::exec(&dialog) == 1) {
         emit signalDisvocer();
-        clearEverything();
+        m_document->clearGroups();
     }
     emit signalDisvocer();
-}
-
-void DeviceAddPage::clearGroups()
-{
-    clearEverything();
-}
-
-void DeviceAddPage::clearEverything()
-{
-    m_pendingCards.clear();
-    m_listWidgetDiskData->clear();
-    qDeleteAll(m_mapCards);
-    m_mapCards.clear();
-    m_mapDevices.clear();
-    emit SianalDeviceDelete(0);
-    announceTotals();
 }
 
 // ------------------------------------------------------------------ frame standard
@@ -420,100 +336,6 @@ void DeviceAddPage::clearEverything()
 void DeviceAddPage::OnGetFramerateStandard()
 {
     emit SignalFramerateStandard(0);
-}
-
-void DeviceAddPage::OnFrametareStandardChanged(int index)
-{
-    if (index != int(engine::FrameStandard::Pal) && index != int(engine::FrameStandard::Ntsc))
-        return;
-
-    const auto standard = static_cast<engine::FrameStandard>(index);
-    for (auto it = m_mapDevices.begin(); it != m_mapDevices.end(); ++it) {
-        StructDeviceItem& group = it.value();
-        if (!engine::retargetGroup(*m_pTable, standard, group.strDeviceType, group.strEncodingType,
-                                   group.strResolution, group.strFrameRate, group.dBitrate))
-            continue;
-        // A group of a kind the tables do not know keeps its card as it was.
-        if (engine::deviceKindCode(group.strDeviceType) == 0)
-            continue;
-        if (NM_Velomar::DeviceItemWidget* card = m_mapCards.value(it.key(), nullptr)) {
-            card->updateFixedRate(group.strFrameRate, group.dBitrate);
-        } else if (m_pendingCards.contains(it.key())) {
-            PendingCard& pending = m_pendingCards[it.key()];
-            pending.rateUpdated = true;
-            pending.frameRate = group.strFrameRate;
-            pending.bitrate = group.dBitrate;
-        }
-    }
-    announceTotals();
-}
-
-// ------------------------------------------------------------------ rows
-
-void DeviceAddPage::resizeEvent(QResizeEvent* event)
-{
-    if (m_mutex.tryLock()) {
-        applyRowHeights();
-        m_mutex.unlock();
-    } else {
-        // An add is under way further up this call stack; it runs the
-        // pass once it has finished.
-        m_bRowHeightsPending = true;
-    }
-    QWidget::resizeEvent(event);
-}
-
-int DeviceAddPage::rowHeight(int baseHeight, const StructDeviceItem& item)
-{
-    return item.recording.isDefault() ? baseHeight : baseHeight + NM_Velomar::DeviceItemWidget::kRecordingLineHeight;
-}
-
-void DeviceAddPage::applyRowHeights()
-{
-    const int base = width() >= 640 ? 60 : 84;
-    for (int i = 0; i < m_listWidgetDiskData->count(); ++i) {
-        QListWidgetItem* row = m_listWidgetDiskData->item(i);
-        const auto group = m_mapDevices.constFind(row->data(Qt::UserRole).toLongLong());
-        row->setSizeHint(QSize(50, group == m_mapDevices.cend() ? base : rowHeight(base, *group)));
-    }
-    buildCardsNearView();
-}
-
-bool DeviceAddPage::rowNearView(const QListWidgetItem* row) const
-{
-    // Up to a view's height above and below the view, so a card is in place
-    // before it scrolls in.
-    const QRect rect = m_listWidgetDiskData->visualItemRect(row);
-    const int height = m_listWidgetDiskData->viewport()->height();
-    return rect.bottom() >= -height && rect.top() <= 2 * height;
-}
-
-void DeviceAddPage::buildCardsNearView()
-{
-    if (m_pendingCards.isEmpty() || !m_listWidgetDiskData->isVisible())
-        return;
-    QList<long long> near;
-    for (auto it = m_pendingCards.cbegin(); it != m_pendingCards.cend(); ++it) {
-        if (rowNearView(it->row))
-            near.append(it.key());
-    }
-    for (const long long id : std::as_const(near)) {
-        const PendingCard pending = m_pendingCards.take(id);
-        // Filled as it would have been when the group was added, then
-        // brought up to date the way the frame-standard switch updates a
-        // card.
-        buildCard(pending.row, id, pending.item);
-        if (pending.rateUpdated)
-            m_mapCards.value(id)->updateFixedRate(pending.frameRate, pending.bitrate);
-    }
-}
-
-bool DeviceAddPage::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_listWidgetDiskData->viewport()
-        && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
-        buildCardsNearView();
-    return QWidget::eventFilter(watched, event);
 }
 
 // ------------------------------------------------------------------ report
@@ -748,20 +570,23 @@ bool DeviceAddPage::confirmReplace(const QString& fileName)
     return zodiz::DialogRunner::exec(&dialog) == QDialog::Accepted;
 }
 
+engine::PlanDetails DeviceAddPage::planDetails() const
+{
+    return m_document->plan().details;
+}
+
 void DeviceAddPage::setPlanDetails(const engine::PlanDetails& details)
 {
-    if (details == m_details)
-        return;
-    m_details = details;
-    emit signalPlanDetailsChanged();
+    // The document announces the change (detailsChanged).
+    m_document->setDetails(details);
 }
 
 bool DeviceAddPage::writeReportWhileBusy(const Result& result, const Report::Details& details,
                                          const QString& fileName, QString* error)
 {
-    // The worker reads its own copy; the list may change once the loop
+    // The worker reads its own copy; the plan may change once the loop
     // below runs.
-    const QMap<long long, StructDeviceItem> groups = m_mapDevices;
+    const QMap<long long, StructDeviceItem> groups = getDeviceData();
     bool written = false;
     QString why;
     std::unique_ptr<QThread> worker(QThread::create(
@@ -808,19 +633,19 @@ bool DeviceAddPage::writeReportWhileBusy(const Result& result, const Report::Det
 
 void DeviceAddPage::onExportDeviceItems(Result result)
 {
-    if (m_mapDevices.isEmpty())
+    if (m_document->groupCount() == 0)
         return;
 
     emit signalCover();
     auto uncover = qScopeGuard([this] { emit signalDisvocer(); });
 
-    ReportDetailsDialog detailsDialog(m_details);
+    ReportDetailsDialog detailsDialog(planDetails());
     zodiz::centreOnWindow(this, &detailsDialog);
     if (zodiz::DialogRunner::exec(&detailsDialog) != QDialog::Accepted)
         return;
     setPlanDetails(detailsDialog.details());
 
-    const QString start = QDir(Report::startFolder()).filePath(Report::suggestedFileName(m_details));
+    const QString start = QDir(Report::startFolder()).filePath(Report::suggestedFileName(planDetails()));
     const QString chosen = zodiz::DialogRunner::getSaveFileName(this, tr("Save File"), start, tr("File (*.pdf )"));
     if (chosen.isEmpty()) {
         showHint(tr("You didn't select any files."));
@@ -833,7 +658,7 @@ void DeviceAddPage::onExportDeviceItems(Result result)
         return;
 
     Report::Details details;
-    details.plan = m_details;
+    details.plan = planDetails();
     QString why;
     if (writeReportWhileBusy(result, details, fileName, &why)) {
         Report::rememberFolder(QFileInfo(fileName).absolutePath());

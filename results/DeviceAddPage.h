@@ -5,9 +5,7 @@
 #include "results/Report.h"
 #include "results/Result.h"
 
-#include <QList>
 #include <QMap>
-#include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -16,23 +14,22 @@
 #include <functional>
 #include <memory>
 
-class BitrateTable;
 namespace engine {
 class Catalogue;
 }
+class DeviceListView;
+class PlanDocument;
 class QHBoxLayout;
-class QListWidget;
-class QListWidgetItem;
 class QTextDocument;
 
 namespace NM_Velomar {
 class DeviceItemWidget;
 }
 
-// The list of planned channel groups. Keeps every group under a 64-bit id
-// that is never handed out twice, shows a card per group, announces the
-// plan's totals after every change, re-targets the groups when the frame
-// standard changes and writes the PDF report.
+// The list of planned channel groups: a view of the plan document's groups,
+// one painted card a group, numbered by its place (row + 1). Announces the
+// plan's totals after every change of the document and writes the PDF
+// report.
 class DeviceAddPage : public QWidget
 {
     Q_OBJECT
@@ -41,9 +38,9 @@ public:
     // usage 2 and 3, live view over usage 1 and 3.
     using Totals = engine::Totals;
 
-    // Re-targets with the tables of `catalogue`, the window's shared data;
-    // without one the page reads its own.
-    explicit DeviceAddPage(QWidget* parent = nullptr, engine::Catalogue* catalogue = nullptr);
+    // Shows `document`, the window's plan; without one the page keeps a
+    // plan of its own, re-targeted with the tables it reads itself.
+    explicit DeviceAddPage(QWidget* parent = nullptr, PlanDocument* document = nullptr);
     ~DeviceAddPage() override;
 
     static Totals computeTotals(const QMap<long long, StructDeviceItem>& groups);
@@ -85,12 +82,20 @@ public:
 
     // Who the plan is for, as the report shows it. The export asks for it
     // each time, starting from what it holds.
-    engine::PlanDetails planDetails() const { return m_details; }
+    // Kept in the document: a change is a step to undo.
+    engine::PlanDetails planDetails() const;
     void setPlanDetails(const engine::PlanDetails& details);
 
-    QListWidget* listWidget() const { return m_listWidgetDiskData; }
-    // None while the group's row has not yet come near the list's view.
-    NM_Velomar::DeviceItemWidget* card(long long id) const { return m_mapCards.value(id, nullptr); }
+    PlanDocument* document() const { return m_document; }
+    DeviceListView* listView() const { return m_listView; }
+    // The card as the list paints it for `row`, `width` wide (the list's
+    // width when 0). One card serves every row: valid until the list
+    // paints again or this is called again.
+    const NM_Velomar::DeviceItemWidget* cardFor(int row, int width = 0) const;
+
+    // The group being edited in the form (-1: none), marked on its card.
+    void setEditingRow(int row);
+    int editingRow() const;
 
     // The groups as the engine models them, in the order they were added.
     static QVector<engine::PlanGroup> planGroups(const QMap<long long, StructDeviceItem>& groups);
@@ -99,42 +104,36 @@ signals:
     // Announced after every change, just before SignalDeviceChanged.
     void signalGroupsChanged(const QVector<engine::PlanGroup>& groups);
     void SignalDeviceChanged(double dTotalBitrate);
-    void SianalDeviceDelete(int iChannelGroupNumber);
     void SignalFramerateStandard(int index);
     void signalCover();
     void signalDisvocer();
     void signalDeviceChangedToBandwith(QString& channelCount, QString& IPCCount, QString& DVRCount,
                                        QString& bandWidth, QString& unit);
-    // The plan's details changed (in the export's dialog or through
-    // setPlanDetails).
+    // The plan's details changed (in the export's dialog, through
+    // setPlanDetails, or undone).
     void signalPlanDetailsChanged();
+    // A plain click on a card, Enter on the selected one, or Edit on its
+    // context menu: the form is to edit the group at `row`.
+    void editRequested(int row);
+    // The group being edited was deleted, or another plan came.
+    void editingRowRemoved();
 
 public slots:
-    void addDeviceTypeItem(StructDeviceItem deviceTypeItem, bool isAddOnce);
+    // Appends the group to the document (its number is its place).
     void addDeviceTypeItem(StructDeviceItem deviceTypeItem);
+    // Asks "Clear all the channels?" first, then adds `vectData` as one step.
     void setDeviceTypeData(QVector<StructDeviceItem> vectData);
-    void OnDeleteDeviceItem(long long id, int iChannelGroupNumber);
+    // Asks "Clear all the channels?"; yes clears the document (one step).
     void onClearDeviceItems();
-    // Removes every group without asking: a whole plan takes their place.
-    void clearGroups();
     void onExportDeviceItems(Result result);
-    QMap<long long, StructDeviceItem> getDeviceData();
+    // The document's groups as the report takes them, keyed by number.
+    QMap<long long, StructDeviceItem> getDeviceData() const;
 
 private slots:
     void OnGetFramerateStandard();
-    void OnFrametareStandardChanged(int index);
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setupUi();
-    void insertGroup(const StructDeviceItem& item);
-    void applyRowHeights();
-    // A card with a recording line is that much taller.
-    static int rowHeight(int baseHeight, const StructDeviceItem& item);
-    void clearEverything();
     void announceTotals();
     void showHint(const QString& text);
     bool confirmReplace(const QString& fileName);
@@ -143,45 +142,12 @@ private:
     // kBusyAfterMs.
     bool writeReportWhileBusy(const Result& result, const Report::Details& details, const QString& fileName,
                               QString* error);
-    void buildCard(QListWidgetItem* row, long long id, const StructDeviceItem& item);
-    // Rows far outside the list's view get their card once they come near
-    // the view.
-    bool rowNearView(const QListWidgetItem* row) const;
-    void buildCardsNearView();
 
+    PlanDocument* m_document = nullptr;
+    DeviceListView* m_listView = nullptr;
     QHBoxLayout* horizontalLayout = nullptr;
-    QListWidget* m_listWidgetDiskData = nullptr;
-
-    QMap<long long, NM_Velomar::DeviceItemWidget*> m_mapCards;
-    // Groups whose row has no card yet, by group id: what the card will be
-    // filled with, and the last frame-rate update it missed. A list widget
-    // lays out and repaints every row widget it holds whenever a row is
-    // added, and under a style sheet every widget costs Qt some 11 KiB from
-    // its construction on: with a card for every row, each add to a plan of
-    // a thousand groups cost three times an add to a short plan, and every
-    // group 190 KiB.
-    struct PendingCard
-    {
-        QListWidgetItem* row = nullptr;
-        StructDeviceItem item;
-        bool rateUpdated = false;
-        QString frameRate;
-        double bitrate = 0.0;
-    };
-    QMap<long long, PendingCard> m_pendingCards;
-    QMap<long long, StructDeviceItem> m_mapDevices;
-    engine::PlanDetails m_details;
-    long long m_llNextId = 0;
-
+    // Without a window's document: the page's own, and the tables it
+    // re-targets with.
     std::unique_ptr<engine::Catalogue> m_ownCatalogue;
-    BitrateTable* m_pTable = nullptr;
-
-    // Guards adding a group and the row-height pass. Everything runs on the
-    // GUI thread, so the guard is only ever met by re-entry from inside a
-    // guarded section: such a caller defers its work to the running section
-    // instead of waiting for a lock its own thread holds.
-    QMutex m_mutex;
-    QList<StructDeviceItem> m_pendingGroups;
-    bool m_bAnnouncePending = false;
-    bool m_bRowHeightsPending = false;
+    std::unique_ptr<PlanDocument> m_ownDocument;
 };

@@ -5,6 +5,10 @@
 
 #include "app/ToolsApplication.h"
 #include "app/VelomarMainPage.h"
+#include "planning/DeviceCardDelegate.h"
+#include "planning/DeviceItemWidget.h"
+#include "planning/DeviceListView.h"
+#include "results/DeviceAddPage.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -55,6 +59,25 @@ inline void typeInto(QLineEdit* field, const QString& text)
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClicks(field, text);
+}
+
+// The cards the device list shows.
+inline int cardCount(const DeviceAddPage* list)
+{
+    return list->listView()->model()->rowCount();
+}
+
+// Clicks the trash icon of the card at `row`, scrolled into view first.
+inline void clickCardTrash(DeviceAddPage* list, int row)
+{
+    DeviceListView* view = list->listView();
+    const QModelIndex index = view->model()->index(row, 0);
+    QVERIFY(index.isValid());
+    view->scrollTo(index);
+    QCoreApplication::processEvents();
+    const QRect trash = view->cardDelegate()->deleteButtonRect(index, view->visualRect(index));
+    QVERIFY(view->viewport()->rect().contains(trash));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, trash.center());
 }
 
 }   // namespace

@@ -1,12 +1,15 @@
+#include "document/PlanDocument.h"
 #include "engine/BitrateTable.h"
 #include "planning/DeviceItemWidget.h"
+#include "planning/DeviceListModel.h"
+#include "planning/DeviceListView.h"
 #include "results/DeviceAddPage.h"
 #include "toolkit/KestraGUIToolkit.h"
 #include "zodiz/DialogRunner.h"
 #include "zodiz/TipDialog.h"
 
 #include <QLabel>
-#include <QListWidget>
+#include <QUndoStack>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -38,8 +41,7 @@ struct Announcements
     };
     QList<double> recording;
     QList<Bandwidth> bandwidth;
-    QList<int> deleted;
-    QStringList order; // "R", "B", "D", "cover", "discover"
+    QStringList order; // "R", "B", "cover", "discover"
 
     explicit Announcements(DeviceAddPage& page)
     {
@@ -52,10 +54,6 @@ struct Announcements
                              bandwidth << Bandwidth{c, i, d, v, u};
                              order << "B";
                          });
-        QObject::connect(&page, &DeviceAddPage::SianalDeviceDelete, [this](int n) {
-            deleted << n;
-            order << "D";
-        });
         QObject::connect(&page, &DeviceAddPage::signalCover, [this]() { order << "cover"; });
         QObject::connect(&page, &DeviceAddPage::signalDisvocer, [this]() { order << "discover"; });
     }
@@ -63,18 +61,25 @@ struct Announcements
     {
         recording.clear();
         bandwidth.clear();
-        deleted.clear();
         order.clear();
     }
 };
 
-QString cardText(DeviceAddPage& page, long long id, const char* labelName)
+// A label of the card as the list paints it for `row`.
+QString cardText(DeviceAddPage& page, int row, const char* labelName)
 {
-    NM_Velomar::DeviceItemWidget* card = page.card(id);
+    const NM_Velomar::DeviceItemWidget* card = page.cardFor(row);
     if (!card)
         return QStringLiteral("<no card>");
     auto* label = card->findChild<QLabel*>(QString::fromLatin1(labelName));
     return label ? label->text() : QStringLiteral("<no label>");
+}
+
+// The height the list gives `row`, once its layout has caught up.
+int rowHeight(DeviceAddPage& page, int row)
+{
+    QCoreApplication::processEvents();
+    return page.listView()->visualRect(page.listView()->model()->index(row, 0)).height();
 }
 
 } // namespace
@@ -149,7 +154,7 @@ private slots:
 
         DeviceAddPage page;
         Announcements seen(page);
-        page.addDeviceTypeItem(group("Gate(1)", 4, 1000, usage));
+        page.addDeviceTypeItem(group("Gate(4)", 4, 1000, usage));
         QCOMPARE(seen.order, QStringList({"R", "B"}));
         QCOMPARE(seen.recording.last(), recording);
         QCOMPARE(seen.bandwidth.last().channels, channels);
@@ -162,12 +167,10 @@ private slots:
     void mixedPlanTotals()
     {
         DeviceAddPage page;
-        Announcements seen(page);
-        page.addDeviceTypeItem(group("A(1)", 4, 2048, 3, "IPC"), false);
-        page.addDeviceTypeItem(group("B(2)", 2, 1536.5, 1, "DVR"), false);
-        page.addDeviceTypeItem(group("C(3)", 8, 1024, 2, "DVR"), false);
-        page.addDeviceTypeItem(group("D(4)", 1, 512, 3, "ipc"), false); // kind compared exactly
-        QVERIFY(seen.order.isEmpty()); // isAddOnce false: nothing announced
+        page.addDeviceTypeItem(group("A(1)", 4, 2048, 3, "IPC"));
+        page.addDeviceTypeItem(group("B(2)", 2, 1536.5, 1, "DVR"));
+        page.addDeviceTypeItem(group("C(3)", 8, 1024, 2, "DVR"));
+        page.addDeviceTypeItem(group("D(4)", 1, 512, 3, "ipc")); // kind compared exactly
 
         const DeviceAddPage::Totals t = DeviceAddPage::computeTotals(page.getDeviceData());
         QCOMPARE(t.recordingKbps, 4 * 2048.0 + 8 * 1024.0 + 512.0);
@@ -177,24 +180,34 @@ private slots:
         QCOMPARE(t.dvrCount, 2);
     }
 
-    void idsAreNeverReused()
+    // A group's number is its place: the groups after a deleted one move up
+    // a number, and a cleared list starts again at 1.
+    void numbersFollowThePlaces()
     {
         DeviceAddPage page;
         zodiz::DialogRunner::setExecHandler([](QDialog*) { return 1; });
-        for (int i = 0; i < 3; ++i)
-            page.addDeviceTypeItem(group(QString("G(%1)").arg(i), 1, 100));
-        QCOMPARE(page.getDeviceData().keys(), QList<long long>({1, 2, 3}));
-
-        page.OnDeleteDeviceItem(3, 3);
-        page.addDeviceTypeItem(group("after delete", 1, 100));
-        QCOMPARE(page.getDeviceData().keys(), QList<long long>({1, 2, 4}));
+        // The editor's number (channels here) is dropped from the name.
+        page.addDeviceTypeItem(group("A(1)", 1, 100));
+        page.addDeviceTypeItem(group("B(1)", 1, 100));
+        page.addDeviceTypeItem(group("C(1)", 1, 100));
+        auto names = [&page]() {
+            QStringList out;
+            const auto data = page.getDeviceData();
+            for (auto it = data.cbegin(); it != data.cend(); ++it)
+                out << QString::number(it.key()) + ":" + it->strChannelName + "#"
+                        + QString::number(it->iChannelGroupNumber);
+            return out;
+        };
+        QCOMPARE(names(), QStringList({"1:A(1)#1", "2:B(2)#2", "3:C(3)#3"}));
+        page.document()->removeGroups({0});
+        QCOMPARE(names(), QStringList({"1:B(1)#1", "2:C(2)#2"}));
+        QCOMPARE(cardText(page, 1, "m_labelChannelGroupName"), QString("C(2)"));
 
         page.onClearDeviceItems();
         QVERIFY(page.getDeviceData().isEmpty());
-        QCOMPARE(page.listWidget()->count(), 0);
-        page.addDeviceTypeItem(group("after clear", 1, 100));
-        QCOMPARE(page.getDeviceData().keys(), QList<long long>({5}));
-        QCOMPARE(page.card(5)->key(), 5);
+        QCOMPARE(page.listView()->model()->rowCount(), 0);
+        page.addDeviceTypeItem(group("after clear(1)", 1, 100));
+        QCOMPARE(names(), QStringList({"1:after clear(1)#1"}));
     }
 
     void cardsFollowTheGroups()
@@ -203,37 +216,38 @@ private slots:
         StructDeviceItem g = group("Gate(3)", 4, 4096);
         g.iChannelGroupNumber = 3;
         page.addDeviceTypeItem(g);
-        QCOMPARE(page.listWidget()->count(), 1);
-        QListWidgetItem* row = page.listWidget()->item(0);
-        QVERIFY(row->text().isEmpty());
-        QCOMPARE(page.listWidget()->itemWidget(row), page.card(1));
-        QCOMPARE(page.card(1)->channelGroupName(), QString("Gate(3)"));
-        QCOMPARE(page.card(1)->channelGroupNumber(), 3);
-        QCOMPARE(cardText(page, 1, "m_labelDeviceBitRate"), QString("Fixted Rate : 4096 kbps"));
+        QCOMPARE(page.listView()->model()->rowCount(), 1);
+        QCOMPARE(page.listView()->model()->index(0, 0).data().toString(), QString("Gate(1)"));
+        QCOMPARE(page.cardFor(0)->channelGroupName(), QString("Gate(1)"));
+        QCOMPARE(page.cardFor(0)->channelGroupNumber(), 1);
+        QCOMPARE(cardText(page, 0, "m_labelDeviceBitRate"), QString("Fixted Rate : 4096 kbps"));
+        QVERIFY(!page.cardFor(1));
 
-        // the card's own delete button removes its group
-        Announcements seen(page);
-        QPointer<NM_Velomar::DeviceItemWidget> card = page.card(1);
-        emit card->signalDeleteClicked(1, 3);
-        QCOMPARE(seen.deleted, QList<int>({3}));
-        QCOMPARE(seen.order, QStringList({"D", "R", "B"}));
-        QVERIFY(page.getDeviceData().isEmpty());
-        QCOMPARE(page.listWidget()->count(), 0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(card.isNull());
+        // a change to the group shows on its card at once
+        engine::PlanGroup changed = page.document()->group(0);
+        changed.count = 9;
+        changed.name = QStringLiteral("Gate B");
+        QVERIFY(page.document()->updateGroup(0, changed));
+        QCOMPARE(cardText(page, 0, "m_labelDeviceCounts"), QString("Counts : 9"));
+        QCOMPARE(cardText(page, 0, "m_labelChannelGroupName"), QString("Gate B(1)"));
+
+        // the list holds one card widget whatever the number of groups
+        for (int i = 0; i < 50; ++i)
+            page.addDeviceTypeItem(group("more(1)", 1, 100));
+        QCOMPARE(page.listView()->findChildren<NM_Velomar::DeviceItemWidget*>().size(), 1);
     }
 
-    void deletingAnUnknownIdStillAnnounces()
+    // Deleting rows that are not there changes nothing, says nothing and
+    // leaves no step to undo.
+    void deletingAMissingRowDoesNothing()
     {
         DeviceAddPage page;
         page.addDeviceTypeItem(group("A(1)", 2, 1000));
         Announcements seen(page);
-        page.OnDeleteDeviceItem(42, 9);
-        QCOMPARE(seen.order, QStringList({"D", "R", "B"}));
-        QCOMPARE(seen.deleted, QList<int>({9}));
-        QCOMPARE(seen.recording, QList<double>({2000.0}));
+        page.document()->removeGroups({42, -1});
+        QVERIFY(seen.order.isEmpty());
         QCOMPARE(page.getDeviceData().size(), 1);
-        QCOMPARE(page.listWidget()->count(), 1);
+        QCOMPARE(page.document()->undoStack()->count(), 1);
     }
 
     void clearingAfterConfirmation()
@@ -258,8 +272,7 @@ private slots:
         QCOMPARE(title, QString("Clear"));
         QCOMPARE(text, QString("Clear all the channels?"));
         QCOMPARE(size, QSize(350, 220));
-        QCOMPARE(seen.order, QStringList({"cover", "discover", "D", "R", "B", "discover"}));
-        QCOMPARE(seen.deleted, QList<int>({0}));
+        QCOMPARE(seen.order, QStringList({"cover", "discover", "R", "B", "discover"}));
         QCOMPARE(seen.recording, QList<double>({0.0}));
         QCOMPARE(seen.bandwidth.size(), 1);
         QCOMPARE(seen.bandwidth[0].channels, QString("0"));
@@ -268,8 +281,14 @@ private slots:
         QCOMPARE(seen.bandwidth[0].value, QString("0.0"));
         QCOMPARE(seen.bandwidth[0].unit, QString("Kpbs"));
         QVERIFY(page.getDeviceData().isEmpty());
-        QCOMPARE(page.listWidget()->count(), 0);
-        QVERIFY(!page.card(1) && !page.card(2));
+        QCOMPARE(page.listView()->model()->rowCount(), 0);
+
+        // the clear is one step: undone, both groups are back in order
+        page.document()->undoStack()->undo();
+        QCOMPARE(page.listView()->model()->rowCount(), 2);
+        QCOMPARE(page.document()->group(1).name, QString("B(2)"));
+        QCOMPARE(seen.recording.last(), 2000.0 + 3 * 2000.0);
+        page.document()->undoStack()->redo();
 
         // an empty list asks nothing and says nothing
         seen.clear();
@@ -291,8 +310,8 @@ private slots:
         page.onClearDeviceItems();
         QCOMPARE(seen.order, QStringList({"cover", "discover"}));
         QCOMPARE(page.getDeviceData().keys(), before.keys());
-        QCOMPARE(page.listWidget()->count(), 2);
-        QVERIFY(page.card(1) && page.card(2));
+        QCOMPARE(page.listView()->model()->rowCount(), 2);
+        QCOMPARE(page.document()->undoStack()->count(), 2);
     }
 
     void replacingTheList()
@@ -303,14 +322,14 @@ private slots:
         zodiz::DialogRunner::setExecHandler([](QDialog*) { return 1; });
         page.setDeviceTypeData({group("new A(2)", 2, 1000), group("new B(3)", 3, 1000)});
         const auto data = page.getDeviceData();
-        QCOMPARE(data.keys(), QList<long long>({2, 3}));
-        QCOMPARE(data[2].strChannelName, QString("new A(2)"));
+        QCOMPARE(data.keys(), QList<long long>({1, 2}));
+        QCOMPARE(data[1].strChannelName, QString("new A(1)"));
         QCOMPARE(seen.recording, QList<double>({0.0, 5000.0})); // the clear's, then one for the new list
 
         // declined: the old groups stay and the new ones are added after them
         zodiz::DialogRunner::setExecHandler([](QDialog*) { return 0; });
         page.setDeviceTypeData({group("more(4)", 1, 10)});
-        QCOMPARE(page.getDeviceData().keys(), QList<long long>({2, 3, 4}));
+        QCOMPARE(page.getDeviceData().keys(), QList<long long>({1, 2, 3}));
     }
 
     void frameStandardSwitch()
@@ -327,46 +346,44 @@ private slots:
         QVERIFY2(pal1080 > 0 && palDvrD1 > 0 && ntsc1080 > 0, "the shipped tables must answer");
 
         DeviceAddPage page;
-        page.addDeviceTypeItem(group("recommended(1)", 4, pal1080, 3, "IPC", "25"), false);
-        page.addDeviceTypeItem(group("typed(2)", 4, 3000.5, 3, "IPC", "25"), false);
-        page.addDeviceTypeItem(group("slow(3)", 4, pal1080, 3, "IPC", "12"), false);
-        page.addDeviceTypeItem(group("recorder(4)", 2, palDvrD1, 3, "DVR", "50", "D1"), false);
-        page.addDeviceTypeItem(group("other kind(5)", 1, 700, 3, "NVR", "25"), false);
-        page.addDeviceTypeItem(group("variable(6)", 1, 900, 3, "IPC", ""), false);
+        page.addDeviceTypeItem(group("recommended(1)", 4, pal1080, 3, "IPC", "25"));
+        StructDeviceItem typed = group("typed(2)", 4, 3000.5, 3, "IPC", "25");
+        typed.bBitrateTyped = true;
+        page.addDeviceTypeItem(typed);
+        page.addDeviceTypeItem(group("slow(3)", 4, pal1080, 3, "IPC", "12"));
+        page.addDeviceTypeItem(group("recorder(4)", 2, palDvrD1, 3, "DVR", "50", "D1"));
+        page.addDeviceTypeItem(group("other kind(5)", 1, 700, 3, "NVR", "25"));
+        page.addDeviceTypeItem(group("variable(6)", 1, 900, 3, "IPC", ""));
         Announcements seen(page);
 
-        QVERIFY(QMetaObject::invokeMethod(&page, "OnFrametareStandardChanged", Q_ARG(int, 1)));
+        page.document()->setStandard(engine::FrameStandard::Ntsc);
         auto data = page.getDeviceData();
         QCOMPARE(data[1].strFrameRate, QString("30"));
         QCOMPARE(data[1].dBitrate, double(ntsc1080));
-        QCOMPARE(cardText(page, 1, "m_labelDeviceResolution"), QString("Frame Rate : 30"));
-        QCOMPARE(cardText(page, 1, "m_labelDeviceBitRate"), QString("Fixted Rate : %1 kbps").arg(ntsc1080));
+        QCOMPARE(cardText(page, 0, "m_labelDeviceResolution"), QString("Frame Rate : 30"));
+        QCOMPARE(cardText(page, 0, "m_labelDeviceBitRate"), QString("Fixted Rate : %1 kbps").arg(ntsc1080));
         QCOMPARE(data[2].strFrameRate, QString("30"));
         QCOMPARE(data[2].dBitrate, 3000.5);
-        QCOMPARE(cardText(page, 2, "m_labelDeviceBitRate"), QString("Fixted Rate : 3000 kbps"));
-        QCOMPARE(cardText(page, 2, "m_labelDeviceResolution"), QString("Frame Rate : 30"));
+        QCOMPARE(cardText(page, 1, "m_labelDeviceBitRate"), QString("Fixted Rate : 3000.5 kbps"));
+        QCOMPARE(cardText(page, 1, "m_labelDeviceResolution"), QString("Frame Rate : 30"));
         QCOMPARE(data[3].strFrameRate, QString("12"));
-        QCOMPARE(cardText(page, 3, "m_labelDeviceResolution"), QString("Frame Rate : 12"));
+        QCOMPARE(cardText(page, 2, "m_labelDeviceResolution"), QString("Frame Rate : 12"));
         QCOMPARE(data[4].strFrameRate, QString("60"));
         QCOMPARE(data[4].dBitrate, double(ntscDvrD1));
-        QCOMPARE(data[5].strFrameRate, QString("30")); // text follows, the card is left alone
-        QCOMPARE(cardText(page, 5, "m_labelDeviceResolution"), QString("Frame Rate : 25"));
+        // every card shows its group as it is now
+        QCOMPARE(data[5].strFrameRate, QString("30"));
+        QCOMPARE(cardText(page, 4, "m_labelDeviceResolution"), QString("Frame Rate : 30"));
         QCOMPARE(data[6].strFrameRate, QString());
         QCOMPARE(seen.order, QStringList({"R", "B"}));
 
-        // and back
-        QVERIFY(QMetaObject::invokeMethod(&page, "OnFrametareStandardChanged", Q_ARG(int, 0)));
+        // undone: the rates and the cards are back
+        page.document()->undoStack()->undo();
         data = page.getDeviceData();
         QCOMPARE(data[1].strFrameRate, QString("25"));
         QCOMPARE(data[1].dBitrate, double(pal1080));
+        QCOMPARE(cardText(page, 0, "m_labelDeviceResolution"), QString("Frame Rate : 25"));
         QCOMPARE(data[2].dBitrate, 3000.5);
         QCOMPARE(data[4].strFrameRate, QString("50"));
-
-        // any other index changes nothing and says nothing
-        seen.clear();
-        QVERIFY(QMetaObject::invokeMethod(&page, "OnFrametareStandardChanged", Q_ARG(int, 2)));
-        QCOMPARE(page.getDeviceData()[1].strFrameRate, QString("25"));
-        QVERIFY(seen.order.isEmpty());
 
         QSignalSpy standard(&page, &DeviceAddPage::SignalFramerateStandard);
         QVERIFY(QMetaObject::invokeMethod(&page, "OnGetFramerateStandard"));
@@ -374,6 +391,8 @@ private slots:
         QCOMPARE(standard.at(0).at(0).toInt(), 0);
     }
 
+    // The values take one row on a list from 640 wide, two below; the rows
+    // follow the width as it changes.
     void rowHeightsFollowTheWidth()
     {
         QWidget host;
@@ -382,18 +401,19 @@ private slots:
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
         page->addDeviceTypeItem(group("A(1)", 1, 100));
-        QCOMPARE(page->listWidget()->item(0)->sizeHint(), QSize(50, 54));
+        QCOMPARE(rowHeight(*page, 0), 60);
         page->resize(600, 400);
-        QCOMPARE(page->listWidget()->item(0)->sizeHint(), QSize(50, 84));
+        QCOMPARE(rowHeight(*page, 0), 84);
         page->addDeviceTypeItem(group("B(2)", 1, 100));
-        QCOMPARE(page->listWidget()->item(1)->sizeHint(), QSize(50, 84));
+        QCOMPARE(rowHeight(*page, 1), 84);
         page->resize(640, 400);
-        QCOMPARE(page->listWidget()->item(0)->sizeHint(), QSize(50, 60));
-        QCOMPARE(page->listWidget()->item(1)->sizeHint(), QSize(50, 60));
+        QCOMPARE(rowHeight(*page, 0), 60);
+        QCOMPARE(rowHeight(*page, 1), 60);
     }
 
     // A group recording its own way has one more line on its card, and its
-    // row the room for it, whatever the width.
+    // row the room for it, whatever the width; an update that adds or takes
+    // the line changes the row.
     void recordingLineMakesTheRowTaller()
     {
         QWidget host;
@@ -406,17 +426,24 @@ private slots:
         page->addDeviceTypeItem(group("Plain(1)", 1, 100));
         page->addDeviceTypeItem(event);
         const int extra = NM_Velomar::DeviceItemWidget::kRecordingLineHeight;
-        QCOMPARE(page->listWidget()->item(0)->sizeHint(), QSize(50, 54));
-        QCOMPARE(page->listWidget()->item(1)->sizeHint(), QSize(50, 54 + extra));
+        QCOMPARE(rowHeight(*page, 0), 60);
+        QCOMPARE(rowHeight(*page, 1), 60 + extra);
         page->resize(600, 400);
-        QCOMPARE(page->listWidget()->item(0)->sizeHint(), QSize(50, 84));
-        QCOMPARE(page->listWidget()->item(1)->sizeHint(), QSize(50, 84 + extra));
+        QCOMPARE(rowHeight(*page, 0), 84);
+        QCOMPARE(rowHeight(*page, 1), 84 + extra);
 
-        QVERIFY(!page->card(1)->hasRecordingLine());
-        QVERIFY(page->card(2)->hasRecordingLine());
-        auto* line = page->card(2)->findChild<QLabel*>("m_labelRecording");
-        QVERIFY(line && line->isVisible());
+        QVERIFY(!page->cardFor(0)->hasRecordingLine());
+        QVERIFY(page->cardFor(1)->hasRecordingLine());
+        auto* line = page->cardFor(1)->findChild<QLabel*>("m_labelRecording");
+        QVERIFY(line && !line->isHidden());
         QCOMPARE(line->text(), QString("Event 30 %"));
+
+        engine::PlanGroup plain = page->document()->group(0);
+        plain.recording.retentionDays = 90;
+        QVERIFY(page->document()->updateGroup(0, plain));
+        QCOMPARE(rowHeight(*page, 0), 84 + extra);
+        page->document()->undoStack()->undo();
+        QCOMPARE(rowHeight(*page, 0), 84);
     }
 
     // The groups go out first, then the totals; live view takes the
@@ -447,7 +474,8 @@ private slots:
     }
 
     // A receiver of the totals may resize the page or add a group while the
-    // add that announced is still on the stack; neither may hang.
+    // change that announced is still on the stack; neither may hang, and the
+    // last word describes the whole list.
     void reentrantAddAndResize()
     {
         QWidget host;
@@ -470,10 +498,9 @@ private slots:
         page->addDeviceTypeItem(group("first(1)", 1, 1000));
 
         QCOMPARE(page->getDeviceData().keys(), QList<long long>({1, 2}));
-        QCOMPARE(page->listWidget()->count(), 2);
+        QCOMPARE(page->listView()->model()->rowCount(), 2);
         QCOMPARE(page->width(), 700);
-        QCOMPARE(page->listWidget()->item(0)->sizeHint(), QSize(50, 60));
-        // the last word describes the whole list
+        QCOMPARE(rowHeight(*page, 0), 60);
         QCOMPARE(channelCounts.last(), QString("3"));
     }
 };

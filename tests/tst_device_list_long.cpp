@@ -1,15 +1,15 @@
-// A device list on screen that holds more groups than it shows: rows far
-// from the view get their card when they come near it, and that card must
-// be the card the group would have had all along.
+// A device list on screen that holds more groups than it shows: every row
+// is painted from the plan when it comes into view, with the card the group
+// would have had all along, and no row keeps a widget of its own.
+#include "document/PlanDocument.h"
 #include "planning/DeviceItemWidget.h"
+#include "planning/DeviceListView.h"
 #include "results/DeviceAddPage.h"
 #include "toolkit/KestraGUIToolkit.h"
 #include "zodiz/DialogRunner.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -31,12 +31,13 @@ StructDeviceItem group(int number, const QString& frameRate = QStringLiteral("25
     return g;
 }
 
-// What a card shows, label by label.
-QStringList cardTexts(NM_Velomar::DeviceItemWidget* card)
+// What the card painted for `row` shows, label by label.
+QStringList cardTexts(const DeviceAddPage& page, int row)
 {
-    QStringList texts;
+    const NM_Velomar::DeviceItemWidget* card = page.cardFor(row);
     if (!card)
         return {QStringLiteral("<no card>")};
+    QStringList texts;
     for (const char* name : {"m_labelChannelGroupName", "m_labelDeviceCounts", "m_labelDeviceBitRate",
                              "m_labelDeviceResolution", "m_labelEncodeType", "m_labelScenceName"}) {
         auto* label = card->findChild<QLabel*>(QString::fromLatin1(name));
@@ -45,9 +46,17 @@ QStringList cardTexts(NM_Velomar::DeviceItemWidget* card)
     return texts;
 }
 
+// The first card's texts with the last group's number.
+QStringList firstCardAsLast(const DeviceAddPage& page)
+{
+    QStringList expected = cardTexts(page, 0);
+    expected.first().replace(QLatin1String("Gate(1)"), QStringLiteral("Gate(%1)").arg(kGroups));
+    return expected;
+}
+
 void scrollToEnd(DeviceAddPage& page)
 {
-    page.listWidget()->scrollToBottom();
+    page.listView()->scrollToBottom();
     QCoreApplication::processEvents();
 }
 
@@ -74,81 +83,77 @@ private slots:
     void cleanupTestCase() { KestraGUIToolkit::SetTargetPath(QString()); }
     void cleanup() { zodiz::DialogRunner::clearHandlers(); }
 
-    void rowsOutOfViewGetTheirCardWhenScrolledTo()
+    void rowsFarFromTheViewShowTheirGroup()
     {
         DeviceAddPage page;
         fill(page);
-        QCOMPARE(page.listWidget()->count(), kGroups);
+        QCOMPARE(page.listView()->model()->rowCount(), kGroups);
         QCOMPARE(page.getDeviceData().size(), kGroups);
-        QVERIFY(page.card(1));
-        QVERIFY2(!page.card(kGroups), "a card was built for a row far below the view");
+        QVERIFY(page.listView()->verticalScrollBar()->maximum() > 0);
 
         scrollToEnd(page);
-        NM_Velomar::DeviceItemWidget* last = page.card(kGroups);
-        QVERIFY(last);
-        QCOMPARE(page.listWidget()->itemWidget(page.listWidget()->item(kGroups - 1)), last);
-        QCOMPARE(last->key(), kGroups);
-        QCOMPARE(last->channelGroupNumber(), kGroups);
-        QStringList expected = cardTexts(page.card(1));
-        expected.first().replace(QLatin1String("Gate(1)"), QStringLiteral("Gate(%1)").arg(kGroups));
-        QCOMPARE(cardTexts(last), expected);
+        const QModelIndex last = page.listView()->model()->index(kGroups - 1, 0);
+        QVERIFY(page.listView()->viewport()->rect().intersects(page.listView()->visualRect(last)));
+        QCOMPARE(page.cardFor(kGroups - 1)->channelGroupNumber(), kGroups);
+        QCOMPARE(cardTexts(page, kGroups - 1), firstCardAsLast(page));
+
+        // Scrolled through, the list still holds its one card widget.
+        page.listView()->scrollToTop();
+        QCoreApplication::processEvents();
+        QCOMPARE(page.listView()->findChildren<NM_Velomar::DeviceItemWidget*>().size(), 1);
     }
 
-    // A frame-standard switch reaches a card built later the same way as a
-    // card on screen: the truncated bitrate, the old tool tips.
-    void frameStandardSwitchReachesCardsBuiltLater_data()
+    // A frame-standard switch reaches every row, in view or not: the card of
+    // the last group reads like the card of the first.
+    void frameStandardSwitchReachesEveryRow_data()
     {
         QTest::addColumn<double>("kbps");
         QTest::newRow("recommended PAL rate follows") << 2432.0;
         QTest::newRow("typed fractional rate kept") << 1536.5;
     }
-    void frameStandardSwitchReachesCardsBuiltLater()
+    void frameStandardSwitchReachesEveryRow()
     {
         QFETCH(double, kbps);
         DeviceAddPage page;
         fill(page, QStringLiteral("25"), kbps);
-        QVERIFY(!page.card(kGroups));
-        QVERIFY(QMetaObject::invokeMethod(&page, "OnFrametareStandardChanged", Q_ARG(int, 1)));
+        page.document()->setStandard(engine::FrameStandard::Ntsc);
 
         scrollToEnd(page);
-        QVERIFY(page.card(kGroups));
-        QStringList expected = cardTexts(page.card(1));
-        expected.first().replace(QLatin1String("Gate(1)"), QStringLiteral("Gate(%1)").arg(kGroups));
-        QCOMPARE(cardTexts(page.card(kGroups)), expected);
+        QCOMPARE(cardTexts(page, kGroups - 1), firstCardAsLast(page));
+        QVERIFY(cardTexts(page, 0).at(3).startsWith(QStringLiteral("Frame Rate : 30")));
         QCOMPARE(page.getDeviceData().value(kGroups).strFrameRate, QStringLiteral("30"));
     }
 
-    void deletingAndClearingGroupsWithoutCards()
+    void deletingAndClearingRowsOutOfView()
     {
         DeviceAddPage page;
         fill(page);
-        QSignalSpy deleted(&page, &DeviceAddPage::SianalDeviceDelete);
 
-        page.OnDeleteDeviceItem(kGroups - 1, kGroups - 1);
-        QCOMPARE(deleted.count(), 1);
-        QCOMPARE(deleted.takeFirst().at(0).toInt(), kGroups - 1);
-        QCOMPARE(page.listWidget()->count(), kGroups - 1);
-        QVERIFY(!page.getDeviceData().contains(kGroups - 1));
+        page.document()->removeGroups({kGroups - 2});
+        QCOMPARE(page.listView()->model()->rowCount(), kGroups - 1);
         scrollToEnd(page);
-        QCOMPARE(page.card(kGroups)->key(), kGroups);
+        // The last group moved up a place and a number.
+        QCOMPARE(page.cardFor(kGroups - 2)->channelGroupName(), QStringLiteral("Gate(%1)").arg(kGroups - 1));
 
-        // Rows above the view going away bring rows below it near the view.
-        page.listWidget()->scrollToTop();
+        // Rows above the view going away bring rows below it into view.
+        page.listView()->scrollToTop();
         QCoreApplication::processEvents();
-        const int near = page.listWidget()->viewport()->height() * 3 / 60 + 2;
-        for (long long id = 1; id <= near; ++id)
-            page.OnDeleteDeviceItem(id, static_cast<int>(id));
+        QVector<int> top(20);
+        std::iota(top.begin(), top.end(), 0);
+        page.document()->removeGroups(top);
         QCoreApplication::processEvents();
-        const long long firstLeft = page.getDeviceData().firstKey();
-        QVERIFY(page.card(firstLeft));
-        QCOMPARE(page.listWidget()->itemWidget(page.listWidget()->item(0)), page.card(firstLeft));
+        const QModelIndex first = page.listView()->model()->index(0, 0);
+        QVERIFY(page.listView()->viewport()->rect().contains(page.listView()->visualRect(first).topLeft()));
+        QCOMPARE(page.cardFor(0)->channelGroupName(), QStringLiteral("Gate(1)"));
+        QCOMPARE(page.listView()->model()->rowCount(), kGroups - 21);
 
         zodiz::DialogRunner::setExecHandler([](QDialog*) { return 1; });
         page.onClearDeviceItems();
-        QCOMPARE(page.listWidget()->count(), 0);
+        QCOMPARE(page.listView()->model()->rowCount(), 0);
         QVERIFY(page.getDeviceData().isEmpty());
-        QVERIFY(!page.card(kGroups));
-        QCOMPARE(deleted.last().at(0).toInt(), 0);
+        QVERIFY(!page.cardFor(0));
+        QCoreApplication::processEvents();
+        QCOMPARE(page.listView()->verticalScrollBar()->maximum(), 0);
     }
 };
 

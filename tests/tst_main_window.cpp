@@ -27,7 +27,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -277,7 +276,7 @@ private slots:
         click(add);
 
         auto* deviceList = child<DeviceAddPage>(page.get(), "m_deviceAddPage");
-        QCOMPARE(deviceList->listWidget()->count(), 3);
+        QCOMPARE(cardCount(deviceList), 3);
         QCOMPARE(deviceList->getDeviceData().value(3).strChannelName, QStringLiteral("Lobby(3)"));
 
         // NTSC: the recommended groups follow the recommendation, the typed
@@ -293,15 +292,12 @@ private slots:
         QCOMPARE(groups.value(1).dBitrate, double(ntscRate));
         QCOMPARE(groups.value(3).dBitrate, 3000.0);
 
-        // Delete the second Gate from its card.
-        NM_Velomar::DeviceItemWidget* second = deviceList->card(2);
-        QVERIFY(second);
-        QPointer<NM_Velomar::DeviceItemWidget> watch(second);
-        click(child<QToolButton>(second, "m_btnDelete"));
-        QTRY_VERIFY(watch.isNull());
-        QCOMPARE(deviceList->listWidget()->count(), 2);
+        // Delete the second Gate from its card; the Lobby moves up a number.
+        clickCardTrash(deviceList, 1);
+        QCOMPARE(cardCount(deviceList), 2);
         groups = deviceList->getDeviceData();
-        QCOMPARE(groups.keys(), (QList<long long>{1, 3}));
+        QCOMPARE(groups.keys(), (QList<long long>{1, 2}));
+        QCOMPARE(groups.value(2).strChannelName, QStringLiteral("Lobby(2)"));
 
         // Totals on the bandwidth page (shown from the start).
         const double total = 4.0 * ntscRate + 2 * 3000.0;
@@ -368,7 +364,7 @@ private slots:
         qsizetype at = 0;
         const QString timeByDay = QStringLiteral("%1 day(s)").arg(qint64(days));
         for (const QString& expected :
-             {QStringLiteral("Devices"), QStringLiteral("Gate(1)"), QStringLiteral("Lobby(3)"),
+             {QStringLiteral("Devices"), QStringLiteral("Gate(1)"), QStringLiteral("Lobby(2)"),
               QStringLiteral("Retention for a Given Disk Capacity"), QStringLiteral("4TB"), QStringLiteral("24h"),
               timeByDay, QStringLiteral("Disk Capacity for a Given Retention Period"), QStringLiteral("1 week(s)"),
               QStringLiteral("Bandwidth")}) {
@@ -386,16 +382,16 @@ private slots:
         };
         QCOMPARE(lineWith(QStringLiteral("Gate(1)")),
                  QStringLiteral("Gate(1) 4 1080P 30 H.264 %1").arg(ntscRate));
-        QCOMPARE(lineWith(QStringLiteral("Lobby(3)")), QStringLiteral("Lobby(3) 2 1080P 30 H.264 3000"));
+        QCOMPARE(lineWith(QStringLiteral("Lobby(2)")), QStringLiteral("Lobby(2) 2 1080P 30 H.264 3000"));
         QString diskRow = lineWith(QStringLiteral("1 week(s)"));
         QVERIFY2(diskRow.remove(QLatin1Char(' ')).endsWith(disk), qPrintable(diskRow));
         QVERIFY2(lineWith(value + unit).startsWith(QStringLiteral("6 ")), qPrintable(text));
 
-        // The deleted group's number is free again for the next add.
+        // A group's number is its place: the next add is the third.
         zodiz::DialogRunner::clearHandlers();
         typeInto(name, QStringLiteral("Gate"));
         click(add);
-        QCOMPARE(deviceList->getDeviceData().last().strChannelName, QStringLiteral("Gate(2)"));
+        QCOMPARE(deviceList->getDeviceData().last().strChannelName, QStringLiteral("Gate(3)"));
     }
 
     void clearingAsksUnderTheCover()
@@ -403,7 +399,7 @@ private slots:
         auto page = buildLikeStartUp();
         click(child<QPushButton>(page.get(), "m_btnAddDevice"));
         auto* deviceList = child<DeviceAddPage>(page.get(), "m_deviceAddPage");
-        QCOMPARE(deviceList->listWidget()->count(), 1);
+        QCOMPARE(cardCount(deviceList), 1);
 
         bool coveredWhileAsked = false;
         zodiz::DialogRunner::setExecHandler([&](QDialog*) {
@@ -414,8 +410,8 @@ private slots:
         QVERIFY(coveredWhileAsked);
         QVERIFY(!page->isCovered());
         QVERIFY(page->coverWidget()->isHidden());
-        QCOMPARE(deviceList->listWidget()->count(), 0);
-        // All numbers went back: the next group is (1) again.
+        QCOMPARE(cardCount(deviceList), 0);
+        // The next group is (1) again.
         click(child<QPushButton>(page.get(), "m_btnAddDevice"));
         QVERIFY(deviceList->getDeviceData().last().strChannelName.endsWith(QStringLiteral("(1)")));
     }
@@ -694,9 +690,9 @@ private slots:
                            child<QPushButton>(page.get(), "calBandWithBtn")->text()}),
               "tabs");
         auto* deviceList = child<DeviceAddPage>(page.get(), "m_deviceAddPage");
-        NM_Velomar::DeviceItemWidget* card = deviceList->card(1);
+        const NM_Velomar::DeviceItemWidget* card = deviceList->cardFor(0);
         QVERIFY(card);
-        QTEST(child<QLabel>(card, "m_labelDeviceCounts")->text(), "card");
+        QTEST(card->findChild<QLabel*>("m_labelDeviceCounts")->text(), "card");
         QFETCH(QString, bandwidth);
         QVERIFY2(plain(child<QLabel>(page.get(), "bandWidthLabel")).endsWith(bandwidth), qPrintable(bandwidth));
     }

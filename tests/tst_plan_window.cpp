@@ -35,7 +35,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
@@ -490,7 +489,7 @@ private slots:
         QCOMPARE(child<QSpinBox>(calculator, "m_spinBoxDailyTime")->value(), 8);
         QCOMPARE(calculator->currentIndex(), tabIndex);
         QCOMPARE(groupNames(page.get()), (QStringList{"Gate(1)", "Lobby(2)", "Car park(3)", "Old DVR(4)"}));
-        QCOMPARE(const_cast<DeviceAddPage*>(page->getDeviceAddPage())->listWidget()->count(), 4);
+        QCOMPARE(cardCount(page->getDeviceAddPage()), 4);
         QVERIFY(page->getCapacityCalculation()->isNormalPageShown());
 
         // The figures follow the inputs as shown.

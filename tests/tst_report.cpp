@@ -400,6 +400,7 @@ private slots:
         event.recording.mode = engine::RecordingMode::Event;
         event.recording.eventSharePercent = 40;
         event.recording.retentionDays = 30;
+        event.iChannelGroupNumber = 3;   // the editor's number, dropped for the place's
         page.addDeviceTypeItem(event);
 
         engine::StorageSystem storage;
@@ -431,7 +432,8 @@ private slots:
         const QString rows = text.mid(recording);
         QVERIFY2(rows.contains(QRegularExpression("Dock C\\(3\\)\\s+Event 40 %\\s+24 h/day\\s+30 days")),
                  qPrintable(rows));
-        QVERIFY2(rows.contains(QRegularExpression("Bay B\\(2\\)\\s+Continuous\\s+24 h/day\\s+7 days")),
+        // Named "Bay B(2)" without an editor's number, and listed first.
+        QVERIFY2(rows.contains(QRegularExpression("Bay B\\(2\\)\\(1\\)\\s+Continuous\\s+24 h/day\\s+7 days")),
                  qPrintable(rows));
         QVERIFY2(rows.contains(QRegularExpression("RAID 10\\s+0\\s+200 Mbps\\s+2\\s+8 TB / 7.28 TiB")),
                  qPrintable(rows));

@@ -1,4 +1,7 @@
+#include "document/PlanDocument.h"
+#include "planning/DeviceCardDelegate.h"
 #include "planning/DeviceItemWidget.h"
+#include "planning/DeviceListView.h"
 #include "results/BandWidthPage.h"
 #include "results/CapacityCalculation.h"
 #include "results/DataCalculatorPage.h"
@@ -13,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QtTest>
 
 namespace {
@@ -230,11 +234,12 @@ private slots:
         QCOMPARE(r.bandWidth, QString("4.0Mpbs"));
 
         // deleting through the card's own button
-        NM_Velomar::DeviceItemWidget* card = list->card(2);
-        QVERIFY(card);
-        QTest::mouseClick(card->findChild<QToolButton*>("m_btnDelete"), Qt::LeftButton);
+        DeviceListView* view = list->listView();
+        const QModelIndex second = view->model()->index(1, 0);
+        const QRect trash = view->cardDelegate()->deleteButtonRect(second, view->visualRect(second));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, trash.center());
+        QCOMPARE(view->model()->rowCount(), 1);
         QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("319", "GB"));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         // clearing through the panel's button
         zodiz::DialogRunner::setExecHandler([](QDialog*) { return 1; });
@@ -285,10 +290,12 @@ private slots:
         QCOMPARE(labelText(bandwidth, "bandWidthLabel"), bandwidthHtml("4.5", "Total Band Width(Mpbs)"));
 
         // Deleting the group with settings gives today's figures back.
-        list->OnDeleteDeviceItem(1, 0);
+        list->document()->removeGroups({0});
         QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("319", "GB"));
         QCOMPARE(calculator->getResult().timeByDay, QString("88 Day(s)"));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // and undoing the delete brings the figures with the settings back
+        list->document()->undoStack()->undo();
+        QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("478", "GB"));
     }
 };
 

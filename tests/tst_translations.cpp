@@ -222,6 +222,9 @@ private slots:
         addLanguageRows(calculator, "Week(s)");
         addLanguageRows(calculator, "Month(s)");
         addLanguageRows(calculator, "h");
+        addLanguageRows("DeviceListView", "Duplicate");    // the cards' context menu
+        addLanguageRows("DeviceListView", "Move Down");
+        addLanguageRows("PlanDocument", "Delete %1");      // what Undo and Redo name
         addLanguageRows(card, "Counts : %1");
         addLanguageRows(card, "Fixted Rate : %1 kbps");
         addLanguageRows("DeviceItemWidget", "Counts :");   // the card's design-time texts

@@ -481,6 +481,10 @@
         <source>Writing the report…</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Add Groups</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -688,6 +692,29 @@
     </message>
 </context>
 <context>
+    <name>DeviceListView</name>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>FigureText</name>
     <message>
         <source>No RAID</source>
@@ -765,6 +792,79 @@
     <name>NM_Velomar::WarningDialog</name>
     <message>
         <source>Close</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PlanDocument</name>
+    <message>
+        <source>Add %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Groups</source>
+        <translation>
+            <numerusform>Delete %n Group</numerusform>
+            <numerusform>Delete %n Groups</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Duplicate %1</source>
+        <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>Duplicate %n Groups</source>
+        <translation>
+            <numerusform>Duplicate %n Group</numerusform>
+            <numerusform>Duplicate %n Groups</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Switch to PAL</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Switch to NTSC</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Change Calculator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Change Storage System</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Change Network</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Change Report Details</source>
         <translation></translation>
     </message>
 </context>

@@ -481,6 +481,10 @@
         <source>Writing the report…</source>
         <translation>Отчёт записывается…</translation>
     </message>
+    <message>
+        <source>Add Groups</source>
+        <translation>Добавить группы</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -688,6 +692,29 @@
     </message>
 </context>
 <context>
+    <name>DeviceListView</name>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Дублировать</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Переместить вверх</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Переместить вниз</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
     <name>FigureText</name>
     <message>
         <source>No RAID</source>
@@ -766,6 +793,81 @@
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>PlanDocument</name>
+    <message>
+        <source>Add %1</source>
+        <translation>Добавить %1</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation>Изменить %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Удалить %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Groups</source>
+        <translation>
+            <numerusform>Удалить %n группу</numerusform>
+            <numerusform>Удалить %n группы</numerusform>
+            <numerusform>Удалить %n групп</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Duplicate %1</source>
+        <translation>Дублировать %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Duplicate %n Groups</source>
+        <translation>
+            <numerusform>Дублировать %n группу</numerusform>
+            <numerusform>Дублировать %n группы</numerusform>
+            <numerusform>Дублировать %n групп</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Переместить вверх</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Переместить вниз</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>Switch to PAL</source>
+        <translation>Переключить на PAL</translation>
+    </message>
+    <message>
+        <source>Switch to NTSC</source>
+        <translation>Переключить на NTSC</translation>
+    </message>
+    <message>
+        <source>Change Calculator</source>
+        <translation>Изменить параметры расчёта</translation>
+    </message>
+    <message>
+        <source>Change Storage System</source>
+        <translation>Изменить систему хранения</translation>
+    </message>
+    <message>
+        <source>Change Network</source>
+        <translation>Изменить сеть</translation>
+    </message>
+    <message>
+        <source>Change Report Details</source>
+        <translation>Изменить данные отчёта</translation>
     </message>
 </context>
 <context>

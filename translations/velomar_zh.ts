@@ -481,6 +481,10 @@
         <source>Writing the report…</source>
         <translation>正在生成报告…</translation>
     </message>
+    <message>
+        <source>Add Groups</source>
+        <translation>添加通道组</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -688,6 +692,29 @@
     </message>
 </context>
 <context>
+    <name>DeviceListView</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
     <name>FigureText</name>
     <message>
         <source>No RAID</source>
@@ -766,6 +793,77 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>PlanDocument</name>
+    <message>
+        <source>Add %1</source>
+        <translation>添加 %1</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation>更新 %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>删除 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Groups</source>
+        <translation>
+            <numerusform>删除 %n 个通道组</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Duplicate %1</source>
+        <translation>复制 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Duplicate %n Groups</source>
+        <translation>
+            <numerusform>复制 %n 个通道组</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Switch to PAL</source>
+        <translation>切换到 PAL</translation>
+    </message>
+    <message>
+        <source>Switch to NTSC</source>
+        <translation>切换到 NTSC</translation>
+    </message>
+    <message>
+        <source>Change Calculator</source>
+        <translation>更改计算参数</translation>
+    </message>
+    <message>
+        <source>Change Storage System</source>
+        <translation>更改存储系统</translation>
+    </message>
+    <message>
+        <source>Change Network</source>
+        <translation>更改网络</translation>
+    </message>
+    <message>
+        <source>Change Report Details</source>
+        <translation>更改报告信息</translation>
     </message>
 </context>
 <context>

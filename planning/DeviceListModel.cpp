@@ -1,0 +1,157 @@
+#include "planning/DeviceListModel.h"
+
+#include "document/PlanDocument.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QIODevice>
+#include <QMimeData>
+
+#include <algorithm>
+
+namespace {
+const QString kRowsMime = QStringLiteral("application/x-velomar-group-rows");
+}
+
+DeviceListModel::DeviceListModel(PlanDocument* document, QObject* parent)
+    : QAbstractListModel(parent)
+    , m_document(document)
+{
+    Q_ASSERT(document);
+    connect(document, &PlanDocument::groupsAboutToBeInserted, this,
+            [this](int first, int last) { beginInsertRows(QModelIndex(), first, last); });
+    connect(document, &PlanDocument::groupsInserted, this, [this](int, int) { endInsertRows(); });
+    connect(document, &PlanDocument::groupsAboutToBeRemoved, this,
+            [this](int first, int last) { beginRemoveRows(QModelIndex(), first, last); });
+    connect(document, &PlanDocument::groupsRemoved, this, [this](int, int) { endRemoveRows(); });
+    // The document's `to` is where the row ends up; the model's destination
+    // is the row it goes in front of, counted before the move.
+    connect(document, &PlanDocument::groupAboutToBeMoved, this, [this](int from, int to) {
+        beginMoveRows(QModelIndex(), from, from, QModelIndex(), to > from ? to + 1 : to);
+    });
+    connect(document, &PlanDocument::groupMoved, this, [this](int, int) { endMoveRows(); });
+    connect(document, &PlanDocument::groupsChanged, this,
+            [this](int first, int last) { emit dataChanged(index(first), index(last)); });
+    connect(document, &PlanDocument::aboutToBeReset, this, [this]() { beginResetModel(); });
+    connect(document, &PlanDocument::reset, this, [this]() { endResetModel(); });
+}
+
+const engine::PlanGroup& DeviceListModel::group(int row) const
+{
+    return m_document->group(row);
+}
+
+StructDeviceItem DeviceListModel::deviceItem(int row) const
+{
+    return engine::toDeviceItem(m_document->group(row), row + 1);
+}
+
+int DeviceListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !m_document ? 0 : m_document->groupCount();
+}
+
+QVariant DeviceListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return QVariant();
+    const engine::PlanGroup& g = group(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return g.name + QLatin1Char('(') + QString::number(index.row() + 1) + QLatin1Char(')');
+    case GroupNumberRole:
+        return index.row() + 1;
+    case RecordingLineRole:
+        return !g.recording.isDefault();
+    default:
+        return QVariant();
+    }
+}
+
+Qt::ItemFlags DeviceListModel::flags(const QModelIndex& index) const
+{
+    // Rows take no drop of their own: a drop goes between two cards.
+    if (!index.isValid())
+        return Qt::ItemIsDropEnabled;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemNeverHasChildren;
+}
+
+Qt::DropActions DeviceListModel::supportedDragActions() const
+{
+    return Qt::MoveAction;
+}
+
+Qt::DropActions DeviceListModel::supportedDropActions() const
+{
+    return Qt::MoveAction;
+}
+
+QStringList DeviceListModel::mimeTypes() const
+{
+    return {kRowsMime};
+}
+
+QMimeData* DeviceListModel::mimeData(const QModelIndexList& indexes) const
+{
+    QVector<int> rows;
+    for (const QModelIndex& index : indexes) {
+        if (index.isValid() && index.model() == this)
+            rows.append(index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (rows.isEmpty())
+        return nullptr;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    // Which list in which process the rows belong to: a drop elsewhere, or
+    // a drag from another Velomar, must not move rows of this plan.
+    out << QCoreApplication::applicationPid() << quintptr(this) << rows;
+    auto* data = new QMimeData;
+    data->setData(kRowsMime, bytes);
+    return data;
+}
+
+QVector<int> DeviceListModel::draggedRows(const QMimeData* data) const
+{
+    if (!data || !data->hasFormat(kRowsMime))
+        return {};
+    QDataStream in(data->data(kRowsMime));
+    qint64 pid = 0;
+    quintptr model = 0;
+    QVector<int> rows;
+    in >> pid >> model >> rows;
+    if (in.status() != QDataStream::Ok || pid != QCoreApplication::applicationPid() || model != quintptr(this))
+        return {};
+    for (const int row : rows) {
+        if (row < 0 || row >= rowCount())
+            return {};
+    }
+    return rows;
+}
+
+bool DeviceListModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int, int,
+                                      const QModelIndex&) const
+{
+    return action == Qt::MoveAction && !draggedRows(data).isEmpty();
+}
+
+bool DeviceListModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
+                                   const QModelIndex& parent)
+{
+    if (!m_document || action != Qt::MoveAction)
+        return false;
+    const QVector<int> rows = draggedRows(data);
+    if (rows.isEmpty())
+        return false;
+    // Dropped on a card rather than between two: in front of it.
+    int destination = row;
+    if (destination < 0)
+        destination = parent.isValid() ? parent.row() : rowCount();
+    m_document->moveGroupsTo(rows, destination);
+    // The rows were moved, not copied: nothing is left for the view to
+    // remove (removeRows is not offered, so the view's clean-up after a
+    // move does nothing either).
+    return true;
+}

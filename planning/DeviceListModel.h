@@ -1,0 +1,52 @@
+#pragma once
+#include "engine/Plan.h"
+
+#include <QAbstractListModel>
+#include <QPointer>
+
+#include "document/PlanDocument.h"
+
+
+// The plan's groups as a list model: one row a group, in the plan's order.
+// It keeps nothing of its own; every row is read from the document when it
+// is asked for, and the document's change signals become the model's, so a
+// view over it holds no more than what is on screen.
+//
+// Rows can be dragged onto the list again: the drop asks the document to
+// move them, one step to undo.
+class DeviceListModel : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    // The group's number as its card shows it (row + 1).
+    static constexpr int GroupNumberRole = Qt::UserRole + 1;
+    // True when the group records its own way: its card has one more line.
+    static constexpr int RecordingLineRole = Qt::UserRole + 2;
+
+    explicit DeviceListModel(PlanDocument* document, QObject* parent = nullptr);
+
+    PlanDocument* document() const { return m_document; }
+    const engine::PlanGroup& group(int row) const;
+    // The group as the card and the report show it: "Name(3)".
+    StructDeviceItem deviceItem(int row) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    Qt::DropActions supportedDragActions() const override;
+    Qt::DropActions supportedDropActions() const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+
+    // The rows a drag of this model carries; empty for anything else,
+    // including a drag from another list or another program.
+    QVector<int> draggedRows(const QMimeData* data) const;
+
+private:
+    QPointer<PlanDocument> m_document;
+};

@@ -5,6 +5,7 @@
 #include "app/LanaguageManager.h"
 #include "app/PlanSession.h"
 #include "catalogue/UpdateDialog.h"
+#include "document/PlanDocument.h"
 #include "engine/Catalogue.h"
 #include "planning/DeviceEditor.h"
 #include "planning/ScenceSelector.h"
@@ -61,6 +62,7 @@ VelomarMainPage::VelomarMainPage(QWidget* parent)
     m_boardLayout->addLayout(m_pPageLayout);
     // The data files are read once, here, for every page.
     m_catalogue = std::make_unique<engine::Catalogue>();
+    planDocument();
     m_pDeviceEditor = new DeviceEditor(scrollAreaWidgetContents, apt::LanaguageManager::instance()->getLanguage(),
                                        m_catalogue.get());
     m_pCapacityCalculation = new CapacityCalculation(scrollAreaWidgetContents, m_catalogue.get());
@@ -105,6 +107,8 @@ VelomarMainPage::~VelomarMainPage()
     // object's members, before Qt would delete them as children.
     delete m_pDeviceEditor;
     delete m_pCapacityCalculation;
+    delete m_pDocument;
+    m_pDocument = nullptr;
 }
 
 void VelomarMainPage::buildLanguageMenu()
@@ -226,7 +230,6 @@ void VelomarMainPage::setupUi()
 void VelomarMainPage::connectPages()
 {
     DeviceAddPage* deviceList = m_pCapacityCalculation->getDeviceAddPage();
-    DataCalculatorPage* calculator = m_pCapacityCalculation->getDataCalculatorPage();
 
     // Direct: the totals travel through QString& arguments, which only a
     // direct call can carry, and the rest must have run when the emitting
@@ -239,10 +242,6 @@ void VelomarMainPage::connectPages()
                        SLOT(OnDeleteChannelGroupNumber(int)), Qt::DirectConnection);
     connect(m_pTitle, &zodiz::WindowTitle::signalSystemMenu, this, &VelomarMainPage::OnBtnSystemMenu,
             Qt::DirectConnection);
-    connect(deviceList, &DeviceAddPage::SignalDeviceChanged, calculator, &DataCalculatorPage::OnDeviceChanged,
-            Qt::DirectConnection);
-    connect(deviceList, &DeviceAddPage::signalDeviceChangedToBandwith, calculator,
-            &DataCalculatorPage::onDeviceChangedToBandWidth, Qt::DirectConnection);
 
     connectBySignature(m_pDeviceEditor, SIGNAL(signalCurrentFrameStandard(int)), deviceList,
                        SLOT(OnFrametareStandardChanged(int)));
@@ -255,7 +254,43 @@ void VelomarMainPage::connectPages()
     connect(m_pAboutDialog, &AboutDialog::signalCover, this, &VelomarMainPage::enableCover);
     connect(m_pAboutDialog, &AboutDialog::signalDiscover, this, &VelomarMainPage::disableCover);
     connect(this, &VelomarMainPage::signalGetHelp, m_pAboutDialog, &AboutDialog::onGetHelp);
+    connectCalculator();
     connectPlanSession();
+}
+
+// ------------------------------------------------------------------ the calculator over the plan document
+
+PlanDocument* VelomarMainPage::planDocument()
+{
+    if (!m_pDocument)
+        m_pDocument = new PlanDocument(m_catalogue.get(), this);
+    return m_pDocument;
+}
+
+void VelomarMainPage::connectCalculator()
+{
+    PlanDocument* document = planDocument();
+    DataCalculatorPage* calculator = m_pCapacityCalculation->getDataCalculatorPage();
+    // Direct: the page shows the figures of an edit before the edit's
+    // signal returns.
+    connect(calculator, &DataCalculatorPage::calculatorEdited, document, &PlanDocument::setCalculator,
+            Qt::DirectConnection);
+    connect(calculator, &DataCalculatorPage::storageEdited, document, &PlanDocument::setStorage,
+            Qt::DirectConnection);
+    connect(calculator, &DataCalculatorPage::networkEdited, document, &PlanDocument::setNetwork,
+            Qt::DirectConnection);
+    connect(calculator, &DataCalculatorPage::tabChosen, document, &PlanDocument::setShownTab, Qt::DirectConnection);
+    connect(document, &PlanDocument::planChanged, calculator,
+            [document, calculator] { calculator->showPlan(document->plan(), document->figures()); },
+            Qt::DirectConnection);
+    // Until the device list is a view of the document, the document takes
+    // the list's groups after each change of them, as no step of its own.
+    connect(m_pCapacityCalculation->getDeviceAddPage(), &DeviceAddPage::signalGroupsChanged, document,
+            [this, document](const QVector<engine::PlanGroup>& groups) {
+                document->doSetGroups(m_pDeviceEditor->frameStandard(), groups);
+            },
+            Qt::DirectConnection);
+    calculator->showPlan(document->plan(), document->figures());
 }
 
 QPoint VelomarMainPage::centredPosition(const QRect& window, const QSize& dialog)
@@ -353,8 +388,8 @@ void VelomarMainPage::disableCover()
 
 void VelomarMainPage::onGetCalResults()
 {
-    const Result result = m_pCapacityCalculation->getDataCalculatorPage()->getResult();
-    emit signalExportPdf(result);
+    PlanDocument* document = planDocument();
+    emit signalExportPdf(document->plan(), document->figures());
 }
 
 void VelomarMainPage::resizeEvent(QResizeEvent* event)

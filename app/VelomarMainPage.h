@@ -1,6 +1,4 @@
 #pragma once
-#include "results/Result.h"
-
 #include <QMainWindow>
 #include <QPoint>
 #include <QRect>
@@ -10,10 +8,12 @@
 #include <memory>
 
 class AboutDialog;
+class PlanDocument;
 class PlanSession;
 namespace engine {
 class Catalogue;
 struct Plan;
+struct PlanFigures;
 }
 class CapacityCalculation;
 class DataCalculatorPage;
@@ -61,7 +61,9 @@ public:
 
 signals:
     void signalGetHelp();
-    void signalExportPdf(Result result);
+    // Export was pressed: the plan and the engine's figures of it, for the
+    // report.
+    void signalExportPdf(const engine::Plan& plan, const engine::PlanFigures& figures);
     // Another language was chosen, confirmed and stored: the program is to
     // start again in it.
     void signalRestartRequested();
@@ -85,6 +87,8 @@ public:
     // brings), the calculator's inputs and tab. Tells nobody of a change.
     void applyPlan(const engine::Plan& plan);
     PlanSession* planSession() const { return m_pSession; }
+    // The plan the window shows, its one source of truth; made on first use.
+    PlanDocument* planDocument();
     zodiz::Menu* recentPlansMenu() const { return m_pRecentMenu; }
     // What start-up does once the window is up: offers to restore a plan a
     // crash left behind, then opens `files` (plans and camera lists).
@@ -177,6 +181,12 @@ private:
     void showPlanMessage(const QString& title, const QString& lead, const QString& detail);
     bool confirmReplace(const QString& path);
     void openPendingFiles();
+
+    // ---- the calculator over the plan document (VelomarMainPage.cpp)
+    // The calculator's tabs show the document's plan and figures and send
+    // their edits to it.
+    void connectCalculator();
+    PlanDocument* m_pDocument = nullptr;
 
     PlanSession* m_pSession = nullptr;
     zodiz::Menu* m_pRecentMenu = nullptr;

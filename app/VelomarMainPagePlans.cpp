@@ -5,16 +5,15 @@
 
 #include "app/LanaguageManager.h"
 #include "app/PlanSession.h"
+#include "document/PlanDocument.h"
 #include "engine/CameraList.h"
 #include "engine/Catalogue.h"
 #include "engine/DeviceInfoManager.h"
 #include "engine/PlanFile.h"
 #include "planning/DeviceEditor.h"
 #include "results/CapacityCalculation.h"
-#include "results/BandWidthPage.h"
 #include "results/DataCalculatorPage.h"
 #include "results/DeviceAddPage.h"
-#include "results/StorageSystemPage.h"
 #include "zodiz/BaseDialog.h"
 #include "zodiz/BaseTitle.h"
 #include "zodiz/ChoiceDialog.h"
@@ -145,13 +144,9 @@ void VelomarMainPage::connectPlanSession()
             Qt::DirectConnection);
     connect(m_pCapacityCalculation->getDeviceAddPage(), &DeviceAddPage::signalPlanDetailsChanged, this,
             &VelomarMainPage::planChanged, Qt::DirectConnection);
-    DataCalculatorPage* calculator = m_pCapacityCalculation->getDataCalculatorPage();
-    connect(calculator, &DataCalculatorPage::signalInputsChanged, this, &VelomarMainPage::planChanged,
-            Qt::DirectConnection);
-    connect(calculator->getStorageSystemPage(), &StorageSystemPage::storageSystemChanged, this,
-            &VelomarMainPage::planChanged, Qt::DirectConnection);
-    connect(calculator->getBandWidthPage(), &BandWidthPage::networkInputsChanged, this,
-            &VelomarMainPage::planChanged, Qt::DirectConnection);
+    // The calculator's inputs, the storage system and the network change
+    // in the plan document.
+    connect(planDocument(), &PlanDocument::planChanged, this, &VelomarMainPage::planChanged, Qt::DirectConnection);
 }
 
 void VelomarMainPage::planChanged()
@@ -197,10 +192,10 @@ engine::Plan VelomarMainPage::currentPlan() const
     plan.groups.reserve(groups.size());
     for (const StructDeviceItem& item : groups)
         plan.groups.append(engine::fromDeviceItem(item));
-    const DataCalculatorPage* calculator = m_pCapacityCalculation->getDataCalculatorPage();
-    plan.calculator = calculator->inputs();
-    plan.storage = calculator->storageSystem();
-    plan.network = calculator->networkInputs();
+    const engine::Plan& document = m_pDocument->plan();
+    plan.calculator = document.calculator;
+    plan.storage = document.storage;
+    plan.network = document.network;
     // The report's details, as the export step last asked them.
     plan.details = m_pCapacityCalculation->getDeviceAddPage()->planDetails();
     return plan;
@@ -222,10 +217,8 @@ void VelomarMainPage::applyPlan(const engine::Plan& plan)
         items.append(engine::toDeviceItem(group, numbers->allocateChannelGroupNumber()));
     list->setDeviceTypeData(items);
     list->setPlanDetails(plan.details);
-    DataCalculatorPage* calculator = m_pCapacityCalculation->getDataCalculatorPage();
-    calculator->setStorageSystem(plan.storage);
-    calculator->setNetworkInputs(plan.network);
-    calculator->setInputs(plan.calculator);
+    // The calculator shows the document's plan; the history starts afresh.
+    planDocument()->resetPlan(plan);
     if (!plan.groups.isEmpty())
         m_pCapacityCalculation->showNormalPage();
     m_bApplyingPlan = false;

@@ -2,8 +2,7 @@
 #include "engine/Figures.h"
 #include "engine/Plan.h"
 #include "engine/StructDeviceItem.h"
-#include "results/Report.h"
-#include "results/Result.h"
+#include "report/Report.h"
 
 #include <QList>
 #include <QMap>
@@ -13,7 +12,6 @@
 #include <QVector>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 class BitrateTable;
@@ -23,7 +21,6 @@ class Catalogue;
 class QHBoxLayout;
 class QListWidget;
 class QListWidgetItem;
-class QTextDocument;
 
 namespace NM_Velomar {
 class DeviceItemWidget;
@@ -32,7 +29,8 @@ class DeviceItemWidget;
 // The list of planned channel groups. Keeps every group under a 64-bit id
 // that is never handed out twice, shows a card per group, announces the
 // plan's totals after every change, re-targets the groups when the frame
-// standard changes and writes the PDF report.
+// standard changes and exports the PDF report (asking for its details and
+// file; the report library writes it).
 class DeviceAddPage : public QWidget
 {
     Q_OBJECT
@@ -50,35 +48,6 @@ public:
     // Live-view bandwidth in kbps to the value and unit texts ("Kpbs",
     // "Mpbs", "Gpbs"): factors of 1024, rounded up to one decimal.
     static void formatBitrate(double totalKbps, QString& value, QString& unit);
-
-    // The report's sections, in print order; each entry is the caption table
-    // followed directly by the data table. Cell values are HTML-escaped.
-    static QStringList reportSections(const QMap<long long, StructDeviceItem>& groups, const Result& result);
-    // What is inserted after each section.
-    static QString reportSectionGap();
-
-    // Writes the report for `groups` and `result` to `fileName`: the title
-    // block of `details`, the sections, the chart and the assumptions, with
-    // the PDF's title, author and creator set. The PDF is printed beside
-    // the target first and only replaces it once it is complete; on
-    // failure an existing file stays as it was. `error` gets a short reason
-    // on failure. Uses no widget: any thread may call it.
-    static bool writeReport(const QMap<long long, StructDeviceItem>& groups, const Result& result,
-                            const Report::Details& details, const QString& fileName, QString* error = nullptr);
-    // The same for a plan without details, dated today.
-    static bool writeReport(const QMap<long long, StructDeviceItem>& groups, const Result& result,
-                            const QString& fileName, QString* error = nullptr);
-
-    // What turns the report document into a PDF file; by default a
-    // 1200 dpi PDF writer on A4 landscape. Tests put a failing printer in
-    // its place; an empty function restores the default. It is called on
-    // the thread that writes the report.
-    using ReportPrinter = std::function<void(QTextDocument* document, const QString& fileName)>;
-    static void setReportPrinter(ReportPrinter printer);
-    // Every page gets a header (the document's DocumentTitle, its
-    // "reportDate" property) and a footer (the program and version,
-    // "Page x of y").
-    static void printReport(QTextDocument* document, const QString& fileName);
 
     // How long an export may take before the window shows that it is busy.
     static constexpr int kBusyAfterMs = 500;
@@ -117,7 +86,10 @@ public slots:
     void onClearDeviceItems();
     // Removes every group without asking: a whole plan takes their place.
     void clearGroups();
-    void onExportDeviceItems(Result result);
+    // Asks who the report is for and where to write it, then writes the
+    // report of `plan` and its `figures` (the details from the dialog
+    // replace the plan's). Does nothing while the list is empty.
+    void onExportDeviceItems(const engine::Plan& plan, const engine::PlanFigures& figures);
     QMap<long long, StructDeviceItem> getDeviceData();
 
 private slots:
@@ -141,8 +113,8 @@ private:
     // writeReport on a worker thread; the window takes no input meanwhile
     // and shows a wait cursor and a notice once it takes longer than
     // kBusyAfterMs.
-    bool writeReportWhileBusy(const Result& result, const Report::Details& details, const QString& fileName,
-                              QString* error);
+    bool writeReportWhileBusy(const engine::Plan& plan, const engine::PlanFigures& figures,
+                              const Report::Details& details, const QString& fileName, QString* error);
     void buildCard(QListWidgetItem* row, long long id, const StructDeviceItem& item);
     // Rows far outside the list's view get their card once they come near
     // the view.

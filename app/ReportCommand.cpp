@@ -4,8 +4,8 @@
 #include "app/LanaguageManager.h"
 #include "app/ToolsApplication.h"
 #include "engine/PlanFile.h"
-#include "results/DeviceAddPage.h"
-#include "results/Report.h"
+#include "engine/Figures.h"
+#include "report/Report.h"
 #include "toolkit/KestraGUIToolkit.h"
 
 #include <QDir>
@@ -49,8 +49,7 @@ int ReportCommand::exportReport(const QStringList& arguments, QString* message)
     Report::Details details;
     details.plan = read.plan.details;
     QString why;
-    if (!DeviceAddPage::writeReport(Report::planGroups(read.plan), Report::planResult(read.plan), details, out,
-                                    &why))
+    if (!Report::writeReport(read.plan, engine::computeFigures(read.plan), details, out, &why))
         return fail(program + QStringLiteral(": ")
                     + tr("could not write %1: %2").arg(QDir::toNativeSeparators(out), why));
     return 0;

@@ -219,7 +219,6 @@ void VelomarMainPage::setupUi()
 void VelomarMainPage::connectPages()
 {
     DeviceAddPage* deviceList = m_pCapacityCalculation->getDeviceAddPage();
-    DataCalculatorPage* calculator = m_pCapacityCalculation->getDataCalculatorPage();
 
     // Direct: the totals travel through QString& arguments, which only a
     // direct call can carry, and the rest must have run when the emitting
@@ -235,10 +234,6 @@ void VelomarMainPage::connectPages()
             &CapacityCalculation::showNormalPage, Qt::DirectConnection);
     connect(m_pTitle, &zodiz::WindowTitle::signalSystemMenu, this, &VelomarMainPage::OnBtnSystemMenu,
             Qt::DirectConnection);
-    connect(deviceList, &DeviceAddPage::SignalDeviceChanged, calculator, &DataCalculatorPage::OnDeviceChanged,
-            Qt::DirectConnection);
-    connect(deviceList, &DeviceAddPage::signalDeviceChangedToBandwith, calculator,
-            &DataCalculatorPage::onDeviceChangedToBandWidth, Qt::DirectConnection);
 
     // The switch asks the document, which re-targets the groups; the
     // switch follows the document when the change is undone or redone.
@@ -259,7 +254,29 @@ void VelomarMainPage::connectPages()
     connect(m_pAboutDialog, &AboutDialog::signalCover, this, &VelomarMainPage::enableCover);
     connect(m_pAboutDialog, &AboutDialog::signalDiscover, this, &VelomarMainPage::disableCover);
     connect(this, &VelomarMainPage::signalGetHelp, m_pAboutDialog, &AboutDialog::onGetHelp);
+    connectCalculator();
     connectPlanSession();
+}
+
+// ------------------------------------------------------------------ the calculator over the plan document
+
+void VelomarMainPage::connectCalculator()
+{
+    PlanDocument* document = planDocument();
+    DataCalculatorPage* calculator = m_pCapacityCalculation->getDataCalculatorPage();
+    // Direct: the page shows the figures of an edit before the edit's
+    // signal returns.
+    connect(calculator, &DataCalculatorPage::calculatorEdited, document, &PlanDocument::setCalculator,
+            Qt::DirectConnection);
+    connect(calculator, &DataCalculatorPage::storageEdited, document, &PlanDocument::setStorage,
+            Qt::DirectConnection);
+    connect(calculator, &DataCalculatorPage::networkEdited, document, &PlanDocument::setNetwork,
+            Qt::DirectConnection);
+    connect(calculator, &DataCalculatorPage::tabChosen, document, &PlanDocument::setShownTab, Qt::DirectConnection);
+    connect(document, &PlanDocument::planChanged, calculator,
+            [document, calculator] { calculator->showPlan(document->plan(), document->figures()); },
+            Qt::DirectConnection);
+    calculator->showPlan(document->plan(), document->figures());
 }
 
 QPoint VelomarMainPage::centredPosition(const QRect& window, const QSize& dialog)
@@ -357,8 +374,8 @@ void VelomarMainPage::disableCover()
 
 void VelomarMainPage::onGetCalResults()
 {
-    const Result result = m_pCapacityCalculation->getDataCalculatorPage()->getResult();
-    emit signalExportPdf(result);
+    PlanDocument* document = planDocument();
+    emit signalExportPdf(document->plan(), document->figures());
 }
 
 void VelomarMainPage::resizeEvent(QResizeEvent* event)

@@ -1,6 +1,4 @@
 #pragma once
-#include "results/Result.h"
-
 #include <QMainWindow>
 #include <QPoint>
 #include <QRect>
@@ -15,6 +13,7 @@ class PlanSession;
 namespace engine {
 class Catalogue;
 struct Plan;
+struct PlanFigures;
 }
 class CapacityCalculation;
 class DataCalculatorPage;
@@ -65,7 +64,9 @@ public:
 
 signals:
     void signalGetHelp();
-    void signalExportPdf(Result result);
+    // Export was pressed: the plan and the engine's figures of it, for the
+    // report.
+    void signalExportPdf(const engine::Plan& plan, const engine::PlanFigures& figures);
     // Another language was chosen, confirmed and stored: the program is to
     // start again in it.
     void signalRestartRequested();
@@ -184,6 +185,11 @@ private:
     void showPlanMessage(const QString& title, const QString& lead, const QString& detail);
     bool confirmReplace(const QString& path);
     void openPendingFiles();
+
+    // ---- the calculator over the plan document (VelomarMainPage.cpp)
+    // The calculator's tabs show the document's plan and figures and send
+    // their edits to it.
+    void connectCalculator();
 
     PlanSession* m_pSession = nullptr;
     zodiz::Menu* m_pRecentMenu = nullptr;

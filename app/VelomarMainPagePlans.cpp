@@ -12,10 +12,8 @@
 #include "engine/PlanFile.h"
 #include "planning/DeviceEditor.h"
 #include "results/CapacityCalculation.h"
-#include "results/BandWidthPage.h"
 #include "results/DataCalculatorPage.h"
 #include "results/DeviceAddPage.h"
-#include "results/StorageSystemPage.h"
 #include "zodiz/BaseDialog.h"
 #include "zodiz/BaseTitle.h"
 #include "zodiz/ChoiceDialog.h"
@@ -142,13 +140,6 @@ void VelomarMainPage::connectPlanSession()
     // too); the calculator's inputs have their own.
     connect(m_document.get(), &PlanDocument::planChanged, this, &VelomarMainPage::planChanged,
             Qt::DirectConnection);
-    DataCalculatorPage* calculator = m_pCapacityCalculation->getDataCalculatorPage();
-    connect(calculator, &DataCalculatorPage::signalInputsChanged, this, &VelomarMainPage::planChanged,
-            Qt::DirectConnection);
-    connect(calculator->getStorageSystemPage(), &StorageSystemPage::storageSystemChanged, this,
-            &VelomarMainPage::planChanged, Qt::DirectConnection);
-    connect(calculator->getBandWidthPage(), &BandWidthPage::networkInputsChanged, this,
-            &VelomarMainPage::planChanged, Qt::DirectConnection);
 }
 
 void VelomarMainPage::planChanged()
@@ -188,14 +179,7 @@ void VelomarMainPage::fillRecentMenu()
 
 engine::Plan VelomarMainPage::currentPlan() const
 {
-    engine::Plan plan = m_document->plan();
-    // The calculator keeps its inputs in its fields until it edits them in
-    // the document.
-    const DataCalculatorPage* calculator = m_pCapacityCalculation->getDataCalculatorPage();
-    plan.calculator = calculator->inputs();
-    plan.storage = calculator->storageSystem();
-    plan.network = calculator->networkInputs();
-    return plan;
+    return m_document->plan();
 }
 
 void VelomarMainPage::applyPlan(const engine::Plan& plan)
@@ -206,10 +190,6 @@ void VelomarMainPage::applyPlan(const engine::Plan& plan)
     m_pDeviceEditor->setFrameStandard(plan.standard);
     m_document->resetPlan(plan);
     m_pDeviceEditor->deviceInfoManager()->releaseChannelGroupNumber(0);
-    DataCalculatorPage* calculator = m_pCapacityCalculation->getDataCalculatorPage();
-    calculator->setStorageSystem(plan.storage);
-    calculator->setNetworkInputs(plan.network);
-    calculator->setInputs(plan.calculator);
     if (!plan.groups.isEmpty())
         m_pCapacityCalculation->showNormalPage();
     m_bApplyingPlan = false;

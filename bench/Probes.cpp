@@ -8,6 +8,8 @@
 #include "engine/BitrateTable.h"
 #include "document/PlanDocument.h"
 #include "engine/DeviceInfoManager.h"
+#include "engine/Figures.h"
+#include "engine/Plan.h"
 #include "engine/PlanFile.h"
 #include "planning/DeviceEditor.h"
 #include "planning/DeviceListView.h"
@@ -445,7 +447,6 @@ int probeReport(int, char** argv)
     return withMainWindow(argv[0], [](VelomarMainPage* window) {
         auto* editor = const_cast<DeviceEditor*>(window->getDeviceEditor());
         DeviceAddPage* list = const_cast<CapacityCalculation*>(window->getCapacityCalculation())->getDeviceAddPage();
-        const DataCalculatorPage* calculator = window->getDataCalculatorPage();
         emit editor->signalAppStart();
         settle();
 
@@ -469,9 +470,13 @@ int probeReport(int, char** argv)
         int failures = 0;
         auto exportOnce = [&](DeviceAddPage* page) {
             QFile::remove(target);
-            const Result result = calculator->getResult();
+            // The plan the page lists, with the window's calculator inputs,
+            // and its figures, worked out before the clock starts.
+            engine::Plan plan = window->currentPlan();
+            plan.groups = DeviceAddPage::planGroups(page->getDeviceData());
+            const engine::PlanFigures figures = engine::computeFigures(plan);
             const double t0 = processCpuMicros();
-            page->onExportDeviceItems(result);
+            page->onExportDeviceItems(plan, figures);
             const double spent = processCpuMicros() - t0;
             QFile pdf(target);
             if (!pdf.open(QIODevice::ReadOnly) || !pdf.read(4).startsWith("%PDF"))

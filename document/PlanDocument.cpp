@@ -355,6 +355,14 @@ void PlanDocument::setDetails(const engine::PlanDetails& details)
                                                        m_plan.details, details, tr("Change Report Details")));
 }
 
+void PlanDocument::setShownTab(engine::CalculatorTab tab)
+{
+    if (tab == m_plan.calculator.tab)
+        return;
+    m_plan.calculator.tab = tab;
+    emit calculatorChanged();
+}
+
 void PlanDocument::resetPlan(const engine::Plan& plan)
 {
     m_undo->clear();

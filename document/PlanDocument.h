@@ -69,6 +69,10 @@ public:
     void setStorage(const engine::StorageSystem& storage, int mergeKey = -1);
     void setNetwork(const engine::NetworkInputs& network, int mergeKey = -1);
     void setDetails(const engine::PlanDetails& details);
+    // The calculator tab in front: kept with the plan, but looking at
+    // another tab changes no figure, so it is no step and no change
+    // (announced by calculatorChanged alone).
+    void setShownTab(engine::CalculatorTab tab);
 
     // Shows another plan (New, Open, a restored copy): the history starts
     // empty. Announced as a reset.

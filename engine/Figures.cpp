@@ -232,8 +232,9 @@ PlanFigures computeFigures(const Plan& plan)
         f.groups.append(groupStorage(g, in.archiveHoursPerDay, days));
     // Sized for the whole need, also where the calculator's figure shows
     // nothing because it lies beyond 50000 TB.
-    f.storage = storageSystemFigures(plan.storage, requiredGigabytesFor(plan.groups, in) / 1000.0,
-                                     f.totals.recordingKbps / 1024.0);
+    f.requiredTB = requiredGigabytesFor(plan.groups, in) / 1000.0;
+    f.recordingMbps = f.totals.recordingKbps / 1024.0;
+    f.storage = storageSystemFigures(plan.storage, f.requiredTB, f.recordingMbps);
     f.network = networkFigures(plan.network, f.totals.recordingKbps, f.totals.liveViewKbps);
     return f;
 }

@@ -88,7 +88,12 @@ struct PlanFigures
     RecordingTime time;
     RequiredDisk disk;
     QVector<GroupStorage> groups;       // per group, with the disk-space tab's hours and period
-    StorageSystemFigures storage;       // for the required capacity (unrounded) and the recording bandwidth
+    // What the storage system is sized for: the archive's need in decimal
+    // TB, unrounded and also beyond the 50000 TB where `disk` shows
+    // nothing, and the recording total in Mbps (kbps / 1024).
+    double requiredTB = 0.0;
+    double recordingMbps = 0.0;
+    StorageSystemFigures storage;
     NetworkFigures network;
 };
 PlanFigures computeFigures(const Plan& plan);

@@ -1,6 +1,6 @@
 #include "results/BandWidthPage.h"
 
-#include "results/FigureText.h"
+#include "report/FigureText.h"
 #include "zodiz/LineEditInterger.h"
 #include "zodiz/Restyle.h"
 
@@ -82,7 +82,6 @@ BandWidthPage::BandWidthPage(QWidget* parent)
     setObjectName(QStringLiteral("BandWidthPage"));
     setChannelCount(QStringLiteral("0"));
     setBandWidthCount(QStringLiteral("0"), QStringLiteral("MB"));
-    setNetworkInputs(engine::NetworkInputs());
 }
 
 void BandWidthPage::ensureUi()
@@ -99,8 +98,8 @@ void BandWidthPage::ensureUi()
     bandWidthLabel->setText(m_bandWidthText);
     showNetworkInputs();
     showNetworkFigures();
-    connect(m_spinClients, &QSpinBox::valueChanged, this, &BandWidthPage::onNetworkInputChanged);
-    connect(m_spinHeadroom, &QSpinBox::valueChanged, this, &BandWidthPage::onNetworkInputChanged);
+    connect(m_spinClients, &QSpinBox::valueChanged, this, [this] { onNetworkInputChanged(ClientsField); });
+    connect(m_spinHeadroom, &QSpinBox::valueChanged, this, [this] { onNetworkInputChanged(HeadroomField); });
 }
 
 void BandWidthPage::setupUi()
@@ -208,15 +207,16 @@ void BandWidthPage::setupNetwork()
     m_labelUtilisationCaption->setText(tr("Utilisation"));
 }
 
-void BandWidthPage::setNetworkInputs(const engine::NetworkInputs& inputs)
+void BandWidthPage::showNetwork(const engine::NetworkInputs& inputs, const engine::NetworkFigures& figures)
 {
     m_network = inputs;
-    // A value the fields cannot hold is shown as they hold it.
     m_network.clients = qBound(kClientsMinimum, inputs.clients, kClientsMaximum);
     m_network.headroomPercent = qBound(kHeadroomMinimum, inputs.headroomPercent, kHeadroomMaximum);
-    if (verticalLayout)
+    m_figures = figures;
+    if (verticalLayout) {
         showNetworkInputs();
-    updateNetwork();
+        showNetworkFigures();
+    }
 }
 
 void BandWidthPage::showNetworkInputs()
@@ -227,27 +227,16 @@ void BandWidthPage::showNetworkInputs()
     m_spinHeadroom->setValue(m_network.headroomPercent);
 }
 
-void BandWidthPage::setStreamTotals(double recordingKbps, double liveViewKbps)
+void BandWidthPage::onNetworkInputChanged(int field)
 {
-    m_recordingKbps = recordingKbps;
-    m_liveViewKbps = liveViewKbps;
-    updateNetwork();
-}
-
-void BandWidthPage::onNetworkInputChanged()
-{
-    m_network.configured = true;
-    m_network.clients = m_spinClients->value();
-    m_network.headroomPercent = m_spinHeadroom->value();
-    updateNetwork();
-    emit networkInputsChanged();
-}
-
-void BandWidthPage::updateNetwork()
-{
-    m_figures = engine::networkFigures(m_network, m_recordingKbps, m_liveViewKbps);
-    if (verticalLayout)
-        showNetworkFigures();
+    engine::NetworkInputs network = m_network;
+    network.configured = true;
+    network.clients = m_spinClients->value();
+    network.headroomPercent = m_spinHeadroom->value();
+    if (network == m_network)
+        return;
+    m_network = network;
+    emit networkEdited(network, field);
 }
 
 void BandWidthPage::showNetworkFigures()

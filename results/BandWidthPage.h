@@ -13,11 +13,16 @@ class QVBoxLayout;
 
 // Live-view figures of the plan: channel count and bandwidth (the IPC and
 // DVR counts are kept up to date but not shown), and the uplink the
-// recording and the clients watching live view need.
+// recording and the clients watching live view need. Shows what it is
+// given; an edit of the network is announced as the whole new setting.
 class BandWidthPage : public zodiz::BuiltOnShow
 {
     Q_OBJECT
 public:
+    // Which field an edit came from: consecutive edits of one field make
+    // one step of the plan's history.
+    enum Field { ClientsField = 0, HeadroomField = 1 };
+
     explicit BandWidthPage(QWidget* parent = nullptr);
     // The labels and fields are built the first time the page is shown;
     // until then the page keeps its texts, inputs and figures alone.
@@ -28,17 +33,18 @@ public:
     static QString dvrTemplate();
     static QString bandWidthTemplate();
 
-    // The clients watching live view and the uplink's headroom as set;
-    // `configured` once the user changed one of them.
+    // Shows the network `inputs` as they are, `configured` included, and
+    // the uplink `figures` they come to. A value the fields cannot hold is
+    // shown as they hold it.
+    void showNetwork(const engine::NetworkInputs& inputs, const engine::NetworkFigures& figures);
+    // What the page shows.
     engine::NetworkInputs networkInputs() const { return m_network; }
-    // Shows `inputs` as they are, `configured` included.
-    void setNetworkInputs(const engine::NetworkInputs& inputs);
-    // The streams the uplink carries, in kbps.
-    void setStreamTotals(double recordingKbps, double liveViewKbps);
     engine::NetworkFigures networkFigures() const { return m_figures; }
 
 signals:
-    void networkInputsChanged();
+    // The user changed the network to `network` (`configured` from then on)
+    // in `field`.
+    void networkEdited(const engine::NetworkInputs& network, int field);
 
 public slots:
     void setChannelCount(QString value);
@@ -48,12 +54,11 @@ public slots:
     void onSetAllCount(QString channelCount, QString IPCCount, QString DVRCount, QString bandWidth, QString unit);
 
 private slots:
-    void onNetworkInputChanged();
+    void onNetworkInputChanged(int field);
 
 private:
     void setupUi();
     void setupNetwork();
-    void updateNetwork();
     void showNetworkInputs();
     void showNetworkFigures();
 
@@ -85,6 +90,4 @@ private:
     QString m_bandWidthText;
     engine::NetworkInputs m_network;
     engine::NetworkFigures m_figures;
-    double m_recordingKbps = 0.0;
-    double m_liveViewKbps = 0.0;
 };

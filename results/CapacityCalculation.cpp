@@ -26,10 +26,6 @@ CapacityCalculation::CapacityCalculation(QWidget* parent, PlanDocument* document
 
     connect(m_btnClear, &QPushButton::clicked, this, &CapacityCalculation::signalClear);
     connect(exportBtn, &QPushButton::clicked, this, &CapacityCalculation::signalExport);
-    // The calculator works recording time and disk out group by group once
-    // a group records its own way; the window wires the totals.
-    connect(m_deviceAddPage, &DeviceAddPage::signalGroupsChanged, m_dataCalculatorPage,
-            &DataCalculatorPage::OnGroupsChanged, Qt::DirectConnection);
 
     showNullPage();
 }

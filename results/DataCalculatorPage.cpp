@@ -1,6 +1,6 @@
 #include "results/DataCalculatorPage.h"
 
-#include "engine/Figures.h"
+#include "report/CalculatorText.h"
 #include "results/BandWidthPage.h"
 #include "results/DataDisplayPage.h"
 #include "results/SizeDisplayPage.h"
@@ -14,11 +14,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-
-#include <climits>
-#include <cmath>
 
 namespace {
 
@@ -26,13 +24,6 @@ const char* const kChosenTab = "border-bottom: 2px solid red; color:#666666;";
 const char* const kPlainTab = "border-bottom: 1px solid #DADADA; color:#BABABA;";
 // The disk calculation has always written the time tab's plain style this way.
 const char* const kPlainTimeTabFromDisk = "border-bottom: 1px solid #DADADA;color:#BABABA;";
-
-constexpr double kZeroTotal = 1e-6;
-
-bool isZeroTotal(double totalKbps)
-{
-    return std::fabs(totalKbps) <= kZeroTotal;
-}
 
 QHBoxLayout* makeRow(QWidget* row, const char* name)
 {
@@ -43,119 +34,31 @@ QHBoxLayout* makeRow(QWidget* row, const char* name)
     return layout;
 }
 
-} // namespace
-
-// ------------------------------------------------------------------ the arithmetic
-
-namespace {
-
-// The disk as entered: its size in GB and the text the report shows.
-double diskGigabytes(const QString& diskText, bool terabytes, QString& diskSpace)
+// A number typed into a field: the text is left alone while it already
+// means `value` (an empty field means 0), so showing the plan never undoes
+// the user's typing.
+void showNumber(QLineEdit* edit, int value)
 {
-    double diskGB = diskText.toDouble();
-    if (terabytes) {
-        diskGB *= 1000;
-        diskSpace = diskText + QStringLiteral("TB");
-    } else {
-        diskSpace = diskText + QStringLiteral("GB");
-    }
-    return diskGB;
+    if (edit->text().toInt() != value)
+        edit->setText(QString::number(value));
+}
+
+engine::CalculatorTab tabOf(int index)
+{
+    return index == 0 ? engine::CalculatorTab::RecordingTime
+        : index == 1  ? engine::CalculatorTab::DiskSpace
+        : index == 3  ? engine::CalculatorTab::StorageSystem
+                      : engine::CalculatorTab::Bandwidth;
 }
 
 } // namespace
-
-DataCalculatorPage::TimeFigures DataCalculatorPage::calculateTime(const QString& diskText, bool terabytes,
-                                                                  int hoursPerDay, double totalKbps)
-{
-    TimeFigures f;
-    const double diskGB = diskGigabytes(diskText, terabytes, f.diskSpace);
-    f.recordTimePerDay = hoursPerDay;
-    fillTime(f, engine::recordingTime(diskGB, hoursPerDay, totalKbps));
-    return f;
-}
-
-DataCalculatorPage::TimeFigures DataCalculatorPage::calculateTime(const QString& diskText, bool terabytes,
-                                                                  int hoursPerDay,
-                                                                  const QVector<engine::PlanGroup>& groups)
-{
-    TimeFigures f;
-    const double diskGB = diskGigabytes(diskText, terabytes, f.diskSpace);
-    f.recordTimePerDay = hoursPerDay;
-    fillTime(f, engine::recordingTimeFor(groups, diskGB, hoursPerDay));
-    return f;
-}
-
-void DataCalculatorPage::fillTime(TimeFigures& f, const engine::RecordingTime& time)
-{
-    if (!time.shown) {
-        f.timeByDay = QStringLiteral("0 ") + tr("Day(s)");
-        f.timeByWeek = QStringLiteral("0 ") + tr("Week(s)");
-        f.timeByMonth = QStringLiteral("0 ") + tr("Month(s)");
-        f.day = f.week = f.month = QStringLiteral("0");
-        return;
-    }
-    f.timeByDay = QString::number(time.days) + tr(" Day(s)");
-    f.timeByWeek = QString::number(time.weeks) + tr(" Week(s)");
-    f.timeByMonth = QString::number(time.months) + tr(" Month(s)");
-    f.day = QString::number(time.days);
-    f.week = QString::number(time.weeks);
-    f.month = QString::number(time.months);
-}
-
-DataCalculatorPage::DiskFigures DataCalculatorPage::calculateDisk(int periods, Period period, int hoursPerDay,
-                                                                  double totalKbps)
-{
-    DiskFigures f;
-    fillDisk(f, periods, period, hoursPerDay, engine::requiredDisk(periods, period, hoursPerDay, totalKbps));
-    return f;
-}
-
-DataCalculatorPage::DiskFigures DataCalculatorPage::calculateDisk(int periods, Period period, int hoursPerDay,
-                                                                  const QVector<engine::PlanGroup>& groups)
-{
-    engine::CalculatorInputs inputs;
-    inputs.archivePeriods = periods;
-    inputs.archiveUnit = period;
-    inputs.archiveHoursPerDay = hoursPerDay;
-    DiskFigures f;
-    fillDisk(f, periods, period, hoursPerDay, engine::requiredDiskFor(groups, inputs));
-    return f;
-}
-
-void DataCalculatorPage::fillDisk(DiskFigures& f, int periods, Period period, int hoursPerDay,
-                                  const engine::RequiredDisk& disk)
-{
-    switch (period) {
-    case Period::Day:
-        f.saveTime = QString::number(periods) + tr("Day(s)");
-        break;
-    case Period::Week:
-        f.saveTime = QString::number(periods) + tr("Week(s)");
-        break;
-    case Period::Month:
-        f.saveTime = QString::number(periods) + tr("Months(s)");
-        break;
-    }
-    f.dailyRecordTime = hoursPerDay;
-    engine::CalculatorInputs inputs;
-    inputs.archivePeriods = periods;
-    inputs.archiveUnit = period;
-    f.archiveDays = int(qBound(qint64(0), inputs.archiveDays(), qint64(3650)));
-    f.requiredGB = disk.gigabytes;
-
-    const QString unit = disk.terabytes ? tr("TB") : tr("GB");
-    f.requiredDiskSpace = QString::number(disk.value) + (disk.terabytes ? tr(" TB") : tr(" GB"));
-    f.size = QString::number(disk.value);
-    f.unit = unit;
-}
-
-// ------------------------------------------------------------------ the page
 
 DataCalculatorPage::DataCalculatorPage(QWidget* parent)
     : zodiz::BuiltOnShow(parent)
 {
     setObjectName(QStringLiteral("DataCalculatorPage"));
     setFixedWidth(300);
+    m_tab = int(m_inputs.tab);
     styleTabs(m_tab);
 
     // Kept apart from the tabs, which are built on first show.
@@ -163,18 +66,8 @@ DataCalculatorPage::DataCalculatorPage(QWidget* parent)
     m_bandWidthPage->setObjectName(QStringLiteral("widget"));
     m_storageSystemPage = new StorageSystemPage(this);
     m_storageSystemPage->setObjectName(QStringLiteral("m_storageSystemPage"));
-
-    connect(this, &DataCalculatorPage::setTime, this, [this](const QString& day, const QString& week, const QString& month) {
-        m_timeShown = true;
-        m_shownDay = day;
-        m_shownWeek = week;
-        m_shownMonth = month;
-    });
-    connect(this, &DataCalculatorPage::setDiskSize, this, [this](const QString& size, const QString& unit) {
-        m_sizeShown = true;
-        m_shownSize = size;
-        m_shownUnit = unit;
-    });
+    connect(m_storageSystemPage, &StorageSystemPage::storageEdited, this, &DataCalculatorPage::storageEdited);
+    connect(m_bandWidthPage, &BandWidthPage::networkEdited, this, &DataCalculatorPage::networkEdited);
 }
 
 DataCalculatorPage::~DataCalculatorPage()
@@ -200,14 +93,14 @@ void DataCalculatorPage::ensureUi()
         spin->setRange(0, 24);
     m_lineEditSaveTime->setValidator(new KestraGUIToolkit::CIntValidator(0, 365, m_lineEditSaveTime));
     m_lineEditSaveTime->setMaxLength(3);
-    showEntered();
+    showInputs();
 
     m_tabWidgetSections->setCurrentIndex(m_tab);
     applyTabStyles();
-    if (m_timeShown)
+    if (m_figuresGiven) {
         m_displayPageTime->displayTime(m_shownDay, m_shownWeek, m_shownMonth);
-    if (m_sizeShown)
         m_displayPageSize->displaySize(m_shownSize, m_shownUnit);
+    }
     connectFields();
 }
 
@@ -218,40 +111,46 @@ void DataCalculatorPage::connectFields()
     connect(this, &DataCalculatorPage::setTime, m_displayPageTime, &DataDisplayPage::displayTime,
             Qt::DirectConnection);
 
-    connect(m_tabWidgetSections, &QStackedWidget::currentChanged, this,
-            &DataCalculatorPage::OnCalculateTypeSelectedChanged);
-
     connect(m_horizontalSliderTime, &QSlider::valueChanged, m_spinBoxTime, &QSpinBox::setValue);
     connect(m_spinBoxTime, qOverload<int>(&QSpinBox::valueChanged), m_horizontalSliderTime, &QSlider::setValue);
     connect(m_hSliderDailyTime, &QSlider::valueChanged, m_spinBoxDailyTime, &QSpinBox::setValue);
     connect(m_spinBoxDailyTime, qOverload<int>(&QSpinBox::valueChanged), m_hSliderDailyTime, &QSlider::setValue);
 
-    connect(m_lineEditGT, &QLineEdit::textChanged, this, &DataCalculatorPage::OnCalculateTimeDataChanged);
-    connect(m_radioBtnTB, &QRadioButton::toggled, this, &DataCalculatorPage::OnCalculateTimeDataChanged);
-    connect(m_radioBtnGB, &QRadioButton::toggled, this, &DataCalculatorPage::OnCalculateTimeDataChanged);
-    connect(m_spinBoxTime, qOverload<int>(&QSpinBox::valueChanged), this,
-            &DataCalculatorPage::OnCalculateTimeDataChanged);
-
-    connect(m_lineEditSaveTime, &QLineEdit::textChanged, this, &DataCalculatorPage::OnCalculateDiskSizeDataChanged);
-    connect(m_radioBtnDay, &QRadioButton::toggled, this, &DataCalculatorPage::OnCalculateDiskSizeDataChanged);
-    connect(m_radioBtnWeek, &QRadioButton::toggled, this, &DataCalculatorPage::OnCalculateDiskSizeDataChanged);
-    connect(m_radioMonth, &QRadioButton::toggled, this, &DataCalculatorPage::OnCalculateDiskSizeDataChanged);
-    connect(m_spinBoxDailyTime, qOverload<int>(&QSpinBox::valueChanged), this,
-            &DataCalculatorPage::OnCalculateDiskSizeDataChanged);
-
-    // The page's own handlers above run first, so whoever hears of the
-    // change finds the figures already updated.
-    for (QLineEdit* edit : {static_cast<QLineEdit*>(m_lineEditGT), static_cast<QLineEdit*>(m_lineEditSaveTime)})
-        connect(edit, &QLineEdit::textChanged, this, &DataCalculatorPage::signalInputsChanged);
-    for (QRadioButton* radio : {static_cast<QRadioButton*>(m_radioBtnTB), static_cast<QRadioButton*>(m_radioBtnGB),
-                                static_cast<QRadioButton*>(m_radioBtnDay), static_cast<QRadioButton*>(m_radioBtnWeek),
-                                static_cast<QRadioButton*>(m_radioMonth)})
-        connect(radio, &QRadioButton::toggled, this, [this](bool on) {
+    // Each edit is announced as the whole new set of inputs. An edit of a
+    // tab's field brings that tab to the front, should it not be there
+    // (a field set by a program rather than typed).
+    auto onEdit = [this](int tab, int field, auto apply) {
+        return [this, tab, field, apply] {
+            if (m_tab != tab)
+                chooseTab(tab);
+            engine::CalculatorInputs in = m_inputs;
+            apply(in);
+            edited(in, field);
+        };
+    };
+    auto onChoice = [this, onEdit](QRadioButton* radio, int tab, auto apply) {
+        connect(radio, &QRadioButton::toggled, this, [edit = onEdit(tab, ChoiceField, apply)](bool on) {
             if (on)
-                emit signalInputsChanged();
+                edit();
         });
-    for (QSpinBox* spin : {static_cast<QSpinBox*>(m_spinBoxTime), static_cast<QSpinBox*>(m_spinBoxDailyTime)})
-        connect(spin, qOverload<int>(&QSpinBox::valueChanged), this, &DataCalculatorPage::signalInputsChanged);
+    };
+    connect(m_lineEditGT, &QLineEdit::textChanged, this,
+            onEdit(0, DiskSizeField,
+                   [this](engine::CalculatorInputs& in) { in.diskSize = m_lineEditGT->text().toInt(); }));
+    onChoice(m_radioBtnTB, 0, [](engine::CalculatorInputs& in) { in.diskUnit = engine::DiskUnit::TB; });
+    onChoice(m_radioBtnGB, 0, [](engine::CalculatorInputs& in) { in.diskUnit = engine::DiskUnit::GB; });
+    connect(m_spinBoxTime, qOverload<int>(&QSpinBox::valueChanged), this,
+            onEdit(0, TimeHoursField,
+                   [this](engine::CalculatorInputs& in) { in.timeHoursPerDay = m_spinBoxTime->value(); }));
+    connect(m_lineEditSaveTime, &QLineEdit::textChanged, this,
+            onEdit(1, ArchivePeriodsField,
+                   [this](engine::CalculatorInputs& in) { in.archivePeriods = m_lineEditSaveTime->text().toInt(); }));
+    onChoice(m_radioBtnDay, 1, [](engine::CalculatorInputs& in) { in.archiveUnit = Period::Day; });
+    onChoice(m_radioBtnWeek, 1, [](engine::CalculatorInputs& in) { in.archiveUnit = Period::Week; });
+    onChoice(m_radioMonth, 1, [](engine::CalculatorInputs& in) { in.archiveUnit = Period::Month; });
+    connect(m_spinBoxDailyTime, qOverload<int>(&QSpinBox::valueChanged), this,
+            onEdit(1, ArchiveHoursField,
+                   [this](engine::CalculatorInputs& in) { in.archiveHoursPerDay = m_spinBoxDailyTime->value(); }));
 
     connect(calTimeBtn, &QPushButton::clicked, this, &DataCalculatorPage::onSwitchBtnChanged);
     connect(calDiskBtn, &QPushButton::clicked, this, &DataCalculatorPage::onSwitchBtnChanged);
@@ -458,107 +357,87 @@ void DataCalculatorPage::applyTabStyles()
         tabs[i]->setStyleSheet(m_tabStyles[i]);
 }
 
-void DataCalculatorPage::showEntered()
+void DataCalculatorPage::styleShownTab()
 {
-    // Each of these would otherwise bring its own tab to the front and
-    // announce a change the user did not make.
+    if (m_tab == 1)
+        setTabStyles(kPlainTimeTabFromDisk, kChosenTab, kPlainTab, kPlainTab);
+    else
+        styleTabs(m_tab);
+}
+
+void DataCalculatorPage::showInputs()
+{
+    // Each of these would otherwise announce an edit the user did not make.
     const QSignalBlocker b1(m_lineEditGT), b2(m_radioBtnTB), b3(m_radioBtnGB), b4(m_spinBoxTime),
         b5(m_horizontalSliderTime), b6(m_lineEditSaveTime), b7(m_radioBtnDay), b8(m_radioBtnWeek), b9(m_radioMonth),
         b10(m_spinBoxDailyTime), b11(m_hSliderDailyTime);
-    m_lineEditGT->setText(m_entered.diskText);
-    (m_entered.terabytes ? m_radioBtnTB : m_radioBtnGB)->setChecked(true);
-    m_spinBoxTime->setValue(m_entered.timeHours);
-    m_horizontalSliderTime->setValue(m_entered.timeHours);
-    m_lineEditSaveTime->setText(m_entered.saveText);
-    (m_entered.period == Period::Day     ? m_radioBtnDay
-     : m_entered.period == Period::Month ? m_radioMonth
-                                         : m_radioBtnWeek)
+    showNumber(m_lineEditGT, m_inputs.diskSize);
+    (m_inputs.diskUnit == engine::DiskUnit::GB ? m_radioBtnGB : m_radioBtnTB)->setChecked(true);
+    const int timeHours = qBound(0, m_inputs.timeHoursPerDay, 24);
+    m_spinBoxTime->setValue(timeHours);
+    m_horizontalSliderTime->setValue(timeHours);
+    showNumber(m_lineEditSaveTime, m_inputs.archivePeriods);
+    (m_inputs.archiveUnit == Period::Day     ? m_radioBtnDay
+     : m_inputs.archiveUnit == Period::Month ? m_radioMonth
+                                             : m_radioBtnWeek)
         ->setChecked(true);
-    m_spinBoxDailyTime->setValue(m_entered.dailyHours);
-    m_hSliderDailyTime->setValue(m_entered.dailyHours);
+    const int dailyHours = qBound(0, m_inputs.archiveHoursPerDay, 24);
+    m_spinBoxDailyTime->setValue(dailyHours);
+    m_hSliderDailyTime->setValue(dailyHours);
 }
 
-void DataCalculatorPage::setTab(int index)
+void DataCalculatorPage::showPlan(const engine::Plan& plan, const engine::PlanFigures& figures)
 {
-    if (index == m_tab)
+    m_inputs = plan.calculator;
+    if (m_lineEditGT)
+        showInputs();
+    m_tab = qBound(0, int(plan.calculator.tab), 3);
+    if (m_tabWidgetSections)
+        m_tabWidgetSections->setCurrentIndex(m_tab);
+    styleShownTab();
+
+    const CalculatorText::RecordingTimeTexts time = CalculatorText::recordingTime(figures.time);
+    const CalculatorText::RequiredDiskTexts disk = CalculatorText::requiredDisk(figures.disk);
+    m_figuresGiven = true;
+    m_shownDay = time.day;
+    m_shownWeek = time.week;
+    m_shownMonth = time.month;
+    m_shownSize = disk.size;
+    m_shownUnit = disk.unit;
+    emit setTime(time.day, time.week, time.month);
+    emit setDiskSize(disk.size, disk.unit);
+
+    const CalculatorText::BandwidthTexts bandwidth = CalculatorText::bandwidth(figures.liveView);
+    m_bandWidthPage->onSetAllCount(QString::number(figures.totals.channelCount),
+                                   QString::number(figures.totals.ipcCount), QString::number(figures.totals.dvrCount),
+                                   bandwidth.value, bandwidth.unit);
+    m_bandWidthPage->showNetwork(plan.network, figures.network);
+    m_storageSystemPage->showStorage(plan.storage, figures.storage, figures.requiredTB, figures.recordingMbps);
+}
+
+void DataCalculatorPage::edited(const engine::CalculatorInputs& inputs, int field)
+{
+    if (inputs == m_inputs)
         return;
+    m_inputs = inputs;
+    emit calculatorEdited(inputs, field);
+}
+
+void DataCalculatorPage::chooseTab(int index)
+{
     m_tab = index;
     if (m_tabWidgetSections)
-        m_tabWidgetSections->setCurrentIndex(index);   // its change signal runs the calculation
-    else
-        OnCalculateTypeSelectedChanged(index);
+        m_tabWidgetSections->setCurrentIndex(index);
+    styleTabs(index);
+    if (m_inputs.tab == tabOf(index))
+        return;
+    m_inputs.tab = tabOf(index);
+    emit tabChosen(m_inputs.tab);
 }
 
 int DataCalculatorPage::currentIndex() const
 {
     return m_tab;
-}
-
-// The fields once built, what they will be given before that.
-QString DataCalculatorPage::diskText() const
-{
-    return m_lineEditGT ? m_lineEditGT->text() : m_entered.diskText;
-}
-
-bool DataCalculatorPage::terabytes() const
-{
-    return m_radioBtnTB ? m_radioBtnTB->isChecked() : m_entered.terabytes;
-}
-
-int DataCalculatorPage::timeHours() const
-{
-    return m_spinBoxTime ? m_spinBoxTime->cleanText().toInt() : m_entered.timeHours;
-}
-
-QString DataCalculatorPage::saveText() const
-{
-    return m_lineEditSaveTime ? m_lineEditSaveTime->text() : m_entered.saveText;
-}
-
-int DataCalculatorPage::dailyHours() const
-{
-    return m_spinBoxDailyTime ? m_spinBoxDailyTime->cleanText().toInt() : m_entered.dailyHours;
-}
-
-engine::CalculatorInputs DataCalculatorPage::inputs() const
-{
-    engine::CalculatorInputs in;
-    in.diskSize = diskText().toInt();
-    in.diskUnit = (m_radioBtnGB ? m_radioBtnGB->isChecked() : !m_entered.terabytes) ? engine::DiskUnit::GB
-                                                                                     : engine::DiskUnit::TB;
-    in.timeHoursPerDay = m_spinBoxTime ? m_spinBoxTime->value() : m_entered.timeHours;
-    in.archivePeriods = saveText().toInt();
-    in.archiveUnit = currentPeriod();
-    in.archiveHoursPerDay = m_spinBoxDailyTime ? m_spinBoxDailyTime->value() : m_entered.dailyHours;
-    in.tab = m_tab == 0 ? engine::CalculatorTab::RecordingTime
-        : m_tab == 1    ? engine::CalculatorTab::DiskSpace
-        : m_tab == 3    ? engine::CalculatorTab::StorageSystem
-                        : engine::CalculatorTab::Bandwidth;
-    return in;
-}
-
-void DataCalculatorPage::setInputs(const engine::CalculatorInputs& in)
-{
-    m_entered.diskText = QString::number(in.diskSize);
-    m_entered.terabytes = in.diskUnit != engine::DiskUnit::GB;
-    m_entered.timeHours = qBound(0, in.timeHoursPerDay, 24);
-    m_entered.saveText = QString::number(in.archivePeriods);
-    m_entered.period = in.archiveUnit;
-    m_entered.dailyHours = qBound(0, in.archiveHoursPerDay, 24);
-    if (m_lineEditGT)
-        showEntered();
-    const int tab = int(in.tab);
-    if (m_tabWidgetSections) {
-        const QSignalBlocker quiet(m_tabWidgetSections);
-        m_tabWidgetSections->setCurrentIndex(tab);
-    }
-    m_tab = tab;
-    styleTabs(tab);
-    if (tab == 0)
-        OnCalculateTimeDataChanged();
-    else if (tab == 1)
-        OnCalculateDiskSizeDataChanged();
-    setResults();
 }
 
 QObject* DataCalculatorPage::getDataDisplayPageSize()
@@ -573,104 +452,9 @@ QObject* DataCalculatorPage::getDataDisplayPageTime()
     return m_displayPageTime;
 }
 
-Result DataCalculatorPage::getResult() const
-{
-    Result r = m_result;
-    r.storage = m_storageSystemPage->storageSystem();
-    r.storageFigures = m_storageSystemPage->figures();
-    r.requiredTB = m_storageSystemPage->requiredTB();
-    r.recordingMbps = m_storageSystemPage->recordingMbps();
-    r.network = m_bandWidthPage->networkInputs();
-    r.networkFigures = m_bandWidthPage->networkFigures();
-    return r;
-}
-
-engine::StorageSystem DataCalculatorPage::storageSystem() const
-{
-    return m_storageSystemPage->storageSystem();
-}
-
-void DataCalculatorPage::setStorageSystem(const engine::StorageSystem& system)
-{
-    m_storageSystemPage->setStorageSystem(system);
-}
-
-engine::NetworkInputs DataCalculatorPage::networkInputs() const
-{
-    return m_bandWidthPage->networkInputs();
-}
-
-void DataCalculatorPage::setNetworkInputs(const engine::NetworkInputs& inputs)
-{
-    m_bandWidthPage->setNetworkInputs(inputs);
-}
-
-bool DataCalculatorPage::groupsRecordTheirOwnWay() const
-{
-    return engine::hasGroupRecordingSettings(m_groups);
-}
-
-DataCalculatorPage::Period DataCalculatorPage::currentPeriod() const
-{
-    if (!m_radioBtnDay)
-        return m_entered.period;
-    if (m_radioBtnDay->isChecked())
-        return Period::Day;
-    if (m_radioBtnWeek->isChecked())
-        return Period::Week;
-    return Period::Month;
-}
-
-// Groups that all record on the calculator's settings keep the figures of
-// their recording total, computed exactly as before groups had settings.
-DataCalculatorPage::TimeFigures DataCalculatorPage::currentTimeFigures() const
-{
-    if (groupsRecordTheirOwnWay())
-        return calculateTime(diskText(), terabytes(), timeHours(), m_groups);
-    return calculateTime(diskText(), terabytes(), timeHours(), m_dTotalBitrate);
-}
-
-DataCalculatorPage::DiskFigures DataCalculatorPage::currentDiskFigures() const
-{
-    if (groupsRecordTheirOwnWay())
-        return calculateDisk(saveText().toInt(), currentPeriod(), dailyHours(), m_groups);
-    return calculateDisk(saveText().toInt(), currentPeriod(), dailyHours(), m_dTotalBitrate);
-}
-
-void DataCalculatorPage::storeTime(const TimeFigures& figures)
-{
-    m_result.diskSpace = figures.diskSpace;
-    m_result.recordTimePerDay = figures.recordTimePerDay;
-    m_result.timeByDay = figures.timeByDay;
-    m_result.timeByWeek = figures.timeByWeek;
-    m_result.timeByMonth = figures.timeByMonth;
-}
-
-void DataCalculatorPage::storeDisk(const DiskFigures& figures)
-{
-    m_result.saveTime = figures.saveTime;
-    m_result.dailyRecordTime = figures.dailyRecordTime;
-    m_result.requiredDiskSpace = figures.requiredDiskSpace;
-    m_result.archiveDays = figures.archiveDays;
-    m_storageSystemPage->setRequirement(figures.requiredGB / 1000.0, m_dTotalBitrate / 1024.0);
-}
-
-void DataCalculatorPage::setResults()
-{
-    storeTime(currentTimeFigures());
-    storeDisk(currentDiskFigures());
-    m_bandWidthPage->setStreamTotals(m_dTotalBitrate, m_dLiveViewKbps);
-}
-
-void DataCalculatorPage::updateStorageAndNetwork()
-{
-    m_storageSystemPage->setRequirement(currentDiskFigures().requiredGB / 1000.0, m_dTotalBitrate / 1024.0);
-    m_bandWidthPage->setStreamTotals(m_dTotalBitrate, m_dLiveViewKbps);
-}
-
 void DataCalculatorPage::OnSwitchBarChanged(bool state)
 {
-    setTab(state ? 0 : 1);
+    chooseTab(state ? 0 : 1);
 }
 
 void DataCalculatorPage::onSwitchBtnChanged()
@@ -683,74 +467,5 @@ void DataCalculatorPage::onSwitchBtnChanged()
         index = 1;
     else if (from == calStorageBtn)
         index = 3;
-    setTab(index);
-    styleTabs(index);
-}
-
-void DataCalculatorPage::OnCalculateTypeSelectedChanged(int index)
-{
-    if (index == 0)
-        OnCalculateTimeDataChanged();
-    else if (index == 1)
-        OnCalculateDiskSizeDataChanged();
-}
-
-void DataCalculatorPage::OnCalculateTimeDataChanged()
-{
-    if (m_tab != 0) {
-        // Showing the page runs this calculation once through the page switch.
-        setTab(0);
-        return;
-    }
-    styleTabs(0);
-    const TimeFigures figures = currentTimeFigures();
-    storeTime(figures);
-    emit setTime(figures.day, figures.week, figures.month);
-}
-
-void DataCalculatorPage::OnCalculateDiskSizeDataChanged()
-{
-    setTabStyles(kPlainTimeTabFromDisk, kChosenTab, kPlainTab, kPlainTab);
-    const DiskFigures figures = currentDiskFigures();
-    storeDisk(figures);
-    emit setDiskSize(figures.size, figures.unit);
-}
-
-void DataCalculatorPage::OnDeviceChanged(double dTotalBitrate)
-{
-    m_dTotalBitrate = dTotalBitrate;
-    const int index = m_tab;
-    if (isZeroTotal(dTotalBitrate)) {
-        if (index == 1)
-            emit setDiskSize(QStringLiteral("0"), tr("GB"));
-        else if (index == 0)
-            emit setTime(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));
-        // With nothing recorded both modes read zero; the disk size text is
-        // refreshed too, so a report asked for now is complete.
-        setResults();
-        return;
-    }
-    if (index == 1)
-        OnCalculateDiskSizeDataChanged();
-    else if (index == 0)
-        OnCalculateTimeDataChanged();
-    setResults();
-}
-
-void DataCalculatorPage::OnGroupsChanged(const QVector<engine::PlanGroup>& groups)
-{
-    m_groups = groups;
-    m_dLiveViewKbps = engine::computeTotals(groups).liveViewKbps;
-    updateStorageAndNetwork();
-}
-
-void DataCalculatorPage::onDeviceChangedToBandWidth(QString& channelCount, QString& IPCCount, QString& DVRCount,
-                                                    QString& bandWidth, QString& unit)
-{
-    m_result.channelCount = channelCount;
-    m_result.IPCCount = IPCCount;
-    m_result.DVRCount = DVRCount;
-    m_result.bandWidth = bandWidth + unit;
-    m_bandWidthPage->onSetAllCount(channelCount, IPCCount, DVRCount, bandWidth, unit);
-    setResults();
+    chooseTab(index);
 }

@@ -2,10 +2,8 @@
 #include "zodiz/BuiltOnShow.h"
 #include "engine/Figures.h"
 #include "engine/Plan.h"
-#include "results/Result.h"
 
 #include <QString>
-#include <QVector>
 #include <QWidget>
 
 class BandWidthPage;
@@ -30,134 +28,87 @@ class LineEditInterger;
 // The storage and time calculator beside the device list: how long a disk
 // holds the recordings, how much disk an archive period needs, the
 // live-view and network figures, and the storage system the required
-// capacity comes to. Keeps the complete set of results for the report,
-// whichever tab is shown.
+// capacity comes to. It computes nothing: showPlan() gives it a plan's
+// inputs and the engine's figures of them, and it formats them. What the
+// user types is announced as the whole new value (calculatorEdited,
+// storageEdited, networkEdited), for the plan document to take; the
+// figures follow once the document shows the plan again.
 class DataCalculatorPage : public zodiz::BuiltOnShow
 {
     Q_OBJECT
 public:
     using Period = engine::Period;
 
-    // The time calculation's figures for one set of inputs.
-    struct TimeFigures
-    {
-        QString diskSpace;        // the entered text + "TB"/"GB"
-        int recordTimePerDay = 0;
-        QString timeByDay;
-        QString timeByWeek;
-        QString timeByMonth;
-        QString day = QStringLiteral("0");   // what the time display shows
-        QString week = QStringLiteral("0");
-        QString month = QStringLiteral("0");
+    // Which field an edit came from: consecutive edits of one field (typing,
+    // dragging a slider) make one step of the plan's history. A choice (a
+    // unit) is a step of its own.
+    enum Field {
+        ChoiceField = -1,
+        DiskSizeField = 0,
+        TimeHoursField = 1,
+        ArchivePeriodsField = 2,
+        ArchiveHoursField = 3,
     };
-    // The disk calculation's figures for one set of inputs.
-    struct DiskFigures
-    {
-        QString saveTime;
-        int dailyRecordTime = 0;
-        QString requiredDiskSpace;
-        QString size;             // what the size display shows
-        QString unit;
-        int archiveDays = 0;      // the period in days, at most 3650
-        double requiredGB = 0.0;  // the unrounded need
-    };
-
-    static TimeFigures calculateTime(const QString& diskText, bool terabytes, int hoursPerDay, double totalKbps);
-    static DiskFigures calculateDisk(int periods, Period period, int hoursPerDay, double totalKbps);
-    // The same with each group's own recording settings; groups that have
-    // none give the figures of their recording total.
-    static TimeFigures calculateTime(const QString& diskText, bool terabytes, int hoursPerDay,
-                                     const QVector<engine::PlanGroup>& groups);
-    static DiskFigures calculateDisk(int periods, Period period, int hoursPerDay,
-                                     const QVector<engine::PlanGroup>& groups);
 
     explicit DataCalculatorPage(QWidget* parent = nullptr);
     ~DataCalculatorPage() override;
 
     // The tabs and their fields are built the first time the page is shown
-    // (or a display page is asked for); until then the page keeps its
-    // inputs, figures and the tab in front alone.
+    // (or a display page is asked for); until then the page keeps what it
+    // was last given to show.
     void ensureUi() override;
 
-    Result getResult() const;
+    // Shows the plan's calculator inputs and tab, its storage system and
+    // network settings, and their `figures` (engine::computeFigures of the
+    // plan), on every tab and display. Announces no edit. A field whose
+    // text already means the value shown (an empty field for 0) is left as
+    // typed.
+    void showPlan(const engine::Plan& plan, const engine::PlanFigures& figures);
+
     int currentIndex() const;
-    // The inputs of the three tabs and the tab shown, as a plan keeps them.
-    engine::CalculatorInputs inputs() const;
-    // Shows `inputs` and their figures, without the jump to a tab that
-    // typing into it makes.
-    void setInputs(const engine::CalculatorInputs& inputs);
+    // The inputs the fields show: the last shown, with the user's edits
+    // since.
+    engine::CalculatorInputs inputs() const { return m_inputs; }
     BandWidthPage* getBandWidthPage() const { return m_bandWidthPage; }
     StorageSystemPage* getStorageSystemPage() const { return m_storageSystemPage; }
-
-    // The storage-system tab's and the network inputs, for plan files.
-    engine::StorageSystem storageSystem() const;
-    void setStorageSystem(const engine::StorageSystem& system);
-    engine::NetworkInputs networkInputs() const;
-    void setNetworkInputs(const engine::NetworkInputs& inputs);
 
 signals:
     void setDiskSize(const QString& size, const QString& unit);
     void setTime(const QString& day, const QString& week, const QString& month);
-    // The user changed one of the inputs (not the tab shown).
-    void signalInputsChanged();
+    // The user changed the calculator's inputs to `inputs` in `field` (a
+    // Field).
+    void calculatorEdited(const engine::CalculatorInputs& inputs, int field);
+    // The storage-system tab's and the network's settings, passed on from
+    // their pages; `field` is the page's own field key.
+    void storageEdited(const engine::StorageSystem& system, int field);
+    void networkEdited(const engine::NetworkInputs& network, int field);
+    // The user brought another tab to the front: kept with the plan, but no
+    // change to any figure.
+    void tabChosen(engine::CalculatorTab tab);
 
 public slots:
     QObject* getDataDisplayPageSize();
     QObject* getDataDisplayPageTime();
-    void OnDeviceChanged(double dTotalBitrate);
-    // The plan's groups, announced just before their recording total.
-    void OnGroupsChanged(const QVector<engine::PlanGroup>& groups);
-    void onDeviceChangedToBandWidth(QString& channelCount, QString& IPCCount, QString& DVRCount, QString& bandWidth,
-                                    QString& unit);
     void OnSwitchBarChanged(bool state);
     void onSwitchBtnChanged();
 
-private slots:
-    void OnCalculateTypeSelectedChanged(int index);
-    void OnCalculateTimeDataChanged();
-    void OnCalculateDiskSizeDataChanged();
-
 private:
-    // What the two calculation tabs' fields hold.
-    struct Entered
-    {
-        QString diskText = QStringLiteral("4");
-        bool terabytes = true;
-        int timeHours = 24;
-        QString saveText = QStringLiteral("1");
-        Period period = Period::Week;
-        int dailyHours = 24;
-    };
-
     void setupUi();
     void retranslateUi();
     void connectFields();
     void styleTabs(int chosen);
     void setTabStyles(const char* time, const char* disk, const char* bandwidth, const char* storage);
     void applyTabStyles();
-    // Puts what the fields are to hold into them, without the reactions of
-    // a user's edit.
-    void showEntered();
-    // Brings tab `index` to the front; the calculation of the tab shown
-    // runs as it does when the user switches.
-    void setTab(int index);
-    QString diskText() const;
-    bool terabytes() const;
-    int timeHours() const;
-    QString saveText() const;
-    int dailyHours() const;
-    void setResults();
-    TimeFigures currentTimeFigures() const;
-    DiskFigures currentDiskFigures() const;
-    Period currentPeriod() const;
-    static void fillTime(TimeFigures& f, const engine::RecordingTime& time);
-    static void fillDisk(DiskFigures& f, int periods, Period period, int hoursPerDay, const engine::RequiredDisk& disk);
-    void storeTime(const TimeFigures& figures);
-    void storeDisk(const DiskFigures& figures);
-    // The storage system and the network follow the required capacity and
-    // the streams.
-    void updateStorageAndNetwork();
-    bool groupsRecordTheirOwnWay() const;
+    // The tab styles the shown tab has: the disk tab has always left the
+    // time tab's plain style written its own way.
+    void styleShownTab();
+    // Puts the inputs into the fields, without the reactions of a user's
+    // edit.
+    void showInputs();
+    void showFigures();
+    // Brings tab `index` to the front as the user's choice.
+    void chooseTab(int index);
+    void edited(const engine::CalculatorInputs& inputs, int field);
 
     QVBoxLayout* verticalLayout = nullptr;
     QHBoxLayout* m_hlayoutTabs = nullptr;
@@ -200,17 +151,11 @@ private:
     QWidget* m_tabWidgetSectionsPage4 = nullptr;
     StorageSystemPage* m_storageSystemPage = nullptr;
 
-    Entered m_entered;
+    engine::CalculatorInputs m_inputs;
     int m_tab = 2;
     QString m_tabStyles[4];
-    // What the displays were last given, for a display built later.
-    bool m_timeShown = false;
-    QString m_shownDay, m_shownWeek, m_shownMonth;
-    bool m_sizeShown = false;
-    QString m_shownSize, m_shownUnit;
-
-    double m_dTotalBitrate = 0.0;
-    QVector<engine::PlanGroup> m_groups;
-    double m_dLiveViewKbps = 0.0;
-    Result m_result;
+    // What the displays show, once a plan was.
+    bool m_figuresGiven = false;
+    QString m_shownDay = QStringLiteral("0"), m_shownWeek = QStringLiteral("0"), m_shownMonth = QStringLiteral("0");
+    QString m_shownSize = QStringLiteral("0"), m_shownUnit;
 };

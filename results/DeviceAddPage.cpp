@@ -9,8 +9,8 @@
 #include "planning/DeviceListModel.h"
 #include "planning/DeviceListView.h"
 #include "planning/RecordingText.h"
-#include "results/FigureText.h"
-#include "results/Report.h"
+#include "report/CalculatorText.h"
+#include "report/Report.h"
 #include "results/ReportDetailsDialog.h"
 #include "zodiz/BaseDialog.h"
 #include "zodiz/DialogPlacement.h"
@@ -24,156 +24,13 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QAbstractTextDocumentLayout>
-#include <QFontMetrics>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSaveFile>
-#include <QTemporaryFile>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextDocumentFragment>
-#include <QTextFrame>
 #include <QThread>
 #include <QTimer>
 
 #include <cmath>
 #include <memory>
-
-QT_BEGIN_NAMESPACE
-// The resolution QTextDocument::print() takes documents to be written for.
-Q_GUI_EXPORT int qt_defaultDpiX();
-Q_GUI_EXPORT int qt_defaultDpiY();
-QT_END_NAMESPACE
-
-namespace {
-
-QString joinRow(const QString& prefix, const QStringList& cells, const QString& separator, const QString& suffix)
-{
-    return prefix + cells.join(separator) + suffix;
-}
-
-DeviceAddPage::ReportPrinter& reportPrinter()
-{
-    static DeviceAddPage::ReportPrinter printer;
-    return printer;
-}
-
-// Prints `source` the way QTextDocument::print() prints a document that is
-// not divided into pages: a copy laid out for the printer with 2 cm margins
-// and black text. The difference is the order: print() gives the copy its
-// page size after its content, which makes Qt lay the copy out in steps,
-// and a step that ends behind a table taller than a page has that table
-// laid out again from the start. The device table of a large plan is such
-// a table; it was a third of the time a report of a thousand groups took.
-// Here the copy has its page size before the content arrives and is laid
-// out once. The side margins are left out of the layout and added when
-// painting: Qt centres a table with a width in percent within the text
-// width plus the right margin, which put the report's centred tables
-// against the right edge. Each page gets the report's header and footer
-// in the margins, lined up with the tables (90 % of the text width).
-void printLaidOutOnce(const QTextDocument* source, QPdfWriter* printer)
-{
-    QMarginsF margins = printer->pageLayout().margins(QPageLayout::Millimeter);
-    if (margins.left() == 0. && margins.right() == 0. && margins.top() == 0. && margins.bottom() == 0.)
-        printer->setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
-
-    QPainter painter(printer);
-    if (!painter.isActive())
-        return;
-
-    QTextDocument doc;
-    doc.setDefaultFont(source->defaultFont());
-    doc.setDefaultTextOption(source->defaultTextOption());
-    doc.setIndentWidth(source->indentWidth());
-    doc.setDefaultStyleSheet(source->defaultStyleSheet());
-    doc.documentLayout()->setPaintDevice(painter.device());
-    Report::registerChart(&doc);
-
-    const qreal sourceDpiX = qt_defaultDpiX();
-    const qreal sourceDpiY = qt_defaultDpiY();
-    const qreal dpiScaleX = qreal(printer->logicalDpiX()) / sourceDpiX;
-    const qreal dpiScaleY = qreal(printer->logicalDpiY()) / sourceDpiY;
-    const int horizontalMargin = int((2 / 2.54) * sourceDpiX);
-    const int verticalMargin = int((2 / 2.54) * sourceDpiY);
-    QTextFrameFormat frame = source->rootFrame()->frameFormat();
-    frame.setLeftMargin(0);
-    frame.setRightMargin(0);
-    frame.setTopMargin(verticalMargin);
-    frame.setBottomMargin(verticalMargin);
-    doc.rootFrame()->setFrameFormat(frame);
-
-    const QRectF body(0, 0, printer->width(), printer->height());
-    const qreal textLeft = horizontalMargin * dpiScaleX;
-    const qreal textWidth = body.width() - 2 * textLeft;
-    doc.setPageSize(QSizeF(textWidth, body.height()));
-    QTextCursor(&doc).insertFragment(QTextDocumentFragment(source));
-
-    const int dpiY = painter.device()->logicalDpiY();
-    const QFont frameFont(doc.defaultFont());
-    const QFontMetricsF metrics(frameFont, painter.device());
-    const qreal left = textLeft + textWidth * 0.05;
-    const qreal right = textLeft + textWidth * 0.95;
-    const qreal gap = 5 * dpiY / 72.0;
-    const qreal headerBaseline = verticalMargin * dpiScaleY - gap - metrics.descent() - gap;
-    const qreal headerRule = verticalMargin * dpiScaleY - gap;
-    const qreal footerRule = body.height() - verticalMargin * dpiScaleY + gap;
-    const qreal footerBaseline = footerRule + gap + metrics.ascent();
-
-    const QString title = source->metaInformation(QTextDocument::DocumentTitle);
-    const QString date = source->property("reportDate").toString();
-    const QString creator = Report::creator();
-    const qreal titleRoom = (right - left) - metrics.horizontalAdvance(date) - 4 * gap;
-    const QString shownTitle = metrics.elidedText(title, Qt::ElideRight, qMax<qreal>(0, titleRoom));
-
-    const int pages = doc.pageCount();
-    for (int page = 1; page <= pages; ++page) {
-        painter.save();
-        painter.translate(body.left() + textLeft, body.top() - (page - 1) * body.height());
-        const QRectF sheet(-textLeft, (page - 1) * body.height(), body.width(), body.height());
-        QAbstractTextDocumentLayout::PaintContext context;
-        painter.setClipRect(sheet);
-        context.clip = sheet;
-        context.palette.setColor(QPalette::Text, Qt::black);
-        doc.documentLayout()->draw(&painter, context);
-        painter.restore();
-
-        painter.save();
-        painter.translate(body.left(), body.top());
-        const QRectF view(0, 0, body.width(), body.height());
-        painter.setFont(frameFont);
-        painter.setPen(QPen(QColor(150, 150, 150), 0.5 * dpiY / 72.0));
-        painter.drawLine(QPointF(left, view.top() + headerRule), QPointF(right, view.top() + headerRule));
-        painter.drawLine(QPointF(left, view.top() + footerRule), QPointF(right, view.top() + footerRule));
-        painter.setPen(QColor(60, 60, 60));
-        auto drawRight = [&](const QString& text, qreal baseline) {
-            painter.drawText(QPointF(right - metrics.horizontalAdvance(text), view.top() + baseline), text);
-        };
-        painter.drawText(QPointF(left, view.top() + headerBaseline), shownTitle);
-        drawRight(date, headerBaseline);
-        painter.drawText(QPointF(left, view.top() + footerBaseline), creator);
-        drawRight(Report::tr("Page %1 of %2").arg(page).arg(pages), footerBaseline);
-        painter.restore();
-
-        if (page < pages && !printer->newPage())
-            return;
-    }
-}
-
-QStringList escaped(const QStringList& cells)
-{
-    QStringList out;
-    out.reserve(cells.size());
-    for (const QString& cell : cells)
-        out << cell.toHtmlEscaped();
-    return out;
-}
-
-} // namespace
 
 DeviceAddPage::DeviceAddPage(QWidget* parent, PlanDocument* document)
     : QWidget(parent)
@@ -309,7 +166,11 @@ void DeviceAddPage::setDeviceTypeData(QVector<StructDeviceItem> vectData)
 
 QMap<long long, StructDeviceItem> DeviceAddPage::getDeviceData() const
 {
-    return Report::planGroups(m_document->plan());
+    QMap<long long, StructDeviceItem> groups;
+    const engine::Plan& plan = m_document->plan();
+    for (int i = 0; i < plan.groups.size(); ++i)
+        groups.insert(i + 1, engine::toDeviceItem(plan.groups.at(i), i + 1));
+    return groups;
 }
 
 void DeviceAddPage::onClearDeviceItems()
@@ -339,217 +200,6 @@ void DeviceAddPage::OnGetFramerateStandard()
 }
 
 // ------------------------------------------------------------------ report
-
-QStringList DeviceAddPage::reportSections(const QMap<long long, StructDeviceItem>& groups, const Result& result)
-{
-    const QString t6 = QStringLiteral("\t\t\t\t\t\t");
-    const QString t5 = QStringLiteral("\t\t\t\t\t");
-    const QString t4 = QStringLiteral("\t\t\t\t");
-    const QString t3 = QStringLiteral("\t\t\t");
-
-    auto captionTable = [](const QString& tabs, const QString& caption) {
-        return QStringLiteral("<div align='center'>") + tabs
-            + QStringLiteral("<table width=\"90%\" border=\"0\" bordercolor=\"#FBFBFB\" cellspacing=\"0\" ") + tabs
-            + QStringLiteral("cellpadding=\"0\" id=\"FileTabletoo\" style=\"border-collapse:collapse\">") + tabs
-            + QStringLiteral("<tr  align=\"center\" style=\"background:#FBFBFB\">") + tabs
-            + QStringLiteral("<td><label><font size='+2' color='black'>") + caption
-            + QStringLiteral("</font></label></td>") + tabs + QStringLiteral("</tr>");
-    };
-    auto header = [](const QString& tabs, const QStringList& captions) {
-        const QString prefix = QStringLiteral("<div align='center'>") + tabs
-            + QStringLiteral("<table width=\"90%\" border=\"1\" bordercolor=\"#ABBDD1\" cellspacing=\"0\" ") + tabs
-            + QStringLiteral("cellpadding=\"0\" id=\"FileTabletoo\" style=\"border-collapse:collapse\">") + tabs
-            + QStringLiteral("<tr  align=\"center\" style=\"background:#D9D9D9\">") + tabs
-            + QStringLiteral("<td><label>");
-        const QString separator = QStringLiteral("</label></td>") + tabs + QStringLiteral("<td><label>");
-        const QString suffix = QStringLiteral("</label></td>") + tabs + QStringLiteral("</tr>");
-        return joinRow(prefix, captions, separator, suffix);
-    };
-    auto row = [](const QString& tabs, const QStringList& cells) {
-        const QString indent = tabs + QStringLiteral("   ");
-        const QString prefix = QStringLiteral("<tr  align=\"center\">") + indent + QStringLiteral("<td><label>");
-        const QString separator = QStringLiteral("</label></td>") + indent + QStringLiteral("<td><label>");
-        const QString suffix = QStringLiteral("</label></td>") + indent;
-        return joinRow(prefix, escaped(cells), separator, suffix) + QStringLiteral("</tr>");
-    };
-    const QString close = QStringLiteral("</table></div>");
-
-    QStringList sections;
-
-    QString devices = captionTable(t6, tr("Devices"))
-        + header(t5, {tr("Device Name"), tr("Device Quantity"), tr("Resolution"), tr("Frame Rate(fps)"),
-                      tr("Encoding"), tr("Recommended Bitrate(kbps)")});
-    for (const StructDeviceItem& g : groups)
-        devices += row(t6, {g.strChannelName, QString::number(g.iChannelCount, 10), g.strResolution, g.strFrameRate,
-                            g.strEncodingType, QString::number(g.dBitrate, 'g', 6)});
-    sections << devices + close;
-
-    sections << captionTable(t6, tr("Space Given"))
-            + header(t5, {tr("Disk Space"), tr("Recording Time/day"), tr("Recording Time By Day"),
-                          tr("Recording Time By Week"), tr("Recording Time By Month")})
-            + row(t5, {result.diskSpace, QString::number(result.recordTimePerDay, 10) + tr("h"), result.timeByDay,
-                       result.timeByWeek, result.timeByMonth})
-            + close;
-
-    sections << captionTable(t4, tr("Time Given"))
-            + header(t3, {tr("Recording Time"), tr("Recording Time/day"), tr("Required Disk Space")})
-            + row(t5, {result.saveTime, QString::number(result.dailyRecordTime, 10) + tr("h"),
-                       result.requiredDiskSpace})
-            + close;
-
-    sections << captionTable(t4, tr("Bandwidth"))
-            + header(t3, {tr("Total device number"), tr("Total Band Width")})
-            + row(t5, {result.channelCount, result.bandWidth})
-            + close;
-
-    // Groups recording their own way: how each records and what it stores,
-    // with the calculator's hours and period where a group follows them.
-    bool ownSettings = false;
-    for (const StructDeviceItem& g : groups)
-        ownSettings = ownSettings || !g.recording.isDefault();
-    if (ownSettings) {
-        QString recording = captionTable(t6, tr("Recording"))
-            + header(t5, {tr("Device Name"), tr("Recording Mode"), tr("Hours per Day"), tr("Retention"),
-                          tr("Sub-stream (kbps)"), tr("Storage per Day (GB)"), tr("Required Storage (GB)")});
-        double perDay = 0.0;
-        double required = 0.0;
-        for (const StructDeviceItem& g : groups) {
-            const engine::GroupStorage storage =
-                engine::groupStorage(engine::fromDeviceItem(g), result.dailyRecordTime, result.archiveDays);
-            perDay += storage.gbPerDay;
-            required += storage.requiredGB;
-            recording += row(t6, {g.strChannelName, RecordingText::mode(g.recording),
-                                  RecordingText::hours(storage.hoursPerDay), RecordingText::days(storage.retentionDays),
-                                  g.recording.substreamKbps > 0 ? QString::number(g.recording.substreamKbps)
-                                                                : QStringLiteral("\u2013"),
-                                  QString::number(storage.gbPerDay, 'f', 1),
-                                  QString::number(storage.requiredGB, 'f', 1)});
-        }
-        recording += row(t6, {tr("Total"), QString(), QString(), QString(), QString(),
-                              QString::number(perDay, 'f', 1), QString::number(required, 'f', 1)});
-        sections << recording + close;
-    }
-
-    if (result.storage.configured) {
-        const engine::StorageSystem& system = result.storage;
-        const engine::StorageSystemFigures& f = result.storageFigures;
-        const QStringList inputs{tr("Disk Size"), tr("Disk Bays"), tr("RAID"), tr("Hot Spares"),
-                                 tr("Recorder Bandwidth")};
-        const QStringList values{FigureText::terabytes(system.diskTB), QString::number(system.bays),
-                                 FigureText::raid(system.raid), QString::number(system.hotSpares),
-                                 FigureText::mbps(system.recorderMbps)};
-        QString storage = captionTable(t6, tr("Storage System"));
-        if (f.valid) {
-            storage += header(t5, inputs + QStringList{tr("Data Disks per Recorder"), tr("Usable per Recorder"),
-                                                       tr("Required Capacity"), tr("Recorders"), tr("Disks")})
-                + row(t6, values + QStringList{QString::number(f.dataDisksPerRecorder),
-                                               FigureText::terabytes(f.usableTBPerRecorder) + QStringLiteral(" / ")
-                                                   + FigureText::tebibytes(f.usableTiBPerRecorder),
-                                               FigureText::terabytes(result.requiredTB),
-                                               QString::number(f.recorders), QString::number(f.disks)});
-        } else {
-            storage += header(t5, inputs + QStringList{tr("Problem")}) + row(t6, values + QStringList{f.problem});
-        }
-        sections << storage + close;
-    }
-
-    if (result.network.configured) {
-        const engine::NetworkFigures& f = result.networkFigures;
-        const bool beyond = f.link == engine::LinkClass::Beyond10Gbps;
-        sections << captionTable(t6, tr("Network"))
-                + header(t5, {tr("Live-view Clients"), tr("Headroom"), tr("Uplink"), tr("Link"), tr("Utilisation")})
-                + row(t6, {QString::number(result.network.clients),
-                           FigureText::percent(result.network.headroomPercent), FigureText::mbps(f.uplinkMbps),
-                           FigureText::link(f.link),
-                           beyond ? QStringLiteral("\u2013") : FigureText::percent(f.utilisationPercent)})
-                + close;
-    }
-
-    return sections;
-}
-
-QString DeviceAddPage::reportSectionGap()
-{
-    return QStringLiteral("<div><br/></div><div><br/></div>");
-}
-
-bool DeviceAddPage::writeReport(const QMap<long long, StructDeviceItem>& groups, const Result& result,
-                                const QString& fileName, QString* error)
-{
-    return writeReport(groups, result, Report::Details(), fileName, error);
-}
-
-bool DeviceAddPage::writeReport(const QMap<long long, StructDeviceItem>& groups, const Result& result,
-                                const Report::Details& details, const QString& fileName, QString* error)
-{
-    auto fail = [error](const QString& why) {
-        if (error)
-            *error = why;
-        return false;
-    };
-
-    const QFileInfo target(fileName);
-    if (fileName.isEmpty())
-        return fail(QStringLiteral("no file name"));
-
-    // The printer reports nothing when it cannot write, so it writes a
-    // scratch file beside the target, which is checked before it is
-    // allowed to replace an existing report. The scratch name is kept short
-    // so that it fits wherever the target's name fits.
-    QTemporaryFile scratch(
-        target.absoluteDir().filePath(target.fileName().left(100) + QStringLiteral(".XXXXXX.part")));
-    if (!scratch.open() || scratch.fileName().isEmpty())
-        return fail(scratch.errorString());
-    scratch.close();
-
-    QTextDocument document;
-    Report::buildDocument(&document, groups, result, details);
-
-    if (reportPrinter())
-        reportPrinter()(&document, scratch.fileName());
-    else
-        printReport(&document, scratch.fileName());
-
-    QFile printed(scratch.fileName());
-    if (!printed.open(QIODevice::ReadOnly))
-        return fail(printed.errorString());
-    QByteArray pdf = printed.readAll();
-    printed.close();
-    if (pdf.isEmpty() || !pdf.startsWith("%PDF"))
-        return fail(QStringLiteral("the printer produced no PDF"));
-
-    QString why;
-    pdf = Report::withDocumentInfo(pdf, Report::documentTitle(details.plan), details.plan.preparedBy.trimmed(),
-                                   Report::creator(), &why);
-    if (pdf.isEmpty())
-        return fail(why);
-
-    QSaveFile out(fileName);
-    if (!out.open(QIODevice::WriteOnly))
-        return fail(out.errorString());
-    if (out.write(pdf) != pdf.size()) {
-        out.cancelWriting();
-        return fail(out.errorString());
-    }
-    if (!out.commit())
-        return fail(out.errorString());
-    return true;
-}
-
-void DeviceAddPage::setReportPrinter(ReportPrinter printer)
-{
-    reportPrinter() = std::move(printer);
-}
-
-void DeviceAddPage::printReport(QTextDocument* document, const QString& fileName)
-{
-    QPdfWriter writer(fileName);
-    writer.setResolution(1200);
-    writer.setPageSize(QPageSize(QSizeF(297, 210), QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
-    writer.setTitle(document->metaInformation(QTextDocument::DocumentTitle));
-    writer.setCreator(Report::creator());
-    printLaidOutOnce(document, &writer);
-}
 
 void DeviceAddPage::showHint(const QString& text)
 {
@@ -581,17 +231,18 @@ void DeviceAddPage::setPlanDetails(const engine::PlanDetails& details)
     m_document->setDetails(details);
 }
 
-bool DeviceAddPage::writeReportWhileBusy(const Result& result, const Report::Details& details,
-                                         const QString& fileName, QString* error)
+bool DeviceAddPage::writeReportWhileBusy(const engine::Plan& plan, const engine::PlanFigures& figures,
+                                         const Report::Details& details, const QString& fileName, QString* error)
 {
-    // The worker reads its own copy; the plan may change once the loop
-    // below runs.
-    const QMap<long long, StructDeviceItem> groups = getDeviceData();
+    // The worker reads copies of its own; the plan may change once the
+    // loop below runs.
+    const engine::Plan shown = plan;
+    const engine::PlanFigures shownFigures = figures;
     bool written = false;
     QString why;
     std::unique_ptr<QThread> worker(QThread::create(
-        [&groups, &result, &details, &fileName, &written, &why] {
-            written = writeReport(groups, result, details, fileName, &why);
+        [&shown, &shownFigures, &details, &fileName, &written, &why] {
+            written = Report::writeReport(shown, shownFigures, details, fileName, &why);
         }));
 
     QEventLoop loop;
@@ -631,7 +282,7 @@ bool DeviceAddPage::writeReportWhileBusy(const Result& result, const Report::Det
     return written;
 }
 
-void DeviceAddPage::onExportDeviceItems(Result result)
+void DeviceAddPage::onExportDeviceItems(const engine::Plan& plan, const engine::PlanFigures& figures)
 {
     if (m_document->groupCount() == 0)
         return;
@@ -660,7 +311,7 @@ void DeviceAddPage::onExportDeviceItems(Result result)
     Report::Details details;
     details.plan = planDetails();
     QString why;
-    if (writeReportWhileBusy(result, details, fileName, &why)) {
+    if (writeReportWhileBusy(plan, figures, details, fileName, &why)) {
         Report::rememberFolder(QFileInfo(fileName).absolutePath());
         showHint(tr("Saved."));
     } else {

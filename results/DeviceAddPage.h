@@ -2,8 +2,7 @@
 #include "engine/Figures.h"
 #include "engine/Plan.h"
 #include "engine/StructDeviceItem.h"
-#include "results/Report.h"
-#include "results/Result.h"
+#include "report/Report.h"
 
 #include <QMap>
 #include <QString>
@@ -11,7 +10,6 @@
 #include <QVector>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 namespace engine {
@@ -47,35 +45,6 @@ public:
     // Live-view bandwidth in kbps to the value and unit texts ("Kpbs",
     // "Mpbs", "Gpbs"): factors of 1024, rounded up to one decimal.
     static void formatBitrate(double totalKbps, QString& value, QString& unit);
-
-    // The report's sections, in print order; each entry is the caption table
-    // followed directly by the data table. Cell values are HTML-escaped.
-    static QStringList reportSections(const QMap<long long, StructDeviceItem>& groups, const Result& result);
-    // What is inserted after each section.
-    static QString reportSectionGap();
-
-    // Writes the report for `groups` and `result` to `fileName`: the title
-    // block of `details`, the sections, the chart and the assumptions, with
-    // the PDF's title, author and creator set. The PDF is printed beside
-    // the target first and only replaces it once it is complete; on
-    // failure an existing file stays as it was. `error` gets a short reason
-    // on failure. Uses no widget: any thread may call it.
-    static bool writeReport(const QMap<long long, StructDeviceItem>& groups, const Result& result,
-                            const Report::Details& details, const QString& fileName, QString* error = nullptr);
-    // The same for a plan without details, dated today.
-    static bool writeReport(const QMap<long long, StructDeviceItem>& groups, const Result& result,
-                            const QString& fileName, QString* error = nullptr);
-
-    // What turns the report document into a PDF file; by default a
-    // 1200 dpi PDF writer on A4 landscape. Tests put a failing printer in
-    // its place; an empty function restores the default. It is called on
-    // the thread that writes the report.
-    using ReportPrinter = std::function<void(QTextDocument* document, const QString& fileName)>;
-    static void setReportPrinter(ReportPrinter printer);
-    // Every page gets a header (the document's DocumentTitle, its
-    // "reportDate" property) and a footer (the program and version,
-    // "Page x of y").
-    static void printReport(QTextDocument* document, const QString& fileName);
 
     // How long an export may take before the window shows that it is busy.
     static constexpr int kBusyAfterMs = 500;
@@ -125,7 +94,10 @@ public slots:
     void setDeviceTypeData(QVector<StructDeviceItem> vectData);
     // Asks "Clear all the channels?"; yes clears the document (one step).
     void onClearDeviceItems();
-    void onExportDeviceItems(Result result);
+    // Asks who the report is for and where to write it, then writes the
+    // report of `plan` and its `figures` (the details from the dialog
+    // replace the plan's). Does nothing while the list is empty.
+    void onExportDeviceItems(const engine::Plan& plan, const engine::PlanFigures& figures);
     // The document's groups as the report takes them, keyed by number.
     QMap<long long, StructDeviceItem> getDeviceData() const;
 
@@ -140,8 +112,8 @@ private:
     // writeReport on a worker thread; the window takes no input meanwhile
     // and shows a wait cursor and a notice once it takes longer than
     // kBusyAfterMs.
-    bool writeReportWhileBusy(const Result& result, const Report::Details& details, const QString& fileName,
-                              QString* error);
+    bool writeReportWhileBusy(const engine::Plan& plan, const engine::PlanFigures& figures,
+                              const Report::Details& details, const QString& fileName, QString* error);
 
     PlanDocument* m_document = nullptr;
     DeviceListView* m_listView = nullptr;

@@ -1,6 +1,6 @@
 #include "results/StorageSystemPage.h"
 
-#include "results/FigureText.h"
+#include "report/FigureText.h"
 #include "zodiz/CComboBox.h"
 #include "zodiz/LineEditInterger.h"
 
@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -82,7 +83,6 @@ StorageSystemPage::StorageSystemPage(QWidget* parent)
     : zodiz::BuiltOnShow(parent)
 {
     setObjectName(QStringLiteral("StorageSystemPage"));
-    updateFigures();
 }
 
 void StorageSystemPage::ensureUi()
@@ -93,9 +93,12 @@ void StorageSystemPage::ensureUi()
     showInputs();
     showFigures();
 
-    for (QSpinBox* spin : {m_spinDiskTB, m_spinBays, m_spinHotSpares, m_spinRecorderMbps})
-        connect(spin, &QSpinBox::valueChanged, this, &StorageSystemPage::onInputChanged);
-    connect(m_comboRaid, &QComboBox::currentIndexChanged, this, &StorageSystemPage::onInputChanged);
+    const std::pair<QSpinBox*, Field> fields[] = {
+        {m_spinDiskTB, DiskField}, {m_spinBays, BaysField}, {m_spinHotSpares, HotSparesField},
+        {m_spinRecorderMbps, RecorderField}};
+    for (const auto& [spin, field] : fields)
+        connect(spin, &QSpinBox::valueChanged, this, [this, field = field] { onInputChanged(field); });
+    connect(m_comboRaid, &QComboBox::currentIndexChanged, this, [this] { onInputChanged(RaidField); });
 }
 
 void StorageSystemPage::setupUi()
@@ -236,45 +239,38 @@ void StorageSystemPage::showInputs()
     m_spinRecorderMbps->setValue(m_system.recorderMbps);
 }
 
-void StorageSystemPage::setStorageSystem(const engine::StorageSystem& system)
+void StorageSystemPage::showStorage(const engine::StorageSystem& system, const engine::StorageSystemFigures& figures,
+                                    double requiredTB, double recordingMbps)
 {
     m_system = system;
-    // A value the fields cannot hold is shown as they hold it.
     m_system.diskTB = kDiskTB.bound(system.diskTB);
     m_system.bays = kBays.bound(system.bays);
     m_system.hotSpares = kHotSpares.bound(system.hotSpares);
     m_system.recorderMbps = kRecorderMbps.bound(system.recorderMbps);
-    if (verticalLayout)
-        showInputs();
-    updateFigures();
-}
-
-void StorageSystemPage::setRequirement(double requiredTB, double recordingMbps)
-{
+    m_figures = figures;
     m_requiredTB = requiredTB;
     m_recordingMbps = recordingMbps;
-    updateFigures();
+    if (verticalLayout) {
+        showInputs();
+        showFigures();
+    }
 }
 
-void StorageSystemPage::onInputChanged()
+void StorageSystemPage::onInputChanged(int field)
 {
-    m_system.configured = true;
-    m_system.diskTB = m_spinDiskTB->value();
-    m_system.bays = m_spinBays->value();
+    engine::StorageSystem system = m_system;
+    system.configured = true;
+    system.diskTB = m_spinDiskTB->value();
+    system.bays = m_spinBays->value();
     const int raid = m_comboRaid->currentIndex();
     if (raid >= 0 && raid < int(std::size(kRaidLevels)))
-        m_system.raid = kRaidLevels[raid];
-    m_system.hotSpares = m_spinHotSpares->value();
-    m_system.recorderMbps = m_spinRecorderMbps->value();
-    updateFigures();
-    emit storageSystemChanged();
-}
-
-void StorageSystemPage::updateFigures()
-{
-    m_figures = engine::storageSystemFigures(m_system, m_requiredTB, m_recordingMbps);
-    if (verticalLayout)
-        showFigures();
+        system.raid = kRaidLevels[raid];
+    system.hotSpares = m_spinHotSpares->value();
+    system.recorderMbps = m_spinRecorderMbps->value();
+    if (system == m_system)
+        return;
+    m_system = system;
+    emit storageEdited(system, field);
 }
 
 void StorageSystemPage::showFigures()

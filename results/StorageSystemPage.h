@@ -14,37 +14,44 @@ class QVBoxLayout;
 // RAID, hot spares) and a recorder's incoming bandwidth, and how many
 // recorders and disks the plan's required capacity and recording bandwidth
 // come to. A combination that cannot work shows why instead of figures.
+// Shows what it is given; an edit is announced as the whole new setting.
 class StorageSystemPage : public zodiz::BuiltOnShow
 {
     Q_OBJECT
 public:
+    // Which field an edit came from (consecutive edits of one field make
+    // one step of the plan's history; the RAID choice is a step of its own).
+    enum Field { RaidField = -1, DiskField = 0, BaysField = 1, HotSparesField = 2, RecorderField = 3 };
+
     explicit StorageSystemPage(QWidget* parent = nullptr);
     // The fields and figures are built the first time the page is shown;
     // until then the page keeps its inputs and figures alone.
     void ensureUi() override;
 
-    // The inputs as set; `configured` once the user changed one of them.
-    engine::StorageSystem storageSystem() const { return m_system; }
-    // Shows `system` as it is, `configured` included.
-    void setStorageSystem(const engine::StorageSystem& system);
+    // Shows `system` as it is, `configured` included, and its figures:
+    // `requiredTB` and `recordingMbps` are what they are worked out for.
+    // A value the fields cannot hold is shown as they hold it.
+    void showStorage(const engine::StorageSystem& system, const engine::StorageSystemFigures& figures,
+                     double requiredTB, double recordingMbps);
 
-    // What the recorders must hold (decimal TB) and take in.
-    void setRequirement(double requiredTB, double recordingMbps);
+    // What the page shows.
+    engine::StorageSystem storageSystem() const { return m_system; }
     double requiredTB() const { return m_requiredTB; }
     double recordingMbps() const { return m_recordingMbps; }
     engine::StorageSystemFigures figures() const { return m_figures; }
 
 signals:
-    void storageSystemChanged();
+    // The user changed the setting to `system` (`configured` from then on)
+    // in `field`.
+    void storageEdited(const engine::StorageSystem& system, int field);
 
 private slots:
-    void onInputChanged();
+    void onInputChanged(int field);
 
 private:
     void setupUi();
     void retranslateUi();
     void showInputs();
-    void updateFigures();
     void showFigures();
 
     QVBoxLayout* verticalLayout = nullptr;

@@ -1,3 +1,5 @@
+#include "tests/CalculatorDriver.h"
+#include "report/CalculatorText.h"
 #include "results/BandWidthPage.h"
 #include "results/DataCalculatorPage.h"
 #include "results/StorageSystemPage.h"
@@ -12,11 +14,14 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QTextDocument>
+#include <QUndoStack>
 #include <QtTest>
 
 using Period = DataCalculatorPage::Period;
 Q_DECLARE_METATYPE(DataCalculatorPage::Period)
 Q_DECLARE_METATYPE(engine::GroupRecording)
+Q_DECLARE_METATYPE(engine::CalculatorInputs)
 
 namespace {
 
@@ -31,6 +36,15 @@ engine::PlanGroup planGroup(double kbps, int count = 1, engine::Usage usage = en
     g.bitrateKbps = kbps;
     g.usage = usage;
     return g;
+}
+
+// A plan of one group of `totalKbps`, recording and watched, on `inputs`.
+engine::Plan planOf(double totalKbps, const engine::CalculatorInputs& inputs = engine::CalculatorInputs())
+{
+    engine::Plan plan;
+    plan.groups << planGroup(totalKbps);
+    plan.calculator = inputs;
+    return plan;
 }
 
 template <typename T>
@@ -70,6 +84,26 @@ QStringList shownState(const QWidget& page)
     return state;
 }
 
+QString plainText(const QLabel* label)
+{
+    QTextDocument doc;
+    doc.setHtml(label->text());
+    return doc.toPlainText().simplified();
+}
+
+// What the time display shows: days, weeks, months.
+QStringList shownTime(QWidget& page)
+{
+    return {plainText(child<QLabel>(page, "m_labelByDay")), plainText(child<QLabel>(page, "m_labelByWeek")),
+            plainText(child<QLabel>(page, "m_labelByMonth"))};
+}
+
+// What the disk display shows: "319GB".
+QString shownSize(QWidget& page)
+{
+    return plainText(child<QLabel>(page, "m_labelDisplaySize")).remove(QLatin1Char(' '));
+}
+
 } // namespace
 
 class TestCalculator : public QObject
@@ -85,14 +119,15 @@ private slots:
         KestraGUIToolkit::SetTargetPath(QString());
     }
 
+    // The time tab's texts for the engine's figures of a plan, in the
+    // report's words and on the display.
     void recordingTime_data()
     {
-        QTest::addColumn<QString>("disk");
+        QTest::addColumn<int>("disk");
         QTest::addColumn<bool>("terabytes");
         QTest::addColumn<int>("hours");
         QTest::addColumn<double>("total");
         QTest::addColumn<QString>("diskSpace");
-        QTest::addColumn<int>("perDay");
         QTest::addColumn<QStringList>("texts");  // by day, week, month
         QTest::addColumn<QStringList>("shown");  // what the display gets
 
@@ -100,45 +135,51 @@ private slots:
         const QStringList zeros = {"0", "0", "0"};
 
         // 2112.9 h / 24 = 88.04 days; weeks and months from the fractional days
-        QTest::newRow("4 TB, 4096 kbps, 24 h") << "4" << true << 24 << 4096.0 << "4TB" << 24
+        QTest::newRow("4 TB, 4096 kbps, 24 h") << 4 << true << 24 << 4096.0 << "4TB"
                                                << QStringList{"88 Day(s)", "12 Week(s)", "2 Month(s)"}
                                                << QStringList{"88", "12", "2"};
-        QTest::newRow("gigabytes") << "4000" << false << 24 << 4096.0 << "4000GB" << 24
+        QTest::newRow("gigabytes") << 4000 << false << 24 << 4096.0 << "4000GB"
                                    << QStringList{"88 Day(s)", "12 Week(s)", "2 Month(s)"}
                                    << QStringList{"88", "12", "2"};
-        QTest::newRow("12 h doubles the days") << "4" << true << 12 << 4096.0 << "4TB" << 12
+        QTest::newRow("12 h doubles the days") << 4 << true << 12 << 4096.0 << "4TB"
                                                << QStringList{"176 Day(s)", "25 Week(s)", "5 Month(s)"}
                                                << QStringList{"176", "25", "5"};
-        QTest::newRow("3650 days shown") << "50000" << false << 24 << 1234.7 << "50000GB" << 24
+        QTest::newRow("3650 days shown") << 50000 << false << 24 << 1234.7 << "50000GB"
                                          << QStringList{"3650 Day(s)", "521 Week(s)", "121 Month(s)"}
                                          << QStringList{"3650", "521", "121"};
-        QTest::newRow("3651 days is out of range") << "50000" << false << 24 << 1234.6 << "50000GB" << 24
-                                                   << zeroTexts << zeros;
-        QTest::newRow("tiny total, no overflow") << "50000" << true << 24 << 2e-6 << "50000TB" << 24 << zeroTexts
-                                                 << zeros;
-        QTest::newRow("0 hours a day") << "4" << true << 0 << 4096.0 << "4TB" << 0 << zeroTexts << zeros;
-        QTest::newRow("zero total keeps the hours") << "4" << true << 24 << 0.0 << "4TB" << 24 << zeroTexts << zeros;
-        QTest::newRow("near-zero total") << "4" << true << 24 << 1e-7 << "4TB" << 24 << zeroTexts << zeros;
-        QTest::newRow("empty disk size counts as 0") << "" << true << 24 << 4096.0 << "TB" << 24
-                                                     << QStringList{"0 Day(s)", "0 Week(s)", "0 Month(s)"} << zeros;
+        QTest::newRow("3651 days is out of range") << 50000 << false << 24 << 1234.6 << "50000GB" << zeroTexts
+                                                   << zeros;
+        QTest::newRow("tiny total, no overflow") << 50000 << true << 24 << 2e-6 << "50000TB" << zeroTexts << zeros;
+        QTest::newRow("0 hours a day") << 4 << true << 0 << 4096.0 << "4TB" << zeroTexts << zeros;
+        QTest::newRow("zero total") << 4 << true << 24 << 0.0 << "4TB" << zeroTexts << zeros;
+        QTest::newRow("near-zero total") << 4 << true << 24 << 1e-7 << "4TB" << zeroTexts << zeros;
+        QTest::newRow("no disk") << 0 << true << 24 << 4096.0 << "0TB" << zeroTexts << zeros;
     }
 
     void recordingTime()
     {
-        QFETCH(QString, disk);
+        QFETCH(int, disk);
         QFETCH(bool, terabytes);
         QFETCH(int, hours);
         QFETCH(double, total);
         QFETCH(QString, diskSpace);
-        QFETCH(int, perDay);
         QFETCH(QStringList, texts);
         QFETCH(QStringList, shown);
 
-        const auto f = DataCalculatorPage::calculateTime(disk, terabytes, hours, total);
-        QCOMPARE(f.diskSpace, diskSpace);
-        QCOMPARE(f.recordTimePerDay, perDay);
-        QCOMPARE(QStringList({f.timeByDay, f.timeByWeek, f.timeByMonth}), texts);
-        QCOMPARE(QStringList({f.day, f.week, f.month}), shown);
+        engine::CalculatorInputs in;
+        in.diskSize = disk;
+        in.diskUnit = terabytes ? engine::DiskUnit::TB : engine::DiskUnit::GB;
+        in.timeHoursPerDay = hours;
+        const engine::Plan plan = planOf(total, in);
+        const engine::PlanFigures figures = engine::computeFigures(plan);
+        const CalculatorText::RecordingTimeTexts t = CalculatorText::recordingTime(figures.time);
+        QCOMPARE(CalculatorText::diskSpace(in), diskSpace);
+        QCOMPARE(QStringList({t.byDay, t.byWeek, t.byMonth}), texts);
+
+        DataCalculatorPage page;
+        page.ensureUi();
+        page.showPlan(plan, figures);
+        QCOMPARE(shownTime(page), shown);
     }
 
     void requiredDisk_data()
@@ -149,27 +190,24 @@ private slots:
         QTest::addColumn<double>("total");
         QTest::addColumn<QString>("saveTime");
         QTest::addColumn<QString>("required");
-        QTest::addColumn<QString>("size");
-        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("shown");
 
         // 7 x 24 h at 1024 kbps needs 79.5 GB
-        QTest::newRow("1 week at 1024 kbps") << 1 << Period::Week << 24 << 1024.0 << "1Week(s)" << "80 GB" << "80"
-                                             << "GB";
-        QTest::newRow("7 days the same") << 7 << Period::Day << 24 << 1024.0 << "7Day(s)" << "80 GB" << "80" << "GB";
-        QTest::newRow("months") << 1 << Period::Month << 24 << 1024.0 << "1Months(s)" << "341 GB" << "341" << "GB";
+        QTest::newRow("1 week at 1024 kbps") << 1 << Period::Week << 24 << 1024.0 << "1Week(s)" << "80 GB" << "80GB";
+        QTest::newRow("7 days the same") << 7 << Period::Day << 24 << 1024.0 << "7Day(s)" << "80 GB" << "80GB";
+        QTest::newRow("months") << 1 << Period::Month << 24 << 1024.0 << "1Months(s)" << "341 GB" << "341GB";
         // 24 h: 90150 kbps needs 999.99 GB, 90152 kbps 1000.009 GB
-        QTest::newRow("1000 GB stays in GB") << 1 << Period::Day << 24 << 90150.0 << "1Day(s)" << "1000 GB" << "1000"
-                                             << "GB";
-        QTest::newRow("1001 GB is shown as 2 TB") << 1 << Period::Day << 24 << 90152.0 << "1Day(s)" << "2 TB" << "2"
-                                                  << "TB";
+        QTest::newRow("1000 GB stays in GB") << 1 << Period::Day << 24 << 90150.0 << "1Day(s)" << "1000 GB"
+                                             << "1000GB";
+        QTest::newRow("1001 GB is shown as 2 TB") << 1 << Period::Day << 24 << 90152.0 << "1Day(s)" << "2 TB"
+                                                  << "2TB";
         QTest::newRow("whole terabytes rounded up") << 10 << Period::Day << 24 << 90152.0 << "10Day(s)" << "11 TB"
-                                                    << "11" << "TB";
-        QTest::newRow("beyond 50000 TB") << 365 << Period::Month << 24 << 1e6 << "365Months(s)" << "0 GB" << "0"
-                                         << "GB";
+                                                    << "11TB";
+        QTest::newRow("beyond 50000 TB") << 365 << Period::Month << 24 << 1e6 << "365Months(s)" << "0 GB" << "0GB";
         QTest::newRow("huge total, no overflow") << 365 << Period::Month << 24 << 1e15 << "365Months(s)" << "0 GB"
-                                                 << "0" << "GB";
-        QTest::newRow("zero total") << 1 << Period::Week << 24 << 0.0 << "1Week(s)" << "0 GB" << "0" << "GB";
-        QTest::newRow("0 hours") << 3 << Period::Week << 0 << 4096.0 << "3Week(s)" << "0 GB" << "0" << "GB";
+                                                 << "0GB";
+        QTest::newRow("zero total") << 1 << Period::Week << 24 << 0.0 << "1Week(s)" << "0 GB" << "0GB";
+        QTest::newRow("0 hours") << 3 << Period::Week << 0 << 4096.0 << "3Week(s)" << "0 GB" << "0GB";
     }
 
     void requiredDisk()
@@ -180,15 +218,21 @@ private slots:
         QFETCH(double, total);
         QFETCH(QString, saveTime);
         QFETCH(QString, required);
-        QFETCH(QString, size);
-        QFETCH(QString, unit);
+        QFETCH(QString, shown);
 
-        const auto f = DataCalculatorPage::calculateDisk(periods, period, hours, total);
-        QCOMPARE(f.saveTime, saveTime);
-        QCOMPARE(f.dailyRecordTime, hours);
-        QCOMPARE(f.requiredDiskSpace, required);
-        QCOMPARE(f.size, size);
-        QCOMPARE(f.unit, unit);
+        engine::CalculatorInputs in;
+        in.archivePeriods = periods;
+        in.archiveUnit = period;
+        in.archiveHoursPerDay = hours;
+        const engine::Plan plan = planOf(total, in);
+        const engine::PlanFigures figures = engine::computeFigures(plan);
+        QCOMPARE(CalculatorText::archivePeriod(periods, period), saveTime);
+        QCOMPARE(CalculatorText::requiredDisk(figures.disk).text, required);
+
+        DataCalculatorPage page;
+        page.ensureUi();
+        page.showPlan(plan, figures);
+        QCOMPARE(shownSize(page), shown);
     }
 
     void formAndInitialValues()
@@ -233,60 +277,134 @@ private slots:
         QCOMPARE(child<QLineEdit>(page, "m_lineEditSaveTime")->validator()->validate(text, pos),
                  QValidator::Invalid);
 
-        // nothing is computed before the first total arrives
-        const Result r = page.getResult();
-        QVERIFY(r.diskSpace.isEmpty() && r.timeByDay.isEmpty() && r.requiredDiskSpace.isEmpty());
+        // The fields show a plan's defaults until a plan is shown.
+        QVERIFY(page.inputs() == engine::CalculatorInputs());
     }
 
-    void slidersAndSpinBoxesAreCoupled()
+    // Every edit is announced as the whole new set of inputs with the field
+    // it came from; the page itself computes nothing, and showing a plan
+    // announces nothing.
+    void editsAreAnnouncedWhole()
     {
         DataCalculatorPage page;
         page.ensureUi();
-        auto* slider = child<QSlider>(page, "m_horizontalSliderTime");
-        auto* spin = child<zodiz::LineEditInterger>(page, "m_spinBoxTime");
-        slider->setValue(10);
-        QCOMPARE(spin->value(), 10);
-        spin->setValue(5);
-        QCOMPARE(slider->value(), 5);
-        // changing the hours of the time calculation shows its page
-        QCOMPARE(page.currentIndex(), 0);
-        QCOMPARE(page.getResult().recordTimePerDay, 5);
+        page.showPlan(planOf(4096), engine::computeFigures(planOf(4096)));
+        QSignalSpy edits(&page, &DataCalculatorPage::calculatorEdited);
+        QSignalSpy time(&page, &DataCalculatorPage::setTime);
+        QSignalSpy size(&page, &DataCalculatorPage::setDiskSize);
 
-        auto* daily = child<QSlider>(page, "m_hSliderDailyTime");
-        child<zodiz::LineEditInterger>(page, "m_spinBoxDailyTime")->setValue(8);
-        QCOMPARE(daily->value(), 8);
-        QCOMPARE(page.getResult().dailyRecordTime, 8);
+        engine::CalculatorInputs expected;
+        auto lastEdit = [&edits](int field) {
+            if (edits.isEmpty() || edits.last().at(1).toInt() != field)
+                return engine::CalculatorInputs{};
+            return edits.last().at(0).value<engine::CalculatorInputs>();
+        };
+
+        // An edit of a tab's field brings its tab to the front.
+        child<QLineEdit>(page, "m_lineEditGT")->setText("12");
+        expected.diskSize = 12;
+        expected.tab = engine::CalculatorTab::RecordingTime;
+        QCOMPARE(page.currentIndex(), 0);
+        QVERIFY(lastEdit(DataCalculatorPage::DiskSizeField) == expected);
+        child<QRadioButton>(page, "m_radioBtnGB")->setChecked(true);
+        expected.diskUnit = engine::DiskUnit::GB;
+        QVERIFY(lastEdit(DataCalculatorPage::ChoiceField) == expected);
+        // The slider and the spin box move together; either is one edit.
+        child<QSlider>(page, "m_horizontalSliderTime")->setValue(10);
+        QCOMPARE(child<zodiz::LineEditInterger>(page, "m_spinBoxTime")->value(), 10);
+        expected.timeHoursPerDay = 10;
+        QVERIFY(lastEdit(DataCalculatorPage::TimeHoursField) == expected);
+        child<zodiz::LineEditInterger>(page, "m_spinBoxTime")->setValue(5);
+        QCOMPARE(child<QSlider>(page, "m_horizontalSliderTime")->value(), 5);
+        expected.timeHoursPerDay = 5;
+        QVERIFY(lastEdit(DataCalculatorPage::TimeHoursField) == expected);
+        child<QLineEdit>(page, "m_lineEditSaveTime")->setText("30");
+        expected.archivePeriods = 30;
+        expected.tab = engine::CalculatorTab::DiskSpace;
+        QVERIFY(lastEdit(DataCalculatorPage::ArchivePeriodsField) == expected);
+        child<QRadioButton>(page, "m_radioBtnDay")->setChecked(true);
+        expected.archiveUnit = Period::Day;
+        QVERIFY(lastEdit(DataCalculatorPage::ChoiceField) == expected);
+        child<QSlider>(page, "m_hSliderDailyTime")->setValue(8);
+        QCOMPARE(child<zodiz::LineEditInterger>(page, "m_spinBoxDailyTime")->value(), 8);
+        expected.archiveHoursPerDay = 8;
+        QVERIFY(lastEdit(DataCalculatorPage::ArchiveHoursField) == expected);
+        QCOMPARE(edits.size(), 7);
+        QVERIFY(page.inputs() == expected);
+        // Nobody took the edits: the figures shown stay the plan's.
+        QCOMPARE(time.size() + size.size(), 0);
+        QCOMPARE(page.currentIndex(), 1);
+
+        // Showing a plan puts its inputs into the fields, quietly.
+        page.showPlan(planOf(4096), engine::computeFigures(planOf(4096)));
+        QCOMPARE(edits.size(), 7);
+        QCOMPARE(child<QLineEdit>(page, "m_lineEditGT")->text(), QString("4"));
+        QVERIFY(child<QRadioButton>(page, "m_radioBtnWeek")->isChecked());
+        QCOMPARE(child<zodiz::LineEditInterger>(page, "m_spinBoxDailyTime")->value(), 24);
+        QVERIFY(page.inputs() == engine::CalculatorInputs());
+    }
+
+    // Over a document, as in the window: typing in one field is one step of
+    // the plan's history; undoing it brings the field and the figures back.
+    void typingIsOneStep()
+    {
+        DataCalculatorPage page;
+        page.ensureUi();
+        CalculatorOverDocument shown(page);
+        shown.setGroups({planGroup(4096)});
+        QTest::mouseClick(child<QPushButton>(page, "calTimeBtn"), Qt::LeftButton);
+        QCOMPARE(shownTime(page), QStringList({"88", "12", "2"}));
+
+        auto* disk = child<QLineEdit>(page, "m_lineEditGT");
+        disk->selectAll();
+        QTest::keyClicks(disk, "16");
+        QCOMPARE(shown.plan().calculator.diskSize, 16);
+        QCOMPARE(shownTime(page), QStringList({"352", "50", "11"}));
+        child<QRadioButton>(page, "m_radioBtnGB")->setChecked(true);
+        QCOMPARE(shown.document().undoStack()->count(), 2);
+
+        shown.document().undoStack()->undo();
+        QVERIFY(child<QRadioButton>(page, "m_radioBtnTB")->isChecked());
+        shown.document().undoStack()->undo();
+        QCOMPARE(disk->text(), QString("4"));
+        QCOMPARE(shownTime(page), QStringList({"88", "12", "2"}));
+        QCOMPARE(shown.plan().calculator.diskSize, 4);
+        QCOMPARE(shown.plan().calculator.diskUnit, engine::DiskUnit::TB);
     }
 
     void tabButtons()
     {
         DataCalculatorPage page;
         page.ensureUi();
-        page.OnDeviceChanged(4096);
-        QSignalSpy time(&page, &DataCalculatorPage::setTime);
-        QSignalSpy size(&page, &DataCalculatorPage::setDiskSize);
+        CalculatorOverDocument shown(page);
+        shown.setGroups({planGroup(4096)});
+        QSignalSpy chosen(&page, &DataCalculatorPage::tabChosen);
 
         QTest::mouseClick(child<QPushButton>(page, "calTimeBtn"), Qt::LeftButton);
         QCOMPARE(page.currentIndex(), 0);
         QCOMPARE(child<QPushButton>(page, "calTimeBtn")->styleSheet(), kChosen);
         QCOMPARE(child<QPushButton>(page, "calBandWithBtn")->styleSheet(), kPlain);
-        QCOMPARE(time.count(), 1);
-        QCOMPARE(time.at(0), QVariantList({"88", "12", "2"}));
+        QCOMPARE(shownTime(page), QStringList({"88", "12", "2"}));
+        QCOMPARE(chosen.size(), 1);
+        QVERIFY(shown.plan().calculator.tab == engine::CalculatorTab::RecordingTime);
 
         QTest::mouseClick(child<QPushButton>(page, "calDiskBtn"), Qt::LeftButton);
         QCOMPARE(page.currentIndex(), 1);
         QCOMPARE(child<QPushButton>(page, "calDiskBtn")->styleSheet(), kChosen);
-        QCOMPARE(size.count(), 1);
-        QCOMPARE(size.at(0), QVariantList({"319", "GB"}));
+        QCOMPARE(shownSize(page), QString("319GB"));   // 168 h at 4096 kbps: 318.04 GB
 
-        // the page already shown: restyled, not recomputed
+        // The tab already shown: no change.
         QTest::mouseClick(child<QPushButton>(page, "calDiskBtn"), Qt::LeftButton);
-        QCOMPARE(size.count(), 1);
+        QCOMPARE(chosen.size(), 2);
 
+        QTest::mouseClick(child<QPushButton>(page, "calStorageBtn"), Qt::LeftButton);
+        QCOMPARE(page.currentIndex(), 3);
+        QVERIFY(shown.plan().calculator.tab == engine::CalculatorTab::StorageSystem);
         QTest::mouseClick(child<QPushButton>(page, "calBandWithBtn"), Qt::LeftButton);
         QCOMPARE(page.currentIndex(), 2);
         QCOMPARE(child<QPushButton>(page, "calBandWithBtn")->styleSheet(), kChosen);
-        QCOMPARE(time.count() + size.count(), 2);
+        // Looking at a tab is no step of the plan's history.
+        QCOMPARE(shown.document().undoStack()->count(), 0);
 
         page.OnSwitchBarChanged(true);
         QCOMPARE(page.currentIndex(), 0);
@@ -294,88 +412,53 @@ private slots:
         QCOMPARE(page.currentIndex(), 1);
     }
 
-    void zeroTotalOnEachTab_data()
+    // Whatever tab is in front, both calculations show the plan's figures,
+    // zero once nothing is recorded.
+    void everyTabShowsThePlan_data()
     {
         QTest::addColumn<QString>("tab");
-        QTest::addColumn<int>("timeEmissions");
-        QTest::addColumn<int>("sizeEmissions");
-        QTest::newRow("time tab") << "calTimeBtn" << 1 << 0;
-        QTest::newRow("disk tab") << "calDiskBtn" << 0 << 1;
-        QTest::newRow("bandwidth tab") << "calBandWithBtn" << 0 << 0;
+        QTest::newRow("time tab") << "calTimeBtn";
+        QTest::newRow("disk tab") << "calDiskBtn";
+        QTest::newRow("bandwidth tab") << "calBandWithBtn";
+        QTest::newRow("storage tab") << "calStorageBtn";
     }
 
-    void zeroTotalOnEachTab()
+    void everyTabShowsThePlan()
     {
         QFETCH(QString, tab);
-        QFETCH(int, timeEmissions);
-        QFETCH(int, sizeEmissions);
-
         DataCalculatorPage page;
         page.ensureUi();
-        page.OnDeviceChanged(4096);
+        CalculatorOverDocument shown(page);
         QTest::mouseClick(child<QPushButton>(page, qPrintable(tab)), Qt::LeftButton);
-        QSignalSpy time(&page, &DataCalculatorPage::setTime);
-        QSignalSpy size(&page, &DataCalculatorPage::setDiskSize);
+        shown.setGroups({planGroup(4096)});
+        QCOMPARE(shownTime(page), QStringList({"88", "12", "2"}));
+        QCOMPARE(shownSize(page), QString("319GB"));
+        QVERIFY(plainText(child<QLabel>(page, "channelLabel")).startsWith("1 "));
 
-        page.OnDeviceChanged(0.0);
-        QCOMPARE(time.count(), timeEmissions);
-        QCOMPARE(size.count(), sizeEmissions);
-        if (timeEmissions)
-            QCOMPARE(time.at(0), QVariantList({"0", "0", "0"}));
-        if (sizeEmissions)
-            QCOMPARE(size.at(0), QVariantList({"0", "GB"}));
-
-        // whatever the tab, the results read zero for both modes
-        const Result r = page.getResult();
-        QCOMPARE(r.diskSpace, QString("4TB"));
-        QCOMPARE(r.recordTimePerDay, 24);
-        QCOMPARE(r.timeByDay, QString("0 Day(s)"));
-        QCOMPARE(r.timeByWeek, QString("0 Week(s)"));
-        QCOMPARE(r.timeByMonth, QString("0 Month(s)"));
-        QCOMPARE(r.saveTime, QString("1Week(s)"));
-        QCOMPARE(r.dailyRecordTime, 24);
-        QCOMPARE(r.requiredDiskSpace, QString("0 GB"));
+        shown.setGroups({});
+        QCOMPARE(shownTime(page), QStringList({"0", "0", "0"}));
+        QCOMPARE(shownSize(page), QString("0GB"));
+        QVERIFY(plainText(child<QLabel>(page, "channelLabel")).startsWith("0 "));
     }
 
-    void resultIsCompleteWhateverTheTab()
+    // One mode's inputs leave the other mode's figures as they are.
+    void inputsOfOneModeLeaveTheOther()
     {
         DataCalculatorPage page;
         page.ensureUi();
-        QSignalSpy time(&page, &DataCalculatorPage::setTime);
-        QSignalSpy size(&page, &DataCalculatorPage::setDiskSize);
-        page.OnDeviceChanged(4096); // bandwidth tab shown: nothing is displayed
-        QCOMPARE(time.count() + size.count(), 0);
-
-        QString channels = "4", ipc = "4", dvr = "0", bandwidth = "16.0", unit = "Mpbs";
-        page.onDeviceChangedToBandWidth(channels, ipc, dvr, bandwidth, unit);
-
-        const Result r = page.getResult();
-        QCOMPARE(r.diskSpace, QString("4TB"));
-        QCOMPARE(r.recordTimePerDay, 24);
-        QCOMPARE(r.timeByDay, QString("88 Day(s)"));
-        QCOMPARE(r.timeByWeek, QString("12 Week(s)"));
-        QCOMPARE(r.timeByMonth, QString("2 Month(s)"));
-        QCOMPARE(r.saveTime, QString("1Week(s)"));
-        QCOMPARE(r.dailyRecordTime, 24);
-        QCOMPARE(r.requiredDiskSpace, QString("319 GB")); // 168 h at 4096 kbps: 318.04 GB
-        QCOMPARE(r.channelCount, QString("4"));
-        QCOMPARE(r.IPCCount, QString("4"));
-        QCOMPARE(r.DVRCount, QString("0"));
-        QCOMPARE(r.bandWidth, QString("16.0Mpbs"));
-
-        // inputs of one mode leave the other mode's figures as they are
+        CalculatorOverDocument shown(page);
+        shown.setGroups({planGroup(4096)});
         child<QRadioButton>(page, "m_radioBtnGB")->setChecked(true);
-        QCOMPARE(page.getResult().diskSpace, QString("4GB"));
-        QCOMPARE(page.getResult().requiredDiskSpace, QString("319 GB"));
+        QCOMPARE(shownTime(page), QStringList({"0", "0", "0"}));   // 4 GB: not a day
+        QCOMPARE(shownSize(page), QString("319GB"));
         child<QRadioButton>(page, "m_radioBtnDay")->setChecked(true);
-        QCOMPARE(page.getResult().saveTime, QString("1Day(s)"));
-        QCOMPARE(page.getResult().requiredDiskSpace, QString("46 GB"));
-        QCOMPARE(page.getResult().diskSpace, QString("4GB"));
+        QCOMPARE(shownSize(page), QString("46GB"));
+        QCOMPARE(shown.plan().calculator.diskUnit, engine::DiskUnit::GB);
+        QCOMPARE(shown.plan().calculator.archiveUnit, Period::Day);
     }
 
-    // The page announced groups as the device list does, then their
-    // recording total; the figures read off the results. 4096 kbps on 4 TB
-    // at 24 h lasts 88 days and a week of it needs 318.04 GB.
+    // 4096 kbps on 4 TB at 24 h lasts 88 days and a week of it needs
+    // 318.04 GB.
     void groupSettingsChangeTheFigures_data()
     {
         QTest::addColumn<engine::GroupRecording>("recording");
@@ -383,23 +466,23 @@ private slots:
         QTest::addColumn<QString>("required");   // on the disk-space tab
 
         engine::GroupRecording r;
-        QTest::newRow("defaults: today's figures") << r << "88 Day(s)" << "319 GB";
+        QTest::newRow("defaults: today's figures") << r << "88" << "319GB";
         r.substreamKbps = 512;
-        QTest::newRow("a sub-stream changes no storage") << r << "88 Day(s)" << "319 GB";
+        QTest::newRow("a sub-stream changes no storage") << r << "88" << "319GB";
         r = engine::GroupRecording();
         r.mode = engine::RecordingMode::Event;
         r.eventSharePercent = 50;
-        QTest::newRow("event at 50 % halves the storage") << r << "176 Day(s)" << "160 GB"; // 159.02 GB
+        QTest::newRow("event at 50 % halves the storage") << r << "176" << "160GB"; // 159.02 GB
         r.eventSharePercent = 100;
-        QTest::newRow("event at 100 % is continuous") << r << "88 Day(s)" << "319 GB";
+        QTest::newRow("event at 100 % is continuous") << r << "88" << "319GB";
         r = engine::GroupRecording();
         r.hoursPerDay = 12;
-        QTest::newRow("own hours") << r << "176 Day(s)" << "160 GB";
+        QTest::newRow("own hours") << r << "176" << "160GB";
         r.hoursPerDay = 0;
-        QTest::newRow("no hours: nothing recorded") << r << "0 Day(s)" << "0 GB";
+        QTest::newRow("no hours: nothing recorded") << r << "0" << "0GB";
         r = engine::GroupRecording();
         r.retentionDays = 14;
-        QTest::newRow("own retention: the disk only") << r << "88 Day(s)" << "637 GB"; // 636.08 GB
+        QTest::newRow("own retention: the disk only") << r << "88" << "637GB"; // 636.08 GB
     }
 
     void groupSettingsChangeTheFigures()
@@ -410,23 +493,12 @@ private slots:
 
         DataCalculatorPage page;
         page.ensureUi();
+        CalculatorOverDocument shown(page);
         engine::PlanGroup group = planGroup(4096);
         group.recording = recording;
-        page.OnGroupsChanged({group});
-        page.OnDeviceChanged(4096);
-        const Result r = page.getResult();
-        QCOMPARE(r.timeByDay, days);
-        QCOMPARE(r.requiredDiskSpace, required);
-
-        // What the tabs show agrees with the results.
-        QSignalSpy time(&page, &DataCalculatorPage::setTime);
-        QSignalSpy size(&page, &DataCalculatorPage::setDiskSize);
-        QTest::mouseClick(child<QPushButton>(page, "calTimeBtn"), Qt::LeftButton);
-        QTest::mouseClick(child<QPushButton>(page, "calDiskBtn"), Qt::LeftButton);
-        QCOMPARE(time.size(), 1);
-        QCOMPARE(time.at(0).at(0).toString() + " Day(s)", days);
-        QCOMPARE(size.size(), 1);
-        QCOMPARE(size.at(0).at(0).toString() + " " + size.at(0).at(1).toString(), required);
+        shown.setGroups({group});
+        QCOMPARE(shownTime(page).first(), days);
+        QCOMPARE(shownSize(page), required);
     }
 
     // One group recording its own way, one following the calculator: each
@@ -436,16 +508,16 @@ private slots:
     {
         DataCalculatorPage page;
         page.ensureUi();
+        CalculatorOverDocument shown(page);
         engine::PlanGroup event = planGroup(2048, 2);
         event.recording.mode = engine::RecordingMode::Event;
         event.recording.eventSharePercent = 50;
         const engine::PlanGroup live = planGroup(8192, 1, engine::Usage::LiveView);
         const engine::PlanGroup recorded = planGroup(2048, 1, engine::Usage::Recording);
-        page.OnGroupsChanged({event, live, recorded});
-        page.OnDeviceChanged(4096 + 2048);
+        shown.setGroups({event, live, recorded});
         // Stored as 2048 + 2048 kbps of continuous recording: 4096 kbps.
-        QCOMPARE(page.getResult().timeByDay, QString("88 Day(s)"));
-        QCOMPARE(page.getResult().requiredDiskSpace, QString("319 GB"));
+        QCOMPARE(shownTime(page).first(), QString("88"));
+        QCOMPARE(shownSize(page), QString("319GB"));
     }
 
     // Without a group of their own settings the group-wise arithmetic is
@@ -466,30 +538,35 @@ private slots:
         QFETCH(int, count);
         const QVector<engine::PlanGroup> groups{planGroup(kbps, count)};
         const double total = kbps * count;
-        for (const auto& [disk, terabytes] : {std::pair<QString, bool>{"4", true}, {"50000", false}}) {
-            const auto a = DataCalculatorPage::calculateTime(disk, terabytes, 24, total);
-            const auto b = DataCalculatorPage::calculateTime(disk, terabytes, 24, groups);
-            QCOMPARE(b.timeByDay, a.timeByDay);
-            QCOMPARE(b.timeByMonth, a.timeByMonth);
+        for (const double diskGB : {4000.0, 50000.0}) {
+            const engine::RecordingTime a = engine::recordingTime(diskGB, 24, total);
+            const engine::RecordingTime b = engine::recordingTimeFor(groups, diskGB, 24);
+            QCOMPARE(b.shown, a.shown);
+            QCOMPARE(b.days, a.days);
+            QCOMPARE(b.months, a.months);
         }
         for (const Period period : {Period::Day, Period::Week, Period::Month}) {
-            const auto a = DataCalculatorPage::calculateDisk(365, period, 24, total);
-            const auto b = DataCalculatorPage::calculateDisk(365, period, 24, groups);
-            QCOMPARE(b.requiredDiskSpace, a.requiredDiskSpace);
-            QCOMPARE(b.requiredGB, a.requiredGB);
+            engine::CalculatorInputs in;
+            in.archivePeriods = 365;
+            in.archiveUnit = period;
+            const engine::RequiredDisk a = engine::requiredDisk(365, period, 24, total);
+            const engine::RequiredDisk b = engine::requiredDiskFor(groups, in);
+            QCOMPARE(b.value, a.value);
+            QCOMPARE(b.terabytes, a.terabytes);
+            QCOMPARE(b.gigabytes, a.gigabytes);
         }
     }
 
-    // The tabs are built the first time the page is shown. Whatever reached
-    // the page before that must be on screen once they are, exactly as on a
-    // page whose tabs were there all along.
+    // The tabs are built the first time the page is shown. Whatever plan
+    // was shown before that must be on screen once they are, exactly as on
+    // a page whose tabs were there all along.
     void tabsBuiltLateShowWhatTheyWereGiven_data()
     {
         QTest::addColumn<int>("steps");
         QTest::newRow("nothing yet") << 0;
         QTest::newRow("a plan on the time tab") << 1;
         QTest::newRow("a plan on the disk tab, storage and network set") << 2;
-        QTest::newRow("totals then the storage tab") << 3;
+        QTest::newRow("two plans, the last on the storage tab") << 3;
     }
 
     void tabsBuiltLateShowWhatTheyWereGiven()
@@ -503,35 +580,30 @@ private slots:
             in.archivePeriods = 3;
             in.archiveUnit = Period::Month;
             in.archiveHoursPerDay = 8;
+            engine::Plan plan = planOf(4096, in);
             switch (steps) {
             case 1:
-                in.tab = engine::CalculatorTab::RecordingTime;
-                page.setInputs(in);
-                page.OnDeviceChanged(4096);
+                plan.calculator.tab = engine::CalculatorTab::RecordingTime;
+                page.showPlan(plan, engine::computeFigures(plan));
                 break;
             case 2: {
-                in.tab = engine::CalculatorTab::DiskSpace;
-                page.OnGroupsChanged({planGroup(2048, 3)});
-                page.OnDeviceChanged(6144);
-                page.setInputs(in);
-                engine::StorageSystem storage;
-                storage.diskTB = 400;   // held to what the field takes
-                storage.bays = 4;
-                storage.raid = engine::RaidLevel::Raid6;
-                page.setStorageSystem(storage);
-                engine::NetworkInputs network;
-                network.clients = 5;
-                network.headroomPercent = 900;
-                page.setNetworkInputs(network);
+                plan.calculator.tab = engine::CalculatorTab::DiskSpace;
+                plan.groups = {planGroup(2048, 3)};
+                plan.storage.configured = true;
+                plan.storage.diskTB = 400;   // held to what the field takes
+                plan.storage.bays = 4;
+                plan.storage.raid = engine::RaidLevel::Raid6;
+                plan.network.configured = true;
+                plan.network.clients = 5;
+                plan.network.headroomPercent = 900;
+                page.showPlan(plan, engine::computeFigures(plan));
                 break;
             }
             case 3: {
-                QString channels = QStringLiteral("3"), ipc = QStringLiteral("3"), dvr = QStringLiteral("0"),
-                        bandwidth = QStringLiteral("6.0"), unit = QStringLiteral("Mpbs");
-                page.OnDeviceChanged(6144);
-                page.onDeviceChangedToBandWidth(channels, ipc, dvr, bandwidth, unit);
-                in.tab = engine::CalculatorTab::StorageSystem;
-                page.setInputs(in);
+                page.showPlan(plan, engine::computeFigures(plan));
+                plan.groups = {planGroup(2048, 3)};
+                plan.calculator.tab = engine::CalculatorTab::StorageSystem;
+                page.showPlan(plan, engine::computeFigures(plan));
                 break;
             }
             default:
@@ -549,28 +621,27 @@ private slots:
 
         QCOMPARE(shownState(late), shownState(early));
         QCOMPARE(late.currentIndex(), early.currentIndex());
-        QCOMPARE(late.inputs().diskSize, early.inputs().diskSize);
-        QCOMPARE(late.inputs().timeHoursPerDay, early.inputs().timeHoursPerDay);
-        QCOMPARE(late.storageSystem(), early.storageSystem());
-        QCOMPARE(late.networkInputs().headroomPercent, early.networkInputs().headroomPercent);
-        const Result a = early.getResult(), b = late.getResult();
-        QCOMPARE(b.timeByDay, a.timeByDay);
-        QCOMPARE(b.requiredDiskSpace, a.requiredDiskSpace);
-        QCOMPARE(b.storageFigures.recorders, a.storageFigures.recorders);
-        QCOMPARE(b.networkFigures.uplinkMbps, a.networkFigures.uplinkMbps);
+        QVERIFY(late.inputs() == early.inputs());
+        QCOMPARE(late.getStorageSystemPage()->storageSystem(), early.getStorageSystemPage()->storageSystem());
+        QCOMPARE(late.getBandWidthPage()->networkInputs(), early.getBandWidthPage()->networkInputs());
     }
 
+    // An emptied field counts as 0 and stays empty: showing the plan again
+    // does not write the 0 into it.
     void emptyFieldsCountAsZero()
     {
         DataCalculatorPage page;
         page.ensureUi();
-        page.OnDeviceChanged(4096);
+        CalculatorOverDocument shown(page);
+        shown.setGroups({planGroup(4096)});
         QTest::mouseClick(child<QPushButton>(page, "calDiskBtn"), Qt::LeftButton);
-        QSignalSpy size(&page, &DataCalculatorPage::setDiskSize);
         child<QLineEdit>(page, "m_lineEditSaveTime")->setText(QString());
-        QCOMPARE(size.count(), 1);
-        QCOMPARE(size.at(0), QVariantList({"0", "GB"}));
-        QCOMPARE(page.getResult().saveTime, QString("0Week(s)"));
+        QCOMPARE(shown.plan().calculator.archivePeriods, 0);
+        QCOMPARE(shownSize(page), QString("0GB"));
+        QCOMPARE(child<QLineEdit>(page, "m_lineEditSaveTime")->text(), QString());
+        QCOMPARE(CalculatorText::archivePeriod(shown.plan().calculator.archivePeriods,
+                                               shown.plan().calculator.archiveUnit),
+                 QString("0Week(s)"));
     }
 };
 

@@ -186,7 +186,6 @@ private slots:
     {
         QVERIFY(m_setup.isValid());
         QVERIFY(m_out.isValid());
-        qRegisterMetaType<Result>();
     }
 
     void init()

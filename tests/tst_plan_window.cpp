@@ -12,7 +12,9 @@
 #include "engine/CameraList.h"
 #include "engine/Catalogue.h"
 #include "engine/PlanFile.h"
+#include "document/PlanDocument.h"
 #include "planning/DeviceEditor.h"
+#include "report/CalculatorText.h"
 #include "results/CapacityCalculation.h"
 #include "results/DataCalculatorPage.h"
 #include "results/DeviceAddPage.h"
@@ -405,12 +407,12 @@ private slots:
         storage.raid = engine::RaidLevel::Raid6;
         storage.hotSpares = 1;
         storage.recorderMbps = 400;
-        calculator->setStorageSystem(storage);
+        page->planDocument()->setStorage(storage);
         engine::NetworkInputs network;
         network.configured = true;
         network.clients = 3;
         network.headroomPercent = 50;
-        calculator->setNetworkInputs(network);
+        page->planDocument()->setNetwork(network);
         // The report's details, as the export step asks them.
         engine::PlanDetails details;
         details.project = QStringLiteral("North depot");
@@ -493,10 +495,13 @@ private slots:
         QVERIFY(page->getCapacityCalculation()->isNormalPageShown());
 
         // The figures follow the inputs as shown.
-        const Result result = calculator->getResult();
-        QCOMPARE(result.diskSpace, gigabytes ? QStringLiteral("20GB") : QStringLiteral("20TB"));
-        QCOMPARE(result.recordTimePerDay, 12);
-        QCOMPARE(result.dailyRecordTime, 8);
+        const engine::Plan& shown = page->planDocument()->plan();
+        QCOMPARE(CalculatorText::diskSpace(shown.calculator),
+                 gigabytes ? QStringLiteral("20GB") : QStringLiteral("20TB"));
+        QCOMPARE(shown.calculator.timeHoursPerDay, 12);
+        QCOMPARE(shown.calculator.archiveHoursPerDay, 8);
+        QCOMPARE(child<QLabel>(calculator, "m_labelRecorders")->text(),
+                 QString::number(page->planDocument()->figures().storage.recorders));
 
         // New groups continue the numbering.
         addGroup(page.get(), QStringLiteral("Gate"), 1);

@@ -1,8 +1,11 @@
+#include "tests/CalculatorDriver.h"
+#include "engine/Figures.h"
+#include "report/Report.h"
 #include "results/BandWidthPage.h"
 #include "results/DataCalculatorPage.h"
+#include "document/PlanDocument.h"
 #include "results/DeviceAddPage.h"
 #include "results/StorageSystemPage.h"
-#include "results/Report.h"
 #include "results/ReportDetailsDialog.h"
 #include "toolkit/KestraGUIToolkit.h"
 #include "zodiz/BaseDialog.h"
@@ -30,19 +33,25 @@ Q_DECLARE_METATYPE(engine::PlanDetails)
 
 namespace {
 
-StructDeviceItem group(const QString& name, int channels, double kbps, const QString& resolution,
-                       const QString& frameRate, const QString& encoding)
+// A group as typed; the report numbers it by its place in the plan.
+engine::PlanGroup group(const QString& name, int channels, double kbps, const QString& resolution,
+                        const QString& frameRate, const QString& encoding)
 {
-    StructDeviceItem g;
-    g.strDeviceType = QStringLiteral("IPC");
-    g.strChannelName = name;
-    g.strEncodingType = encoding;
-    g.iChannelCount = channels;
-    g.strResolution = resolution;
-    g.strFrameRate = frameRate;
-    g.dBitrate = kbps;
-    g.iUsage = 3;
+    engine::PlanGroup g;
+    g.name = name;
+    g.encoding = encoding;
+    g.count = channels;
+    g.resolution = resolution;
+    g.frameRate = frameRate;
+    g.bitrateKbps = kbps;
     return g;
+}
+
+engine::Plan planOf(const QVector<engine::PlanGroup>& groups)
+{
+    engine::Plan plan;
+    plan.groups = groups;
+    return plan;
 }
 
 struct Hint
@@ -151,15 +160,22 @@ class TestReport : public QObject
 {
     Q_OBJECT
 private:
-    // A plan of two groups added B then A, and the calculator's results for
-    // its default inputs.
-    void makePlan(DeviceAddPage& page, DataCalculatorPage& calculator)
+    // A plan of two groups, B then A, with the calculator's default
+    // inputs; the page lists them, as the window's list would.
+    engine::Plan makePlan(DeviceAddPage& page)
     {
-        connect(&page, &DeviceAddPage::SignalDeviceChanged, &calculator, &DataCalculatorPage::OnDeviceChanged);
-        connect(&page, &DeviceAddPage::signalDeviceChangedToBandwith, &calculator,
-                &DataCalculatorPage::onDeviceChangedToBandWidth, Qt::DirectConnection);
-        page.addDeviceTypeItem(group("Bay B(2)", 4, 4096, "1080P", "25", "H.264"));
-        page.addDeviceTypeItem(group("Aisle A(1)", 2, 1536.5, "D1", "12", "H.265"));
+        const engine::Plan plan =
+            planOf({group("Bay B", 4, 4096, "1080P", "25", "H.264"), group("Aisle A", 2, 1536.5, "D1", "12", "H.265")});
+        listPlan(page, plan);
+        return plan;
+    }
+    static void listPlan(DeviceAddPage& page, const engine::Plan& plan)
+    {
+        page.document()->resetPlan(plan);
+    }
+    static void exportPlan(DeviceAddPage& page, const engine::Plan& plan)
+    {
+        page.onExportDeviceItems(plan, engine::computeFigures(plan));
     }
 
 private slots:
@@ -180,21 +196,10 @@ private slots:
 
     void sectionMarkup()
     {
-        QMap<long long, StructDeviceItem> groups;
-        groups.insert(1, group("Gate(1)", 4, 4096, "1080P", "25", "H.264"));
-        Result r;
-        r.diskSpace = "4TB";
-        r.recordTimePerDay = 24;
-        r.timeByDay = "88 Day(s)";
-        r.timeByWeek = "12 Week(s)";
-        r.timeByMonth = "2 Month(s)";
-        r.saveTime = "1Week(s)";
-        r.dailyRecordTime = 24;
-        r.requiredDiskSpace = "319 GB";
-        r.channelCount = "4";
-        r.bandWidth = "16.0Mpbs";
-
-        const QStringList sections = DeviceAddPage::reportSections(groups, r);
+        // 4 x 1024 kbps on the default inputs: 4 TB at 24 h a day lasts
+        // 2112.9 h, 88 days; a week at 24 h a day needs 318.6 GB.
+        const engine::Plan plan = planOf({group("Gate", 4, 1024, "1080P", "25", "H.264")});
+        const QStringList sections = Report::reportSections(plan, engine::computeFigures(plan));
         QCOMPARE(sections.size(), 4);
 
         const QString devices = QStringLiteral(
@@ -210,7 +215,7 @@ private slots:
             "<td><label>Recommended Bitrate(kbps)</label></td>\t\t\t\t\t</tr>"
             "<tr  align=\"center\">\t\t\t\t\t\t   <td><label>Gate(1)</label></td>\t\t\t\t\t\t   <td><label>4</label>"
             "</td>\t\t\t\t\t\t   <td><label>1080P</label></td>\t\t\t\t\t\t   <td><label>25</label></td>\t\t\t\t\t\t"
-            "   <td><label>H.264</label></td>\t\t\t\t\t\t   <td><label>4096</label></td>\t\t\t\t\t\t   </tr>"
+            "   <td><label>H.264</label></td>\t\t\t\t\t\t   <td><label>1024</label></td>\t\t\t\t\t\t   </tr>"
             "</table></div>");
         QCOMPARE(sections[0], devices);
 
@@ -254,12 +259,12 @@ private slots:
             "\t\t\tcellpadding=\"0\" id=\"FileTabletoo\" style=\"border-collapse:collapse\">\t\t\t<tr  "
             "align=\"center\" style=\"background:#D9D9D9\">\t\t\t<td><label>Total device number</label></td>\t\t\t"
             "<td><label>Total Band Width</label></td>\t\t\t</tr>"
-            "<tr  align=\"center\">\t\t\t\t\t   <td><label>4</label></td>\t\t\t\t\t   <td><label>16.0Mpbs</label>"
+            "<tr  align=\"center\">\t\t\t\t\t   <td><label>4</label></td>\t\t\t\t\t   <td><label>4.0Mpbs</label>"
             "</td>\t\t\t\t\t   </tr>"
             "</table></div>");
         QCOMPARE(sections[3], bandwidth);
 
-        QCOMPARE(DeviceAddPage::reportSectionGap(), QString("<div><br/></div><div><br/></div>"));
+        QCOMPARE(Report::reportSectionGap(), QString("<div><br/></div><div><br/></div>"));
     }
 
     // The sections that follow the four, each only when there is something
@@ -267,18 +272,17 @@ private slots:
     // network the user set.
     void recordingStorageAndNetworkSections()
     {
-        QMap<long long, StructDeviceItem> groups;
-        StructDeviceItem gate = group("Gate(1)", 1, 4096, "1080P", "25", "H.264");
+        engine::PlanGroup gate = group("Gate", 1, 4096, "1080P", "25", "H.264");
         gate.recording.mode = engine::RecordingMode::Event;
         gate.recording.eventSharePercent = 50;
         gate.recording.hoursPerDay = 12;
         gate.recording.retentionDays = 14;
         gate.recording.substreamKbps = 256;
-        groups.insert(1, gate);
-        groups.insert(2, group("Yard(2)", 1, 4096, "1080P", "25", "H.264"));
-        Result r;
-        r.dailyRecordTime = 24;
-        r.archiveDays = 7;
+        // The calculator's default week at 24 h a day.
+        engine::Plan plan = planOf({gate, group("Yard", 1, 4096, "1080P", "25", "H.264")});
+        auto sectionsOf = [](const engine::Plan& plan) {
+            return Report::reportSections(plan, engine::computeFigures(plan));
+        };
 
         auto plain = [](const QString& html) {
             QTextDocument doc;
@@ -286,7 +290,7 @@ private slots:
             return doc.toPlainText().simplified();
         };
 
-        QStringList sections = DeviceAddPage::reportSections(groups, r);
+        QStringList sections = sectionsOf(plan);
         QCOMPARE(sections.size(), 5);
         // 4096 kbps for 12 h at half the time: 11.36 GB a day, 14 days of it;
         // the other group 24 h a day for the calculator's week.
@@ -297,43 +301,39 @@ private slots:
                                    "Yard(2) Continuous 24 h/day 7 days \u2013 45.4 318.0 "
                                    "Total 56.8 477.1"));
 
-        r.storage.configured = true;
-        r.storageFigures = engine::storageSystemFigures(r.storage, 0.48, 8.0);
-        r.requiredTB = 0.48;
-        r.network.configured = true;
-        r.network.clients = 2;
-        r.networkFigures = engine::networkFigures(r.network, 8192, 4096);
-        sections = DeviceAddPage::reportSections(groups, r);
+        plan.storage.configured = true;
+        plan.network.configured = true;
+        plan.network.clients = 2;
+        sections = sectionsOf(plan);
         QCOMPARE(sections.size(), 7);
         QCOMPARE(plain(sections[5]),
                  QString("Storage System Disk Size Disk Bays RAID Hot Spares Recorder Bandwidth Data Disks per Recorder "
                          "Usable per Recorder Required Capacity Recorders Disks "
                          "8 TB 8 RAID 5 0 320 Mbps 7 56 TB / 50.93 TiB 0.48 TB 1 8"));
-        // (8192 + 2 x 4096 kbps) / 1024 x 1.3
+        // (8192 + 2 x (256 + 4096) kbps) / 1024 x 1.3: the gate is watched on
+        // its sub-stream
         QCOMPARE(plain(sections[6]),
-                 QString("Network Live-view Clients Headroom Uplink Link Utilisation 2 30 % 20.8 Mbps 100 Mbit/s 20.8 %"));
+                 QString("Network Live-view Clients Headroom Uplink Link Utilisation 2 30 % 21.4 Mbps 100 Mbit/s 21.4 %"));
 
         // A combination that cannot work is reported as such.
-        r.storage.raid = engine::RaidLevel::Raid6;
-        r.storage.bays = 3;
-        r.storageFigures = engine::storageSystemFigures(r.storage, 0.48, 8.0);
-        QCOMPARE(plain(DeviceAddPage::reportSections(groups, r)[5]),
+        plan.storage.raid = engine::RaidLevel::Raid6;
+        plan.storage.bays = 3;
+        QCOMPARE(plain(sectionsOf(plan)[5]),
                  QString("Storage System Disk Size Disk Bays RAID Hot Spares Recorder Bandwidth Problem "
                          "8 TB 3 RAID 6 0 320 Mbps RAID 6 needs at least four disks besides the hot spares."));
 
         // Without group settings, only what the user set is added.
-        groups[1].recording = engine::GroupRecording();
-        r.network.configured = false;
-        sections = DeviceAddPage::reportSections(groups, r);
+        plan.groups[0].recording = engine::GroupRecording();
+        plan.network.configured = false;
+        sections = sectionsOf(plan);
         QCOMPARE(sections.size(), 5);
         QVERIFY(plain(sections[4]).startsWith("Storage System "));
     }
 
     void namesAreTextNotMarkup()
     {
-        QMap<long long, StructDeviceItem> groups;
-        groups.insert(1, group("<b>Dock</b> & Gate(1)", 1, 512, "CIF", "25", "H.264"));
-        const QString devices = DeviceAddPage::reportSections(groups, Result()).first();
+        const engine::Plan plan = planOf({group("<b>Dock</b> & Gate", 1, 512, "CIF", "25", "H.264")});
+        const QString devices = Report::reportSections(plan, engine::computeFigures(plan)).first();
         QVERIFY(devices.contains("<td><label>&lt;b&gt;Dock&lt;/b&gt; &amp; Gate(1)</label></td>"));
     }
 
@@ -341,13 +341,12 @@ private slots:
     {
         QTemporaryDir dir;
         DeviceAddPage page;
-        DataCalculatorPage calculator;
-        makePlan(page, calculator);
+        const engine::Plan plan = makePlan(page);
 
         Dialogs dialogs;
         dialogs.answer = dir.filePath("plan.pdf");
         const QString start = QDir(Report::startFolder()).filePath("Velomar report.pdf");
-        page.onExportDeviceItems(calculator.getResult());
+        exportPlan(page, plan);
 
         QCOMPARE(dialogs.detailsShown.size(), 1);
         QCOMPARE(dialogs.fileRequests.size(), 1);
@@ -371,8 +370,8 @@ private slots:
             QVERIFY2(next >= at, caption);
             at = next;
         }
-        const int b = text.indexOf("Bay B(2)");
-        const int a = text.indexOf("Aisle A(1)");
+        const int b = text.indexOf("Bay B(1)");
+        const int a = text.indexOf("Aisle A(2)");
         QVERIFY2(b > 0 && a > b, "rows in the order the groups were added");
         const QString rowB = text.mid(b, text.indexOf('\n', b) - b);
         const QString rowA = text.mid(a, text.indexOf('\n', a) - a);
@@ -394,29 +393,30 @@ private slots:
         QTemporaryDir dir;
         DeviceAddPage page;
         DataCalculatorPage calculator;
-        connect(&page, &DeviceAddPage::signalGroupsChanged, &calculator, &DataCalculatorPage::OnGroupsChanged);
-        makePlan(page, calculator);
-        StructDeviceItem event = group("Dock C(3)", 2, 2048, "720P", "15", "H.265");
+        CalculatorOverDocument shown(calculator);
+        engine::Plan plan = makePlan(page);
+        engine::PlanGroup event = group("Dock C", 2, 2048, "720P", "15", "H.265");
         event.recording.mode = engine::RecordingMode::Event;
         event.recording.eventSharePercent = 40;
         event.recording.retentionDays = 30;
-        event.iChannelGroupNumber = 3;   // the editor's number, dropped for the place's
-        page.addDeviceTypeItem(event);
-
+        plan.groups << event;
         engine::StorageSystem storage;
         storage.diskTB = 4;
         storage.bays = 4;
         storage.raid = engine::RaidLevel::Raid10;
-        calculator.getStorageSystemPage()->setStorageSystem(storage);
-        // Set before the fields exist, shown by them once built.
+        plan.storage = storage;
+        shown.open(plan);
+        listPlan(page, plan);
+        // Given before the fields exist, shown by them once built.
         calculator.ensureUi();
         // Only what the user changed counts as set: a field edit does.
         calculator.findChild<QSpinBox*>("m_spinRecorderMbps")->setValue(200);
         calculator.getBandWidthPage()->findChild<QSpinBox*>("m_spinClients")->setValue(3);
+        QVERIFY(shown.plan().storage.configured && shown.plan().network.configured);
 
         Dialogs dialogs;
         dialogs.answer = dir.filePath("plan.pdf");
-        page.onExportDeviceItems(calculator.getResult());
+        page.onExportDeviceItems(shown.plan(), shown.figures());
         QCOMPARE(dialogs.hintTexts(), QStringList({"Saved."}));
 
         const QString text = pdfText(dialogs.answer);
@@ -432,8 +432,7 @@ private slots:
         const QString rows = text.mid(recording);
         QVERIFY2(rows.contains(QRegularExpression("Dock C\\(3\\)\\s+Event 40 %\\s+24 h/day\\s+30 days")),
                  qPrintable(rows));
-        // Named "Bay B(2)" without an editor's number, and listed first.
-        QVERIFY2(rows.contains(QRegularExpression("Bay B\\(2\\)\\(1\\)\\s+Continuous\\s+24 h/day\\s+7 days")),
+        QVERIFY2(rows.contains(QRegularExpression("Bay B\\(1\\)\\s+Continuous\\s+24 h/day\\s+7 days")),
                  qPrintable(rows));
         QVERIFY2(rows.contains(QRegularExpression("RAID 10\\s+0\\s+200 Mbps\\s+2\\s+8 TB / 7.28 TiB")),
                  qPrintable(rows));
@@ -446,14 +445,13 @@ private slots:
     {
         QTemporaryDir dir;
         DeviceAddPage page;
-        DataCalculatorPage calculator;
-        makePlan(page, calculator);
+        const engine::Plan plan = makePlan(page);
         const QString target = dir.filePath("plan.pdf");
         writeFile(target, "an older report");
 
         Dialogs dialogs;
         dialogs.answer = target;
-        page.onExportDeviceItems(calculator.getResult());
+        exportPlan(page, plan);
         QCOMPARE(dialogs.hintTexts(), QStringList({"Saved."}));
         QVERIFY(readFile(target).startsWith("%PDF"));
         QCOMPARE(entries(dir.path()), QStringList({"plan.pdf"}));
@@ -463,12 +461,11 @@ private slots:
     {
         QTemporaryDir dir;
         DeviceAddPage page;
-        DataCalculatorPage calculator;
-        makePlan(page, calculator);
+        const engine::Plan plan = makePlan(page);
 
         Dialogs dialogs;
         dialogs.answer = QString();
-        page.onExportDeviceItems(calculator.getResult());
+        exportPlan(page, plan);
         QCOMPARE(dialogs.hintTexts(), QStringList({"You didn't select any files."}));
         QCOMPARE(dialogs.hints[0].objectName, QString("Hint"));
         QCOMPARE(dialogs.hints[0].size, QSize(350, 220));
@@ -479,7 +476,7 @@ private slots:
     {
         DeviceAddPage page;
         Dialogs dialogs;
-        page.onExportDeviceItems(Result());
+        exportPlan(page, engine::Plan());
         QVERIFY(dialogs.fileRequests.isEmpty());
         QVERIFY(dialogs.hints.isEmpty());
     }
@@ -520,22 +517,21 @@ private slots:
         const QStringList before = entries(dir.path());
 
         if (printed == "nothing")
-            DeviceAddPage::setReportPrinter([](QTextDocument*, const QString&) {});
+            Report::setReportPrinter([](QTextDocument*, const QString&) {});
         else if (!printed.isEmpty())
-            DeviceAddPage::setReportPrinter([printed](QTextDocument*, const QString& fileName) {
+            Report::setReportPrinter([printed](QTextDocument*, const QString& fileName) {
                 QFile f(fileName);
                 if (f.open(QIODevice::WriteOnly))
                     f.write(printed);
             });
-        auto restore = qScopeGuard([] { DeviceAddPage::setReportPrinter(nullptr); });
+        auto restore = qScopeGuard([] { Report::setReportPrinter(nullptr); });
 
         DeviceAddPage page;
-        DataCalculatorPage calculator;
-        makePlan(page, calculator);
+        const engine::Plan plan = makePlan(page);
         Dialogs dialogs;
         dialogs.answer = target;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Report\\] could not write"));
-        page.onExportDeviceItems(calculator.getResult());
+        exportPlan(page, plan);
 
         QCOMPARE(dialogs.hintTexts(), QStringList({"Saving failed."}));
         QCOMPARE(dialogs.hints[0].objectName, QString("Hint"));
@@ -555,17 +551,16 @@ private slots:
     // for 14 days: 672 + 672 + 168 parts.
     void reportReadsAsAWhole()
     {
-        QMap<long long, StructDeviceItem> groups;
-        StructDeviceItem gate = group("Gate(1)", 4, 1000, "1080P", "25", "H.264");
-        StructDeviceItem yard = group("Yard(2)", 2, 2000, "4MP", "15", "H.265");
-        yard.iUsage = 2;
-        yard.bBitrateTyped = true;
-        StructDeviceItem lobby = group("Lobby(3)", 1, 2000, "720P", "25", "H.264");
-        lobby.iUsage = 1;
-        lobby.iComplexity = 0;
-        StructDeviceItem ward = group("Ward(4)", 1, 2000, "1080P", "", "H.265");
-        ward.iUsage = 2;
-        ward.strScence = "Hospital";
+        engine::PlanGroup gate = group("Gate", 4, 1000, "1080P", "25", "H.264");
+        engine::PlanGroup yard = group("Yard", 2, 2000, "4MP", "15", "H.265");
+        yard.usage = engine::Usage::Recording;
+        yard.bitrateTyped = true;
+        engine::PlanGroup lobby = group("Lobby", 1, 2000, "720P", "25", "H.264");
+        lobby.usage = engine::Usage::LiveView;
+        lobby.complexity = engine::Complexity::Low;
+        engine::PlanGroup ward = group("Ward", 1, 2000, "1080P", "", "H.265");
+        ward.usage = engine::Usage::Recording;
+        ward.scene = "Hospital";
         ward.recording.mode = engine::RecordingMode::Event;
         ward.recording.eventSharePercent = 50;
         ward.recording.hoursPerDay = 12;
@@ -574,23 +569,8 @@ private slots:
         gate.recording.substreamKbps = 512;
         yard.recording.substreamKbps = 256;
         lobby.recording.mode = engine::RecordingMode::Event;
-        groups.insert(1, gate);
-        groups.insert(2, yard);
-        groups.insert(3, lobby);
-        groups.insert(4, ward);
-
-        Result r;
-        r.diskSpace = "4TB";
-        r.recordTimePerDay = 20;
-        r.timeByDay = "88 Day(s)";
-        r.timeByWeek = "12 Week(s)";
-        r.timeByMonth = "2 Month(s)";
-        r.saveTime = "1Week(s)";
-        r.dailyRecordTime = 24;
-        r.archiveDays = 7;
-        r.requiredDiskSpace = "319 GB";
-        r.channelCount = "5";
-        r.bandWidth = "7.9Mpbs";
+        engine::Plan plan = planOf({gate, yard, lobby, ward});
+        plan.calculator.timeHoursPerDay = 20;
 
         Report::Details details;
         details.plan = {"Harbour depot", "Quay 4", "J. Doe"};
@@ -599,7 +579,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("report.pdf");
         QString why;
-        QVERIFY2(DeviceAddPage::writeReport(groups, r, details, path, &why), qPrintable(why));
+        QVERIFY2(Report::writeReport(plan, engine::computeFigures(plan), details, path, &why), qPrintable(why));
 
         const QString layout = pdfText(path);
         QString plain = layout;
@@ -641,18 +621,15 @@ private slots:
     // count the names they leave out.
     void longPlanKeepsHeaderAndFooterOnEveryPage()
     {
-        QMap<long long, StructDeviceItem> groups;
+        engine::Plan plan;
         for (int i = 1; i <= 150; ++i)
-            groups.insert(i, group(QString("Camera row %1(%1)").arg(i), 1, 1000 + i, "1080P", "25", "H.264"));
-        Result r;
-        r.dailyRecordTime = 24;
-        r.archiveDays = 7;
+            plan.groups << group(QString("Camera row %1").arg(i), 1, 1000 + i, "1080P", "25", "H.264");
         Report::Details details;
         details.plan.project = "Airport";
 
         QTemporaryDir dir;
         const QString path = dir.filePath("long.pdf");
-        QVERIFY(DeviceAddPage::writeReport(groups, r, details, path));
+        QVERIFY(Report::writeReport(plan, engine::computeFigures(plan), details, path));
 
         const QRegularExpressionMatch pagesLine = QRegularExpression("Pages:\\s+(\\d+)").match(pdfInfo(path));
         QVERIFY(pagesLine.hasMatch());
@@ -706,13 +683,12 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, author);
 
-        QMap<long long, StructDeviceItem> groups;
-        groups.insert(1, group("Gate(1)", 4, 4096, "1080P", "25", "H.264"));
+        const engine::Plan plan = planOf({group("Gate", 4, 4096, "1080P", "25", "H.264")});
         Report::Details d;
         d.plan = details;
         QTemporaryDir dir;
         const QString path = dir.filePath("info.pdf");
-        QVERIFY(DeviceAddPage::writeReport(groups, Result(), d, path));
+        QVERIFY(Report::writeReport(plan, engine::computeFigures(plan), d, path));
 
         QProcess p;
         p.start("pdfinfo", {"-enc", "UTF-8", path});
@@ -769,11 +745,10 @@ private slots:
         QFETCH(QString, written);
         QTemporaryDir dir;
         DeviceAddPage page;
-        DataCalculatorPage calculator;
-        makePlan(page, calculator);
+        const engine::Plan plan = makePlan(page);
         Dialogs dialogs;
         dialogs.answer = dir.filePath(typed);
-        page.onExportDeviceItems(calculator.getResult());
+        exportPlan(page, plan);
         QCOMPARE(dialogs.hintTexts(), QStringList({"Saved."}));
         QCOMPARE(entries(dir.path()), QStringList({written}));
         QVERIFY(readFile(dir.filePath(written)).startsWith("%PDF"));
@@ -796,12 +771,11 @@ private slots:
         QTemporaryDir dir;
         writeFile(dir.filePath("plan.pdf"), "older report");
         DeviceAddPage page;
-        DataCalculatorPage calculator;
-        makePlan(page, calculator);
+        const engine::Plan plan = makePlan(page);
         Dialogs dialogs;
         dialogs.answer = dir.filePath("plan");
         dialogs.replaceAnswer = answer;
-        page.onExportDeviceItems(calculator.getResult());
+        exportPlan(page, plan);
 
         QCOMPARE(dialogs.hints.value(0).objectName, QString("ReportReplace"));
         QCOMPARE(dialogs.hints.value(0).text, QString("plan.pdf already exists. Replace it?"));
@@ -816,15 +790,14 @@ private slots:
     {
         QTemporaryDir dir;
         DeviceAddPage page;
-        DataCalculatorPage calculator;
-        makePlan(page, calculator);
+        const engine::Plan plan = makePlan(page);
         page.setPlanDetails({"Old name", "Old site", "Someone"});
         QSignalSpy changed(&page, &DeviceAddPage::signalPlanDetailsChanged);
 
         Dialogs dialogs;
         dialogs.answer = dir.filePath("first.pdf");
         dialogs.detailsTyped = engine::PlanDetails{"  Harbour depot ", "Quay 4", "J. Doe"};
-        page.onExportDeviceItems(calculator.getResult());
+        exportPlan(page, plan);
         QCOMPARE(dialogs.detailsShown.size(), 1);
         QVERIFY(dialogs.detailsShown[0] == (engine::PlanDetails{"Old name", "Old site", "Someone"}));
         QVERIFY(page.planDetails() == (engine::PlanDetails{"Harbour depot", "Quay 4", "J. Doe"}));
@@ -836,7 +809,7 @@ private slots:
 
         dialogs.detailsTyped.reset();
         dialogs.answer = dir.filePath("second.pdf");
-        page.onExportDeviceItems(calculator.getResult());
+        exportPlan(page, plan);
         QCOMPARE(dialogs.detailsShown.size(), 2);
         QVERIFY(dialogs.detailsShown[1] == page.planDetails());
         QCOMPARE(QFileInfo(dialogs.fileRequests[1][2]).fileName(), QString("Harbour depot.pdf"));
@@ -847,8 +820,7 @@ private slots:
     {
         QTemporaryDir dir;
         DeviceAddPage page;
-        DataCalculatorPage calculator;
-        makePlan(page, calculator);
+        const engine::Plan plan = makePlan(page);
         page.setPlanDetails({"Kept", "", ""});
         QSignalSpy cover(&page, &DeviceAddPage::signalCover);
         QSignalSpy uncover(&page, &DeviceAddPage::signalDisvocer);
@@ -857,7 +829,7 @@ private slots:
         dialogs.answer = dir.filePath("plan.pdf");
         dialogs.detailsTyped = engine::PlanDetails{"Typed, then cancelled", "", ""};
         dialogs.detailsAnswer = QDialog::Rejected;
-        page.onExportDeviceItems(calculator.getResult());
+        exportPlan(page, plan);
 
         QCOMPARE(dialogs.detailsShown.size(), 1);
         QVERIFY(dialogs.fileRequests.isEmpty());
@@ -896,17 +868,16 @@ private slots:
 
         auto dir = std::make_unique<QTemporaryDir>();
         DeviceAddPage page;
-        DataCalculatorPage calculator;
-        makePlan(page, calculator);
+        const engine::Plan plan = makePlan(page);
         Dialogs dialogs;
         dialogs.answer = dir->filePath("plan.pdf");
-        page.onExportDeviceItems(calculator.getResult());
+        exportPlan(page, plan);
         QCOMPARE(Report::startFolder(), dir->path());
 
         // A failed export does not move it.
         dialogs.answer = QDir::tempPath() + "/no such folder/plan.pdf";
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Report\\] could not write"));
-        page.onExportDeviceItems(calculator.getResult());
+        exportPlan(page, plan);
         QCOMPARE(dialogs.fileRequests[1][2], QDir(dir->path()).filePath("Velomar report.pdf"));
         QCOMPARE(Report::startFolder(), dir->path());
 
@@ -931,7 +902,7 @@ private slots:
         QFETCH(int, printMs);
         QFETCH(bool, busyShown);
         // The quick printer writes just enough of a PDF to be finished.
-        DeviceAddPage::setReportPrinter([printMs](QTextDocument* document, const QString& fileName) {
+        Report::setReportPrinter([printMs](QTextDocument* document, const QString& fileName) {
             if (printMs == 0) {
                 QFile f(fileName);
                 if (f.open(QIODevice::WriteOnly))
@@ -940,14 +911,13 @@ private slots:
                 return;
             }
             QThread::msleep(printMs);
-            DeviceAddPage::printReport(document, fileName);
+            Report::printReport(document, fileName);
         });
-        auto restore = qScopeGuard([] { DeviceAddPage::setReportPrinter(nullptr); });
+        auto restore = qScopeGuard([] { Report::setReportPrinter(nullptr); });
 
         QTemporaryDir dir;
         DeviceAddPage page;
-        DataCalculatorPage calculator;
-        makePlan(page, calculator);
+        const engine::Plan plan = makePlan(page);
         Dialogs dialogs;
         dialogs.answer = dir.filePath("plan.pdf");
 
@@ -965,7 +935,7 @@ private slots:
                 waitCursorSeen = true;
         });
         look.start();
-        page.onExportDeviceItems(calculator.getResult());
+        exportPlan(page, plan);
         look.stop();
 
         QCOMPARE(dialogs.hintTexts(), QStringList({"Saved."}));
@@ -1000,11 +970,10 @@ private slots:
         QCoreApplication::installTranslator(&translator);
         auto remove = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
 
-        QMap<long long, StructDeviceItem> groups;
-        groups.insert(1, group("Gate(1)", 4, 4096, "1080P", "25", "H.264"));
+        const engine::Plan plan = planOf({group("Gate", 4, 4096, "1080P", "25", "H.264")});
         QTemporaryDir dir;
         const QString path = dir.filePath("report.pdf");
-        QVERIFY(DeviceAddPage::writeReport(groups, Result(), path));
+        QVERIFY(Report::writeReport(plan, path));
         // Some CJK glyphs come back from the PDF as radicals of the same
         // shape; compatibility normalisation folds most of them back, and
         // the words looked for avoid the rest.

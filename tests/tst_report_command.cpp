@@ -1,18 +1,11 @@
-// `Velomar --export-report PLAN OUT.pdf`, run as the real program, and the
-// plan's figures it reports checked against the window's calculator.
+// `Velomar --export-report PLAN OUT.pdf`, run as the real program. That its
+// figures are the window's and velomar-calc's is tst_figures_agree's part.
 
-#include "engine/PlanFile.h"
-#include "results/DataCalculatorPage.h"
-#include "results/DeviceAddPage.h"
-#include "results/Report.h"
 #include "toolkit/KestraGUIToolkit.h"
-#include "zodiz/LineEditInterger.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QProcess>
-#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -68,14 +61,6 @@ void writeFile(const QString& path, const QByteArray& data)
     f.write(data);
 }
 
-template <typename T>
-T* child(QWidget& page, const char* name)
-{
-    T* w = page.findChild<T*>(QString::fromLatin1(name));
-    Q_ASSERT(w);
-    return w;
-}
-
 } // namespace
 
 class TestReportCommand : public QObject
@@ -121,60 +106,6 @@ private slots:
         QVERIFY2(text.contains(QRegularExpression("3 ?[Dd]ay\\(s\\)\\s+12h\\s+2 TB")), qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("\\b23\\s+45\\.0M[bp][bp]s")), qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("Car park\\(2\\)\\s+41\\.9 %")), qPrintable(text));
-    }
-
-    // The figures of a plan are the ones the window shows for the same
-    // groups, calculator inputs, storage system and network.
-    void planFiguresAreTheWindows_data()
-    {
-        QTest::addColumn<QString>("plan");
-        QTest::newRow("groups on the calculator's settings") << "site.velomar";
-        QTest::newRow("groups recording their own way, storage and network set") << "site-recording.velomar";
-    }
-
-    void planFiguresAreTheWindows()
-    {
-        QFETCH(QString, plan);
-        const engine::PlanReadResult read = engine::readPlanFile(kFixtures + plan);
-        QVERIFY2(!read.error.isError(), qPrintable(read.error.toString()));
-        const Result fromPlan = Report::planResult(read.plan);
-
-        DeviceAddPage page;
-        DataCalculatorPage calculator;
-        connect(&page, &DeviceAddPage::signalGroupsChanged, &calculator, &DataCalculatorPage::OnGroupsChanged);
-        connect(&page, &DeviceAddPage::SignalDeviceChanged, &calculator, &DataCalculatorPage::OnDeviceChanged);
-        connect(&page, &DeviceAddPage::signalDeviceChangedToBandwith, &calculator,
-                &DataCalculatorPage::onDeviceChangedToBandWidth, Qt::DirectConnection);
-        calculator.setInputs(read.plan.calculator);
-        calculator.setStorageSystem(read.plan.storage);
-        calculator.setNetworkInputs(read.plan.network);
-        const QMap<long long, StructDeviceItem> groups = Report::planGroups(read.plan);
-        page.setDeviceTypeData(QVector<StructDeviceItem>(groups.cbegin(), groups.cend()));
-        const Result shown = calculator.getResult();
-
-        QCOMPARE(fromPlan.diskSpace, shown.diskSpace);
-        QCOMPARE(fromPlan.recordTimePerDay, shown.recordTimePerDay);
-        QCOMPARE(fromPlan.timeByDay, shown.timeByDay);
-        QCOMPARE(fromPlan.timeByWeek, shown.timeByWeek);
-        QCOMPARE(fromPlan.timeByMonth, shown.timeByMonth);
-        QCOMPARE(fromPlan.saveTime, shown.saveTime);
-        QCOMPARE(fromPlan.dailyRecordTime, shown.dailyRecordTime);
-        QCOMPARE(fromPlan.requiredDiskSpace, shown.requiredDiskSpace);
-        QCOMPARE(fromPlan.archiveDays, shown.archiveDays);
-        QCOMPARE(fromPlan.channelCount, shown.channelCount);
-        QCOMPARE(fromPlan.IPCCount, shown.IPCCount);
-        QCOMPARE(fromPlan.DVRCount, shown.DVRCount);
-        QCOMPARE(fromPlan.bandWidth, shown.bandWidth);
-        QVERIFY(fromPlan.storage == shown.storage);
-        QCOMPARE(fromPlan.requiredTB, shown.requiredTB);
-        QCOMPARE(fromPlan.recordingMbps, shown.recordingMbps);
-        QCOMPARE(fromPlan.storageFigures.valid, shown.storageFigures.valid);
-        QCOMPARE(fromPlan.storageFigures.recorders, shown.storageFigures.recorders);
-        QCOMPARE(fromPlan.storageFigures.disks, shown.storageFigures.disks);
-        QVERIFY(fromPlan.network == shown.network);
-        QCOMPARE(fromPlan.networkFigures.uplinkMbps, shown.networkFigures.uplinkMbps);
-        QCOMPARE(fromPlan.networkFigures.utilisationPercent, shown.networkFigures.utilisationPercent);
-        QCOMPARE(page.getDeviceData().first().strChannelName, read.plan.groups.first().name + "(1)");
     }
 
     // A plan that records its own way reports so, in the words of the

@@ -2,6 +2,8 @@
 #include "planning/DeviceCardDelegate.h"
 #include "planning/DeviceItemWidget.h"
 #include "planning/DeviceListView.h"
+#include "tests/CalculatorDriver.h"
+#include "report/CalculatorText.h"
 #include "results/BandWidthPage.h"
 #include "results/CapacityCalculation.h"
 #include "results/DataCalculatorPage.h"
@@ -188,12 +190,18 @@ private slots:
         QVERIFY(connect(&editor, SIGNAL(signalAddDevice(const StructDeviceItem&)), list,
                         SLOT(addDeviceTypeItem(const StructDeviceItem&)), Qt::DirectConnection));
         QVERIFY(connect(&editor, SIGNAL(signalAppStart()), &panel, SLOT(showNormalPage()), Qt::DirectConnection));
-        QVERIFY(connect(list, SIGNAL(SignalDeviceChanged(double)), calculator, SLOT(OnDeviceChanged(double)),
-                        Qt::DirectConnection));
-        QVERIFY(connect(list, SIGNAL(signalDeviceChangedToBandwith(QString&, QString&, QString&, QString&, QString&)),
-                        calculator,
-                        SLOT(onDeviceChangedToBandWidth(QString&, QString&, QString&, QString&, QString&)),
-                        Qt::DirectConnection));
+        // The list's groups go to the plan document, whose plan and figures
+        // the calculator shows.
+        CalculatorOverDocument shown(*calculator);
+        connect(list, &DeviceAddPage::signalGroupsChanged, list,
+                [&shown](const QVector<engine::PlanGroup>& groups) { shown.setGroups(groups); });
+        // The report's words for the document's figures.
+        auto reported = [&shown] {
+            const engine::PlanFigures& f = shown.figures();
+            const CalculatorText::BandwidthTexts bandwidth = CalculatorText::bandwidth(f.liveView);
+            return QStringList{CalculatorText::requiredDisk(f.disk).text, CalculatorText::recordingTime(f.time).byDay,
+                               bandwidth.value + bandwidth.unit};
+        };
         QVERIFY(connect(calculator, SIGNAL(setDiskSize(const QString&, const QString&)),
                         calculator->getDataDisplayPageSize(), SLOT(displaySize(const QString&, const QString&)),
                         Qt::DirectConnection));
@@ -228,10 +236,7 @@ private slots:
         emit editor.signalAddDevice(group("DVR", "Yard(2)", 4, 4096, 2));
         QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("2", "TB")); // 1590.2 GB
         QCOMPARE(labelText(bandwidth, "channelLabel"), channelHtml("1", "Channel Counts"));
-        Result r = calculator->getResult();
-        QCOMPARE(r.requiredDiskSpace, QString("2 TB"));
-        QCOMPARE(r.timeByDay, QString("17 Day(s)"));
-        QCOMPARE(r.bandWidth, QString("4.0Mpbs"));
+        QCOMPARE(reported(), QStringList({"2 TB", "17 Day(s)", "4.0Mpbs"}));
 
         // deleting through the card's own button
         DeviceListView* view = list->listView();
@@ -247,27 +252,30 @@ private slots:
         QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("0", "GB"));
         QCOMPARE(labelText(bandwidth, "channelLabel"), channelHtml("0", "Channel Counts"));
         QCOMPARE(labelText(bandwidth, "bandWidthLabel"), bandwidthHtml("0.0", "Total Band Width(Kpbs)"));
-        r = calculator->getResult();
-        QCOMPARE(r.requiredDiskSpace, QString("0 GB"));
-        QCOMPARE(r.timeByDay, QString("0 Day(s)"));
-        QCOMPARE(r.bandWidth, QString("0.0Kpbs"));
+        QCOMPARE(reported(), QStringList({"0 GB", "0 Day(s)", "0.0Kpbs"}));
         QVERIFY(panel.isNormalPageShown()); // nothing switches back
     }
 
-    // The panel itself hands the groups to the calculator: wired as the
-    // window wires the totals, a group's own recording settings reach the
-    // figures, and a sub-stream the live view.
+    // Wired as the window wires the list, the document and the calculator,
+    // a group's own recording settings reach the figures, and a sub-stream
+    // the live view.
     void groupSettingsReachTheCalculator()
     {
         CapacityCalculation panel;
         DeviceAddPage* list = panel.getDeviceAddPage();
         DataCalculatorPage* calculator = panel.getDataCalculatorPage();
-        QVERIFY(connect(list, SIGNAL(SignalDeviceChanged(double)), calculator, SLOT(OnDeviceChanged(double)),
-                        Qt::DirectConnection));
-        QVERIFY(connect(list, SIGNAL(signalDeviceChangedToBandwith(QString&, QString&, QString&, QString&, QString&)),
-                        calculator,
-                        SLOT(onDeviceChangedToBandWidth(QString&, QString&, QString&, QString&, QString&)),
-                        Qt::DirectConnection));
+        // The list's groups go to the plan document, whose plan and figures
+        // the calculator shows.
+        CalculatorOverDocument shown(*calculator);
+        connect(list, &DeviceAddPage::signalGroupsChanged, list,
+                [&shown](const QVector<engine::PlanGroup>& groups) { shown.setGroups(groups); });
+        // The report's words for the document's figures.
+        auto reported = [&shown] {
+            const engine::PlanFigures& f = shown.figures();
+            const CalculatorText::BandwidthTexts bandwidth = CalculatorText::bandwidth(f.liveView);
+            return QStringList{CalculatorText::requiredDisk(f.disk).text, CalculatorText::recordingTime(f.time).byDay,
+                               bandwidth.value + bandwidth.unit};
+        };
         QVERIFY(connect(calculator, SIGNAL(setDiskSize(const QString&, const QString&)),
                         calculator->getDataDisplayPageSize(), SLOT(displaySize(const QString&, const QString&)),
                         Qt::DirectConnection));
@@ -281,7 +289,7 @@ private slots:
         list->addDeviceTypeItem(gate);
         QTest::mouseClick(calculator->findChild<QPushButton*>("calDiskBtn"), Qt::LeftButton);
         QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("160", "GB")); // half of 318.04 GB
-        QCOMPARE(calculator->getResult().timeByDay, QString("176 Day(s)"));
+        QCOMPARE(reported().at(1), QString("176 Day(s)"));
         QCOMPARE(labelText(bandwidth, "bandWidthLabel"), bandwidthHtml("512.0", "Total Band Width(Kpbs)"));
 
         // A second group on the calculator's settings adds its full share.
@@ -292,7 +300,7 @@ private slots:
         // Deleting the group with settings gives today's figures back.
         list->document()->removeGroups({0});
         QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("319", "GB"));
-        QCOMPARE(calculator->getResult().timeByDay, QString("88 Day(s)"));
+        QCOMPARE(reported().at(1), QString("88 Day(s)"));
         // and undoing the delete brings the figures with the settings back
         list->document()->undoStack()->undo();
         QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("478", "GB"));

@@ -1,5 +1,6 @@
 // The calculator's storage-system tab and the network figures on the
 // bandwidth tab, driven through their fields the way a user drives them.
+#include "tests/CalculatorDriver.h"
 #include "results/BandWidthPage.h"
 #include "results/DataCalculatorPage.h"
 #include "results/StorageSystemPage.h"
@@ -11,6 +12,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QUndoStack>
 #include <QtTest>
 
 namespace {
@@ -48,11 +50,17 @@ engine::PlanGroup group(int count, double kbps, int substreamKbps = 0)
     return g;
 }
 
-// The calculator told about `groups` the way the device list tells it.
-void announce(DataCalculatorPage& page, const QVector<engine::PlanGroup>& groups)
+// The storage tab alone, shown what it announces with the engine's figures
+// for a required capacity and recording bandwidth, as the window's
+// document would show it.
+void showEdits(StorageSystemPage& page, double requiredTB, double recordingMbps)
 {
-    page.OnGroupsChanged(groups);
-    page.OnDeviceChanged(engine::computeTotals(groups).recordingKbps);
+    auto show = [&page, requiredTB, recordingMbps](const engine::StorageSystem& system) {
+        page.showStorage(system, engine::storageSystemFigures(system, requiredTB, recordingMbps), requiredTB,
+                         recordingMbps);
+    };
+    QObject::connect(&page, &StorageSystemPage::storageEdited, &page, show);
+    show(page.storageSystem());
 }
 
 } // namespace
@@ -150,7 +158,7 @@ private slots:
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QVERIFY(!page.storageSystem().configured);
-        page.setRequirement(requiredTB, recordingMbps);
+        showEdits(page, requiredTB, recordingMbps);
         enter(child<QSpinBox>(page, "m_spinDiskTB"), diskTB);
         enter(child<QSpinBox>(page, "m_spinBays"), bays);
         auto* raidChoice = child<QComboBox>(page, "m_comboRaid");
@@ -194,7 +202,8 @@ private slots:
         page.ensureUi();
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        announce(page, {group(100, 4096)});
+        CalculatorOverDocument shown(page);
+        shown.setGroups({group(100, 4096)});
         QTest::mouseClick(child<QPushButton>(page, "calStorageBtn"), Qt::LeftButton);
         QCOMPARE(text(page, "m_labelRequiredTB"), QString("31.80 TB"));
         QCOMPARE(text(page, "m_labelRecordingMbps"), QString("400 Mbps"));
@@ -207,18 +216,21 @@ private slots:
         QCOMPARE(text(page, "m_labelRecorders"), QString("3"));
 
         // Settings the user never touched are not his.
-        QVERIFY(!page.storageSystem().configured);
-        QVERIFY(!page.getResult().storage.configured);
+        QVERIFY(!page.getStorageSystemPage()->storageSystem().configured);
+        QVERIFY(!shown.plan().storage.configured);
         enter(child<QSpinBox>(page, "m_spinDiskTB"), 16);
-        QVERIFY(page.getResult().storage.configured);
-        QCOMPARE(page.getResult().storageFigures.recorders, 2);   // 112 TB each
-        QCOMPARE(page.getResult().requiredTB, page.getStorageSystemPage()->requiredTB());
+        QVERIFY(shown.plan().storage.configured);
+        QCOMPARE(shown.plan().storage.diskTB, 16);
+        QCOMPARE(shown.figures().storage.recorders, 2);   // 112 TB each
+        QCOMPARE(text(page, "m_labelRecorders"), QString("2"));
+        // Typing 1 and 6 is one step.
+        QCOMPARE(shown.document().undoStack()->count(), 2);   // the month, the disk
 
         engine::StorageSystem saved;
         saved.raid = engine::RaidLevel::Raid6;
         saved.bays = 16;
-        page.setStorageSystem(saved);
-        QCOMPARE(page.storageSystem(), saved);
+        shown.document().setStorage(saved);
+        QCOMPARE(page.getStorageSystemPage()->storageSystem(), saved);
         QCOMPARE(child<QComboBox>(page, "m_comboRaid")->currentText(), QString("RAID 6"));
         QCOMPARE(text(page, "m_labelDataDisks"), QString("14"));
     }
@@ -258,10 +270,11 @@ private slots:
         page.ensureUi();
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        announce(page, {group(4, 4096, substream)});
+        CalculatorOverDocument shown(page);
+        shown.setGroups({group(4, 4096, substream)});
         BandWidthPage* bandwidth = page.getBandWidthPage();
         QVERIFY(bandwidth->isVisible());
-        QVERIFY(!page.networkInputs().configured);
+        QVERIFY(!shown.plan().network.configured);
         enter(child<QSpinBox>(*bandwidth, "m_spinClients"), clients);
         enter(child<QSpinBox>(*bandwidth, "m_spinHeadroom"), headroom);
 
@@ -269,11 +282,11 @@ private slots:
                               text(*bandwidth, "m_labelUtilisation")}),
                  figures);
         QCOMPARE(child<QLabel>(*bandwidth, "m_labelUtilisation")->property("high").toBool(), high);
-        const engine::NetworkInputs inputs = page.networkInputs();
+        const engine::NetworkInputs inputs = shown.plan().network;
         QVERIFY(inputs.configured);
         QCOMPARE(inputs.clients, clients);
         QCOMPARE(inputs.headroomPercent, headroom);
-        QCOMPARE(page.getResult().network, inputs);
+        QCOMPARE(bandwidth->networkInputs(), inputs);
     }
 
     void networkFollowsThePlan()
@@ -282,20 +295,21 @@ private slots:
         page.ensureUi();
         BandWidthPage* bandwidth = page.getBandWidthPage();
         QCOMPARE(text(*bandwidth, "m_labelUplink"), QString("0 Mbps"));
-        announce(page, {group(4, 4096)});
+        CalculatorOverDocument shown(page);
+        shown.setGroups({group(4, 4096)});
         QCOMPARE(text(*bandwidth, "m_labelUplink"), QString("41.6 Mbps"));
-        announce(page, {group(4, 4096), group(4, 4096)});
+        shown.setGroups({group(4, 4096), group(4, 4096)});
         QCOMPARE(text(*bandwidth, "m_labelUplink"), QString("83.2 Mbps"));
-        announce(page, {});
+        shown.setGroups({});
         QCOMPARE(text(*bandwidth, "m_labelUplink"), QString("0 Mbps"));
 
         engine::NetworkInputs saved;
         saved.clients = 3;
         saved.headroomPercent = 0;
-        page.setNetworkInputs(saved);
-        QCOMPARE(page.networkInputs(), saved);
+        shown.document().setNetwork(saved);
+        QCOMPARE(bandwidth->networkInputs(), saved);
         QCOMPARE(child<QSpinBox>(*bandwidth, "m_spinClients")->value(), 3);
-        announce(page, {group(1, 1024)});
+        shown.setGroups({group(1, 1024)});
         QCOMPARE(text(*bandwidth, "m_labelUplink"), QString("4 Mbps"));   // (1024 + 3 x 1024) / 1024
     }
 };

@@ -30,7 +30,7 @@ cd "$root"
 # namespaces) that the sources include relative to the repository root, so
 # each text gets the context tr() uses at run time.
 "$LUPDATE" -silent -locations none -no-ui-lines -I . -I skin/include "$@" \
-    app catalogue cli document engine planning results zodiz \
+    app catalogue cli document engine planning report results zodiz \
     -ts translations/velomar_en.ts translations/velomar_zh.ts translations/velomar_ru.ts
 
 # English is the source language: its texts are shown as they are, so every

@@ -1,4 +1,4 @@
-#include "results/FigureText.h"
+#include "report/FigureText.h"
 
 #include <cmath>
 

@@ -1,9 +1,8 @@
-#include "results/Report.h"
+#include "report/Report.h"
 
 #include "engine/Figures.h"
 #include "engine/Recording.h"
-#include "results/DataCalculatorPage.h"
-#include "results/DeviceAddPage.h"
+#include "report/CalculatorText.h"
 #include "toolkit/KestraGUIToolkit.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -338,8 +337,10 @@ QString Report::caption(const QString& text)
         + text.toHtmlEscaped() + QStringLiteral("</font></td></tr></table></div>");
 }
 
-QString Report::assumptions(const QMap<long long, StructDeviceItem>& groups, const Result& result)
+QString Report::assumptions(const engine::Plan& plan, const QVector<int>& groupNumbers)
 {
+    const QVector<StructDeviceItem> groups = listedGroups(plan, groupNumbers);
+    const engine::CalculatorInputs& in = plan.calculator;
     // Where each bitrate came from.
     QStringList byComplexity[3];
     QStringList byScene;
@@ -394,8 +395,9 @@ QString Report::assumptions(const QMap<long long, StructDeviceItem>& groups, con
     const QString timeGiven = QCoreApplication::translate("DeviceAddPage", "Time Given");
     rows += tableRow(tr("Hours per day"),
                      tr("“%1” assumes %2 h of recording a day. “%3” assumes %4 h a day, for %5.")
-                         .arg(spaceGiven, QString::number(result.recordTimePerDay), timeGiven,
-                              QString::number(result.dailyRecordTime), result.saveTime)
+                         .arg(spaceGiven, QString::number(in.timeHoursPerDay), timeGiven,
+                              QString::number(in.archiveHoursPerDay),
+                              CalculatorText::archivePeriod(in.archivePeriods, in.archiveUnit))
                          .toHtmlEscaped());
     rows += tableRow(tr("Groups counted"),
                      tr("Recording time and disk space count the groups that record (recording, or recording and "
@@ -437,25 +439,25 @@ QString Report::assumptions(const QMap<long long, StructDeviceItem>& groups, con
         + rows + QStringLiteral("</table></div>");
 }
 
-QVector<Report::Share> Report::bandwidthShares(const QMap<long long, StructDeviceItem>& groups)
+QVector<Report::Share> Report::bandwidthShares(const engine::Plan& plan, const QVector<int>& groupNumbers)
 {
     QVector<Share> shares;
-    for (const StructDeviceItem& g : groups) {
-        if (records(g))
-            shares.append({g.strChannelName, g.iChannelCount * g.dBitrate});
+    for (int i = 0; i < plan.groups.size(); ++i) {
+        const engine::PlanGroup& g = plan.groups.at(i);
+        if (g.usage == engine::Usage::Recording || g.usage == engine::Usage::Both)
+            shares.append({groupName(plan, i, groupNumbers), g.count * g.bitrateKbps});
     }
     return shares;
 }
 
-QVector<Report::Share> Report::storageShares(const QMap<long long, StructDeviceItem>& groups, const Result& result)
+QVector<Report::Share> Report::storageShares(const engine::Plan& plan, const engine::PlanFigures& figures,
+                                             const QVector<int>& groupNumbers)
 {
     QVector<Share> shares;
-    for (const StructDeviceItem& g : groups) {
-        if (!records(g))
-            continue;
-        const engine::GroupStorage s =
-            engine::groupStorage(engine::fromDeviceItem(g), result.dailyRecordTime, result.archiveDays);
-        shares.append({g.strChannelName, s.requiredGB});
+    for (int i = 0; i < plan.groups.size() && i < figures.groups.size(); ++i) {
+        const engine::PlanGroup& g = plan.groups.at(i);
+        if (g.usage == engine::Usage::Recording || g.usage == engine::Usage::Both)
+            shares.append({groupName(plan, i, groupNumbers), figures.groups.at(i).requiredGB});
     }
     return shares;
 }
@@ -473,7 +475,8 @@ QVector<Report::Share> Report::chartBars(QVector<Share> shares, int maxBars)
     return shares;
 }
 
-void Report::insertChart(QTextCursor& cursor, const QMap<long long, StructDeviceItem>& groups, const Result& result)
+void Report::insertChart(QTextCursor& cursor, const engine::Plan& plan, const engine::PlanFigures& figures,
+                         const QVector<int>& groupNumbers)
 {
     auto sum = [](const QVector<Share>& shares) {
         double total = 0;
@@ -481,8 +484,8 @@ void Report::insertChart(QTextCursor& cursor, const QMap<long long, StructDevice
             total += s.value;
         return total;
     };
-    const QVector<Share> bandwidth = bandwidthShares(groups);
-    const QVector<Share> storage = storageShares(groups, result);
+    const QVector<Share> bandwidth = bandwidthShares(plan, groupNumbers);
+    const QVector<Share> storage = storageShares(plan, figures, groupNumbers);
     const QVariantList panels{
         panel(tr("Share of the recording bandwidth"), tr("No group records."), chartBars(bandwidth), sum(bandwidth)),
         panel(tr("Share of the storage"), tr("Nothing is kept with these settings."), chartBars(storage),
@@ -504,8 +507,8 @@ void Report::registerChart(QTextDocument* document)
     document->documentLayout()->registerHandler(kChartObjectType, new ChartObject(document));
 }
 
-void Report::buildDocument(QTextDocument* document, const QMap<long long, StructDeviceItem>& groups,
-                           const Result& result, const Details& details)
+void Report::buildDocument(QTextDocument* document, const engine::Plan& plan, const engine::PlanFigures& figures,
+                           const Details& details)
 {
     QFont font = QGuiApplication::font();
     font.setPointSize(9);
@@ -515,10 +518,10 @@ void Report::buildDocument(QTextDocument* document, const QMap<long long, Struct
     registerChart(document);
 
     QTextCursor cursor(document);
-    const QString gap = DeviceAddPage::reportSectionGap();
+    const QString gap = reportSectionGap();
     cursor.insertHtml(titleBlock(details));
     cursor.insertHtml(gap);
-    for (const QString& section : DeviceAddPage::reportSections(groups, result)) {
+    for (const QString& section : reportSections(plan, figures, details.groupNumbers)) {
         cursor.insertHtml(section);
         cursor.insertHtml(gap);
     }
@@ -536,9 +539,9 @@ void Report::buildDocument(QTextDocument* document, const QMap<long long, Struct
         format.setHeaderRowCount(1);
         table->setFormat(format);
     }
-    insertChart(cursor, groups, result);
+    insertChart(cursor, plan, figures, details.groupNumbers);
     cursor.insertHtml(gap);
-    cursor.insertHtml(assumptions(groups, result));
+    cursor.insertHtml(assumptions(plan, details.groupNumbers));
 }
 
 QByteArray Report::withDocumentInfo(const QByteArray& pdf, const QString& title, const QString& author,
@@ -659,57 +662,19 @@ void Report::rememberFolder(const QString& folder)
         qWarning("[Report] could not remember the folder in %s: %s", qPrintable(path), qPrintable(file.errorString()));
 }
 
-QMap<long long, StructDeviceItem> Report::planGroups(const engine::Plan& plan)
+QString Report::groupName(const engine::Plan& plan, int index, const QVector<int>& groupNumbers)
 {
-    QMap<long long, StructDeviceItem> groups;
-    for (int i = 0; i < plan.groups.size(); ++i)
-        groups.insert(i + 1, engine::toDeviceItem(plan.groups.at(i), i + 1));
-    return groups;
+    const int number = index < groupNumbers.size() ? groupNumbers.at(index) : index + 1;
+    return engine::toDeviceItem(plan.groups.at(index), number).strChannelName;
 }
 
-Result Report::planResult(const engine::Plan& plan)
+QVector<StructDeviceItem> Report::listedGroups(const engine::Plan& plan, const QVector<int>& groupNumbers)
 {
-    const engine::Totals totals = engine::computeTotals(plan.groups);
-    const engine::CalculatorInputs& in = plan.calculator;
-    const QString diskText = QString::number(in.diskSize);
-    const bool terabytes = in.diskUnit == engine::DiskUnit::TB;
-    // As the calculator page decides: groups that all follow its settings
-    // keep the figures of their recording total.
-    const bool ownWay = engine::hasGroupRecordingSettings(plan.groups);
-    const DataCalculatorPage::TimeFigures time =
-        ownWay ? DataCalculatorPage::calculateTime(diskText, terabytes, in.timeHoursPerDay, plan.groups)
-               : DataCalculatorPage::calculateTime(diskText, terabytes, in.timeHoursPerDay, totals.recordingKbps);
-    const DataCalculatorPage::DiskFigures disk =
-        ownWay ? DataCalculatorPage::calculateDisk(in.archivePeriods, in.archiveUnit, in.archiveHoursPerDay,
-                                                   plan.groups)
-               : DataCalculatorPage::calculateDisk(in.archivePeriods, in.archiveUnit, in.archiveHoursPerDay,
-                                                   totals.recordingKbps);
-
-    Result r;
-    r.diskSpace = time.diskSpace;
-    r.recordTimePerDay = time.recordTimePerDay;
-    r.timeByDay = time.timeByDay;
-    r.timeByWeek = time.timeByWeek;
-    r.timeByMonth = time.timeByMonth;
-    r.saveTime = disk.saveTime;
-    r.dailyRecordTime = disk.dailyRecordTime;
-    r.requiredDiskSpace = disk.requiredDiskSpace;
-    r.archiveDays = disk.archiveDays;
-    r.channelCount = QString::number(totals.channelCount);
-    r.IPCCount = QString::number(totals.ipcCount);
-    r.DVRCount = QString::number(totals.dvrCount);
-    QString value;
-    QString unit;
-    DeviceAddPage::formatBitrate(totals.liveViewKbps, value, unit);
-    r.bandWidth = value + unit;
-
-    r.storage = plan.storage;
-    r.requiredTB = disk.requiredGB / 1000.0;
-    r.recordingMbps = totals.recordingKbps / 1024.0;
-    r.storageFigures = engine::storageSystemFigures(plan.storage, r.requiredTB, r.recordingMbps);
-    r.network = plan.network;
-    r.networkFigures = engine::networkFigures(plan.network, totals.recordingKbps, totals.liveViewKbps);
-    return r;
+    QVector<StructDeviceItem> items;
+    items.reserve(plan.groups.size());
+    for (int i = 0; i < plan.groups.size(); ++i)
+        items.append(engine::toDeviceItem(plan.groups.at(i), i < groupNumbers.size() ? groupNumbers.at(i) : i + 1));
+    return items;
 }
 
 #include "Report.moc"

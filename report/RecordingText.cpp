@@ -1,4 +1,4 @@
-#include "planning/RecordingText.h"
+#include "report/RecordingText.h"
 
 QString RecordingText::mode(const engine::GroupRecording& recording)
 {

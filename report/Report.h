@@ -1,24 +1,26 @@
 #pragma once
+#include "engine/Figures.h"
 #include "engine/Plan.h"
 #include "engine/StructDeviceItem.h"
-#include "results/Result.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDate>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class QTextCursor;
 class QTextDocument;
 
-// What the PDF report says around the calculator's tables
-// (DeviceAddPage::reportSections): who and what it is for, a chart of each
-// group's share, the assumptions behind the figures, and the file's own
-// details. Nothing here needs a widget, so a report can be written off the
-// GUI thread and without a window.
+// The PDF report of a plan, made of the plan and the engine's figures of it
+// (engine::computeFigures) alone: who and what it is for, the calculator's
+// sections, a chart of each group's share, the assumptions behind the
+// figures, and the file's own details. It only formats; every number comes
+// from the figures. Nothing here needs a widget, so a report can be written
+// off the GUI thread and without a window.
 class Report
 {
     Q_DECLARE_TR_FUNCTIONS(Report)
@@ -28,6 +30,10 @@ public:
     {
         engine::PlanDetails plan;
         QDate date = QDate::currentDate();
+        // The numbers the groups carry where the report is made (the
+        // window's list keeps a group's number after a delete), in plan
+        // order; the groups without one are numbered by their place.
+        QVector<int> groupNumbers;
     };
 
     static QString version();   // "3.0.0"
@@ -42,10 +48,19 @@ public:
     static QString titleBlock(const Details& details);
     // A section caption in the look of the calculator sections' captions.
     static QString caption(const QString& text);
+
+    // The calculator's sections, in print order; each entry is the caption
+    // table followed directly by the data table. Cell values are
+    // HTML-escaped.
+    static QStringList reportSections(const engine::Plan& plan, const engine::PlanFigures& figures,
+                                      const QVector<int>& groupNumbers = {});
+    // What is inserted after each section.
+    static QString reportSectionGap();
+
     // The assumptions section: where each bitrate came from, the storage
     // rule, the units, the hours, which groups count for what, and the
     // groups that record with settings of their own.
-    static QString assumptions(const QMap<long long, StructDeviceItem>& groups, const Result& result);
+    static QString assumptions(const engine::Plan& plan, const QVector<int>& groupNumbers = {});
 
     // One bar of a share chart: a group, or the groups left over.
     struct Share
@@ -57,8 +72,9 @@ public:
     // the storage (GB kept for the archive period, each group with its own
     // recording settings), in plan order. Groups that do not record have
     // no part.
-    static QVector<Share> bandwidthShares(const QMap<long long, StructDeviceItem>& groups);
-    static QVector<Share> storageShares(const QMap<long long, StructDeviceItem>& groups, const Result& result);
+    static QVector<Share> bandwidthShares(const engine::Plan& plan, const QVector<int>& groupNumbers = {});
+    static QVector<Share> storageShares(const engine::Plan& plan, const engine::PlanFigures& figures,
+                                       const QVector<int>& groupNumbers = {});
     // The bars a chart shows: the largest shares first, at most
     // `maxBars`; beyond that the smallest are summed into one bar.
     static QVector<Share> chartBars(QVector<Share> shares, int maxBars = 10);
@@ -67,8 +83,8 @@ public:
     // two share charts as one object drawn with the document (vector lines
     // and text in the PDF), which a page break never divides. The document
     // must have the chart registered.
-    static void insertChart(QTextCursor& cursor, const QMap<long long, StructDeviceItem>& groups,
-                            const Result& result);
+    static void insertChart(QTextCursor& cursor, const engine::Plan& plan, const engine::PlanFigures& figures,
+                            const QVector<int>& groupNumbers = {});
     // Lets `document` lay out and draw charts; a copy of a document needs
     // it again.
     static void registerChart(QTextDocument* document);
@@ -77,8 +93,31 @@ public:
     // calculator's sections, the chart, the assumptions. The document's
     // DocumentTitle is the report's title, its "reportDate" property the
     // date as the page header shows it.
-    static void buildDocument(QTextDocument* document, const QMap<long long, StructDeviceItem>& groups,
-                              const Result& result, const Details& details);
+    static void buildDocument(QTextDocument* document, const engine::Plan& plan, const engine::PlanFigures& figures,
+                              const Details& details);
+
+    // Writes the report of `plan` and its `figures` to `fileName`: the
+    // title block of `details`, the sections, the chart and the
+    // assumptions, with the PDF's title, author and creator set. The PDF
+    // is printed beside the target first and only replaces it once it is
+    // complete; on failure an existing file stays as it was. `error` gets
+    // a short reason on failure. Any thread may call it.
+    static bool writeReport(const engine::Plan& plan, const engine::PlanFigures& figures, const Details& details,
+                            const QString& fileName, QString* error = nullptr);
+    // The same with the engine's figures of `plan` and its own details,
+    // dated today.
+    static bool writeReport(const engine::Plan& plan, const QString& fileName, QString* error = nullptr);
+
+    // What turns the report document into a PDF file; by default a
+    // 1200 dpi PDF writer on A4 landscape. Tests put a failing printer in
+    // its place; an empty function restores the default. It is called on
+    // the thread that writes the report.
+    using ReportPrinter = std::function<void(QTextDocument* document, const QString& fileName)>;
+    static void setReportPrinter(ReportPrinter printer);
+    // Every page gets a header (the document's DocumentTitle, its
+    // "reportDate" property) and a footer (the program and version,
+    // "Page x of y").
+    static void printReport(QTextDocument* document, const QString& fileName);
 
     // `pdf` with a new document information dictionary (title, author,
     // creator, Qt as producer, the creation date kept) added as an
@@ -100,10 +139,10 @@ public:
     static void rememberFolder(const QString& folder);
     static QString settingsFilePath();
 
-    // The groups and the calculator's figures of `plan`, worked out as the
-    // window works them out: the groups numbered from 1, the texts from
-    // DataCalculatorPage's calculations over the plan's inputs, the storage
-    // system and the network as its tabs give them.
-    static QMap<long long, StructDeviceItem> planGroups(const engine::Plan& plan);
-    static Result planResult(const engine::Plan& plan);
+    // A group's name as the report lists it, with its number: the one
+    // given in `groupNumbers`, else its place in the plan (from 1),
+    // "Lobby(3)".
+    static QString groupName(const engine::Plan& plan, int index, const QVector<int>& groupNumbers = {});
+    // The groups as the sections list them, numbered so.
+    static QVector<StructDeviceItem> listedGroups(const engine::Plan& plan, const QVector<int>& groupNumbers);
 };

@@ -1,0 +1,47 @@
+#pragma once
+#include "engine/Figures.h"
+#include "engine/Plan.h"
+
+#include <QString>
+
+// The calculator's figures as its tabs and the report write them. Only
+// formatting: the numbers come from engine::computeFigures. The texts keep
+// the translation contexts of the pages that first showed them.
+namespace CalculatorText {
+
+// The disk as entered: "4TB", "500GB".
+QString diskSpace(const engine::CalculatorInputs& inputs);
+
+// How long the disk holds the recordings: the report's texts ("88 Day(s)",
+// "12 Week(s)", "2 Month(s)") and the bare numbers the display shows ("88",
+// "12", "2"); all zero when the figure shows nothing.
+struct RecordingTimeTexts
+{
+    QString byDay, byWeek, byMonth;
+    QString day, week, month;
+};
+RecordingTimeTexts recordingTime(const engine::RecordingTime& time);
+
+// The archive period: "1Week(s)", "30Day(s)", "2Months(s)".
+QString archivePeriod(int periods, engine::Period unit);
+
+// The disk an archive period needs: "80 GB", "3 TB" for the report, and
+// the number and unit the display shows.
+struct RequiredDiskTexts
+{
+    QString text;
+    QString size;
+    QString unit;
+};
+RequiredDiskTexts requiredDisk(const engine::RequiredDisk& disk);
+
+// The live-view bandwidth: the value ("12.5") and its unit ("Kpbs",
+// "Mpbs", "Gpbs") as the bandwidth tab shows them.
+struct BandwidthTexts
+{
+    QString value;
+    QString unit;
+};
+BandwidthTexts bandwidth(const engine::RateFigure& figure);
+
+} // namespace CalculatorText

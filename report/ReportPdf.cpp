@@ -1,0 +1,214 @@
+#include "report/Report.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+
+QT_BEGIN_NAMESPACE
+// The resolution QTextDocument::print() takes documents to be written for.
+Q_GUI_EXPORT int qt_defaultDpiX();
+Q_GUI_EXPORT int qt_defaultDpiY();
+QT_END_NAMESPACE
+
+namespace {
+
+Report::ReportPrinter& reportPrinter()
+{
+    static Report::ReportPrinter printer;
+    return printer;
+}
+
+// Prints `source` the way QTextDocument::print() prints a document that is
+// not divided into pages: a copy laid out for the printer with 2 cm margins
+// and black text. The difference is the order: print() gives the copy its
+// page size after its content, which makes Qt lay the copy out in steps,
+// and a step that ends behind a table taller than a page has that table
+// laid out again from the start. The device table of a large plan is such
+// a table; it was a third of the time a report of a thousand groups took.
+// Here the copy has its page size before the content arrives and is laid
+// out once. The side margins are left out of the layout and added when
+// painting: Qt centres a table with a width in percent within the text
+// width plus the right margin, which put the report's centred tables
+// against the right edge. Each page gets the report's header and footer
+// in the margins, lined up with the tables (90 % of the text width).
+void printLaidOutOnce(const QTextDocument* source, QPdfWriter* printer)
+{
+    QMarginsF margins = printer->pageLayout().margins(QPageLayout::Millimeter);
+    if (margins.left() == 0. && margins.right() == 0. && margins.top() == 0. && margins.bottom() == 0.)
+        printer->setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+
+    QPainter painter(printer);
+    if (!painter.isActive())
+        return;
+
+    QTextDocument doc;
+    doc.setDefaultFont(source->defaultFont());
+    doc.setDefaultTextOption(source->defaultTextOption());
+    doc.setIndentWidth(source->indentWidth());
+    doc.setDefaultStyleSheet(source->defaultStyleSheet());
+    doc.documentLayout()->setPaintDevice(painter.device());
+    Report::registerChart(&doc);
+
+    const qreal sourceDpiX = qt_defaultDpiX();
+    const qreal sourceDpiY = qt_defaultDpiY();
+    const qreal dpiScaleX = qreal(printer->logicalDpiX()) / sourceDpiX;
+    const qreal dpiScaleY = qreal(printer->logicalDpiY()) / sourceDpiY;
+    const int horizontalMargin = int((2 / 2.54) * sourceDpiX);
+    const int verticalMargin = int((2 / 2.54) * sourceDpiY);
+    QTextFrameFormat frame = source->rootFrame()->frameFormat();
+    frame.setLeftMargin(0);
+    frame.setRightMargin(0);
+    frame.setTopMargin(verticalMargin);
+    frame.setBottomMargin(verticalMargin);
+    doc.rootFrame()->setFrameFormat(frame);
+
+    const QRectF body(0, 0, printer->width(), printer->height());
+    const qreal textLeft = horizontalMargin * dpiScaleX;
+    const qreal textWidth = body.width() - 2 * textLeft;
+    doc.setPageSize(QSizeF(textWidth, body.height()));
+    QTextCursor(&doc).insertFragment(QTextDocumentFragment(source));
+
+    const int dpiY = painter.device()->logicalDpiY();
+    const QFont frameFont(doc.defaultFont());
+    const QFontMetricsF metrics(frameFont, painter.device());
+    const qreal left = textLeft + textWidth * 0.05;
+    const qreal right = textLeft + textWidth * 0.95;
+    const qreal gap = 5 * dpiY / 72.0;
+    const qreal headerBaseline = verticalMargin * dpiScaleY - gap - metrics.descent() - gap;
+    const qreal headerRule = verticalMargin * dpiScaleY - gap;
+    const qreal footerRule = body.height() - verticalMargin * dpiScaleY + gap;
+    const qreal footerBaseline = footerRule + gap + metrics.ascent();
+
+    const QString title = source->metaInformation(QTextDocument::DocumentTitle);
+    const QString date = source->property("reportDate").toString();
+    const QString creator = Report::creator();
+    const qreal titleRoom = (right - left) - metrics.horizontalAdvance(date) - 4 * gap;
+    const QString shownTitle = metrics.elidedText(title, Qt::ElideRight, qMax<qreal>(0, titleRoom));
+
+    const int pages = doc.pageCount();
+    for (int page = 1; page <= pages; ++page) {
+        painter.save();
+        painter.translate(body.left() + textLeft, body.top() - (page - 1) * body.height());
+        const QRectF sheet(-textLeft, (page - 1) * body.height(), body.width(), body.height());
+        QAbstractTextDocumentLayout::PaintContext context;
+        painter.setClipRect(sheet);
+        context.clip = sheet;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        doc.documentLayout()->draw(&painter, context);
+        painter.restore();
+
+        painter.save();
+        painter.translate(body.left(), body.top());
+        const QRectF view(0, 0, body.width(), body.height());
+        painter.setFont(frameFont);
+        painter.setPen(QPen(QColor(150, 150, 150), 0.5 * dpiY / 72.0));
+        painter.drawLine(QPointF(left, view.top() + headerRule), QPointF(right, view.top() + headerRule));
+        painter.drawLine(QPointF(left, view.top() + footerRule), QPointF(right, view.top() + footerRule));
+        painter.setPen(QColor(60, 60, 60));
+        auto drawRight = [&](const QString& text, qreal baseline) {
+            painter.drawText(QPointF(right - metrics.horizontalAdvance(text), view.top() + baseline), text);
+        };
+        painter.drawText(QPointF(left, view.top() + headerBaseline), shownTitle);
+        drawRight(date, headerBaseline);
+        painter.drawText(QPointF(left, view.top() + footerBaseline), creator);
+        drawRight(Report::tr("Page %1 of %2").arg(page).arg(pages), footerBaseline);
+        painter.restore();
+
+        if (page < pages && !printer->newPage())
+            return;
+    }
+}
+
+} // namespace
+
+bool Report::writeReport(const engine::Plan& plan, const QString& fileName, QString* error)
+{
+    Details details;
+    details.plan = plan.details;
+    return writeReport(plan, engine::computeFigures(plan), details, fileName, error);
+}
+
+bool Report::writeReport(const engine::Plan& plan, const engine::PlanFigures& figures, const Details& details,
+                         const QString& fileName, QString* error)
+{
+    auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+
+    const QFileInfo target(fileName);
+    if (fileName.isEmpty())
+        return fail(QStringLiteral("no file name"));
+
+    // The printer reports nothing when it cannot write, so it writes a
+    // scratch file beside the target, which is checked before it is
+    // allowed to replace an existing report. The scratch name is kept short
+    // so that it fits wherever the target's name fits.
+    QTemporaryFile scratch(
+        target.absoluteDir().filePath(target.fileName().left(100) + QStringLiteral(".XXXXXX.part")));
+    if (!scratch.open() || scratch.fileName().isEmpty())
+        return fail(scratch.errorString());
+    scratch.close();
+
+    QTextDocument document;
+    buildDocument(&document, plan, figures, details);
+
+    if (reportPrinter())
+        reportPrinter()(&document, scratch.fileName());
+    else
+        printReport(&document, scratch.fileName());
+
+    QFile printed(scratch.fileName());
+    if (!printed.open(QIODevice::ReadOnly))
+        return fail(printed.errorString());
+    QByteArray pdf = printed.readAll();
+    printed.close();
+    if (pdf.isEmpty() || !pdf.startsWith("%PDF"))
+        return fail(QStringLiteral("the printer produced no PDF"));
+
+    QString why;
+    pdf = Report::withDocumentInfo(pdf, Report::documentTitle(details.plan), details.plan.preparedBy.trimmed(),
+                                   Report::creator(), &why);
+    if (pdf.isEmpty())
+        return fail(why);
+
+    QSaveFile out(fileName);
+    if (!out.open(QIODevice::WriteOnly))
+        return fail(out.errorString());
+    if (out.write(pdf) != pdf.size()) {
+        out.cancelWriting();
+        return fail(out.errorString());
+    }
+    if (!out.commit())
+        return fail(out.errorString());
+    return true;
+}
+
+void Report::setReportPrinter(ReportPrinter printer)
+{
+    reportPrinter() = std::move(printer);
+}
+
+void Report::printReport(QTextDocument* document, const QString& fileName)
+{
+    QPdfWriter writer(fileName);
+    writer.setResolution(1200);
+    writer.setPageSize(QPageSize(QSizeF(297, 210), QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+    writer.setTitle(document->metaInformation(QTextDocument::DocumentTitle));
+    writer.setCreator(Report::creator());
+    printLaidOutOnce(document, &writer);
+}
+

@@ -1,0 +1,183 @@
+#include "report/Report.h"
+
+#include "engine/Figures.h"
+#include "engine/StructDeviceItem.h"
+#include "report/CalculatorText.h"
+#include "report/FigureText.h"
+#include "report/RecordingText.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The sections keep the texts, and their translations, they had when the
+// device list wrote them.
+class Sections
+{
+    Q_DECLARE_TR_FUNCTIONS(DeviceAddPage)
+public:
+    static QStringList build(const engine::Plan& plan, const engine::PlanFigures& figures,
+                             const QVector<int>& groupNumbers);
+};
+
+QString joinRow(const QString& prefix, const QStringList& cells, const QString& separator, const QString& suffix)
+{
+    return prefix + cells.join(separator) + suffix;
+}
+
+QStringList escaped(const QStringList& cells)
+{
+    QStringList out;
+    out.reserve(cells.size());
+    for (const QString& cell : cells)
+        out << cell.toHtmlEscaped();
+    return out;
+}
+
+} // namespace
+
+QStringList Report::reportSections(const engine::Plan& plan, const engine::PlanFigures& figures,
+                                   const QVector<int>& groupNumbers)
+{
+    return Sections::build(plan, figures, groupNumbers);
+}
+
+QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures& figures,
+                            const QVector<int>& groupNumbers)
+{
+    const QVector<StructDeviceItem> groups = Report::listedGroups(plan, groupNumbers);
+    const engine::CalculatorInputs& in = plan.calculator;
+    const QString t6 = QStringLiteral("\t\t\t\t\t\t");
+    const QString t5 = QStringLiteral("\t\t\t\t\t");
+    const QString t4 = QStringLiteral("\t\t\t\t");
+    const QString t3 = QStringLiteral("\t\t\t");
+
+    auto captionTable = [](const QString& tabs, const QString& caption) {
+        return QStringLiteral("<div align='center'>") + tabs
+            + QStringLiteral("<table width=\"90%\" border=\"0\" bordercolor=\"#FBFBFB\" cellspacing=\"0\" ") + tabs
+            + QStringLiteral("cellpadding=\"0\" id=\"FileTabletoo\" style=\"border-collapse:collapse\">") + tabs
+            + QStringLiteral("<tr  align=\"center\" style=\"background:#FBFBFB\">") + tabs
+            + QStringLiteral("<td><label><font size='+2' color='black'>") + caption
+            + QStringLiteral("</font></label></td>") + tabs + QStringLiteral("</tr>");
+    };
+    auto header = [](const QString& tabs, const QStringList& captions) {
+        const QString prefix = QStringLiteral("<div align='center'>") + tabs
+            + QStringLiteral("<table width=\"90%\" border=\"1\" bordercolor=\"#ABBDD1\" cellspacing=\"0\" ") + tabs
+            + QStringLiteral("cellpadding=\"0\" id=\"FileTabletoo\" style=\"border-collapse:collapse\">") + tabs
+            + QStringLiteral("<tr  align=\"center\" style=\"background:#D9D9D9\">") + tabs
+            + QStringLiteral("<td><label>");
+        const QString separator = QStringLiteral("</label></td>") + tabs + QStringLiteral("<td><label>");
+        const QString suffix = QStringLiteral("</label></td>") + tabs + QStringLiteral("</tr>");
+        return joinRow(prefix, captions, separator, suffix);
+    };
+    auto row = [](const QString& tabs, const QStringList& cells) {
+        const QString indent = tabs + QStringLiteral("   ");
+        const QString prefix = QStringLiteral("<tr  align=\"center\">") + indent + QStringLiteral("<td><label>");
+        const QString separator = QStringLiteral("</label></td>") + indent + QStringLiteral("<td><label>");
+        const QString suffix = QStringLiteral("</label></td>") + indent;
+        return joinRow(prefix, escaped(cells), separator, suffix) + QStringLiteral("</tr>");
+    };
+    const QString close = QStringLiteral("</table></div>");
+
+    const CalculatorText::RecordingTimeTexts time = CalculatorText::recordingTime(figures.time);
+    const CalculatorText::BandwidthTexts bandwidth = CalculatorText::bandwidth(figures.liveView);
+    QStringList sections;
+
+    QString devices = captionTable(t6, tr("Devices"))
+        + header(t5, {tr("Device Name"), tr("Device Quantity"), tr("Resolution"), tr("Frame Rate(fps)"),
+                      tr("Encoding"), tr("Recommended Bitrate(kbps)")});
+    for (const StructDeviceItem& g : groups)
+        devices += row(t6, {g.strChannelName, QString::number(g.iChannelCount, 10), g.strResolution, g.strFrameRate,
+                            g.strEncodingType, QString::number(g.dBitrate, 'g', 6)});
+    sections << devices + close;
+
+    sections << captionTable(t6, tr("Space Given"))
+            + header(t5, {tr("Disk Space"), tr("Recording Time/day"), tr("Recording Time By Day"),
+                          tr("Recording Time By Week"), tr("Recording Time By Month")})
+            + row(t5, {CalculatorText::diskSpace(in), QString::number(in.timeHoursPerDay, 10) + tr("h"),
+                       time.byDay, time.byWeek, time.byMonth})
+            + close;
+
+    sections << captionTable(t4, tr("Time Given"))
+            + header(t3, {tr("Recording Time"), tr("Recording Time/day"), tr("Required Disk Space")})
+            + row(t5, {CalculatorText::archivePeriod(in.archivePeriods, in.archiveUnit),
+                       QString::number(in.archiveHoursPerDay, 10) + tr("h"),
+                       CalculatorText::requiredDisk(figures.disk).text})
+            + close;
+
+    sections << captionTable(t4, tr("Bandwidth"))
+            + header(t3, {tr("Total device number"), tr("Total Band Width")})
+            + row(t5, {QString::number(figures.totals.channelCount), bandwidth.value + bandwidth.unit})
+            + close;
+
+    // Groups recording their own way: how each records and what it stores,
+    // with the calculator's hours and period where a group follows them.
+    bool ownSettings = false;
+    for (const StructDeviceItem& g : groups)
+        ownSettings = ownSettings || !g.recording.isDefault();
+    if (ownSettings) {
+        QString recording = captionTable(t6, tr("Recording"))
+            + header(t5, {tr("Device Name"), tr("Recording Mode"), tr("Hours per Day"), tr("Retention"),
+                          tr("Sub-stream (kbps)"), tr("Storage per Day (GB)"), tr("Required Storage (GB)")});
+        double perDay = 0.0;
+        double required = 0.0;
+        for (int i = 0; i < groups.size() && i < figures.groups.size(); ++i) {
+            const StructDeviceItem& g = groups.at(i);
+            const engine::GroupStorage& storage = figures.groups.at(i);
+            perDay += storage.gbPerDay;
+            required += storage.requiredGB;
+            recording += row(t6, {g.strChannelName, RecordingText::mode(g.recording),
+                                  RecordingText::hours(storage.hoursPerDay), RecordingText::days(storage.retentionDays),
+                                  g.recording.substreamKbps > 0 ? QString::number(g.recording.substreamKbps)
+                                                                : QStringLiteral("\u2013"),
+                                  QString::number(storage.gbPerDay, 'f', 1),
+                                  QString::number(storage.requiredGB, 'f', 1)});
+        }
+        recording += row(t6, {tr("Total"), QString(), QString(), QString(), QString(),
+                              QString::number(perDay, 'f', 1), QString::number(required, 'f', 1)});
+        sections << recording + close;
+    }
+
+    if (plan.storage.configured) {
+        const engine::StorageSystem& system = plan.storage;
+        const engine::StorageSystemFigures& f = figures.storage;
+        const QStringList inputs{tr("Disk Size"), tr("Disk Bays"), tr("RAID"), tr("Hot Spares"),
+                                 tr("Recorder Bandwidth")};
+        const QStringList values{FigureText::terabytes(system.diskTB), QString::number(system.bays),
+                                 FigureText::raid(system.raid), QString::number(system.hotSpares),
+                                 FigureText::mbps(system.recorderMbps)};
+        QString storage = captionTable(t6, tr("Storage System"));
+        if (f.valid) {
+            storage += header(t5, inputs + QStringList{tr("Data Disks per Recorder"), tr("Usable per Recorder"),
+                                                       tr("Required Capacity"), tr("Recorders"), tr("Disks")})
+                + row(t6, values + QStringList{QString::number(f.dataDisksPerRecorder),
+                                               FigureText::terabytes(f.usableTBPerRecorder) + QStringLiteral(" / ")
+                                                   + FigureText::tebibytes(f.usableTiBPerRecorder),
+                                               FigureText::terabytes(figures.requiredTB),
+                                               QString::number(f.recorders), QString::number(f.disks)});
+        } else {
+            storage += header(t5, inputs + QStringList{tr("Problem")}) + row(t6, values + QStringList{f.problem});
+        }
+        sections << storage + close;
+    }
+
+    if (plan.network.configured) {
+        const engine::NetworkFigures& f = figures.network;
+        const bool beyond = f.link == engine::LinkClass::Beyond10Gbps;
+        sections << captionTable(t6, tr("Network"))
+                + header(t5, {tr("Live-view Clients"), tr("Headroom"), tr("Uplink"), tr("Link"), tr("Utilisation")})
+                + row(t6, {QString::number(plan.network.clients),
+                           FigureText::percent(plan.network.headroomPercent), FigureText::mbps(f.uplinkMbps),
+                           FigureText::link(f.link),
+                           beyond ? QStringLiteral("\u2013") : FigureText::percent(f.utilisationPercent)})
+                + close;
+    }
+
+    return sections;
+}
+
+QString Report::reportSectionGap()
+{
+    return QStringLiteral("<div><br/></div><div><br/></div>");
+}
+

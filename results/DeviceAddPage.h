@@ -5,6 +5,7 @@
 #include "results/Report.h"
 #include "results/Result.h"
 
+#include <QIODevice>
 #include <QList>
 #include <QMap>
 #include <QMutex>
@@ -59,8 +60,8 @@ public:
 
     // Writes the report for `groups` and `result` to `fileName`: the title
     // block of `details`, the sections, the chart and the assumptions, with
-    // the PDF's title, author and creator set. The PDF is printed beside
-    // the target first and only replaces it once it is complete; on
+    // the PDF's title, author and creator set. The PDF is printed in
+    // memory first and only replaces the target once it is complete; on
     // failure an existing file stays as it was. `error` gets a short reason
     // on failure. Uses no widget: any thread may call it.
     static bool writeReport(const QMap<long long, StructDeviceItem>& groups, const Result& result,
@@ -69,16 +70,16 @@ public:
     static bool writeReport(const QMap<long long, StructDeviceItem>& groups, const Result& result,
                             const QString& fileName, QString* error = nullptr);
 
-    // What turns the report document into a PDF file; by default a
+    // What turns the report document into a PDF on `device`; by default a
     // 1200 dpi PDF writer on A4 landscape. Tests put a failing printer in
     // its place; an empty function restores the default. It is called on
     // the thread that writes the report.
-    using ReportPrinter = std::function<void(QTextDocument* document, const QString& fileName)>;
+    using ReportPrinter = std::function<void(QTextDocument* document, QIODevice* device)>;
     static void setReportPrinter(ReportPrinter printer);
     // Every page gets a header (the document's DocumentTitle, its
     // "reportDate" property) and a footer (the program and version,
     // "Page x of y").
-    static void printReport(QTextDocument* document, const QString& fileName);
+    static void printReport(QTextDocument* document, QIODevice* device);
 
     // How long an export may take before the window shows that it is busy.
     static constexpr int kBusyAfterMs = 500;

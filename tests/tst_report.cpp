@@ -518,13 +518,9 @@ private slots:
         const QStringList before = entries(dir.path());
 
         if (printed == "nothing")
-            DeviceAddPage::setReportPrinter([](QTextDocument*, const QString&) {});
+            DeviceAddPage::setReportPrinter([](QTextDocument*, QIODevice*) {});
         else if (!printed.isEmpty())
-            DeviceAddPage::setReportPrinter([printed](QTextDocument*, const QString& fileName) {
-                QFile f(fileName);
-                if (f.open(QIODevice::WriteOnly))
-                    f.write(printed);
-            });
+            DeviceAddPage::setReportPrinter([printed](QTextDocument*, QIODevice* device) { device->write(printed); });
         auto restore = qScopeGuard([] { DeviceAddPage::setReportPrinter(nullptr); });
 
         DeviceAddPage page;
@@ -929,16 +925,14 @@ private slots:
         QFETCH(int, printMs);
         QFETCH(bool, busyShown);
         // The quick printer writes just enough of a PDF to be finished.
-        DeviceAddPage::setReportPrinter([printMs](QTextDocument* document, const QString& fileName) {
+        DeviceAddPage::setReportPrinter([printMs](QTextDocument* document, QIODevice* device) {
             if (printMs == 0) {
-                QFile f(fileName);
-                if (f.open(QIODevice::WriteOnly))
-                    f.write("%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\ntrailer\n<< /Size 2 /Root 1 0 R >>\n"
+                device->write("%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\ntrailer\n<< /Size 2 /Root 1 0 R >>\n"
                             "startxref\n9\n%%EOF\n");
                 return;
             }
             QThread::msleep(printMs);
-            DeviceAddPage::printReport(document, fileName);
+            DeviceAddPage::printReport(document, device);
         });
         auto restore = qScopeGuard([] { DeviceAddPage::setReportPrinter(nullptr); });
 

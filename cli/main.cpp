@@ -233,7 +233,7 @@ int Calc::run()
             return 1;
         for (engine::PlanGroup& g : m_plan.groups)
             engine::retargetGroup(data->table(), *m_options.standard, g.type, g.encoding, g.resolution, g.complexity,
-                                  g.bitrateTyped, g.frameRate, g.bitrateKbps);
+                                  g.frameRate, g.bitrateKbps);
         m_plan.standard = *m_options.standard;
     }
 

@@ -94,8 +94,7 @@ int recommendBitrate(BitrateTable& table, FrameStandard standard, const QString&
 }
 
 bool retargetGroup(BitrateTable& table, FrameStandard to, const QString& type, const QString& encoding,
-                   const QString& resolution, Complexity complexity, bool bitrateTyped, QString& frameRate,
-                   double& bitrateKbps)
+                   const QString& resolution, Complexity complexity, QString& frameRate, double& bitrateKbps)
 {
     const bool toPal = to == FrameStandard::Pal;
     const StandardPair* pair = nullptr;
@@ -113,17 +112,13 @@ bool retargetGroup(BitrateTable& table, FrameStandard to, const QString& type, c
     if (deviceKindCode(type) == 0)
         return true;
 
-    // The recommendations as the editor gives them: from the camera tables
-    // for either kind, scaled by the complexity. Whole rates have no list
-    // position of their own.
+    // A bitrate still equal to the old standard's recommendation was never
+    // typed by hand, so it follows the new standard. The value decides, not
+    // the group's mark: a plan file without one marks every rate as
+    // recommended. Whole rates have no list position of their own.
     const FrameStandard from = toPal ? FrameStandard::Ntsc : FrameStandard::Pal;
-    bool follows = !bitrateTyped;
-    if (!follows) {
-        // A rate typed as the recommendation was never really typed.
-        const int oldRecommendation = recommendBitrate(table, from, encoding, resolution, -1, oldRate, complexity);
-        follows = oldRecommendation > 0 && double(oldRecommendation) == std::trunc(bitrateKbps);
-    }
-    if (follows) {
+    const int oldRecommendation = recommendBitrate(table, from, encoding, resolution, -1, oldRate, complexity);
+    if (oldRecommendation > 0 && double(oldRecommendation) == std::trunc(bitrateKbps)) {
         const int recommendation = recommendBitrate(table, to, encoding, resolution, -1, frameRate, complexity);
         if (recommendation > 0)
             bitrateKbps = recommendation;

@@ -43,13 +43,12 @@ int recommendBitrate(BitrateTable& table, FrameStandard standard, const QString&
                      Complexity complexity);
 
 // The frame-standard switch applied to one group: 25 <-> 30 and 50 <-> 60
-// follow the standard; a recommended bitrate, and a typed one still equal to
-// the old standard's recommendation, follow the new standard's
-// recommendation, computed as the editor computes it. A rate the tables
-// have no answer for stays. Returns false when the group's frame rate does
-// not change.
+// follow the standard; a bitrate still equal to the old standard's
+// recommendation (it was never typed) follows the new standard's, both as
+// the editor recommends them: from the camera tables for either kind,
+// scaled by the complexity. A rate the tables have no answer for stays.
+// Returns false when the group's frame rate does not change.
 bool retargetGroup(BitrateTable& table, FrameStandard to, const QString& type, const QString& encoding,
-                   const QString& resolution, Complexity complexity, bool bitrateTyped, QString& frameRate,
-                   double& bitrateKbps);
+                   const QString& resolution, Complexity complexity, QString& frameRate, double& bitrateKbps);
 
 } // namespace engine

@@ -431,8 +431,8 @@ void DeviceAddPage::OnFrametareStandardChanged(int index)
     for (auto it = m_mapDevices.begin(); it != m_mapDevices.end(); ++it) {
         StructDeviceItem& group = it.value();
         if (!engine::retargetGroup(*m_pTable, standard, group.strDeviceType, group.strEncodingType,
-                                   group.strResolution, engine::Complexity(group.iComplexity), group.bBitrateTyped,
-                                   group.strFrameRate, group.dBitrate))
+                                   group.strResolution, engine::Complexity(group.iComplexity), group.strFrameRate,
+                                   group.dBitrate))
             continue;
         // A group of a kind the tables do not know keeps its card as it was.
         if (engine::deviceKindCode(group.strDeviceType) == 0)

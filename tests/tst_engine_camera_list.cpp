@@ -963,31 +963,30 @@ void TestEngineCameraList::recommendationFollowsTheStandardSwitch()
     PlanGroup g = pal.groups.value(0);
     QVERIFY(!g.bitrateTyped);
 
+    // A rate at the editor's recommendation follows it; one it has no
+    // answer for, or one recommended elsewhere, stays.
+    int palRecommendation = 0;
+    QVERIFY(shipped.recommend(g, FrameStandard::Pal, palRecommendation));
     QVERIFY(engine::retargetGroup(shipped.table(), FrameStandard::Ntsc, g.type, g.encoding, g.resolution,
-                                  g.complexity, g.bitrateTyped, g.frameRate, g.bitrateKbps));
+                                  g.complexity, g.frameRate, g.bitrateKbps));
     QCOMPARE(g.frameRate, QString("30"));
     QVERIFY(!g.bitrateTyped);
-    // The editor's recommendation; where it has none, the rate stays.
     int ntsc = 0;
     QVERIFY(shipped.recommend(g, FrameStandard::Ntsc, ntsc));
-    QCOMPARE(g.bitrateKbps, ntsc > 0 ? double(ntsc) : pal.groups.at(0).bitrateKbps);
+    const bool follows = palRecommendation > 0 && pal.groups.at(0).bitrateKbps == palRecommendation;
+    QCOMPARE(g.bitrateKbps, follows ? double(ntsc) : pal.groups.at(0).bitrateKbps);
 
     const CameraListResult back =
         engine::readCameraList(engine::writeCameraList({g}), kFile, shipped, FrameStandard::Ntsc, 0);
     QVERIFY2(!back.error.isError(), qPrintable(back.error.toString()));
     COMPARE_GROUPS(back.groups, QVector<PlanGroup>{g});
 
-    // And back to PAL: the recommendation under PAL again.
+    // And back to PAL: the group it was.
     PlanGroup returned = back.groups.at(0);
     QVERIFY(engine::retargetGroup(shipped.table(), FrameStandard::Pal, returned.type, returned.encoding,
-                                  returned.resolution, returned.complexity, returned.bitrateTyped,
-                                  returned.frameRate, returned.bitrateKbps));
-    PlanGroup expected = pal.groups.at(0);
-    int recommended = 0;
-    QVERIFY(shipped.recommend(expected, FrameStandard::Pal, recommended));
-    if (recommended > 0)
-        expected.bitrateKbps = recommended;
-    COMPARE_GROUPS(QVector<PlanGroup>{returned}, QVector<PlanGroup>{expected});
+                                  returned.resolution, returned.complexity, returned.frameRate,
+                                  returned.bitrateKbps));
+    COMPARE_GROUPS(QVector<PlanGroup>{returned}, pal.groups);
 }
 
 void TestEngineCameraList::filesOnDisk()

@@ -114,7 +114,7 @@ int ConfigureManager::getLogSaveDay() const
     return signedValue(getConfigure(CONFIGURE_LOGSAVEDAY), -1);
 }
 
-bool ConfigureManager::setValue(int key, const QString& value)
+bool ConfigureManager::setValue(int key, const QString& value, QString* error)
 {
     if (m_strPath.isEmpty())
         return false;
@@ -142,7 +142,7 @@ bool ConfigureManager::setValue(int key, const QString& value)
     // install's shipped Setup.xml is never written: the change lands in the
     // user's copy, which is read from then on.
     const QString target = KestraGUIToolkit::WritableDataFile(m_strPath);
-    if (!store.SaveXML(target))
+    if (!store.SaveXML(target, error))
         return false;
     m_strPath = target;
     // Memory follows the file only once the file holds the new value.

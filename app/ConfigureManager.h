@@ -37,7 +37,9 @@ public:
     int getTaskThread() const;
     int getLogSaveDay() const;
 
-    bool setValue(int key, const QString& value);
+    // False when the value could not be stored; `error` then says why when
+    // the file could not be written.
+    bool setValue(int key, const QString& value, QString* error = nullptr);
 
     QString path() const;
     int count() const;

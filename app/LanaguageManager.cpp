@@ -95,9 +95,9 @@ QString LanaguageManager::nativeName(int language)
     }
 }
 
-bool LanaguageManager::storeLanguage(int language)
+bool LanaguageManager::storeLanguage(int language, QString* error)
 {
-    return ConfigureManager::instance()->setValue(CONFIGURE_TRANSLATOR, QString::number(language));
+    return ConfigureManager::instance()->setValue(CONFIGURE_TRANSLATOR, QString::number(language), error);
 }
 
 int LanaguageManager::getLanguage() const

@@ -29,8 +29,9 @@ public:
     // empty for a number the program does not know.
     static QString nativeName(int language);
     // Makes `language` the one the next start uses (Setup.xml's Translator,
-    // written atomically). The running language stays as it is.
-    static bool storeLanguage(int language);
+    // written atomically). The running language stays as it is. `error`
+    // gets the system's reason when the file could not be written.
+    static bool storeLanguage(int language, QString* error = nullptr);
 
     int getLanguage() const;
     QLocale getLocale() const;

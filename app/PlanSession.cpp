@@ -1,6 +1,7 @@
 #include "app/PlanSession.h"
 
 #include "engine/PlanFile.h"
+#include "toolkit/SafeWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -23,10 +23,9 @@ QString dataFolder()
 bool writeJson(const QString& path, const QJsonObject& object)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    const QByteArray bytes = QJsonDocument(object).toJson();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        qWarning("[PlanSession] could not write %s: %s", qPrintable(path), qPrintable(file.errorString()));
+    QString why;
+    if (!KestraGUIToolkit::SaveFileAtomically(path, QJsonDocument(object).toJson(), &why)) {
+        qWarning("[PlanSession] could not write %s: %s", qPrintable(path), qPrintable(why));
         return false;
     }
     return true;

@@ -155,14 +155,18 @@ void VelomarMainPage::OnLanguageChosen(int language)
     question.move(centredPosition(geometry(), question.size()));
     bool stored = false;
     if (zodiz::DialogRunner::exec(&question) == QDialog::Accepted) {
-        stored = apt::LanaguageManager::storeLanguage(language);
+        QString why;
+        stored = apt::LanaguageManager::storeLanguage(language, &why);
         if (!stored) {
             zodiz::BaseDialog hint;
             QString setup = apt::ConfigureManager::instance()->path();
             if (setup.isEmpty())
                 setup = KestraGUIToolkit::GetTargetPathFile(QStringLiteral("Setup.xml"));
             hint.prepareMessage(QStringLiteral("Hint"), tr("Language"),
-                                tr("The language could not be saved to %1.").arg(QDir::toNativeSeparators(setup)),
+                                why.isEmpty() ? tr("The language could not be saved to %1.")
+                                                    .arg(QDir::toNativeSeparators(setup))
+                                              : tr("The language could not be saved to %1: %2.")
+                                                    .arg(QDir::toNativeSeparators(setup), why),
                                 QSize(400, 220), true);
             hint.move(centredPosition(geometry(), hint.size()));
             zodiz::DialogRunner::exec(&hint);

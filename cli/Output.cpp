@@ -178,13 +178,36 @@ QVector<QByteArray> csvRecords(const QByteArray& text)
     return records;
 }
 
-// A cell of the table: control characters would break the alignment.
-QString cell(const QString& text)
+// The widest a text column of the tables grows: a longer text is cut to
+// it, ending in "…", so that a hostile name cannot make every row of the
+// table as wide as itself.
+constexpr int kNameColumnWidth = 40;
+constexpr int kTextColumnWidth = 24;
+
+// A cell of the table, at most `width` columns wide: control characters
+// would break the alignment.
+QString cell(const QString& text, int width = kTextColumnWidth)
 {
-    QString out = text;
+    QString out = text.left(4 * width);
     for (QChar& c : out) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
             c = QLatin1Char(' ');
+    }
+    if (out.size() < text.size() || Output::displayWidth(out) > width) {
+        // Whole characters only, a surrogate pair kept together.
+        QString cut;
+        int used = 0;
+        for (qsizetype i = 0; i < out.size();) {
+            const qsizetype length = out.at(i).isHighSurrogate() && i + 1 < out.size() ? 2 : 1;
+            const QString character = out.mid(i, length);
+            const int w = Output::displayWidth(character);
+            if (used + w > width - 1)
+                break;
+            cut += character;
+            used += w;
+            i += length;
+        }
+        out = cut + QChar(0x2026);
     }
     return out;
 }
@@ -263,13 +286,15 @@ int Output::displayWidth(const QString& text)
     int width = 0;
     for (const char32_t u : text.toUcs4()) {
         const QChar::Category category = QChar::category(u);
-        if (category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing || u == 0x200B)
+        if (category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing || category == QChar::Other_Format)
             continue;
-        const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0x303E) || (u >= 0x3041 && u <= 0x33FF)
-                          || (u >= 0x3400 && u <= 0x4DBF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xA000 && u <= 0xA4CF)
-                          || (u >= 0xAC00 && u <= 0xD7A3) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F)
+        // East Asian Wide and Fullwidth characters, as terminals draw them.
+        const bool wide = (u >= 0x1100 && u <= 0x115F) || u == 0x2329 || u == 0x232A || (u >= 0x2E80 && u <= 0x303E)
+                          || (u >= 0x3041 && u <= 0x33FF) || (u >= 0x3400 && u <= 0x4DBF) || (u >= 0x4E00 && u <= 0x9FFF)
+                          || (u >= 0xA000 && u <= 0xA4CF) || (u >= 0xA960 && u <= 0xA97F) || (u >= 0xAC00 && u <= 0xD7A3)
+                          || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE10 && u <= 0xFE19) || (u >= 0xFE30 && u <= 0xFE6F)
                           || (u >= 0xFF00 && u <= 0xFF60) || (u >= 0xFFE0 && u <= 0xFFE6) || (u >= 0x1F300 && u <= 0x1F64F)
-                          || (u >= 0x20000 && u <= 0x3FFFD);
+                          || (u >= 0x1F900 && u <= 0x1F9FF) || (u >= 0x20000 && u <= 0x3FFFD);
         width += wide ? 2 : 1;
     }
     return width;
@@ -504,7 +529,7 @@ QString Output::table(const engine::Plan& plan, const engine::PlanFigures& figur
         QString bitrate = number(g.bitrateKbps);
         if (g.bitrateTyped)
             bitrate += QLatin1Char('*');
-        rows.append({QString::number(i + 1), cell(g.name), cell(g.type), QString::number(g.count), cell(g.encoding),
+        rows.append({QString::number(i + 1), cell(g.name, kNameColumnWidth), cell(g.type), QString::number(g.count), cell(g.encoding),
                      cell(g.resolution), cell(g.scene.isEmpty() ? g.frameRate : g.scene),
                      complexityText(g.complexity), bitrate, usageText(g.usage), number(g.count * g.bitrateKbps)});
     }
@@ -544,7 +569,7 @@ QString Output::table(const engine::Plan& plan, const engine::PlanFigures& figur
         const engine::GroupStorage storage = figures.groups.value(i);
         const QString substream = r.substreamKbps > 0 ? QString::number(r.substreamKbps) : QStringLiteral("-");
         if (g.usage == engine::Usage::LiveView) {
-            storageRows.append({QString::number(i + 1), cell(g.name), tr("live view only"), QStringLiteral("-"),
+            storageRows.append({QString::number(i + 1), cell(g.name, kNameColumnWidth), tr("live view only"), QStringLiteral("-"),
                                 QStringLiteral("-"), substream, QStringLiteral("-"), QStringLiteral("-")});
             continue;
         }
@@ -558,7 +583,7 @@ QString Output::table(const engine::Plan& plan, const engine::PlanFigures& figur
             days += QLatin1Char('*');
             anyOwn = true;
         }
-        storageRows.append({QString::number(i + 1), cell(g.name),
+        storageRows.append({QString::number(i + 1), cell(g.name, kNameColumnWidth),
                             r.mode == engine::RecordingMode::Event ? tr("event, %1 %").arg(r.eventSharePercent)
                                                                    : tr("continuous"),
                             hours, days, substream, QString::number(storage.gbPerDay, 'f', 2),

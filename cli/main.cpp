@@ -232,8 +232,8 @@ int Calc::run()
         if (!data)
             return 1;
         for (engine::PlanGroup& g : m_plan.groups)
-            engine::retargetGroup(data->table(), *m_options.standard, g.type, g.encoding, g.resolution, g.frameRate,
-                                  g.bitrateKbps);
+            engine::retargetGroup(data->table(), *m_options.standard, g.type, g.encoding, g.resolution, g.complexity,
+                                  g.frameRate, g.bitrateKbps);
         m_plan.standard = *m_options.standard;
     }
 

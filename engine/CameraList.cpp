@@ -3,13 +3,16 @@
 #include "engine/BitrateTable.h"
 #include "engine/Catalogue.h"
 #include "engine/Rules.h"
+#include "toolkit/SafeWrite.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QSaveFile>
 
+#include <climits>
 #include <cmath>
 
 namespace engine {
@@ -25,6 +28,7 @@ enum Column {
     Fps,
     ComplexityColumn,
     Bitrate,
+    BitrateSource,
     UsageColumn,
     RecordingColumn,
     EventShare,
@@ -36,13 +40,14 @@ enum Column {
 
 // The header names, also the order an export writes.
 const char* const kColumnNames[ColumnCount] = {
-    "name",         "count",     "type",        "encoding", "resolution",     "fps",           "complexity",
-    "bitrate_kbps", "usage",     "recording",   "event_share", "hours", "retention_days", "substream_kbps"};
+    "name",         "count",          "type",  "encoding",  "resolution",  "fps",   "complexity",     "bitrate_kbps",
+    "bitrate_source", "usage", "recording", "event_share", "hours", "retention_days", "substream_kbps"};
 
-constexpr int kMinCount = 1;
+// A group is valid in a list exactly when it is in a plan file, so that
+// every plan can go out as a list and come back.
+constexpr int kMinCount = 0;
 constexpr int kMaxCount = 1024;
-constexpr int kMinBitrate = 1;
-constexpr int kMaxBitrate = 204800;
+constexpr int kMaxBitrate = INT_MAX;
 // A header of thousands of unknown columns would otherwise bury the one
 // message that matters under as many warnings.
 constexpr int kMaxWarnings = 20;
@@ -129,12 +134,34 @@ qsizetype firstInvalidUtf8(const QByteArray& bytes)
     return -1;
 }
 
-// Decoded text with CRLF line ends made LF and a byte-order mark dropped.
-QString decode(QByteArray bytes)
+// Decoded text with a byte-order mark dropped and every line end made LF:
+// CRLF, and CR alone as spreadsheets on the Mac write it. A line break
+// inside a quoted value is read as LF too.
+QString decode(const QByteArray& bytes)
 {
     QString text = QString::fromUtf8(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
+}
+
+// The lines `bytes` ends, whichever line ends they use.
+int lineEnds(const QByteArray& bytes)
+{
+    int count = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes.at(i) == '\n' || (bytes.at(i) == '\r' && (i + 1 == bytes.size() || bytes.at(i + 1) != '\n')))
+            ++count;
+    }
+    return count;
+}
+
+// The text of a cell as a message quotes it: long ones cut short, so that
+// a hostile cell cannot make the message as large as the file.
+QString shown(const QString& text)
+{
+    constexpr int kShownLength = 40;
+    return text.size() > kShownLength ? text.left(kShownLength) + QChar(0x2026) : text;
 }
 
 // ---------------------------------------------------------------- records
@@ -327,6 +354,44 @@ bool parseWholeNumber(const QString& text, int& value, bool& tooLarge)
     return true;
 }
 
+// A rate in kbps: digits with an optional fraction and exponent, as
+// "2048", "1536.75" or "5e-324"; never negative. The value nearest the
+// text, so the shortest text that reads back to a value gives that value.
+bool parseRate(const QString& text, double& value)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    auto digits = [&]() {
+        const qsizetype start = i;
+        while (i < n && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'))
+            ++i;
+        return i - start;
+    };
+    qsizetype mantissa = digits();
+    if (i < n && text.at(i) == QLatin1Char('.')) {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
+        return false;
+    if (i < n && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
+        ++i;
+        if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    if (i != n)
+        return false;
+    bool ok = false;
+    value = text.toDouble(&ok);
+    // Well formed, so only a value beyond what a double holds fails here:
+    // out of range rather than malformed.
+    if (!ok || !std::isfinite(value))
+        value = HUGE_VAL;
+    return true;
+}
+
 // The entry of `list` matching `text` without regard to case, preferring an
 // exact match; empty when none does.
 QString findIgnoringCase(const QStringList& list, const QString& text)
@@ -490,7 +555,7 @@ const QStringList& ListReader::resolutionsFor(const QString& encoding, DeviceKin
 
 void ListReader::reportBrokenUtf8(const QByteArray& bytes, qsizetype offset)
 {
-    const int line = int(bytes.left(offset).count('\n')) + 1;
+    const int line = lineEnds(bytes.left(offset)) + 1;
     // The text up to the bad byte tells which field it is in; a marker stands
     // for the byte so that a field just begun is counted.
     const QString before = decode(bytes.left(offset)) + QLatin1Char('x');
@@ -578,11 +643,14 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
         }
     }
 
-    // name
+    // name: may be empty, as in a plan
     group.name = cell(record, Name);
-    if (group.name.isEmpty())
+    if (textLength(group.name) > kMaxGroupNameLength)
         return fail(cellLine(record, Name), columnName(Name),
-                    QCoreApplication::translate("engine::CameraList", "every group needs a name"));
+                    QCoreApplication::translate("engine::CameraList",
+                                                "the name is %1 characters long; a name has at most %2")
+                        .arg(textLength(group.name))
+                        .arg(kMaxGroupNameLength));
 
     // count
     const QString count = cell(record, Count);
@@ -592,11 +660,11 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
     bool tooLarge = false;
     if (!parseWholeNumber(count, group.count, tooLarge))
         return fail(cellLine(record, Count), columnName(Count),
-                    QCoreApplication::translate("engine::CameraList", "'%1' is not a whole number").arg(count));
+                    QCoreApplication::translate("engine::CameraList", "'%1' is not a whole number").arg(shown(count)));
     if (tooLarge || group.count < kMinCount || group.count > kMaxCount)
         return fail(cellLine(record, Count), columnName(Count),
                     QCoreApplication::translate("engine::CameraList", "%1 channels is out of range; use %2 to %3")
-                        .arg(count)
+                        .arg(shown(count))
                         .arg(kMinCount)
                         .arg(kMaxCount));
 
@@ -607,7 +675,7 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
         kind = DeviceKind::Dvr;
     else if (!type.isEmpty() && type.compare(QLatin1String("IPC"), Qt::CaseInsensitive) != 0)
         return fail(cellLine(record, Type), columnName(Type),
-                    QCoreApplication::translate("engine::CameraList", "unknown type '%1'; use IPC or DVR").arg(type));
+                    QCoreApplication::translate("engine::CameraList", "unknown type '%1'; use IPC or DVR").arg(shown(type)));
     group.type = deviceTypeName(kind);
 
     // encoding
@@ -623,7 +691,7 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
         if (group.encoding.isEmpty())
             return fail(cellLine(record, Encoding), columnName(Encoding),
                         QCoreApplication::translate("engine::CameraList", "unknown encoding '%1'; use one of: %2")
-                            .arg(encoding, listed(m_encodings)));
+                            .arg(shown(encoding), listed(m_encodings)));
     }
 
     // resolution
@@ -641,7 +709,7 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
             return fail(cellLine(record, Resolution), columnName(Resolution),
                         QCoreApplication::translate("engine::CameraList",
                                                     "unknown resolution '%1' for %2 %3; use one of: %4")
-                            .arg(resolution, group.type, group.encoding, listed(resolutions)));
+                            .arg(shown(resolution), group.type, group.encoding, listed(resolutions)));
     }
 
     // fps
@@ -657,7 +725,7 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
             return fail(cellLine(record, Fps), columnName(Fps),
                         QCoreApplication::translate("engine::CameraList",
                                                     "frame rate '%1' is not offered under %2; use one of: %3")
-                            .arg(fps, standardName(m_standard), listed(m_frameRates)));
+                            .arg(shown(fps), standardName(m_standard), listed(m_frameRates)));
         group.frameRate = fps;
     }
 
@@ -673,7 +741,7 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
         return fail(cellLine(record, ComplexityColumn), columnName(ComplexityColumn),
                     QCoreApplication::translate("engine::CameraList",
                                                 "unknown complexity '%1'; use low, medium or high")
-                        .arg(cell(record, ComplexityColumn)));
+                        .arg(shown(cell(record, ComplexityColumn))));
 
     // usage
     const QString usage = cell(record, UsageColumn).toLower();
@@ -686,11 +754,26 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
     else
         return fail(cellLine(record, UsageColumn), columnName(UsageColumn),
                     QCoreApplication::translate("engine::CameraList", "unknown usage '%1'; use live, record or both")
-                        .arg(cell(record, UsageColumn)));
+                        .arg(shown(cell(record, UsageColumn))));
 
-    // bitrate_kbps
+    // bitrate_kbps, and where it came from: a list that says so keeps a
+    // recommended rate as written, so its totals do not depend on this
+    // installation's tables; without the column, an empty cell is
+    // recommended here and a rate given is typed.
+    const QString sourceCell = cell(record, BitrateSource);
+    const QString source = sourceCell.toLower();
+    if (!source.isEmpty() && source != QLatin1String("typed") && source != QLatin1String("recommended"))
+        return fail(cellLine(record, BitrateSource), columnName(BitrateSource),
+                    QCoreApplication::translate("engine::CameraList",
+                                                "unknown bitrate source '%1'; use typed or recommended")
+                        .arg(shown(sourceCell)));
     const QString bitrate = cell(record, Bitrate);
     if (bitrate.isEmpty()) {
+        if (source == QLatin1String("typed"))
+            return fail(cellLine(record, Bitrate), columnName(Bitrate),
+                        QCoreApplication::translate("engine::CameraList",
+                                                    "a typed bitrate needs its value; give it, or leave "
+                                                    "bitrate_source empty for the recommendation"));
         int kbps = 0;
         m_state.touch();
         if (!m_catalogue.recommend(group, m_standard, kbps) || kbps <= 0)
@@ -702,19 +785,19 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
         group.bitrateKbps = kbps;
         group.bitrateTyped = false;
     } else {
-        int kbps = 0;
-        if (!parseWholeNumber(bitrate, kbps, tooLarge))
+        double kbps = 0;
+        if (!parseRate(bitrate, kbps))
             return fail(cellLine(record, Bitrate), columnName(Bitrate),
-                        QCoreApplication::translate("engine::CameraList", "'%1' is not a whole number of kbps")
-                            .arg(bitrate));
-        if (tooLarge || kbps < kMinBitrate || kbps > kMaxBitrate)
+                        QCoreApplication::translate("engine::CameraList", "'%1' is not a number of kbps")
+                            .arg(shown(bitrate)));
+        if (!(kbps <= kMaxBitrate))
             return fail(cellLine(record, Bitrate), columnName(Bitrate),
                         QCoreApplication::translate("engine::CameraList", "%1 kbps is out of range; use %2 to %3")
-                            .arg(bitrate)
-                            .arg(kMinBitrate)
+                            .arg(shown(bitrate))
+                            .arg(0)
                             .arg(kMaxBitrate));
         group.bitrateKbps = kbps;
-        group.bitrateTyped = true;
+        group.bitrateTyped = source != QLatin1String("recommended");
     }
 
     if (!readRecording(record, group.recording))
@@ -734,9 +817,9 @@ bool ListReader::readWhole(const Record& record, int column, int low, int high, 
     int value = 0;
     bool tooLarge = false;
     if (!parseWholeNumber(text, value, tooLarge))
-        return fail(cellLine(record, column), columnName(column), notWhole.arg(text));
+        return fail(cellLine(record, column), columnName(column), notWhole.arg(shown(text)));
     if (tooLarge || value < low || value > high)
-        return fail(cellLine(record, column), columnName(column), outOfRange.arg(text).arg(low).arg(high));
+        return fail(cellLine(record, column), columnName(column), outOfRange.arg(shown(text)).arg(low).arg(high));
     out = value;
     return true;
 }
@@ -753,7 +836,7 @@ bool ListReader::readRecording(const Record& record, GroupRecording& r)
         return fail(cellLine(record, RecordingColumn), columnName(RecordingColumn),
                     QCoreApplication::translate("engine::CameraList",
                                                 "unknown recording '%1'; use continuous or event")
-                        .arg(cell(record, RecordingColumn)));
+                        .arg(shown(cell(record, RecordingColumn))));
 
     // A share on a continuous row would be silently meaningless: the row
     // surely meant to record on events.
@@ -873,18 +956,20 @@ QString csvCell(const QString& text)
     return text;
 }
 
+// Blanks around a value are dropped on reading; dropped here first, the
+// formula guard goes where the reader looks for it.
 QString textCell(const QString& text)
 {
-    return csvCell(guardFormula(text));
+    return csvCell(guardFormula(text.trimmed()));
 }
 
 QString numberCell(double value)
 {
-    // Rates are whole kbps; anything else is written in full rather than
-    // rounded into another value.
+    // Whole rates as whole numbers; any other in the shortest form that
+    // reads back to the same value ("1536.75", not "1536.7500000000000").
     if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15)
         return QString::number(qint64(value));
-    return QString::number(value, 'g', 17);
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 } // namespace
@@ -924,7 +1009,7 @@ CameraListResult readCameraListFile(const QString& path, const Catalogue& catalo
         return result;
     }
     // Read in pieces rather than asking for the largest size allowed, which
-    // would set aside 16 MiB for every small list; a file that grew past the
+    // would set aside 64 MiB for every small list; a file that grew past the
     // limit meanwhile is still seen, by one byte too many.
     QByteArray bytes;
     bytes.reserve(qsizetype(info.size()));
@@ -950,9 +1035,8 @@ QByteArray writeCameraList(const QVector<PlanGroup>& groups)
         header.append(columnName(c));
     QString text = header.join(QLatin1Char(',')) + QLatin1Char('\n');
     for (const PlanGroup& group : groups) {
-        // A recommended rate is left for the reading side to recommend again;
-        // a scene group's rate has no frame rate to be recommended from.
-        const bool writeRate = group.bitrateTyped || group.frameRate.isEmpty();
+        // The rate is always written, and where it came from: recommended
+        // again on another installation, it could change the totals.
         QStringList cells = {
             textCell(group.name),
             QString::number(group.count),
@@ -961,7 +1045,8 @@ QByteArray writeCameraList(const QVector<PlanGroup>& groups)
             textCell(group.resolution),
             textCell(group.frameRate),
             complexityName(group.complexity),
-            writeRate ? numberCell(group.bitrateKbps) : QString(),
+            numberCell(group.bitrateKbps),
+            group.bitrateTyped ? QStringLiteral("typed") : QStringLiteral("recommended"),
             usageName(group.usage),
         };
         // The recording columns stay empty where the group keeps the default,
@@ -990,15 +1075,12 @@ bool saveCameraList(const QString& path, const QVector<PlanGroup>& groups, QStri
             *error = QCoreApplication::translate("engine::CameraList", "%1: cannot be written: %2").arg(path, reason);
         return false;
     };
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so a full disk fails a write with its reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    QString reason;
+    if (!KestraGUIToolkit::WriteAndCommit(file, bytes, &reason))
         return failed(reason);
-    }
-    if (!file.commit())
-        return failed(file.errorString());
     if (error)
         error->clear();
     return true;

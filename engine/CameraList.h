@@ -15,8 +15,9 @@ class Catalogue;
 
 // Guards against a file that is not a camera list at all (a video, a disk
 // image): larger files are refused before they are read, and a list stops
-// at this many groups.
-constexpr qint64 kCameraListMaxBytes = 16 * 1024 * 1024;
+// at this many groups. Both are a plan file's limits, so that every plan
+// can go out as a list and come back.
+constexpr qint64 kCameraListMaxBytes = 64 * 1024 * 1024;
 constexpr int kCameraListMaxRows = 100000;
 
 struct CameraListResult

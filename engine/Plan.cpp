@@ -2,6 +2,16 @@
 
 namespace engine {
 
+int textLength(const QString& text)
+{
+    int length = 0;
+    for (const QChar c : text) {
+        if (!c.isLowSurrogate())
+            ++length;
+    }
+    return length;
+}
+
 QString deviceTypeName(DeviceKind kind)
 {
     return kind == DeviceKind::Dvr ? QStringLiteral("DVR") : QStringLiteral("IPC");

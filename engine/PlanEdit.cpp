@@ -107,7 +107,8 @@ QVector<PlanGroup> retargetGroups(const QVector<PlanGroup>& groups, BitrateTable
     for (PlanGroup& group : out) {
         QString frameRate = group.frameRate;
         double rate = group.bitrateKbps;
-        if (!retargetGroup(table, to, group.type, group.encoding, group.resolution, frameRate, rate))
+        if (!retargetGroup(table, to, group.type, group.encoding, group.resolution, group.complexity, frameRate,
+                           rate))
             continue;
         group.frameRate = frameRate;
         group.bitrateKbps = rate;

@@ -1,5 +1,7 @@
 #include "engine/PlanFile.h"
 
+#include "toolkit/SafeWrite.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -141,7 +143,9 @@ public:
         return true;
     }
 
-    bool text(const QJsonObject& in, const QString& prefix, const char* key, bool required, QString& out)
+    // `maxLength` characters at most, when it is 0 or more.
+    bool text(const QJsonObject& in, const QString& prefix, const char* key, bool required, QString& out,
+              int maxLength = -1)
     {
         const QJsonValue value = in.value(QLatin1String(key));
         const QString field = path(prefix, key);
@@ -150,7 +154,12 @@ public:
         if (!value.isString())
             return fail(field,
                         QCoreApplication::translate("engine::PlanFile", "%1 must be text, not %2").arg(field, describe(value)));
-        out = value.toString();
+        const QString given = value.toString();
+        if (maxLength >= 0 && textLength(given) > maxLength)
+            return fail(field, QCoreApplication::translate("engine::PlanFile",
+                                                           "%1 is %2 characters long; it may have at most %3")
+                                   .arg(field, QString::number(textLength(given)), QString::number(maxLength)));
+        out = given;
         return true;
     }
 
@@ -280,11 +289,12 @@ public:
             return fail(prefix, QCoreApplication::translate("engine::PlanFile", "%1 must be an object ({ ... }), not %2")
                                     .arg(prefix, describe(value)));
         const QJsonObject in = value.toObject();
-        return text(in, prefix, "name", true, group.name) && deviceType(in, prefix, group.type)
+        return text(in, prefix, "name", true, group.name, kMaxGroupNameLength) && deviceType(in, prefix, group.type)
             && whole(in, prefix, "count", true, 0, kMaxChannelCount, group.count)
-            && text(in, prefix, "encoding", false, group.encoding)
-            && text(in, prefix, "resolution", false, group.resolution)
-            && text(in, prefix, "fps", false, group.frameRate) && text(in, prefix, "scene", false, group.scene)
+            && text(in, prefix, "encoding", false, group.encoding, kMaxChoiceTextLength)
+            && text(in, prefix, "resolution", false, group.resolution, kMaxChoiceTextLength)
+            && text(in, prefix, "fps", false, group.frameRate, kMaxChoiceTextLength)
+            && text(in, prefix, "scene", false, group.scene, kMaxChoiceTextLength)
             && choice(in, prefix, "complexity", kComplexities, group.complexity)
             && real(in, prefix, "bitrate_kbps", 0.0, kMaxBitrate, group.bitrateKbps)
             && choice(in, prefix, "bitrate_source", kBitrateSources, group.bitrateTyped)
@@ -656,19 +666,9 @@ bool savePlanFile(const QString& path, const Plan& plan, QString* error)
                               .arg(folder.filePath()));
         return failed(file.errorString());
     }
-    const QByteArray bytes = writePlan(plan);
-    // A short write has no reason yet; the next one fails with it.
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            const QString why = file.errorString();
-            file.cancelWriting();
-            return failed(why);
-        }
-        done += n;
-    }
-    if (!file.commit())
-        return failed(file.errorString());
+    QString why;
+    if (!KestraGUIToolkit::WriteAndCommit(file, writePlan(plan), &why))
+        return failed(why);
     return true;
 }
 

@@ -94,7 +94,7 @@ int recommendBitrate(BitrateTable& table, FrameStandard standard, const QString&
 }
 
 bool retargetGroup(BitrateTable& table, FrameStandard to, const QString& type, const QString& encoding,
-                   const QString& resolution, QString& frameRate, double& bitrateKbps)
+                   const QString& resolution, Complexity complexity, QString& frameRate, double& bitrateKbps)
 {
     const bool toPal = to == FrameStandard::Pal;
     const StandardPair* pair = nullptr;
@@ -106,22 +106,22 @@ bool retargetGroup(BitrateTable& table, FrameStandard to, const QString& type, c
     }
     if (!pair)
         return false;
-    const double oldFps = toPal ? pair->ntscFps : pair->palFps;
-    const double newFps = toPal ? pair->palFps : pair->ntscFps;
+    const QString oldRate = frameRate;
     frameRate = QString::fromLatin1(toPal ? pair->pal : pair->ntsc);
 
-    const int kind = deviceKindCode(type);
-    if (kind == 0)
+    if (deviceKindCode(type) == 0)
         return true;
 
-    table.setEncoding(encoding);
     // A bitrate still equal to the old standard's recommendation was never
-    // typed by hand, so it follows the new standard.
-    table.setFrameStandard(toPal ? int(FrameStandard::Ntsc) : int(FrameStandard::Pal));
-    const int oldRecommendation = table.lookupBitrate(resolution, kind, oldFps);
-    if (static_cast<double>(oldRecommendation) == std::trunc(bitrateKbps)) {
-        table.setFrameStandard(int(to));
-        bitrateKbps = table.lookupBitrate(resolution, kind, newFps);
+    // typed by hand, so it follows the new standard. The value decides, not
+    // the group's mark: a plan file without one marks every rate as
+    // recommended. Whole rates have no list position of their own.
+    const FrameStandard from = toPal ? FrameStandard::Ntsc : FrameStandard::Pal;
+    const int oldRecommendation = recommendBitrate(table, from, encoding, resolution, -1, oldRate, complexity);
+    if (oldRecommendation > 0 && double(oldRecommendation) == std::trunc(bitrateKbps)) {
+        const int recommendation = recommendBitrate(table, to, encoding, resolution, -1, frameRate, complexity);
+        if (recommendation > 0)
+            bitrateKbps = recommendation;
     }
     return true;
 }

@@ -44,9 +44,11 @@ int recommendBitrate(BitrateTable& table, FrameStandard standard, const QString&
 
 // The frame-standard switch applied to one group: 25 <-> 30 and 50 <-> 60
 // follow the standard; a bitrate still equal to the old standard's
-// recommendation for its resolution (it was never typed) follows the new
-// standard's. Returns false when the group's frame rate does not change.
+// recommendation (it was never typed) follows the new standard's, both as
+// the editor recommends them: from the camera tables for either kind,
+// scaled by the complexity. A rate the tables have no answer for stays.
+// Returns false when the group's frame rate does not change.
 bool retargetGroup(BitrateTable& table, FrameStandard to, const QString& type, const QString& encoding,
-                   const QString& resolution, QString& frameRate, double& bitrateKbps);
+                   const QString& resolution, Complexity complexity, QString& frameRate, double& bitrateKbps);
 
 } // namespace engine

@@ -7,6 +7,10 @@
 #include <QList>
 #include <QString>
 
+namespace engine {
+class Catalogue;
+}
+
 namespace velomar_fuzz {
 
 using Body = void (*)(const QByteArray& input);
@@ -42,5 +46,9 @@ void setupXml(const QByteArray& input);
 void dvrConversion(const QByteArray& input);
 void cameraList(const QByteArray& input);
 void planFile(const QByteArray& input);
+void planCameraList(const QByteArray& input);
+
+// The small data folder the camera-list targets read lists against.
+const engine::Catalogue& cameraListCatalogue();
 
 } // namespace velomar_fuzz

@@ -12,7 +12,7 @@ seconds="$2"
 shift 2
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(table_file table_folder scene_queries scene_import bitrate_xml frame_xml setup_xml dvr_conversion camera_list plan_file)
+    targets=(table_file table_folder scene_queries scene_import bitrate_xml frame_xml setup_xml dvr_conversion camera_list plan_file plan_camera_list)
 fi
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1}"
@@ -29,7 +29,7 @@ for t in "${targets[@]}"; do
     dict=()
     case "$t" in
         *_xml) dict=(-dict="$here/xml.dict") ;;
-        plan_file) dict=(-dict="$here/plan_file.dict") ;;
+        plan_file|plan_camera_list) dict=(-dict="$here/plan_file.dict") ;;
     esac
     log="$build/fuzz/$t.log"
     "$build/fuzz/fuzz_$t" "$work" "${dict[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \

@@ -1,6 +1,6 @@
 // A camera list through the reader under both frame standards and two
-// languages: either an error and no groups, or groups the editor could have
-// made, which an export gives back exactly.
+// languages: either an error and no groups, or groups a plan file could
+// hold, which an export gives back exactly.
 #include "fuzz/FuzzTargets.h"
 
 #include "engine/CameraList.h"
@@ -17,7 +17,9 @@ const QByteArray kTableHeader = "Resolution,30,25,20,15,10,5,1\n";
 // A small fixed data folder: encodings that differ by language, a recorder
 // format the camera tables lack (so a row can have no recommendation), and
 // the shipped frame-rate lists with their fractions.
-const engine::Catalogue& catalogue()
+} // namespace
+
+const engine::Catalogue& cameraListCatalogue()
 {
     static const std::unique_ptr<engine::Catalogue> made = [] {
         useAppFolder(QStringLiteral("camera_list"));
@@ -45,6 +47,13 @@ const engine::Catalogue& catalogue()
     return *made;
 }
 
+namespace {
+
+const engine::Catalogue& catalogue()
+{
+    return cameraListCatalogue();
+}
+
 // Looking a group's choices up again costs a catalogue query each; the rows
 // past these are read the same way.
 const int kChecked = 32;
@@ -57,8 +66,9 @@ void checkGroups(const engine::CameraListResult& result, engine::FrameStandard s
     expect(result.groups.size() <= engine::kCameraListMaxRows, "a list stays under the row cap");
     for (int i = 0; i < result.groups.size() && i < kChecked; ++i) {
         const engine::PlanGroup& g = result.groups.at(i);
-        expect(!g.name.isEmpty() && g.name == g.name.trimmed(), "a group has a trimmed name");
-        expect(g.count >= 1 && g.count <= 1024, "a group's count is in range");
+        expect(g.name == g.name.trimmed() && engine::textLength(g.name) <= 200,
+               "a group has a trimmed name of at most 200 characters");
+        expect(g.count >= 0 && g.count <= 1024, "a group's count is in range, as a plan's");
         const int kind = engine::deviceKindCode(g.type);
         expect(kind != 0, "a group's type is IPC or DVR");
         expect(encodings.contains(g.encoding), "a group's encoding is offered in the language");
@@ -79,14 +89,8 @@ void checkGroups(const engine::CameraListResult& result, engine::FrameStandard s
                "a group's days kept are in range");
         expect(r.substreamKbps == 0 || (r.substreamKbps >= 1 && r.substreamKbps <= 204800),
                "a group's sub-stream is in range");
-        if (g.bitrateTyped) {
-            expect(g.bitrateKbps >= 1 && g.bitrateKbps <= 204800 && g.bitrateKbps == int(g.bitrateKbps),
-                   "a typed rate is a whole number in range");
-        } else {
-            int kbps = 0;
-            expect(data.recommend(g, standard, kbps) && kbps > 0 && g.bitrateKbps == kbps,
-                   "an untyped rate is the recommendation");
-        }
+        // A recommended rate the list gives is kept as written.
+        expect(g.bitrateKbps >= 0 && g.bitrateKbps <= 2147483647.0, "a rate is in a plan's range");
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Recording.h"
 #include "report/CalculatorText.h"
 #include "toolkit/KestraGUIToolkit.h"
+#include "toolkit/SafeWrite.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDateTime>
@@ -17,7 +18,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -655,11 +655,11 @@ void Report::rememberFolder(const QString& folder)
 {
     const QString path = settingsFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
     QJsonObject settings;
     settings.insert(QStringLiteral("lastFolder"), QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(settings).toJson()) < 0 || !file.commit())
-        qWarning("[Report] could not remember the folder in %s: %s", qPrintable(path), qPrintable(file.errorString()));
+    QString why;
+    if (!KestraGUIToolkit::SaveFileAtomically(path, QJsonDocument(settings).toJson(), &why))
+        qWarning("[Report] could not remember the folder in %s: %s", qPrintable(path), qPrintable(why));
 }
 
 QString Report::groupName(const engine::Plan& plan, int index, const QVector<int>& groupNumbers)

@@ -13,6 +13,7 @@
 #include <functional>
 
 class QTextCursor;
+class QIODevice;
 class QTextDocument;
 
 // The PDF report of a plan, made of the plan and the engine's figures of it
@@ -112,12 +113,12 @@ public:
     // 1200 dpi PDF writer on A4 landscape. Tests put a failing printer in
     // its place; an empty function restores the default. It is called on
     // the thread that writes the report.
-    using ReportPrinter = std::function<void(QTextDocument* document, const QString& fileName)>;
+    using ReportPrinter = std::function<void(QTextDocument* document, QIODevice* device)>;
     static void setReportPrinter(ReportPrinter printer);
     // Every page gets a header (the document's DocumentTitle, its
     // "reportDate" property) and a footer (the program and version,
     // "Page x of y").
-    static void printReport(QTextDocument* document, const QString& fileName);
+    static void printReport(QTextDocument* document, QIODevice* device);
 
     // `pdf` with a new document information dictionary (title, author,
     // creator, Qt as producer, the creation date kept) added as an

@@ -1,6 +1,8 @@
 #include "report/Report.h"
+#include "toolkit/SafeWrite.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,8 +11,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
-#include <QTemporaryFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -149,33 +149,22 @@ bool Report::writeReport(const engine::Plan& plan, const engine::PlanFigures& fi
         return false;
     };
 
-    const QFileInfo target(fileName);
     if (fileName.isEmpty())
         return fail(QStringLiteral("no file name"));
-
-    // The printer reports nothing when it cannot write, so it writes a
-    // scratch file beside the target, which is checked before it is
-    // allowed to replace an existing report. The scratch name is kept short
-    // so that it fits wherever the target's name fits.
-    QTemporaryFile scratch(
-        target.absoluteDir().filePath(target.fileName().left(100) + QStringLiteral(".XXXXXX.part")));
-    if (!scratch.open() || scratch.fileName().isEmpty())
-        return fail(scratch.errorString());
-    scratch.close();
 
     QTextDocument document;
     buildDocument(&document, plan, figures, details);
 
+    // The printer reports nothing when it cannot write, so it prints into
+    // memory; only the file written from there can fail, and it says why.
+    QBuffer printed;
+    printed.open(QIODevice::WriteOnly);
     if (reportPrinter())
-        reportPrinter()(&document, scratch.fileName());
+        reportPrinter()(&document, &printed);
     else
-        printReport(&document, scratch.fileName());
-
-    QFile printed(scratch.fileName());
-    if (!printed.open(QIODevice::ReadOnly))
-        return fail(printed.errorString());
-    QByteArray pdf = printed.readAll();
+        printReport(&document, &printed);
     printed.close();
+    QByteArray pdf = printed.data();
     if (pdf.isEmpty() || !pdf.startsWith("%PDF"))
         return fail(QStringLiteral("the printer produced no PDF"));
 
@@ -185,15 +174,8 @@ bool Report::writeReport(const engine::Plan& plan, const engine::PlanFigures& fi
     if (pdf.isEmpty())
         return fail(why);
 
-    QSaveFile out(fileName);
-    if (!out.open(QIODevice::WriteOnly))
-        return fail(out.errorString());
-    if (out.write(pdf) != pdf.size()) {
-        out.cancelWriting();
-        return fail(out.errorString());
-    }
-    if (!out.commit())
-        return fail(out.errorString());
+    if (!KestraGUIToolkit::SaveFileAtomically(fileName, pdf, &why))
+        return fail(why);
     return true;
 }
 
@@ -202,9 +184,9 @@ void Report::setReportPrinter(ReportPrinter printer)
     reportPrinter() = std::move(printer);
 }
 
-void Report::printReport(QTextDocument* document, const QString& fileName)
+void Report::printReport(QTextDocument* document, QIODevice* device)
 {
-    QPdfWriter writer(fileName);
+    QPdfWriter writer(device);
     writer.setResolution(1200);
     writer.setPageSize(QPageSize(QSizeF(297, 210), QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
     writer.setTitle(document->metaInformation(QTextDocument::DocumentTitle));

@@ -84,6 +84,19 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// Columns a line takes on a terminal: CJK and fullwidth characters two.
+int terminalWidth(const QString& line)
+{
+    int width = 0;
+    for (const char32_t u : line.toUcs4()) {
+        const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) || (u >= 0xAC00 && u <= 0xD7A3)
+                          || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60)
+                          || (u >= 0xFFE0 && u <= 0xFFE6);
+        width += wide ? 2 : 1;
+    }
+    return width;
+}
+
 } // namespace
 
 class TestCli : public QObject
@@ -218,7 +231,11 @@ private slots:
         QTest::addColumn<QString>("message");   // how the one line on standard error starts
 
         QTest::newRow("missing column") << QStringList{"missing-column.csv"} << "missing-column.csv:1: ";
-        QTest::newRow("count 0") << QStringList{"count-zero.csv"} << "count-zero.csv:3: column 'count': ";
+        QTest::newRow("count 1025") << QStringList{"count-too-many.csv"} << "count-too-many.csv:3: column 'count': ";
+        // Spreadsheets on the Mac end lines with CR alone; a header without
+        // a count is an error there too, not an empty plan.
+        QTest::newRow("CR line ends, no count column") << QStringList{"mac-no-count.csv"}
+                                                      << "mac-no-count.csv:1: column 'count': ";
         QTest::newRow("unknown encoding") << QStringList{"unknown-encoding.csv"}
                                           << "unknown-encoding.csv:2: column 'encoding': ";
         QTest::newRow("frame rate not in the list") << QStringList{"fps-not-listed.csv"}
@@ -270,7 +287,7 @@ private slots:
         const QString fresh = folder.filePath("fresh.velomar");
         QVERIFY(writeFile(existing, "untouched"));
 
-        const QByteArray input = arguments.contains("-") ? fixture("count-zero.csv") : QByteArray();
+        const QByteArray input = arguments.contains("-") ? fixture("count-too-many.csv") : QByteArray();
         for (const QString& target : {existing, fresh}) {
             for (const char* format : {"table", "json", "csv"}) {
                 const Run run = calc(QStringList{"--format", format, "--save", target} + arguments, input);
@@ -370,7 +387,7 @@ private slots:
     {
         // No list is this long: refused by the reader's limit, as a file is.
         QByteArray list = fixture("site.csv");
-        while (list.size() <= 16 * 1024 * 1024)
+        while (list.size() <= 64 * 1024 * 1024)
             list += "Entrance,4,IPC,H.264,1080P,25,medium,,both\n";
         const Run run = calc({"-"}, list);
         QCOMPARE(run.code, 1);
@@ -439,9 +456,9 @@ private slots:
         QVERIFY2(run.code == 0, run.err.constData());
         const QList<QByteArray> lines = run.out.split('\n');
         QCOMPARE(lines.size(), 7);   // header, five groups, the final line end
-        QCOMPARE(lines.at(0), QByteArray("name,count,type,encoding,resolution,fps,complexity,bitrate_kbps,usage,"
-                                         "recording,event_share,hours,retention_days,substream_kbps,"
-                                         "total_kbps,gb_per_day,required_gb"));
+        QCOMPARE(lines.at(0), QByteArray("name,count,type,encoding,resolution,fps,complexity,bitrate_kbps,"
+                                         "bitrate_source,usage,recording,event_share,hours,retention_days,"
+                                         "substream_kbps,total_kbps,gb_per_day,required_gb"));
         // count x bitrate per group, also after a quoted name with a comma;
         // a week of 24 h days: 16384 kbps x 24 x k = 181.739 GB a day, 1273 GB
         const QList<QByteArray> figures = {"16384,181.739,1273", "34816,386.196,2704", "2048,0,0",
@@ -466,10 +483,12 @@ private slots:
         QVERIFY2(run.code == 0, run.err.constData());
         const QList<QByteArray> lines = run.out.split('\n');
         QCOMPARE(lines.size(), 6);
-        QCOMPARE(lines.at(1), QByteArray("Gate,4,IPC,H.264,1080P,25,medium,,both,,,,,512,16384,181.739,2545"));
-        QCOMPARE(lines.at(2), QByteArray("Yard,10,IPC,H.265,1080P,12,medium,2048,record,event,25,12,30,,20480,28.397,852"));
-        QCOMPARE(lines.at(3), QByteArray("Lobby,2,IPC,H.264,720P,25,medium,,live,event,,,,,2048,0,0"));
-        QCOMPARE(lines.at(4), QByteArray("Dock,2,IPC,H.265,4MP,25,medium,,both,,,8,,,6144,22.717,319"));
+        QCOMPARE(lines.at(1),
+                 QByteArray("Gate,4,IPC,H.264,1080P,25,medium,4096,recommended,both,,,,,512,16384,181.739,2545"));
+        QCOMPARE(lines.at(2),
+                 QByteArray("Yard,10,IPC,H.265,1080P,12,medium,2048,typed,record,event,25,12,30,,20480,28.397,852"));
+        QCOMPARE(lines.at(3), QByteArray("Lobby,2,IPC,H.264,720P,25,medium,1024,recommended,live,event,,,,,2048,0,0"));
+        QCOMPARE(lines.at(4), QByteArray("Dock,2,IPC,H.265,4MP,25,medium,3072,recommended,both,,,8,,,6144,22.717,319"));
     }
 
     void tableOutput_data()
@@ -491,6 +510,101 @@ private slots:
         if (run.out != fixture(expected))
             qWarning("velomar-calc printed:\n%s", run.out.constData());
         QCOMPARE(run.out, fixture(expected));
+    }
+
+    // The two tables line up in every language, whatever the names: each
+    // ends in a right-aligned number column, so every row of a table is as
+    // wide as its underline; a long name is cut, ending in "…".
+    void tableColumnsLineUp_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("shown");   // the name as the table shows it
+        const QByteArray chinese = "\xE5\x8C\x97\xE9\x97\xA8\xE5\x85\xA5\xE5\x8F\xA3";   // 北门入口
+        QTest::newRow("English") << "en" << QByteArray("Gate") << "Gate";
+        QTest::newRow("Chinese, a Chinese name") << "zh" << chinese << QString::fromUtf8(chinese);
+        QTest::newRow("Russian, a Russian name") << "ru" << QByteArray("\xD0\x92\xD0\xBE\xD1\x80\xD0\xBE\xD1\x82\xD0\xB0")
+                                                 << QString::fromUtf8("\xD0\x92\xD0\xBE\xD1\x80\xD0\xBE\xD1\x82\xD0\xB0");
+        QTest::newRow("the longest name") << "en" << QByteArray(200, 'n') << QString(39, 'n') + QChar(0x2026);
+        // 39 columns of 40 hold 19 wide characters; the cut is one column narrower.
+        QTest::newRow("Chinese, the longest name") << "zh" << chinese.repeated(50)
+                                                   << QString::fromUtf8(chinese.repeated(5)).left(19) + QChar(0x2026);
+    }
+
+    void tableColumnsLineUp()
+    {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, name);
+        QFETCH(QString, shown);
+        const QByteArray list = "name,count,encoding,resolution,fps,bitrate_kbps\n" + name
+            + ",4,H.264,1080P,25,\nLobby,2,H.265,4MP,1/2,3000\n";
+        const Run run = calc({"--lang", language, "-"}, list);
+        QVERIFY2(run.code == 0, run.err.constData());
+        const QStringList lines = QString::fromUtf8(run.out).split('\n');
+        int tables = 0;
+        for (int i = 0; i < lines.size(); ++i) {
+            if (!lines.at(i).startsWith("---"))
+                continue;
+            ++tables;
+            const int width = lines.at(i).size();
+            QCOMPARE(terminalWidth(lines.at(i - 1)), width);
+            for (int row = i + 1; row <= i + 2; ++row) {
+                QVERIFY2(terminalWidth(lines.at(row)) == width, qPrintable(lines.at(i) + '\n' + lines.at(row)));
+                // The name column starts after the number and its two blanks.
+                QVERIFY2(lines.at(row).mid(3).startsWith(row == i + 1 ? shown : QString("Lobby")),
+                         qPrintable(lines.at(row)));
+            }
+            QVERIFY(lines.at(i + 1).mid(3 + shown.size()).startsWith("  "));
+        }
+        QCOMPARE(tables, 2);
+    }
+
+    // A plan out as a camera list and back, through the program as a user
+    // runs it: the same rates, typed or recommended, so the same totals,
+    // though the plan's recommended rates are not this installation's.
+    void planOutAsListAndBack_data()
+    {
+        QTest::addColumn<QString>("plan");
+        QTest::newRow("site") << "site.velomar";
+        QTest::newRow("site with recording settings") << "site-recording.velomar";
+    }
+
+    void planOutAsListAndBack()
+    {
+        QFETCH(QString, plan);
+        const Run list = calc({"--format", "csv", plan});
+        QVERIFY2(list.code == 0, list.err.constData());
+        // The figure columns off again, so that no warning comes back.
+        QByteArray bare;
+        for (QByteArray line : list.out.split('\n')) {
+            for (int i = 0; i < 3 && !line.isEmpty(); ++i)
+                line.truncate(line.lastIndexOf(','));
+            if (!line.isEmpty())
+                bare += line + '\n';
+        }
+        const Run back = calc({"--format", "json", "-"}, bare);
+        QVERIFY2(back.code == 0 && back.err.isEmpty(), back.err.constData());
+        const Run original = calc({"--format", "json", plan});
+        const QJsonObject was = parseJson(original.out);
+        const QJsonObject is = parseJson(back.out);
+        QCOMPARE(is.value("totals"), was.value("totals"));
+        const QJsonArray before = was.value("groups").toArray();
+        const QJsonArray after = is.value("groups").toArray();
+        QCOMPARE(after.size(), before.size());
+        for (int i = 0; i < before.size(); ++i) {
+            for (const char* key : {"name", "count", "bitrate_kbps", "bitrate_source", "usage", "recording"})
+                QCOMPARE(after.at(i).toObject().value(key), before.at(i).toObject().value(key));
+        }
+    }
+
+    void macLineEnds()
+    {
+        const Run run = calc({"--format", "json", "mac-line-ends.csv"});
+        QVERIFY2(run.code == 0 && run.err.isEmpty(), run.err.constData());
+        const QJsonArray groups = parseJson(run.out).value("groups").toArray();
+        QCOMPARE(groups.size(), 2);
+        QCOMPARE(groups.at(0).toObject().value("name").toString(), QString("Gate, north"));
+        QCOMPARE(groups.at(1).toObject().value("type").toString(), QString("DVR"));
     }
 
     // ------------------------------------------------------------ recording, storage system, network

@@ -1,12 +1,16 @@
 #include "engine/BitrateTable.h"
 #include "engine/CameraList.h"
 #include "engine/Catalogue.h"
+#include "engine/Figures.h"
+#include "engine/PlanFile.h"
 #include "engine/Rules.h"
 #include "toolkit/KestraGUIToolkit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -127,8 +131,8 @@ PlanGroup withRecording(PlanGroup g, engine::RecordingMode mode, int share, int 
     return g;
 }
 
-const QByteArray kExportHeader = "name,count,type,encoding,resolution,fps,complexity,bitrate_kbps,usage,"
-                                 "recording,event_share,hours,retention_days,substream_kbps\n";
+const QByteArray kExportHeader = "name,count,type,encoding,resolution,fps,complexity,bitrate_kbps,bitrate_source,"
+                                 "usage,recording,event_share,hours,retention_days,substream_kbps\n";
 
 #define COMPARE_GROUPS(actual, expected)                                                                        \
     QVERIFY2((actual) == (expected),                                                                          \
@@ -166,6 +170,14 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void sceneGroupKeepsItsRate();
+    void bitrateAndItsSource_data();
+    void bitrateAndItsSource();
+    void ratesWrittenShortestAndExact_data();
+    void ratesWrittenShortestAndExact();
+    void plansComeBackAsTheyLeft_data();
+    void plansComeBackAsTheyLeft();
+    void recommendationFollowsTheStandardSwitch_data();
+    void recommendationFollowsTheStandardSwitch();
 
     void filesOnDisk();
     void failedSaveLeavesTheOldFile();
@@ -377,9 +389,10 @@ void TestEngineCameraList::badInputNamesLineAndColumn_data()
     QTest::newRow("duplicate column") << QByteArray("name,count,Name\nA,1,B\n") << 1 << "name" << "twice";
     QTest::newRow("duplicate optional column") << QByteArray("fps;name;count;FPS\n") << 1 << "fps" << "twice";
 
-    QTest::newRow("name missing") << row("  ,4") << 3 << "name" << "needs a name";
+    QTest::newRow("name of 201 characters") << row(QByteArray(200, 'n') + "\xE2\x80\xA6,4") << 3 << "name"
+                                            << "201 characters long; a name has at most 200";
+    QTest::newRow("name of a megabyte") << row(QByteArray(1 << 20, 'n') + ",4") << 3 << "name" << "at most 200";
     QTest::newRow("count missing") << row("A") << 3 << "count" << "channel count";
-    QTest::newRow("count 0") << row("A,0") << 3 << "count" << "out of range";
     QTest::newRow("count 1025") << row("A,1025") << 3 << "count" << "out of range";
     QTest::newRow("count huge") << row("A,99999999999999999999") << 3 << "count" << "out of range";
     QTest::newRow("count negative") << row("A,-1") << 3 << "count" << "not a whole number";
@@ -396,10 +409,22 @@ void TestEngineCameraList::badInputNamesLineAndColumn_data()
     QTest::newRow("fps as a decimal") << row("A,1,,,,0.5") << 3 << "fps" << "not offered";
     QTest::newRow("complexity") << row("A,1,,,,,extreme") << 3 << "complexity" << "unknown complexity";
     QTest::newRow("usage") << row("A,1,,,,,,,archive") << 3 << "usage" << "unknown usage";
-    QTest::newRow("bitrate 0") << row("A,1,,,,,,0") << 3 << "bitrate_kbps" << "out of range";
-    QTest::newRow("bitrate 204801") << row("A,1,,,,,,204801") << 3 << "bitrate_kbps" << "out of range";
-    QTest::newRow("bitrate fraction") << row("A,1,,,,,,512.5") << 3 << "bitrate_kbps" << "not a whole number";
+    QTest::newRow("bitrate beyond a plan's") << row("A,1,,,,,,2147483648") << 3 << "bitrate_kbps"
+                                             << "out of range; use 0 to 2147483647";
+    QTest::newRow("bitrate beyond a double") << row("A,1,,,,,,1e999") << 3 << "bitrate_kbps" << "out of range";
+    QTest::newRow("bitrate negative") << row("A,1,,,,,,-1") << 3 << "bitrate_kbps" << "'-1' is not a number";
+    QTest::newRow("bitrate with a decimal comma") << QByteArray("name;count;bitrate_kbps\nA;1;512,5\n") << 2
+                                                  << "bitrate_kbps" << "not a number";
+    QTest::newRow("bitrate with a unit") << row("A,1,,,,,,512kbps") << 3 << "bitrate_kbps" << "not a number";
+    QTest::newRow("bitrate not a number") << row("A,1,,,,,,nan") << 3 << "bitrate_kbps" << "not a number";
     QTest::newRow("no recommendation") << row("A,1,DVR,,960H") << 3 << "bitrate_kbps" << "give one";
+    const QByteArray sourceHead = "name,count,type,resolution,bitrate_kbps,bitrate_source\n";
+    QTest::newRow("unknown bitrate source") << sourceHead + "A,1,,,512,guessed\n" << 2 << "bitrate_source"
+                                            << "unknown bitrate source 'guessed'";
+    QTest::newRow("typed without a rate") << sourceHead + "A,1,,,,typed\n" << 2 << "bitrate_kbps"
+                                          << "a typed bitrate needs its value";
+    QTest::newRow("recommended without a rate or a recommendation") << sourceHead + "A,1,DVR,960H,,recommended\n"
+                                                                    << 2 << "bitrate_kbps" << "give one";
     // The recording columns.
     const QByteArray recordingHead = "name,count,recording,event_share,hours,retention_days,substream_kbps\n";
     auto recordingRow = [&recordingHead](const QByteArray& cells) {
@@ -438,9 +463,16 @@ void TestEngineCameraList::badInputNamesLineAndColumn_data()
                                               << "closing quote";
     // The quoted name spans lines 2 and 3, so the bad count is on line 4.
     QTest::newRow("line numbers count quoted line breaks")
-        << QByteArray("name,count\r\n\"Gate\r\nnorth\",1\r\nYard,0\r\n") << 4 << "count" << "out of range";
+        << QByteArray("name,count\r\n\"Gate\r\nnorth\",1\r\nYard,1025\r\n") << 4 << "count" << "out of range";
     QTest::newRow("error after good rows") << QByteArray("name,count\nA,1\nB,2\n\nC,x\n") << 5 << "count"
                                            << "whole number";
+    // Spreadsheets on the Mac end lines with CR alone.
+    QTest::newRow("CR line ends") << QByteArray("name,count\rA,1\r\"B\rnorth\",2\r\rC,x\r") << 6 << "count"
+                                  << "whole number";
+    QTest::newRow("CR line ends, no count column") << QByteArray("name,type\rA,IPC\rB,DVR\r") << 1 << "count"
+                                                   << "no such column";
+    QTest::newRow("CR line ends, invalid UTF-8") << QByteArray("name,count\rA,1\rB\xFF,2\r") << 3 << "name"
+                                                 << "UTF-8";
 
     QTest::newRow("invalid UTF-8 in a name") << QByteArray("name,count\nA,1\nB\xFF,2\n") << 3 << "name"
                                              << "UTF-8";
@@ -482,7 +514,7 @@ void TestEngineCameraList::oversizedInputIsRefused()
     bytes.append('\n');
     const CameraListResult result = read(bytes);
     QVERIFY(result.groups.isEmpty());
-    QVERIFY2(result.error.message.contains("16 MiB"), qPrintable(result.error.message));
+    QVERIFY2(result.error.message.contains(QString::number(engine::kCameraListMaxBytes >> 20) + " MiB"), qPrintable(result.error.message));
 
     // A file on disk is refused by its size, before it is read.
     QTemporaryDir dir;
@@ -493,7 +525,7 @@ void TestEngineCameraList::oversizedInputIsRefused()
     const CameraListResult fromFile =
         engine::readCameraListFile(big.fileName(), *m_catalogue, FrameStandard::Pal, 0);
     QCOMPARE(fromFile.error.file, big.fileName());
-    QVERIFY2(fromFile.error.message.contains("16 MiB"), qPrintable(fromFile.error.message));
+    QVERIFY2(fromFile.error.message.contains(QString::number(engine::kCameraListMaxBytes >> 20) + " MiB"), qPrintable(fromFile.error.message));
 }
 
 void TestEngineCameraList::rowLimit()
@@ -527,12 +559,16 @@ void TestEngineCameraList::sameListInEveryDialect_data()
                            "Plain \"inch\" mark;1;;\n";
     QByteArray crlf = comma;
     crlf.replace("\n", "\r\n");
+    QByteArray cr = comma;
+    cr.replace("\n", "\r");
     QTest::newRow("comma, LF") << comma;
     QTest::newRow("semicolon") << semicolon;
     QTest::newRow("semicolon, quoted header") << QByteArray("\"name\";\"count\";\"fps\";\"bitrate_kbps\"")
             + semicolon.mid(semicolon.indexOf('\n'));
     QTest::newRow("CRLF") << crlf;
     QTest::newRow("BOM, CRLF") << QByteArray("\xEF\xBB\xBF") + crlf;
+    QTest::newRow("CR alone") << cr;
+    QTest::newRow("semicolon, CR alone") << QByteArray(semicolon).replace("\n", "\r");
     QTest::newRow("no final line end") << comma.chopped(1);
     QTest::newRow("blank and empty rows") << QByteArray("\n  \n,,,\n") + comma.left(comma.indexOf('\n') + 1)
             + "\n , \n" + comma.mid(comma.indexOf('\n') + 1) + ",,,\n\n";
@@ -604,12 +640,12 @@ void TestEngineCameraList::exportFormat()
     };
     QCOMPARE(engine::writeCameraList(groups + recording),
              kExportHeader
-                 + "Gate,8,IPC,H.265,4MP,12,high,,record,,,,,\n"
-                   "\"Yard, \"\"east\"\"\",1,DVR,H.264,1080P,1/2,low,700,live,,,,,\n"
-                   "\"Hall\nB\",1024,IPC,H.264 Vavev,1080P,25,medium,,both,,,,,\n"
-                   "Gate,8,IPC,H.265,4MP,12,high,,record,event,,,,\n"
-                   "Gate,8,IPC,H.265,4MP,12,high,,record,event,45,0,3650,204800\n"
-                   "Gate,8,IPC,H.265,4MP,12,high,,record,,,24,1,1\n");
+                 + "Gate,8,IPC,H.265,4MP,12,high,3750,recommended,record,,,,,\n"
+                   "\"Yard, \"\"east\"\"\",1,DVR,H.264,1080P,1/2,low,700,typed,live,,,,,\n"
+                   "\"Hall\nB\",1024,IPC,H.264 Vavev,1080P,25,medium,1536,recommended,both,,,,,\n"
+                   "Gate,8,IPC,H.265,4MP,12,high,3750,recommended,record,event,,,,\n"
+                   "Gate,8,IPC,H.265,4MP,12,high,3750,recommended,record,event,45,0,3650,204800\n"
+                   "Gate,8,IPC,H.265,4MP,12,high,3750,recommended,record,,,24,1,1\n");
     QCOMPARE(engine::writeCameraList({}), kExportHeader);
 }
 
@@ -636,7 +672,7 @@ void TestEngineCameraList::formulaGuard()
         makeGroup(name, 1, "IPC", "H.264", "720P", "25", Complexity::Medium, 2048, false, Usage::Both);
     const QByteArray written = engine::writeCameraList({group});
     const QList<QByteArray> lines = written.split('\n');
-    QCOMPARE(lines.value(1), cell + ",1,IPC,H.264,720P,25,medium,,both,,,,,");
+    QCOMPARE(lines.value(1), cell + ",1,IPC,H.264,720P,25,medium,2048,recommended,both,,,,,");
 
     const CameraListResult back = read(written);
     QVERIFY2(!back.error.isError(), qPrintable(back.error.toString()));
@@ -660,10 +696,10 @@ void TestEngineCameraList::roundTrip_data()
                                                      "''-x,2,,,,,,1,\n");
     QTest::newRow("recording settings") << FrameStandard::Pal << 0
                                         << kExportHeader
-            + "Gate,8,IPC,H.265,4MP,12,high,,record,event,,,,\n"
-              "Yard,1,dvr,h.264,960h,1/16,low,64,live,EVENT,1,0,1,1\n"
-              "Lobby,4,,,,,,,both,event,100,24,3650,204800\n"
-              "Dock,1,,,,,,,,continuous,,12,,\n";
+            + "Gate,8,IPC,H.265,4MP,12,high,,,record,event,,,,\n"
+              "Yard,1,dvr,h.264,960h,1/16,low,64,typed,live,EVENT,1,0,1,1\n"
+              "Lobby,4,,,,,,3000,recommended,both,event,100,24,3650,204800\n"
+              "Dock,1,,,,,,,,,continuous,,12,,\n";
     QTest::newRow("NTSC, another language") << FrameStandard::Ntsc << 1
                                             << QByteArray("Name;Count;Encoding;FPS;Bitrate_kbps\n"
                                                           "Café ☕;3;Savra H.264;60;\n"
@@ -691,6 +727,7 @@ void TestEngineCameraList::roundTrip()
     const QByteArray written = engine::writeCameraList(first.groups);
     QVERIFY(!written.startsWith("\xEF\xBB\xBF"));
     QVERIFY(!written.contains('\r'));
+    QVERIFY(written.startsWith(kExportHeader));
     const CameraListResult second = engine::readCameraList(written, kFile, *m_catalogue, standard, language);
     QVERIFY2(!second.error.isError(), qPrintable(second.error.toString()));
     COMPARE_GROUPS(second.groups, first.groups);
@@ -701,18 +738,254 @@ void TestEngineCameraList::roundTrip()
 void TestEngineCameraList::sceneGroupKeepsItsRate()
 {
     // A scene group's rate came from the scene table, which a list cannot
-    // name: the rate is written so it is not lost, and comes back typed.
+    // name: it comes back at the default frame rate, with its rate and
+    // where that came from.
     PlanGroup scene = makeGroup("Bank", 2, "IPC", "H.264", "1080P", QString(), Complexity::Medium, 1800, false,
                                 Usage::Both);
     scene.scene = "Bank";
     const QByteArray written = engine::writeCameraList({scene});
-    QCOMPARE(written.split('\n').value(1), QByteArray("Bank,2,IPC,H.264,1080P,,medium,1800,both,,,,,"));
+    QCOMPARE(written.split('\n').value(1), QByteArray("Bank,2,IPC,H.264,1080P,,medium,1800,recommended,both,,,,,"));
 
     const CameraListResult back = read(written);
     QVERIFY2(!back.error.isError(), qPrintable(back.error.toString()));
     const PlanGroup expected =
-        makeGroup("Bank", 2, "IPC", "H.264", "1080P", "25", Complexity::Medium, 1800, true, Usage::Both);
+        makeGroup("Bank", 2, "IPC", "H.264", "1080P", "25", Complexity::Medium, 1800, false, Usage::Both);
     COMPARE_GROUPS(back.groups, QVector<PlanGroup>{expected});
+}
+
+// A list that says where its rates came from keeps them as written; one
+// that does not (typed by hand, or written before the column) recommends
+// an empty cell here and takes a rate given as typed. What a plan holds,
+// a list holds: no name, no channels, any rate a plan file takes.
+void TestEngineCameraList::bitrateAndItsSource_data()
+{
+    QTest::addColumn<QByteArray>("row");   // name,count,type,resolution,bitrate_kbps,bitrate_source
+    QTest::addColumn<PlanGroup>("expected");
+
+    auto group = [](const QString& name, int count, const QString& type, const QString& resolution, double kbps,
+                    bool typed) {
+        return makeGroup(name, count, type, "H.264", resolution, "25", Complexity::Medium, kbps, typed, Usage::Both);
+    };
+    // The tables here recommend 4096 for H.264 1080P at 25 fps.
+    QTest::newRow("recommended elsewhere, kept") << QByteArray("Gate,2,,1080P,3584,recommended")
+                                                 << group("Gate", 2, "IPC", "1080P", 3584, false);
+    QTest::newRow("recommended, in capitals") << QByteArray("Gate,2,,1080P,3584,RECOMMENDED")
+                                              << group("Gate", 2, "IPC", "1080P", 3584, false);
+    QTest::newRow("recommended, empty rate") << QByteArray("Gate,2,,1080P,,recommended")
+                                             << group("Gate", 2, "IPC", "1080P", 4096, false);
+    QTest::newRow("typed") << QByteArray("Gate,2,,1080P,4096,typed") << group("Gate", 2, "IPC", "1080P", 4096, true);
+    QTest::newRow("no source, a rate") << QByteArray("Gate,2,,1080P,3584,")
+                                       << group("Gate", 2, "IPC", "1080P", 3584, true);
+    QTest::newRow("no source, no rate") << QByteArray("Gate,2,,1080P,,") << group("Gate", 2, "IPC", "1080P", 4096, false);
+    // The camera tables have no 960H: a recorder format.
+    QTest::newRow("recorder rate the tables lack") << QByteArray("Old,16,DVR,960H,1024,recommended")
+                                                   << group("Old", 16, "DVR", "960H", 1024, false);
+    QTest::newRow("typed fraction") << QByteArray("Gate,2,,1080P,1536.75,typed")
+                                    << group("Gate", 2, "IPC", "1080P", 1536.75, true);
+    QTest::newRow("fraction without source") << QByteArray("Gate,2,,1080P,7677.452,")
+                                             << group("Gate", 2, "IPC", "1080P", 7677.452, true);
+    QTest::newRow("exponent") << QByteArray("Gate,2,,1080P,5e-324,recommended")
+                              << group("Gate", 2, "IPC", "1080P", 5e-324, false);
+    QTest::newRow("leading dot, capital E") << QByteArray("Gate,2,,1080P,.5E3,typed")
+                                            << group("Gate", 2, "IPC", "1080P", 500, true);
+    QTest::newRow("no name, no channels, rate 0") << QByteArray(",0,,1080P,0,typed")
+                                                  << group("", 0, "IPC", "1080P", 0, true);
+    QTest::newRow("300000 kbps") << QByteArray("Gate,1,,1080P,300000,typed")
+                                 << group("Gate", 1, "IPC", "1080P", 300000, true);
+    QTest::newRow("a plan's largest rate") << QByteArray("Gate,1,,1080P,2147483647,typed")
+                                           << group("Gate", 1, "IPC", "1080P", 2147483647.0, true);
+    QTest::newRow("name of 200 characters") << QByteArray(199, 'n') + "\xE2\x80\xA6,1,,1080P,,"
+                                            << group(QString(199, 'n') + QChar(0x2026), 1, "IPC", "1080P", 4096, false);
+}
+
+void TestEngineCameraList::bitrateAndItsSource()
+{
+    QFETCH(QByteArray, row);
+    QFETCH(PlanGroup, expected);
+    const CameraListResult result =
+        read("name,count,type,resolution,bitrate_kbps,bitrate_source,encoding\n" + row + ",H.264\n");
+    QVERIFY2(!result.error.isError(), qPrintable(result.error.toString()));
+    COMPARE_GROUPS(result.groups, QVector<PlanGroup>{expected});
+    // Written and read again, it is the same group.
+    const CameraListResult back = read(engine::writeCameraList(result.groups));
+    QVERIFY2(!back.error.isError(), qPrintable(back.error.toString()));
+    COMPARE_GROUPS(back.groups, result.groups);
+}
+
+void TestEngineCameraList::ratesWrittenShortestAndExact_data()
+{
+    QTest::addColumn<double>("kbps");
+    QTest::addColumn<QByteArray>("cell");
+    QTest::newRow("whole") << 4096.0 << QByteArray("4096");
+    QTest::newRow("0") << 0.0 << QByteArray("0");
+    QTest::newRow("a plan's largest") << 2147483647.0 << QByteArray("2147483647");
+    QTest::newRow("quarter") << 1536.75 << QByteArray("1536.75");
+    QTest::newRow("not 17 digits") << 7677.452 << QByteArray("7677.452");
+    QTest::newRow("a sum that is not 0.3") << 0.1 + 0.2 << QByteArray("0.30000000000000004");
+    QTest::newRow("a third") << 1.0 / 3.0 << QByteArray("0.3333333333333333");
+    QTest::newRow("smallest") << 5e-324 << QByteArray("5e-324");
+}
+
+void TestEngineCameraList::ratesWrittenShortestAndExact()
+{
+    QFETCH(double, kbps);
+    QFETCH(QByteArray, cell);
+    const PlanGroup group =
+        makeGroup("Gate", 1, "IPC", "H.264", "720P", "25", Complexity::Medium, kbps, true, Usage::Both);
+    const QByteArray written = engine::writeCameraList({group});
+    QCOMPARE(written.split('\n').value(1), "Gate,1,IPC,H.264,720P,25,medium," + cell + ",typed,both,,,,,");
+    const CameraListResult back = read(written);
+    QVERIFY2(!back.error.isError(), qPrintable(back.error.toString()));
+    QCOMPARE(back.groups.size(), 1);
+    // The same bits, not a near value.
+    QCOMPARE(QByteArray::number(back.groups.at(0).bitrateKbps, 'a'), QByteArray::number(kbps, 'a'));
+}
+
+namespace {
+
+// The figures velomar-calc reports for a plan, from the same engine
+// functions, as JSON.
+QJsonObject figuresJson(const engine::Plan& plan)
+{
+    const engine::PlanFigures f = engine::computeFigures(plan);
+    QJsonArray groups;
+    for (const engine::GroupStorage& g : f.groups)
+        groups.append(QJsonObject{{"gb_per_day", g.gbPerDay},
+                                  {"hours", g.hoursPerDay},
+                                  {"days", g.retentionDays},
+                                  {"required_gb", g.requiredGB}});
+    return QJsonObject{
+        {"groups", groups},
+        {"totals", QJsonObject{{"channels", f.totals.channelCount},
+                               {"ipc", f.totals.ipcCount},
+                               {"dvr", f.totals.dvrCount},
+                               {"recording_kbps", f.totals.recordingKbps},
+                               {"live_view_kbps", f.totals.liveViewKbps},
+                               {"live_view_text", engine::formatRateValue(f.liveView)}}},
+        {"time", QJsonObject{{"days", double(f.time.days)}, {"weeks", f.time.weeks}, {"months", f.time.months}}},
+        {"disk", QJsonObject{{"value", f.disk.value}, {"terabytes", f.disk.terabytes}, {"gb", f.disk.gigabytes}}},
+        {"storage_system", QJsonObject{{"valid", f.storage.valid},
+                                       {"recorders", f.storage.recorders},
+                                       {"disks", f.storage.disks},
+                                       {"usable_tb", f.storage.usableTBPerRecorder}}},
+        {"network", QJsonObject{{"uplink_mbps", f.network.uplinkMbps},
+                                {"utilisation_percent", f.network.utilisationPercent}}},
+    };
+}
+
+} // namespace
+
+// Every plan file the reader accepts, from the plan reader's fuzz corpus
+// and the fixtures, out as a camera list and back over the shipped data:
+// the same groups and the same figures. (fuzz/target_plan_camera_list.cpp
+// holds the same for any plan, against a small data folder.)
+void TestEngineCameraList::plansComeBackAsTheyLeft_data()
+{
+    QTest::addColumn<QString>("path");
+    const QString source = QStringLiteral(VELOMAR_SOURCE_DIR);
+    for (const QString& folder : {source + "/fuzz/corpus/plan_file", source + "/tests/fixtures/cli"}) {
+        for (const QString& name : QDir(folder).entryList({"*.velomar"}, QDir::Files, QDir::Name))
+            QTest::newRow(qPrintable(QFileInfo(folder).fileName() + '/' + name)) << folder + '/' + name;
+    }
+}
+
+void TestEngineCameraList::plansComeBackAsTheyLeft()
+{
+    QFETCH(QString, path);
+    const engine::PlanReadResult read = engine::readPlanFile(path);
+    if (read.error.isError())
+        QSKIP("not a plan the reader accepts");
+    const engine::Plan& plan = read.plan;
+
+    KestraGUIToolkit::SetTargetPath(QStringLiteral(VELOMAR_BUILD_DIR));
+    engine::Catalogue shipped;
+    KestraGUIToolkit::SetTargetPath(QString());
+    const QByteArray list = engine::writeCameraList(plan.groups);
+    const CameraListResult back = engine::readCameraList(list, kFile, shipped, plan.standard, 0);
+    QVERIFY2(!back.error.isError(), qPrintable(back.error.toString() + '\n' + list));
+    QCOMPARE(back.groups.size(), plan.groups.size());
+    for (int i = 0; i < plan.groups.size(); ++i) {
+        const PlanGroup& was = plan.groups.at(i);
+        const PlanGroup& is = back.groups.at(i);
+        QCOMPARE(is.name, was.name.trimmed());
+        QCOMPARE(is.count, was.count);
+        QCOMPARE(is.type, was.type);
+        QCOMPARE(QByteArray::number(is.bitrateKbps, 'a'), QByteArray::number(was.bitrateKbps, 'a'));
+        QCOMPARE(is.bitrateTyped, was.bitrateTyped);
+        QCOMPARE(is.usage, was.usage);
+        QCOMPARE(is.recording.mode, was.recording.mode);
+        QCOMPARE(is.recording.share(), was.recording.share());
+        QCOMPARE(is.recording.hoursPerDay, was.recording.hoursPerDay);
+        QCOMPARE(is.recording.retentionDays, was.recording.retentionDays);
+        QCOMPARE(is.recording.substreamKbps, was.recording.substreamKbps);
+    }
+    engine::Plan again = plan;
+    again.groups = back.groups;
+    QCOMPARE(figuresJson(again), figuresJson(plan));
+}
+
+// The PAL/NTSC switch and a list in between: a recommended rate, of a
+// camera or a recorder channel at any complexity, stays the editor's
+// recommendation for the new standard, and stays marked recommended.
+void TestEngineCameraList::recommendationFollowsTheStandardSwitch_data()
+{
+    QTest::addColumn<QByteArray>("row");   // type,resolution,complexity,bitrate_kbps,bitrate_source
+    QTest::newRow("camera, medium") << QByteArray("IPC,1080P,medium,,");
+    QTest::newRow("camera, high") << QByteArray("IPC,1080P,high,,");
+    QTest::newRow("recorder channel, medium") << QByteArray("DVR,1080P,medium,,");
+    QTest::newRow("recorder channel, low") << QByteArray("DVR,1080P,low,,");
+    // A recorder format the camera tables lack: its rate came from a list.
+    QTest::newRow("recorder format, rate from a list") << QByteArray("DVR,960H,medium,1024,recommended");
+    QTest::newRow("recommended elsewhere") << QByteArray("IPC,1080P,medium,3000,recommended");
+}
+
+void TestEngineCameraList::recommendationFollowsTheStandardSwitch()
+{
+    QFETCH(QByteArray, row);
+
+    // The recorder table differs from the camera table the editor
+    // recommends from.
+    QTemporaryDir data;
+    writeFile(data.path() + "/IPCBitrateConfig.xml", kConfigXml);
+    writeFile(data.path() + "/DVRBitrateConfig.xml", kConfigXml);
+    writeFile(data.path() + "/Frame.xml", kFrameXml);
+    writeFile(data.path() + "/IPCBitrate/H.264.csv", kTableHeader + "1080P,4800,4000,3456,2880,2240,1408,544\n");
+    writeFile(data.path() + "/DVRBitrate/H.264.csv", kTableHeader
+              + "1080P,9600,8800,6912,5760,4480,2816,1088\n960H,1024,1024,864,704,576,352,128\n");
+    KestraGUIToolkit::SetTargetPath(data.path());
+    engine::Catalogue shipped;
+    KestraGUIToolkit::SetTargetPath(QString());
+    const QByteArray bytes = "name,count,encoding,fps,type,resolution,complexity,bitrate_kbps,bitrate_source\n"
+                             "Cam,2,H.264,25," + row + '\n';
+    const CameraListResult pal = engine::readCameraList(bytes, kFile, shipped, FrameStandard::Pal, 0);
+    QVERIFY2(!pal.error.isError(), qPrintable(pal.error.toString()));
+    PlanGroup g = pal.groups.value(0);
+    QVERIFY(!g.bitrateTyped);
+
+    // A rate at the editor's recommendation follows it; one it has no
+    // answer for, or one recommended elsewhere, stays.
+    int palRecommendation = 0;
+    QVERIFY(shipped.recommend(g, FrameStandard::Pal, palRecommendation));
+    QVERIFY(engine::retargetGroup(shipped.table(), FrameStandard::Ntsc, g.type, g.encoding, g.resolution,
+                                  g.complexity, g.frameRate, g.bitrateKbps));
+    QCOMPARE(g.frameRate, QString("30"));
+    QVERIFY(!g.bitrateTyped);
+    int ntsc = 0;
+    QVERIFY(shipped.recommend(g, FrameStandard::Ntsc, ntsc));
+    const bool follows = palRecommendation > 0 && pal.groups.at(0).bitrateKbps == palRecommendation;
+    QCOMPARE(g.bitrateKbps, follows ? double(ntsc) : pal.groups.at(0).bitrateKbps);
+
+    const CameraListResult back =
+        engine::readCameraList(engine::writeCameraList({g}), kFile, shipped, FrameStandard::Ntsc, 0);
+    QVERIFY2(!back.error.isError(), qPrintable(back.error.toString()));
+    COMPARE_GROUPS(back.groups, QVector<PlanGroup>{g});
+
+    // And back to PAL: the group it was.
+    PlanGroup returned = back.groups.at(0);
+    QVERIFY(engine::retargetGroup(shipped.table(), FrameStandard::Pal, returned.type, returned.encoding,
+                                  returned.resolution, returned.complexity, returned.frameRate,
+                                  returned.bitrateKbps));
+    COMPARE_GROUPS(QVector<PlanGroup>{returned}, pal.groups);
 }
 
 void TestEngineCameraList::filesOnDisk()
@@ -742,7 +1015,7 @@ void TestEngineCameraList::filesOnDisk()
     }
 
     // Errors from a file name the file's path.
-    writeFile(path, "name,count\nA,0\n");
+    writeFile(path, "name,count\nA,1025\n");
     const CameraListResult bad = engine::readCameraListFile(path, *m_catalogue, FrameStandard::Pal, 0);
     QVERIFY2(bad.error.toString().startsWith(path + ":2: column 'count': "), qPrintable(bad.error.toString()));
 }

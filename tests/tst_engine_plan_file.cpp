@@ -195,6 +195,12 @@ void TestEnginePlanFile::roundTrip_data()
     other.storage = {false, 1, 1, RaidLevel::None, 0, 1};
     other.network = {false, 1, 0};
     QTest::newRow("zeros, day, recording time, smallest storage") << other;
+    // 200 characters each, one of them outside the Basic Multilingual Plane.
+    Plan longest;
+    longest.groups << group(QString(199, QLatin1Char('n')) + QString::fromUtf8("\xF0\x9F\x9A\x97"), 0, 0);
+    longest.groups[0].encoding = QString(200, QLatin1Char('e'));
+    longest.groups[0].scene = QString(200, QLatin1Char('s'));
+    QTest::newRow("names and choices at their longest") << longest;
     for (RaidLevel raid : {RaidLevel::Raid1, RaidLevel::Raid5, RaidLevel::Raid6}) {
         Plan level;
         level.storage.raid = raid;
@@ -444,6 +450,19 @@ void TestEnginePlanFile::badValue_data()
     QTest::newRow("no name") << "groups[2].name" << QByteArray() << "groups[2].name is missing";
     QTest::newRow("name a number") << "groups[2].name" << QByteArray("5") << "groups[2].name must be text, not 5";
     QTest::newRow("remark null") << "groups[2].remark" << QByteArray("null") << "must be text, not null";
+    // Names and choices are bounded, so that no table grows with them;
+    // characters are counted as a person counts them.
+    QTest::newRow("name of 201 characters") << "groups[2].name" << QByteArray('"' + QByteArray(200, 'n') + "\\u00e9\"")
+                                            << "groups[2].name is 201 characters long; it may have at most 200";
+    QTest::newRow("name of a megabyte") << "groups[0].name" << QByteArray('"' + QByteArray(1 << 20, 'n') + '"')
+                                        << "is 1048576 characters long; it may have at most 200";
+    QTest::newRow("name of 201 emoji") << "groups[1].name"
+                                       << QByteArray('"' + QByteArray("\xF0\x9F\x9A\x97").repeated(201) + '"')
+                                       << "201 characters long";
+    QTest::newRow("encoding of 201 characters") << "groups[1].encoding" << QByteArray('"' + QByteArray(201, 'e') + '"')
+                                                << "groups[1].encoding is 201 characters long";
+    QTest::newRow("scene of 201 characters") << "groups[1].scene" << QByteArray('"' + QByteArray(201, 's') + '"')
+                                             << "groups[1].scene is 201 characters long";
     QTest::newRow("no count") << "groups[3].count" << QByteArray() << "groups[3].count is missing";
     QTest::newRow("count 1025") << "groups[3].count" << QByteArray("1025")
                                 << "groups[3].count must be a whole number from 0 to 1024, not 1025";

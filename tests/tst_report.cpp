@@ -517,13 +517,9 @@ private slots:
         const QStringList before = entries(dir.path());
 
         if (printed == "nothing")
-            Report::setReportPrinter([](QTextDocument*, const QString&) {});
+            Report::setReportPrinter([](QTextDocument*, QIODevice*) {});
         else if (!printed.isEmpty())
-            Report::setReportPrinter([printed](QTextDocument*, const QString& fileName) {
-                QFile f(fileName);
-                if (f.open(QIODevice::WriteOnly))
-                    f.write(printed);
-            });
+            Report::setReportPrinter([printed](QTextDocument*, QIODevice* device) { device->write(printed); });
         auto restore = qScopeGuard([] { Report::setReportPrinter(nullptr); });
 
         DeviceAddPage page;
@@ -902,16 +898,14 @@ private slots:
         QFETCH(int, printMs);
         QFETCH(bool, busyShown);
         // The quick printer writes just enough of a PDF to be finished.
-        Report::setReportPrinter([printMs](QTextDocument* document, const QString& fileName) {
+        Report::setReportPrinter([printMs](QTextDocument* document, QIODevice* device) {
             if (printMs == 0) {
-                QFile f(fileName);
-                if (f.open(QIODevice::WriteOnly))
-                    f.write("%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\ntrailer\n<< /Size 2 /Root 1 0 R >>\n"
+                device->write("%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\ntrailer\n<< /Size 2 /Root 1 0 R >>\n"
                             "startxref\n9\n%%EOF\n");
                 return;
             }
             QThread::msleep(printMs);
-            Report::printReport(document, fileName);
+            Report::printReport(document, device);
         });
         auto restore = qScopeGuard([] { Report::setReportPrinter(nullptr); });
 

@@ -1,10 +1,10 @@
 #include "toolkit/CGenericDS.h"
 
+#include "toolkit/SafeWrite.h"
 #include "toolkit/XmlDepthGuard.h"
 
 #include <QDomDocument>
 #include <QFile>
-#include <QSaveFile>
 
 namespace KestraGUIToolkit {
 namespace {
@@ -70,19 +70,11 @@ QString CGenericDS::ToXml() const
     return doc.toString(4);
 }
 
-bool CGenericDS::SaveXML(const QString& path) const
+bool CGenericDS::SaveXML(const QString& path, QString* error) const
 {
     if (m_name.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = ToXml().toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SaveFileAtomically(path, ToXml().toUtf8(), error);
 }
 
 int CGenericDS::GetChildrenCount() const { return m_children.size(); }

@@ -16,8 +16,9 @@ public:
     // Replaces the whole tree by the file's document element. False (and an
     // empty tree) when the file cannot be read or does not parse.
     bool LoadXML(const QString& path);
-    // Writes the tree atomically: the old file stays intact if anything fails.
-    bool SaveXML(const QString& path) const;
+    // Writes the tree atomically: the old file stays intact if anything fails,
+    // and `error` gets the system's reason.
+    bool SaveXML(const QString& path, QString* error = nullptr) const;
 
     int GetChildrenCount() const;
     CGenericDS* GetChild(int index);

@@ -1453,6 +1453,10 @@ Channel groups: %2</source>
         <source>Discard</source>
         <translation></translation>
     </message>
+    <message>
+        <source>The language could not be saved to %1: %2.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>WidgetDeviceListBorder</name>
@@ -1929,10 +1933,6 @@ Channel groups: %2</source>
         <translation></translation>
     </message>
     <message>
-        <source>every group needs a name</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>every group needs a channel count</source>
         <translation></translation>
     </message>
@@ -2060,6 +2060,22 @@ Channel groups: %2</source>
         <source>%1 days is out of range; use %2 to %3</source>
         <translation></translation>
     </message>
+    <message>
+        <source>the name is %1 characters long; a name has at most %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>unknown bitrate source &apos;%1&apos;; use typed or recommended</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>a typed bitrate needs its value; give it, or leave bitrate_source empty for the recommendation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of kbps</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>engine::PlanFile</name>
@@ -2185,6 +2201,10 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>%1 must be true or false, not %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 is %2 characters long; it may have at most %3</source>
         <translation></translation>
     </message>
 </context>

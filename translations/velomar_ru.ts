@@ -1459,6 +1459,10 @@ Channel groups: %2</source>
         <source>Discard</source>
         <translation>Отбросить</translation>
     </message>
+    <message>
+        <source>The language could not be saved to %1: %2.</source>
+        <translation>Не удалось сохранить язык в %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>WidgetDeviceListBorder</name>
@@ -1986,7 +1990,7 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>every group needs a name</source>
-        <translation>каждой группе нужно название</translation>
+        <translation type="vanished">каждой группе нужно название</translation>
     </message>
     <message>
         <source>every group needs a channel count</source>
@@ -2116,6 +2120,22 @@ Channel groups: %2</source>
         <source>%1 days is out of range; use %2 to %3</source>
         <translation>%1 дн. — вне допустимого диапазона; укажите от %2 до %3</translation>
     </message>
+    <message>
+        <source>the name is %1 characters long; a name has at most %2</source>
+        <translation>длина названия — %1 символов; допускается не более %2</translation>
+    </message>
+    <message>
+        <source>unknown bitrate source &apos;%1&apos;; use typed or recommended</source>
+        <translation>неизвестный источник битрейта «%1»; укажите typed или recommended</translation>
+    </message>
+    <message>
+        <source>a typed bitrate needs its value; give it, or leave bitrate_source empty for the recommendation</source>
+        <translation>для введённого вручную битрейта нужно значение; укажите его или оставьте bitrate_source пустым, чтобы получить рекомендацию</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of kbps</source>
+        <translation>«%1» — не число кбит/с</translation>
+    </message>
 </context>
 <context>
     <name>engine::PlanFile</name>
@@ -2242,6 +2262,10 @@ Channel groups: %2</source>
     <message>
         <source>%1 must be true or false, not %2</source>
         <translation>%1 должен быть true или false, а не %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2 characters long; it may have at most %3</source>
+        <translation>длина %1 — %2 символов; допускается не более %3</translation>
     </message>
 </context>
 <context>

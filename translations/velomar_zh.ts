@@ -1455,6 +1455,10 @@ Channel groups: %2</source>
         <source>Discard</source>
         <translation>丢弃</translation>
     </message>
+    <message>
+        <source>The language could not be saved to %1: %2.</source>
+        <translation>无法将语言保存到 %1：%2。</translation>
+    </message>
 </context>
 <context>
     <name>WidgetDeviceListBorder</name>
@@ -1968,7 +1972,7 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>every group needs a name</source>
-        <translation>每个组都需要名称</translation>
+        <translation type="vanished">每个组都需要名称</translation>
     </message>
     <message>
         <source>every group needs a channel count</source>
@@ -2098,6 +2102,22 @@ Channel groups: %2</source>
         <source>%1 days is out of range; use %2 to %3</source>
         <translation>%1 天超出范围；请使用 %2 到 %3</translation>
     </message>
+    <message>
+        <source>the name is %1 characters long; a name has at most %2</source>
+        <translation>名称长 %1 个字符；名称最多 %2 个字符</translation>
+    </message>
+    <message>
+        <source>unknown bitrate source &apos;%1&apos;; use typed or recommended</source>
+        <translation>未知的码率来源“%1”；请使用 typed 或 recommended</translation>
+    </message>
+    <message>
+        <source>a typed bitrate needs its value; give it, or leave bitrate_source empty for the recommendation</source>
+        <translation>手动输入的码率需要填写数值；请填写，或将 bitrate_source 留空以使用推荐值</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of kbps</source>
+        <translation>“%1”不是以 kbps 计的数值</translation>
+    </message>
 </context>
 <context>
     <name>engine::PlanFile</name>
@@ -2224,6 +2244,10 @@ Channel groups: %2</source>
     <message>
         <source>%1 must be true or false, not %2</source>
         <translation>%1 必须是 true 或 false，而不是 %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2 characters long; it may have at most %3</source>
+        <translation>%1 长 %2 个字符；最多允许 %3 个字符</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,102 @@
+#include "toolkit/SafeWrite.h"
+
+#include <QSaveFile>
+
+#include <atomic>
+#include <cerrno>
+
+namespace KestraGUIToolkit {
+
+namespace {
+
+// Below 0: no fault. Reports are written on a worker thread.
+std::atomic<qint64> g_faultLimit{-1};
+
+} // namespace
+
+bool WriteAll(QIODevice* device, const QByteArray& bytes, QString* reason)
+{
+    // A short write has no reason yet; the next one fails with it.
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 n = device->write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            if (reason)
+                *reason = device->errorString();
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+bool WriteAndCommit(QSaveFile& file, const QByteArray& bytes, QString* reason)
+{
+    const qint64 limit = g_faultLimit.load();
+    bool written;
+    if (limit >= 0) {
+        FailingDevice faulty(&file, limit);
+        faulty.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        written = WriteAll(&faulty, bytes, reason);
+    } else {
+        written = WriteAll(&file, bytes, reason);
+    }
+    if (!written) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (reason)
+            *reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* reason)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (reason)
+            *reason = file.errorString();
+        return false;
+    }
+    return WriteAndCommit(file, bytes, reason);
+}
+
+FailingDevice::FailingDevice(QIODevice* target, qint64 limit)
+    : m_target(target)
+    , m_left(limit)
+{
+}
+
+qint64 FailingDevice::readData(char*, qint64)
+{
+    return -1;
+}
+
+qint64 FailingDevice::writeData(const char* data, qint64 size)
+{
+    if (m_left <= 0) {
+        setErrorString(qt_error_string(ENOSPC));
+        return -1;
+    }
+    const qint64 n = m_target->write(data, qMin(size, m_left));
+    if (n < 0) {
+        setErrorString(m_target->errorString());
+        return -1;
+    }
+    m_left -= n;
+    return n;
+}
+
+WriteFaultForTests::WriteFaultForTests(qint64 limit)
+{
+    g_faultLimit.store(limit);
+}
+
+WriteFaultForTests::~WriteFaultForTests()
+{
+    g_faultLimit.store(-1);
+}
+
+} // namespace KestraGUIToolkit

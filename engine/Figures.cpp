@@ -220,6 +220,13 @@ RequiredDisk requiredDiskFor(const QVector<PlanGroup>& groups, const CalculatorI
 
 PlanFigures computeFigures(const Plan& plan)
 {
+    if (plan.storage.recorderChoice == RecorderChoice::Custom)
+        return computeFigures(plan, EquipmentCatalogue());
+    return computeFigures(plan, installedEquipment().equipment);
+}
+
+PlanFigures computeFigures(const Plan& plan, const EquipmentCatalogue& equipment)
+{
     PlanFigures f;
     f.totals = computeTotals(plan.groups);
     f.liveView = bandwidthFigure(f.totals.liveViewKbps);
@@ -232,8 +239,9 @@ PlanFigures computeFigures(const Plan& plan)
         f.groups.append(groupStorage(g, in.archiveHoursPerDay, days));
     // Sized for the whole need, also where the calculator's figure shows
     // nothing because it lies beyond 50000 TB.
-    f.storage = storageSystemFigures(plan.storage, requiredGigabytesFor(plan.groups, in) / 1000.0,
-                                     f.totals.recordingKbps / 1024.0);
+    const double requiredTB = requiredGigabytesFor(plan.groups, in) / 1000.0;
+    f.storage = storageSystemFigures(plan.storage, requiredTB, f.totals.recordingKbps / 1024.0);
+    f.recorders = placeRecorders(plan, f.groups, requiredTB, f.totals.recordingKbps / 1024.0, equipment, f.storage);
     f.network = networkFigures(plan.network, f.totals.recordingKbps, f.totals.liveViewKbps);
     return f;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Placement.h"
 #include "engine/Plan.h"
 
 #include <QtGlobal>
@@ -90,7 +91,14 @@ struct PlanFigures
     QVector<GroupStorage> groups;       // per group, with the disk-space tab's hours and period
     StorageSystemFigures storage;       // for the required capacity (unrounded) and the recording bandwidth
     NetworkFigures network;
+    // Which recorder takes which channels; storage.recorders is always
+    // recorders.recorders.size().
+    RecorderPlacement recorders;
 };
+// With a catalogue recorder model (or the automatic choice) the models come
+// from installedEquipment(); the custom recorder reads no file.
 PlanFigures computeFigures(const Plan& plan);
+// The same, with the models of `equipment` (velomar-calc's --equipment).
+PlanFigures computeFigures(const Plan& plan, const EquipmentCatalogue& equipment);
 
 } // namespace engine

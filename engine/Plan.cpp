@@ -47,7 +47,7 @@ bool PlanGroup::operator==(const PlanGroup& o) const
     return name == o.name && type == o.type && count == o.count && encoding == o.encoding
         && resolution == o.resolution && frameRate == o.frameRate && scene == o.scene && complexity == o.complexity
         && bitrateKbps == o.bitrateKbps && bitrateTyped == o.bitrateTyped && usage == o.usage && remark == o.remark
-        && recording == o.recording;
+        && recording == o.recording && recorderPin == o.recorderPin;
 }
 
 double CalculatorInputs::diskGigabytes() const

@@ -1,0 +1,587 @@
+#include "engine/Placement.h"
+
+#include "engine/Plan.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <queue>
+
+namespace engine {
+
+namespace {
+
+QString text(const char* source, bool translated)
+{
+    return translated ? QCoreApplication::translate("engine::Placement", source) : QString::fromLatin1(source);
+}
+
+QString figure(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+bool records(const PlanGroup& g)
+{
+    return (g.usage == Usage::Recording || g.usage == Usage::Both) && g.count > 0;
+}
+
+// A limit met to the last bits of a sum is within it: the per-group figures
+// add up in another order than the plan's totals.
+constexpr double kTolerance = 1e-9;
+// As storageSystemFigures() refuses: beyond any site.
+constexpr double kMaxRecorders = 1e6;
+
+double withTolerance(double limit)
+{
+    return limit * (1.0 + kTolerance) + 1e-12;
+}
+
+// The recorder the groups are placed on.
+struct Spec
+{
+    QString model;
+    int channelLimit = 0;          // 0: none
+    double incomingLimit = 0.0;    // Mbps, after the reserve
+    double usableTB = 0.0;
+    int disks = 0;
+};
+
+// One group's channels, each alike.
+struct Item
+{
+    int group = 0;
+    int count = 0;
+    double mbps = 0.0;   // one channel's
+    double tb = 0.0;
+    double size = 0.0;   // the whole group's largest share of a recorder, for the order
+};
+
+struct Bin
+{
+    double mbps = 0.0;
+    double tb = 0.0;
+    qint64 channels = 0;
+    unsigned version = 0;
+    QVector<RecorderShare> shares;
+};
+
+struct Entry
+{
+    double room;
+    int bin;
+    unsigned version;
+    bool operator<(const Entry& o) const
+    {
+        // The heap's top is the most room, then the lowest number.
+        if (room != o.room)
+            return room < o.room;
+        return bin > o.bin;
+    }
+};
+
+class Packer
+{
+public:
+    Packer(const Spec& spec, int bins)
+        : m_spec(spec)
+        , m_capMbps(withTolerance(spec.incomingLimit))
+        , m_capTB(withTolerance(spec.usableTB))
+        , m_bins(bins)
+    {
+    }
+
+    int binCount() const { return int(m_bins.size()); }
+    const QVector<Bin>& bins() const { return m_bins; }
+
+    // Pinned groups go where they are pinned, whatever the limits say.
+    void pin(const Item& item, int bin) { add(bin, item, item.count, false); }
+
+    void startHeaps()
+    {
+        for (int b = 0; b < m_bins.size(); ++b)
+            push(b);
+    }
+
+    // False when more than a million recorders would be needed.
+    bool place(const Item& item)
+    {
+        // Whole, on the candidate with the most room left afterwards.
+        int best = -1;
+        double bestRoom = -1.0;
+        for (int d = 0; d < dimensions(); ++d) {
+            const int b = top(d);
+            if (b < 0 || take(m_bins.at(b), item, item.count) < item.count)
+                continue;
+            const double room = roomAfter(m_bins.at(b), item, item.count);
+            if (room > bestRoom || (room == bestRoom && b < best)) {
+                best = b;
+                bestRoom = room;
+            }
+        }
+        if (best >= 0) {
+            add(best, item, item.count, true);
+            return true;
+        }
+        // Split by whole channels over the recorders with most room in the
+        // group's scarcest measure, and only then on a new recorder.
+        const int d = dominant(item);
+        int remaining = item.count;
+        while (remaining > 0) {
+            int b = top(d);
+            int k = b >= 0 ? take(m_bins.at(b), item, remaining) : 0;
+            if (k == 0) {
+                if (m_bins.size() >= kMaxRecorders)
+                    return false;
+                m_bins.append(Bin());
+                b = int(m_bins.size()) - 1;
+                k = take(m_bins.at(b), item, remaining);
+                // Each channel was checked to fit an empty recorder.
+                if (k == 0)
+                    return false;
+            }
+            add(b, item, k, true);
+            remaining -= k;
+        }
+        return true;
+    }
+
+private:
+    int dimensions() const { return m_spec.channelLimit > 0 ? 3 : 2; }
+
+    double room(const Bin& bin, int d) const
+    {
+        switch (d) {
+        case 0:
+            return 1.0 - bin.mbps / m_spec.incomingLimit;
+        case 1:
+            return 1.0 - bin.tb / m_spec.usableTB;
+        default:
+            return 1.0 - double(bin.channels) / m_spec.channelLimit;
+        }
+    }
+
+    double roomAfter(const Bin& bin, const Item& item, int k) const
+    {
+        Bin after = bin;
+        after.mbps += k * item.mbps;
+        after.tb += k * item.tb;
+        after.channels += k;
+        double least = 1.0;
+        for (int d = 0; d < dimensions(); ++d)
+            least = std::min(least, room(after, d));
+        return least;
+    }
+
+    int dominant(const Item& item) const
+    {
+        const double shares[3] = {item.mbps / m_spec.incomingLimit, item.tb / m_spec.usableTB,
+                                  m_spec.channelLimit > 0 ? 1.0 / m_spec.channelLimit : 0.0};
+        int d = 0;
+        for (int i = 1; i < dimensions(); ++i) {
+            if (shares[i] > shares[d])
+                d = i;
+        }
+        return d;
+    }
+
+    // How many of the item's channels, up to `wanted`, the bin takes.
+    int take(const Bin& bin, const Item& item, int wanted) const
+    {
+        double k = wanted;
+        if (item.mbps > 0)
+            k = std::min(k, std::floor((m_capMbps - bin.mbps) / item.mbps));
+        if (item.tb > 0)
+            k = std::min(k, std::floor((m_capTB - bin.tb) / item.tb));
+        if (m_spec.channelLimit > 0)
+            k = std::min(k, double(m_spec.channelLimit - bin.channels));
+        return k > 0 ? int(k) : 0;
+    }
+
+    void add(int b, const Item& item, int k, bool update)
+    {
+        Bin& bin = m_bins[b];
+        bin.mbps += k * item.mbps;
+        bin.tb += k * item.tb;
+        bin.channels += k;
+        bin.shares.append({item.group, k});
+        ++bin.version;
+        if (update)
+            push(b);
+    }
+
+    void push(int b)
+    {
+        for (int d = 0; d < dimensions(); ++d)
+            m_heaps[d].push({room(m_bins.at(b), d), b, m_bins.at(b).version});
+    }
+
+    int top(int d)
+    {
+        auto& heap = m_heaps[d];
+        while (!heap.empty() && heap.top().version != m_bins.at(heap.top().bin).version)
+            heap.pop();
+        return heap.empty() ? -1 : heap.top().bin;
+    }
+
+    Spec m_spec;
+    double m_capMbps;
+    double m_capTB;
+    QVector<Bin> m_bins;
+    std::priority_queue<Entry> m_heaps[3];
+};
+
+// The fewest recorders the limits allow, on the plan's own totals: with the
+// custom recorder and no reserve, exactly storageSystemFigures()'s count.
+double lowerBound(const Spec& spec, double requiredTB, double recordingMbps, qint64 channels)
+{
+    double bound = 0.0;
+    if (requiredTB > 0)
+        bound = std::max(bound, std::ceil(requiredTB / spec.usableTB));
+    if (recordingMbps > 0)
+        bound = std::max(bound, std::ceil(recordingMbps / spec.incomingLimit));
+    if (spec.channelLimit > 0)
+        bound = std::max(bound, std::ceil(double(channels) / spec.channelLimit));
+    // Channels that take nothing still need a recorder.
+    if (channels > 0)
+        bound = std::max(bound, 1.0);
+    return bound;
+}
+
+struct Outcome
+{
+    QVector<RecorderFigures> recorders;
+    int tooLargeGroup = -1;
+    bool tooLargeByStorage = false;
+    bool tooMany = false;
+};
+
+Outcome place(const Plan& plan, const QVector<GroupStorage>& storage, const Spec& spec, double requiredTB,
+              double recordingMbps)
+{
+    Outcome out;
+    QVector<Item> items;
+    qint64 channels = 0;
+    int highestPin = 0;
+    for (int i = 0; i < plan.groups.size(); ++i) {
+        const PlanGroup& g = plan.groups.at(i);
+        if (!records(g))
+            continue;
+        Item item;
+        item.group = i;
+        item.count = g.count;
+        item.mbps = g.bitrateKbps / 1024.0;
+        item.tb = storage.value(i).requiredGB / 1000.0 / g.count;
+        // One channel is never split: one beyond an empty recorder fits none.
+        const bool overIncoming = !(item.mbps <= withTolerance(spec.incomingLimit));
+        if (overIncoming || !(item.tb <= withTolerance(spec.usableTB))) {
+            out.tooLargeGroup = i;
+            out.tooLargeByStorage = !overIncoming;
+            return out;
+        }
+        item.size = g.count * std::max({item.mbps / spec.incomingLimit, item.tb / spec.usableTB,
+                                        spec.channelLimit > 0 ? 1.0 / spec.channelLimit : 0.0});
+        channels += g.count;
+        if (g.recorderPin > 0)
+            highestPin = std::max(highestPin, g.recorderPin);
+        items.append(item);
+    }
+    const double bound = std::max(lowerBound(spec, requiredTB, recordingMbps, channels), double(highestPin));
+    if (!(bound <= kMaxRecorders)) {
+        out.tooMany = true;
+        return out;
+    }
+
+    Packer packer(spec, int(bound));
+    QVector<Item> free;
+    for (const Item& item : std::as_const(items)) {
+        const int pin = plan.groups.at(item.group).recorderPin;
+        if (pin > 0)
+            packer.pin(item, pin - 1);
+        else
+            free.append(item);
+    }
+    packer.startHeaps();
+    // Largest first, as any good packing goes; the plan's order breaks ties.
+    std::stable_sort(free.begin(), free.end(), [](const Item& a, const Item& b) { return a.size > b.size; });
+    for (const Item& item : std::as_const(free)) {
+        if (!packer.place(item)) {
+            out.tooMany = true;
+            return out;
+        }
+    }
+
+    const QVector<Bin>& bins = packer.bins();
+    out.recorders.reserve(bins.size());
+    for (int b = 0; b < bins.size(); ++b) {
+        const Bin& bin = bins.at(b);
+        RecorderFigures r;
+        r.number = b + 1;
+        r.model = spec.model;
+        r.channels = int(qMin<qint64>(bin.channels, INT_MAX));
+        r.channelLimit = spec.channelLimit;
+        r.incomingMbps = bin.mbps;
+        r.incomingLimitMbps = spec.incomingLimit;
+        r.requiredTB = bin.tb;
+        r.usableTB = spec.usableTB;
+        r.disks = spec.disks;
+        r.groups = bin.shares;
+        std::stable_sort(r.groups.begin(), r.groups.end(),
+                         [](const RecorderShare& x, const RecorderShare& y) { return x.group < y.group; });
+        if (spec.channelLimit > 0 && bin.channels > spec.channelLimit)
+            r.problems.append(RecorderProblem::Channels);
+        if (bin.mbps > withTolerance(spec.incomingLimit))
+            r.problems.append(RecorderProblem::Incoming);
+        if (bin.tb > withTolerance(spec.usableTB))
+            r.problems.append(RecorderProblem::Storage);
+        out.recorders.append(r);
+    }
+    return out;
+}
+
+void refuse(StorageSystemFigures& storage, StorageProblem problem, const QString& translated, const QString& english)
+{
+    storage = StorageSystemFigures();
+    storage.problemKind = problem;
+    storage.problem = translated;
+    storage.problemEnglish = english;
+}
+
+void refuse(StorageSystemFigures& storage, StorageProblem problem)
+{
+    refuse(storage, problem, storageProblemText(problem), storageProblemText(problem, false));
+}
+
+QString raidList(const RecorderModel& model)
+{
+    QStringList levels;
+    for (RaidLevel level : model.raid)
+        levels << raidName(level);
+    return levels.join(QLatin1String(", "));
+}
+
+// Why a model cannot hold the plan's disks, or None.
+StorageProblem modelProblem(const StorageSystem& system, const RecorderModel& model, bool translated, QString& why)
+{
+    if (!model.offers(system.raid)) {
+        why = text("The recorder %1 offers RAID %2, not %3.", translated)
+                  .arg(model.model, raidList(model), raidName(system.raid));
+        return StorageProblem::RaidNotSupported;
+    }
+    if (system.diskTB > model.maxDiskTB) {
+        why = text("The recorder %1 takes disks of up to %2 TB, not %3 TB.", translated)
+                  .arg(model.model)
+                  .arg(model.maxDiskTB)
+                  .arg(system.diskTB);
+        return StorageProblem::DiskTooLarge;
+    }
+    return StorageProblem::None;
+}
+
+QString tooLargeText(const Plan& plan, const Outcome& outcome, const Spec& spec, const QVector<GroupStorage>& storage,
+                     bool translated)
+{
+    const int i = outcome.tooLargeGroup;
+    const PlanGroup& g = plan.groups.at(i);
+    if (outcome.tooLargeByStorage)
+        return text("Group %1 (%2): one channel keeps %3 TB, more than a recorder holds (%4 TB).", translated)
+            .arg(i + 1)
+            .arg(g.name, figure(storage.value(i).requiredGB / 1000.0 / g.count, 2), figure(spec.usableTB, 2));
+    return text("Group %1 (%2): one channel sends %3 Mbps, more than a recorder takes in (%4 Mbps).", translated)
+        .arg(i + 1)
+        .arg(g.name, figure(g.bitrateKbps / 1024.0, 2), figure(spec.incomingLimit, 2));
+}
+
+} // namespace
+
+QString recorderProblemText(RecorderProblem problem, const RecorderFigures& r, bool translated)
+{
+    switch (problem) {
+    case RecorderProblem::Channels:
+        return text("pinned groups put %1 channels on it; it takes %2", translated).arg(r.channels).arg(r.channelLimit);
+    case RecorderProblem::Incoming:
+        return text("pinned groups send it %1 Mbps; it takes in %2 Mbps", translated)
+            .arg(figure(r.incomingMbps, 2), figure(r.incomingLimitMbps, 2));
+    case RecorderProblem::Storage:
+        break;
+    }
+    return text("pinned groups keep %1 TB on it; it holds %2 TB", translated)
+        .arg(figure(r.requiredTB, 2), figure(r.usableTB, 2));
+}
+
+bool RecorderPlacement::overloaded() const
+{
+    for (const RecorderFigures& r : recorders) {
+        if (!r.problems.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+QString recorderChoiceName(const StorageSystem& system)
+{
+    switch (system.recorderChoice) {
+    case RecorderChoice::Automatic:
+        return QStringLiteral("auto");
+    case RecorderChoice::Model:
+        // A model without a name could not be read back.
+        if (!system.recorderModel.trimmed().isEmpty())
+            return system.recorderModel;
+        break;
+    case RecorderChoice::Custom:
+        break;
+    }
+    return QStringLiteral("custom");
+}
+
+RecorderPlacement placeRecorders(const Plan& plan, const QVector<GroupStorage>& groupStorage, double requiredTB,
+                                 double recordingMbps, const EquipmentCatalogue& equipment,
+                                 StorageSystemFigures& storage)
+{
+    const StorageSystem& system = plan.storage;
+    RecorderPlacement placement;
+    placement.choice = system.recorderChoice;
+    placement.reservePercent = system.reservePercent;
+    if (system.reservePercent < 0 || system.reservePercent > kMaxReservePercent) {
+        refuse(storage, StorageProblem::ReserveOutOfRange);
+        return placement;
+    }
+    const double keep = 1.0 - system.reservePercent / 100.0;
+
+    struct Candidate
+    {
+        const RecorderModel* model;   // nullptr for custom
+        StorageSystemFigures figures;
+        Spec spec;
+        double bound;
+    };
+    auto candidateFor = [&](const RecorderModel* model, Candidate& c) {
+        StorageSystem s = system;
+        if (model) {
+            s.bays = model->bays;
+            s.recorderMbps = model->incomingMbps;
+        }
+        c.model = model;
+        c.figures = storageSystemFigures(s, requiredTB, recordingMbps);
+        c.spec.model = model ? model->model : QStringLiteral("custom");
+        c.spec.channelLimit = model ? model->channels : 0;
+        c.spec.incomingLimit = s.recorderMbps * keep;
+        c.spec.usableTB = c.figures.usableTBPerRecorder;
+        c.spec.disks = s.bays;
+        qint64 channels = 0;
+        for (const PlanGroup& g : plan.groups)
+            channels += records(g) ? g.count : 0;
+        c.bound = c.figures.valid ? lowerBound(c.spec, requiredTB, recordingMbps, channels) : 0.0;
+    };
+    auto finish = [&](const Candidate& c, const Outcome& outcome) {
+        placement.model = c.spec.model;
+        if (c.model)
+            placement.catalogue = *c.model;
+        placement.channelLimit = c.spec.channelLimit;
+        placement.bays = c.spec.disks;
+        placement.incomingMbps = c.model ? c.model->incomingMbps : system.recorderMbps;
+        placement.incomingLimitMbps = c.spec.incomingLimit;
+        placement.usableTB = c.spec.usableTB;
+        storage = c.figures;
+        if (outcome.tooMany) {
+            refuse(storage, StorageProblem::TooManyRecorders);
+            return;
+        }
+        if (outcome.tooLargeGroup >= 0) {
+            placement.tooLargeGroup = outcome.tooLargeGroup;
+            refuse(storage, StorageProblem::GroupTooLarge, tooLargeText(plan, outcome, c.spec, groupStorage, true),
+                   tooLargeText(plan, outcome, c.spec, groupStorage, false));
+            return;
+        }
+        placement.recorders = outcome.recorders;
+        storage.recorders = int(outcome.recorders.size());
+        storage.disks = storage.recorders * c.spec.disks;
+    };
+
+    switch (system.recorderChoice) {
+    case RecorderChoice::Custom: {
+        Candidate c;
+        candidateFor(nullptr, c);
+        if (!c.figures.valid) {
+            placement.model = c.spec.model;
+            storage = c.figures;
+            return placement;
+        }
+        finish(c, place(plan, groupStorage, c.spec, requiredTB, recordingMbps));
+        return placement;
+    }
+    case RecorderChoice::Model: {
+        const RecorderModel* model = equipment.recorder(system.recorderModel);
+        placement.model = system.recorderModel;
+        if (!model) {
+            refuse(storage, StorageProblem::UnknownModel,
+                   text("The recorder model \"%1\" is not in the equipment catalogue.", true).arg(system.recorderModel),
+                   text("The recorder model \"%1\" is not in the equipment catalogue.", false).arg(system.recorderModel));
+            return placement;
+        }
+        QString why, english;
+        const StorageProblem problem = modelProblem(system, *model, true, why);
+        if (problem != StorageProblem::None) {
+            modelProblem(system, *model, false, english);
+            refuse(storage, problem, why, english);
+            return placement;
+        }
+        Candidate c;
+        candidateFor(model, c);
+        if (!c.figures.valid) {
+            storage = c.figures;
+            return placement;
+        }
+        finish(c, place(plan, groupStorage, c.spec, requiredTB, recordingMbps));
+        return placement;
+    }
+    case RecorderChoice::Automatic:
+        break;
+    }
+
+    // Automatic: every model that can hold the disks, the likeliest first;
+    // a model whose own bound exceeds the best count found cannot win.
+    QVector<Candidate> candidates;
+    for (const RecorderModel& model : equipment.recorders) {
+        QString why;
+        if (modelProblem(system, model, false, why) != StorageProblem::None)
+            continue;
+        Candidate c;
+        candidateFor(&model, c);
+        if (c.figures.valid)
+            candidates.append(c);
+    }
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.bound != b.bound)
+            return a.bound < b.bound;
+        return a.model->channels < b.model->channels;
+    });
+    int best = -1;
+    Outcome bestOutcome;
+    for (int i = 0; i < candidates.size(); ++i) {
+        const Candidate& c = candidates.at(i);
+        if (best >= 0 && c.bound > bestOutcome.recorders.size())
+            break;
+        Outcome outcome = place(plan, groupStorage, c.spec, requiredTB, recordingMbps);
+        if (outcome.tooMany || outcome.tooLargeGroup >= 0)
+            continue;
+        const Candidate* current = best >= 0 ? &candidates.at(best) : nullptr;
+        if (!current || outcome.recorders.size() < bestOutcome.recorders.size()
+            || (outcome.recorders.size() == bestOutcome.recorders.size()
+                && c.model->channels < current->model->channels)) {
+            best = i;
+            bestOutcome = outcome;
+        }
+    }
+    if (best < 0) {
+        refuse(storage, StorageProblem::NoModelFits);
+        return placement;
+    }
+    finish(candidates.at(best), bestOutcome);
+    placement.choice = RecorderChoice::Automatic;
+    return placement;
+}
+
+} // namespace engine

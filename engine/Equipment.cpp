@@ -419,7 +419,7 @@ EquipmentReadResult Reader::read(const QByteArray& input)
         const QList<QByteArray> lines = bytes.split('\n');
         for (const QByteArray& bytesOfLine : lines) {
             QStringDecoder check(QStringDecoder::Utf8);
-            check.decode(bytesOfLine);
+            const QString decoded = check.decode(bytesOfLine);   // decoding happens on conversion
             if (check.hasError())
                 break;
             ++line;

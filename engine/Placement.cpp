@@ -97,18 +97,19 @@ public:
     const QVector<Bin>& bins() const { return m_bins; }
 
     // Pinned groups go where they are pinned, whatever the limits say.
-    void pin(const Item& item, int bin) { add(bin, item, item.count, false); }
+    void pin(const Item& item, int bin) { add(bin, item, item.count); }
 
     void startHeaps()
     {
+        m_heapsStarted = true;
         for (int b = 0; b < m_bins.size(); ++b)
             push(b);
     }
 
-    // False when more than a million recorders would be needed.
-    bool place(const Item& item)
+    // Whole, on the candidate with the most room left afterwards; false
+    // when no candidate takes the whole group.
+    bool placeWhole(const Item& item)
     {
-        // Whole, on the candidate with the most room left afterwards.
         int best = -1;
         double bestRoom = -1.0;
         for (int d = 0; d < dimensions(); ++d) {
@@ -121,29 +122,74 @@ public:
                 bestRoom = room;
             }
         }
-        if (best >= 0) {
-            add(best, item, item.count, true);
-            return true;
+        if (best < 0)
+            return false;
+        add(best, item, item.count);
+        return true;
+    }
+
+    // The groups no candidate took whole: on the first recorder that takes
+    // one whole, else split by whole channels over the recorders in their
+    // order, and only then on new recorders. `smallest` is the least one
+    // channel of these groups takes of each measure, so that a recorder
+    // with less room than that is passed over from then on. False when more
+    // than a million recorders would be needed.
+    bool placeRest(const QVector<Item>& items)
+    {
+        double smallest[3] = {1.0, 1.0, 1.0};
+        for (const Item& item : items) {
+            const double shares[3] = {item.mbps / m_spec.incomingLimit, item.tb / m_spec.usableTB,
+                                      m_spec.channelLimit > 0 ? 1.0 / m_spec.channelLimit : 0.0};
+            for (int d = 0; d < 3; ++d)
+                smallest[d] = std::min(smallest[d], shares[d]);
         }
-        // Split by whole channels over the recorders with most room in the
-        // group's scarcest measure, and only then on a new recorder.
-        const int d = dominant(item);
-        int remaining = item.count;
-        while (remaining > 0) {
-            int b = top(d);
-            int k = b >= 0 ? take(m_bins.at(b), item, remaining) : 0;
-            if (k == 0) {
-                if (m_bins.size() >= kMaxRecorders)
-                    return false;
-                m_bins.append(Bin());
-                b = int(m_bins.size()) - 1;
-                k = take(m_bins.at(b), item, remaining);
-                // Each channel was checked to fit an empty recorder.
-                if (k == 0)
-                    return false;
+        QVector<int> open;
+        for (int b = 0; b < m_bins.size(); ++b)
+            open.append(b);
+        auto full = [&](int b) {
+            for (int d = 0; d < dimensions(); ++d) {
+                if (room(m_bins.at(b), d) < smallest[d] - kTolerance)
+                    return true;
             }
-            add(b, item, k, true);
-            remaining -= k;
+            return false;
+        };
+        open.erase(std::remove_if(open.begin(), open.end(), full), open.end());
+        for (const Item& item : items) {
+            int whole = -1;
+            for (int b : std::as_const(open)) {
+                if (take(m_bins.at(b), item, item.count) == item.count) {
+                    whole = b;
+                    break;
+                }
+            }
+            if (whole >= 0) {
+                add(whole, item, item.count);
+            } else {
+                int remaining = item.count;
+                for (int b : std::as_const(open)) {
+                    const int k = take(m_bins.at(b), item, remaining);
+                    if (k > 0) {
+                        add(b, item, k);
+                        remaining -= k;
+                    }
+                    if (remaining == 0)
+                        break;
+                }
+                while (remaining > 0) {
+                    if (m_bins.size() >= kMaxRecorders)
+                        return false;
+                    m_bins.append(Bin());
+                    const int b = int(m_bins.size()) - 1;
+                    open.append(b);
+                    const int k = take(m_bins.at(b), item, remaining);
+                    // Each channel was checked to fit an empty recorder.
+                    if (k == 0)
+                        return false;
+                    add(b, item, k);
+                    remaining -= k;
+                }
+            }
+            open.erase(std::remove_if(open.begin(), open.end(), full), open.end());
         }
         return true;
     }
@@ -175,18 +221,6 @@ private:
         return least;
     }
 
-    int dominant(const Item& item) const
-    {
-        const double shares[3] = {item.mbps / m_spec.incomingLimit, item.tb / m_spec.usableTB,
-                                  m_spec.channelLimit > 0 ? 1.0 / m_spec.channelLimit : 0.0};
-        int d = 0;
-        for (int i = 1; i < dimensions(); ++i) {
-            if (shares[i] > shares[d])
-                d = i;
-        }
-        return d;
-    }
-
     // How many of the item's channels, up to `wanted`, the bin takes.
     int take(const Bin& bin, const Item& item, int wanted) const
     {
@@ -200,7 +234,7 @@ private:
         return k > 0 ? int(k) : 0;
     }
 
-    void add(int b, const Item& item, int k, bool update)
+    void add(int b, const Item& item, int k)
     {
         Bin& bin = m_bins[b];
         bin.mbps += k * item.mbps;
@@ -208,7 +242,7 @@ private:
         bin.channels += k;
         bin.shares.append({item.group, k});
         ++bin.version;
-        if (update)
+        if (m_heapsStarted)
             push(b);
     }
 
@@ -231,6 +265,7 @@ private:
     double m_capTB;
     QVector<Bin> m_bins;
     std::priority_queue<Entry> m_heaps[3];
+    bool m_heapsStarted = false;
 };
 
 // The fewest recorders the limits allow, on the plan's own totals: with the
@@ -306,11 +341,21 @@ Outcome place(const Plan& plan, const QVector<GroupStorage>& storage, const Spec
     packer.startHeaps();
     // Largest first, as any good packing goes; the plan's order breaks ties.
     std::stable_sort(free.begin(), free.end(), [](const Item& a, const Item& b) { return a.size > b.size; });
+    // First every group that one of the recorders the bound allows takes
+    // whole, the emptiest first, which keeps their measures in balance;
+    // what is left fills the room that remains.
+    QVector<Item> rest;
     for (const Item& item : std::as_const(free)) {
-        if (!packer.place(item)) {
-            out.tooMany = true;
-            return out;
-        }
+        if (!packer.placeWhole(item))
+            rest.append(item);
+    }
+    // The largest channels first, so the smallest fill what room is left.
+    std::stable_sort(rest.begin(), rest.end(), [&spec](const Item& a, const Item& b) {
+        return a.size / a.count > b.size / b.count;
+    });
+    if (!packer.placeRest(rest)) {
+        out.tooMany = true;
+        return out;
     }
 
     const QVector<Bin>& bins = packer.bins();

@@ -25,6 +25,7 @@ const QList<Target>& targets()
         {"dvr_conversion", dvrConversion},
         {"camera_list", cameraList},
         {"plan_file", planFile},
+        {"equipment", equipment},
     };
     return list;
 }

@@ -42,5 +42,6 @@ void setupXml(const QByteArray& input);
 void dvrConversion(const QByteArray& input);
 void cameraList(const QByteArray& input);
 void planFile(const QByteArray& input);
+void equipment(const QByteArray& input);
 
 } // namespace velomar_fuzz

@@ -17,11 +17,6 @@ namespace engine {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("engine::Equipment", text);
-}
-
 enum Column {
     Kind,
     Model,
@@ -39,14 +34,14 @@ enum Column {
 };
 
 // The header names, also the order a file is written in.
-const char* const kColumnNames[ColumnCount] = {"kind",     "model",     "channels",     "incoming_mbps",
-                                               "bays",     "max_disk_tb", "raid",       "poe_ports",
-                                               "poe_budget_w", "poe_class_max", "uplink_gbps", "disk_tb"};
+const char* const kColumnNames[ColumnCount] = {"kind", "model", "channels", "incoming_mbps", "bays", "max_disk_tb",
+    "raid", "poe_ports", "poe_budget_w", "poe_class_max", "uplink_gbps", "disk_tb"};
 
 // The columns each kind fills; every other cell of its row stays empty.
 const QVector<Column>& columnsOf(EquipmentKind kind)
 {
-    static const QVector<Column> recorder = {Model, Channels, IncomingMbps, Bays, MaxDiskTB, Raid, PoePorts, PoeBudgetW};
+    static const QVector<Column> recorder
+        = {Model, Channels, IncomingMbps, Bays, MaxDiskTB, Raid, PoePorts, PoeBudgetW};
     static const QVector<Column> switches = {Model, PoePorts, PoeBudgetW, PoeClassMax, UplinkGbps};
     static const QVector<Column> disk = {Model, DiskTB};
     switch (kind) {
@@ -77,8 +72,7 @@ bool reservedName(const QString& name)
 
 // ---------------------------------------------------------------- records
 
-struct Field
-{
+struct Field {
     QString text;
     int line = 0;
 };
@@ -86,8 +80,7 @@ struct Field
 // Splits the text (LF line ends) into rows of fields, comma separated; a
 // quoted field holds commas, line breaks and doubled quotes. False, with the
 // line, for a quote that is never closed or text after a closing quote.
-class Records
-{
+class Records {
 public:
     explicit Records(const QString& text)
         : m_text(text)
@@ -171,8 +164,7 @@ bool blank(const QVector<Field>& fields)
 
 // ---------------------------------------------------------------- reading
 
-class Reader
-{
+class Reader {
 public:
     explicit Reader(const QString& fileName)
         : m_file(fileName)
@@ -205,8 +197,8 @@ private:
         return index >= 0 && index < fields.size() ? fields.at(index).line : line;
     }
     bool whole(const QVector<Field>& fields, int line, int column, int low, int high, bool optional, int& out);
-    bool real(const QVector<Field>& fields, int line, int column, double high, bool zeroAllowed, bool optional,
-              double& out);
+    bool real(
+        const QVector<Field>& fields, int line, int column, double high, bool zeroAllowed, bool optional, double& out);
     bool raid(const QVector<Field>& fields, int line, QVector<RaidLevel>& out);
 
     QString m_file;
@@ -226,17 +218,19 @@ bool Reader::header(const QVector<Field>& fields, int line)
                 continue;
             if (m_columnAt[c] >= 0)
                 return fail(line, columnName(c),
-                            tr("the column appears twice in the header (columns %1 and %2)")
-                                .arg(m_columnAt[c] + 1)
-                                .arg(i + 1));
+                    QCoreApplication::translate(
+                        "engine::Equipment", "the column appears twice in the header (columns %1 and %2)")
+                        .arg(m_columnAt[c] + 1)
+                        .arg(i + 1));
             m_columnAt[c] = i;
         }
     }
     for (int c : {Kind, Model}) {
         if (m_columnAt[c] < 0)
             return fail(line, columnName(c),
-                        tr("the header has no such column; the first row names the columns: %1")
-                            .arg(QStringList(std::begin(kColumnNames), std::end(kColumnNames)).join(QLatin1Char(','))));
+                QCoreApplication::translate(
+                    "engine::Equipment", "the header has no such column; the first row names the columns: %1")
+                    .arg(QStringList(std::begin(kColumnNames), std::end(kColumnNames)).join(QLatin1Char(','))));
     }
     return true;
 }
@@ -248,7 +242,10 @@ bool Reader::whole(const QVector<Field>& fields, int line, int column, int low, 
     if (text.isEmpty()) {
         if (optional)
             return true;
-        return fail(at, columnName(column), tr("a value is needed here, a whole number from %1 to %2").arg(low).arg(high));
+        return fail(at, columnName(column),
+            QCoreApplication::translate("engine::Equipment", "a value is needed here, a whole number from %1 to %2")
+                .arg(low)
+                .arg(high));
     }
     bool digits = text.size() <= 9;
     for (const QChar c : text)
@@ -256,34 +253,41 @@ bool Reader::whole(const QVector<Field>& fields, int line, int column, int low, 
     const int value = digits ? text.toInt() : 0;
     if (!digits || value < low || value > high)
         return fail(at, columnName(column),
-                    tr("'%1' is not a whole number from %2 to %3").arg(text).arg(low).arg(high));
+            QCoreApplication::translate("engine::Equipment", "'%1' is not a whole number from %2 to %3")
+                .arg(text)
+                .arg(low)
+                .arg(high));
     out = value;
     return true;
 }
 
-bool Reader::real(const QVector<Field>& fields, int line, int column, double high, bool zeroAllowed, bool optional,
-                  double& out)
+bool Reader::real(
+    const QVector<Field>& fields, int line, int column, double high, bool zeroAllowed, bool optional, double& out)
 {
     const QString text = cell(fields, column);
     const int at = cellLine(fields, column, line);
-    const QString range = zeroAllowed ? tr("a number from 0 to %1, at most three decimals").arg(high)
-                                      : tr("a number above 0, up to %1, at most three decimals").arg(high);
+    const QString range = zeroAllowed
+        ? QCoreApplication::translate("engine::Equipment", "a number from 0 to %1, at most three decimals").arg(high)
+        : QCoreApplication::translate("engine::Equipment", "a number above 0, up to %1, at most three decimals")
+              .arg(high);
     if (text.isEmpty()) {
         if (optional)
             return true;
-        return fail(at, columnName(column), tr("a value is needed here, %1").arg(range));
+        return fail(at, columnName(column),
+            QCoreApplication::translate("engine::Equipment", "a value is needed here, %1").arg(range));
     }
     // Plain decimals only: digits with one point, as a spreadsheet writes
     // them in English; no signs, exponents or thousands separators.
     // At most three decimals, so a value writes back exactly as read.
     const qsizetype point = text.indexOf(QLatin1Char('.'));
     bool plain = text.size() <= 12 && text.count(QLatin1Char('.')) <= 1 && text != QLatin1String(".")
-                 && (point < 0 || text.size() - point - 1 <= 3);
+        && (point < 0 || text.size() - point - 1 <= 3);
     for (const QChar c : text)
         plain = plain && ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.'));
     const double value = plain ? text.toDouble(&plain) : 0.0;
     if (!plain || !(value <= high) || (zeroAllowed ? value < 0 : !(value > 0)))
-        return fail(at, columnName(column), tr("'%1' is not %2").arg(text, range));
+        return fail(at, columnName(column),
+            QCoreApplication::translate("engine::Equipment", "'%1' is not %2").arg(text, range));
     out = value;
     return true;
 }
@@ -292,16 +296,21 @@ bool Reader::raid(const QVector<Field>& fields, int line, QVector<RaidLevel>& ou
 {
     const QString text = cell(fields, Raid);
     const int at = cellLine(fields, Raid, line);
-    const QString hint = tr("list the levels offered separated by ';', from none, 1, 5, 6, 10");
+    const QString hint = QCoreApplication::translate(
+        "engine::Equipment", "list the levels offered separated by ';', from none, 1, 5, 6, 10");
     if (text.isEmpty())
-        return fail(at, columnName(Raid), tr("a value is needed here: %1").arg(hint));
+        return fail(at, columnName(Raid),
+            QCoreApplication::translate("engine::Equipment", "a value is needed here: %1").arg(hint));
     out.clear();
     for (const QString& part : text.split(QLatin1Char(';'))) {
         RaidLevel level = RaidLevel::None;
         if (!raidFromName(part, level))
-            return fail(at, columnName(Raid), tr("'%1' is not a RAID level: %2").arg(part.trimmed(), hint));
+            return fail(at, columnName(Raid),
+                QCoreApplication::translate("engine::Equipment", "'%1' is not a RAID level: %2")
+                    .arg(part.trimmed(), hint));
         if (out.contains(level))
-            return fail(at, columnName(Raid), tr("RAID %1 is listed twice").arg(raidName(level)));
+            return fail(at, columnName(Raid),
+                QCoreApplication::translate("engine::Equipment", "RAID %1 is listed twice").arg(raidName(level)));
         out.append(level);
     }
     return true;
@@ -312,9 +321,10 @@ bool Reader::row(const QVector<Field>& fields, int line)
     for (int i = m_header.size(); i < fields.size(); ++i) {
         if (!fields.at(i).text.trimmed().isEmpty())
             return fail(fields.at(i).line, QString::number(i + 1),
-                        tr("the row has more fields than the header has columns (%1); a comma inside a value "
-                           "needs quotes")
-                            .arg(m_header.size()));
+                QCoreApplication::translate("engine::Equipment",
+                    "the row has more fields than the header has columns (%1); a comma inside a value "
+                    "needs quotes")
+                    .arg(m_header.size()));
     }
     const QString kindText = cell(fields, Kind).toLower();
     EquipmentKind kind;
@@ -326,7 +336,8 @@ bool Reader::row(const QVector<Field>& fields, int line)
         kind = EquipmentKind::Disk;
     else
         return fail(cellLine(fields, Kind, line), columnName(Kind),
-                    tr("unknown kind '%1'; use recorder, switch or disk").arg(cell(fields, Kind)));
+            QCoreApplication::translate("engine::Equipment", "unknown kind '%1'; use recorder, switch or disk")
+                .arg(cell(fields, Kind)));
 
     // A value in a column the kind does not use most often means the row's
     // cells slipped by one.
@@ -334,46 +345,56 @@ bool Reader::row(const QVector<Field>& fields, int line)
     for (int c = Model; c < ColumnCount; ++c) {
         if (!used.contains(Column(c)) && !cell(fields, c).isEmpty())
             return fail(cellLine(fields, c, line), columnName(c),
-                        tr("a %1 has no such value; leave the cell empty").arg(equipmentKindName(kind)));
+                QCoreApplication::translate("engine::Equipment", "a %1 has no such value; leave the cell empty")
+                    .arg(equipmentKindName(kind)));
     }
 
     const QString model = cell(fields, Model);
     const int modelLine = cellLine(fields, Model, line);
     if (model.isEmpty() && kind != EquipmentKind::Disk)
-        return fail(modelLine, columnName(Model), tr("every %1 needs a model name").arg(equipmentKindName(kind)));
+        return fail(modelLine, columnName(Model),
+            QCoreApplication::translate("engine::Equipment", "every %1 needs a model name")
+                .arg(equipmentKindName(kind)));
     if (model.size() > kEquipmentMaxNameLength)
         return fail(modelLine, columnName(Model),
-                    tr("the name is %1 characters long; use at most %2").arg(model.size()).arg(kEquipmentMaxNameLength));
+            QCoreApplication::translate("engine::Equipment", "the name is %1 characters long; use at most %2")
+                .arg(model.size())
+                .arg(kEquipmentMaxNameLength));
     for (const QChar c : model) {
         if (c.category() == QChar::Other_Control)
-            return fail(modelLine, columnName(Model), tr("the name holds a control character"));
+            return fail(modelLine, columnName(Model),
+                QCoreApplication::translate("engine::Equipment", "the name holds a control character"));
     }
 
     switch (kind) {
     case EquipmentKind::Recorder: {
         if (reservedName(model))
             return fail(modelLine, columnName(Model),
-                        tr("'%1' is a word of its own for the recorder choice; name the model otherwise").arg(model));
+                QCoreApplication::translate(
+                    "engine::Equipment", "'%1' is a word of its own for the recorder choice; name the model otherwise")
+                    .arg(model));
         if (m_equipment.recorder(model))
-            return fail(modelLine, columnName(Model), tr("the recorder '%1' is listed twice").arg(model));
+            return fail(modelLine, columnName(Model),
+                QCoreApplication::translate("engine::Equipment", "the recorder '%1' is listed twice").arg(model));
         RecorderModel r;
         r.model = model;
         if (!whole(fields, line, Channels, 1, kMaxRecorderChannels, false, r.channels)
             || !whole(fields, line, IncomingMbps, kMinRecorderMbps, kMaxRecorderMbps, false, r.incomingMbps)
             || !whole(fields, line, Bays, kMinBays, kMaxBays, false, r.bays)
-            || !whole(fields, line, MaxDiskTB, kMinDiskTB, kMaxDiskTB, false, r.maxDiskTB) || !raid(fields, line, r.raid)
-            || !whole(fields, line, PoePorts, 0, kMaxPoePorts, true, r.poePorts)
+            || !whole(fields, line, MaxDiskTB, kMinDiskTB, kMaxDiskTB, false, r.maxDiskTB)
+            || !raid(fields, line, r.raid) || !whole(fields, line, PoePorts, 0, kMaxPoePorts, true, r.poePorts)
             || !real(fields, line, PoeBudgetW, kMaxPoeBudgetW, true, true, r.poeBudgetW))
             return false;
         if (r.poePorts > 0 && !(r.poeBudgetW > 0))
             return fail(cellLine(fields, PoeBudgetW, line), columnName(PoeBudgetW),
-                        tr("PoE ports need a PoE budget above 0 W"));
+                QCoreApplication::translate("engine::Equipment", "PoE ports need a PoE budget above 0 W"));
         m_equipment.recorders.append(r);
         break;
     }
     case EquipmentKind::Switch: {
         if (m_equipment.switchModel(model))
-            return fail(modelLine, columnName(Model), tr("the switch '%1' is listed twice").arg(model));
+            return fail(modelLine, columnName(Model),
+                QCoreApplication::translate("engine::Equipment", "the switch '%1' is listed twice").arg(model));
         SwitchModel s;
         s.model = model;
         if (!whole(fields, line, PoePorts, 1, kMaxPoePorts, false, s.poePorts)
@@ -392,7 +413,7 @@ bool Reader::row(const QVector<Field>& fields, int line)
         for (const DiskModel& other : std::as_const(m_equipment.disks)) {
             if (other.sizeTB == d.sizeTB)
                 return fail(cellLine(fields, DiskTB, line), columnName(DiskTB),
-                            tr("a %1 TB disk is listed twice").arg(d.sizeTB));
+                    QCoreApplication::translate("engine::Equipment", "a %1 TB disk is listed twice").arg(d.sizeTB));
         }
         m_equipment.disks.append(d);
         break;
@@ -404,8 +425,10 @@ bool Reader::row(const QVector<Field>& fields, int line)
 EquipmentReadResult Reader::read(const QByteArray& input)
 {
     if (input.size() > kEquipmentMaxBytes) {
-        fail(0, QString(), tr("the file is larger than %1 MiB and is not read; an equipment list is far smaller")
-                               .arg(kEquipmentMaxBytes / (1024 * 1024)));
+        fail(0, QString(),
+            QCoreApplication::translate(
+                "engine::Equipment", "the file is larger than %1 MiB and is not read; an equipment list is far smaller")
+                .arg(kEquipmentMaxBytes / (1024 * 1024)));
         return m_result;
     }
     QByteArray bytes = input;
@@ -419,12 +442,14 @@ EquipmentReadResult Reader::read(const QByteArray& input)
         const QList<QByteArray> lines = bytes.split('\n');
         for (const QByteArray& bytesOfLine : lines) {
             QStringDecoder check(QStringDecoder::Utf8);
-            const QString decoded = check.decode(bytesOfLine);   // decoding happens on conversion
+            const QString decoded = check.decode(bytesOfLine); // decoding happens on conversion
             if (check.hasError())
                 break;
             ++line;
         }
-        fail(qMin(line, int(lines.size())), QString(), tr("the text is not valid UTF-8; save the list as \"CSV UTF-8\""));
+        fail(qMin(line, int(lines.size())), QString(),
+            QCoreApplication::translate(
+                "engine::Equipment", "the text is not valid UTF-8; save the list as \"CSV UTF-8\""));
         return m_result;
     }
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -438,8 +463,10 @@ EquipmentReadResult Reader::read(const QByteArray& input)
     int rows = 0;
     while (records.next(fields, line, broken)) {
         if (broken) {
-            fail(line, QString(), tr("a quote is never closed, or text follows a closing quote; a quote inside a "
-                                     "quoted value is written twice (\"\")"));
+            fail(line, QString(),
+                QCoreApplication::translate("engine::Equipment",
+                    "a quote is never closed, or text follows a closing quote; a quote inside a "
+                    "quoted value is written twice (\"\")"));
             return m_result;
         }
         if (blank(fields))
@@ -451,14 +478,18 @@ EquipmentReadResult Reader::read(const QByteArray& input)
             continue;
         }
         if (++rows > kEquipmentMaxRows) {
-            fail(line, QString(), tr("the list has more than %1 models").arg(kEquipmentMaxRows));
+            fail(line, QString(),
+                QCoreApplication::translate("engine::Equipment", "the list has more than %1 models")
+                    .arg(kEquipmentMaxRows));
             return m_result;
         }
         if (!row(fields, line))
             return m_result;
     }
     if (!haveHeader) {
-        fail(1, QString(), tr("the file is empty; an equipment list starts with a header row naming its columns"));
+        fail(1, QString(),
+            QCoreApplication::translate("engine::Equipment",
+                "the file is empty; an equipment list starts with a header row naming its columns"));
         return m_result;
     }
     m_result.equipment = m_equipment;
@@ -553,25 +584,24 @@ QVector<int> EquipmentCatalogue::diskSizesTB() const
 void EquipmentCatalogue::merge(const EquipmentCatalogue& other)
 {
     for (const RecorderModel& r : other.recorders) {
-        auto same = std::find_if(recorders.begin(), recorders.end(), [&](const RecorderModel& mine) {
-            return mine.model.compare(r.model, Qt::CaseInsensitive) == 0;
-        });
+        auto same = std::find_if(recorders.begin(), recorders.end(),
+            [&](const RecorderModel& mine) { return mine.model.compare(r.model, Qt::CaseInsensitive) == 0; });
         if (same != recorders.end())
             *same = r;
         else
             recorders.append(r);
     }
     for (const SwitchModel& s : other.switches) {
-        auto same = std::find_if(switches.begin(), switches.end(), [&](const SwitchModel& mine) {
-            return mine.model.compare(s.model, Qt::CaseInsensitive) == 0;
-        });
+        auto same = std::find_if(switches.begin(), switches.end(),
+            [&](const SwitchModel& mine) { return mine.model.compare(s.model, Qt::CaseInsensitive) == 0; });
         if (same != switches.end())
             *same = s;
         else
             switches.append(s);
     }
     for (const DiskModel& d : other.disks) {
-        auto same = std::find_if(disks.begin(), disks.end(), [&](const DiskModel& mine) { return mine.sizeTB == d.sizeTB; });
+        auto same
+            = std::find_if(disks.begin(), disks.end(), [&](const DiskModel& mine) { return mine.sizeTB == d.sizeTB; });
         if (same != disks.end())
             *same = d;
         else
@@ -608,17 +638,20 @@ EquipmentReadResult readEquipmentFile(const QString& path)
     const QFileInfo info(path);
     // Only regular files: a pipe or a device would never end.
     if (!info.isFile()) {
-        result.error.message = info.exists() ? tr("is not a regular file") : tr("no such file");
+        result.error.message = info.exists() ? QCoreApplication::translate("engine::Equipment", "is not a regular file")
+                                             : QCoreApplication::translate("engine::Equipment", "no such file");
         return result;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error.message = tr("cannot be read: %1").arg(file.errorString());
+        result.error.message
+            = QCoreApplication::translate("engine::Equipment", "cannot be read: %1").arg(file.errorString());
         return result;
     }
     const QByteArray bytes = file.read(kEquipmentMaxBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        result.error.message = tr("cannot be read: %1").arg(file.errorString());
+        result.error.message
+            = QCoreApplication::translate("engine::Equipment", "cannot be read: %1").arg(file.errorString());
         return result;
     }
     return readEquipment(bytes, path);
@@ -635,16 +668,15 @@ QByteArray writeEquipment(const EquipmentCatalogue& equipment)
         for (RaidLevel level : r.raid)
             levels.append(raidName(level));
         text += row({QStringLiteral("recorder"), csvCell(r.model), QString::number(r.channels),
-                     QString::number(r.incomingMbps), QString::number(r.bays), QString::number(r.maxDiskTB),
-                     levels.join(QLatin1Char(';')), QString::number(r.poePorts), decimal(r.poeBudgetW)});
+            QString::number(r.incomingMbps), QString::number(r.bays), QString::number(r.maxDiskTB),
+            levels.join(QLatin1Char(';')), QString::number(r.poePorts), decimal(r.poeBudgetW)});
     }
     for (const SwitchModel& s : equipment.switches)
         text += row({QStringLiteral("switch"), csvCell(s.model), QString(), QString(), QString(), QString(), QString(),
-                     QString::number(s.poePorts), decimal(s.poeBudgetW), QString::number(s.poeClassMax),
-                     decimal(s.uplinkGbps)});
+            QString::number(s.poePorts), decimal(s.poeBudgetW), QString::number(s.poeClassMax), decimal(s.uplinkGbps)});
     for (const DiskModel& d : equipment.disks)
         text += row({QStringLiteral("disk"), csvCell(d.model), QString(), QString(), QString(), QString(), QString(),
-                     QString(), QString(), QString(), QString(), QString::number(d.sizeTB)});
+            QString(), QString(), QString(), QString(), QString::number(d.sizeTB)});
     return text.toUtf8();
 }
 
@@ -654,11 +686,11 @@ bool saveEquipmentFile(const QString& path, const EquipmentCatalogue& equipment,
     QSaveFile file(path);
     auto failed = [&](const QString& reason) {
         if (error)
-            *error = tr("%1: cannot be written: %2").arg(path, reason);
+            *error = QCoreApplication::translate("engine::Equipment", "%1: cannot be written: %2").arg(path, reason);
         return false;
     };
     if (QFileInfo(path).isDir())
-        return failed(tr("it is a folder"));
+        return failed(QCoreApplication::translate("engine::Equipment", "it is a folder"));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed(file.errorString());
     if (file.write(bytes) != bytes.size()) {
@@ -749,8 +781,8 @@ EquipmentImportResult importEquipment(const QString& source)
         result.error.message = why;
         return result;
     }
-    result.imported = int(imported.equipment.recorders.size() + imported.equipment.switches.size()
-                          + imported.equipment.disks.size());
+    result.imported = int(
+        imported.equipment.recorders.size() + imported.equipment.switches.size() + imported.equipment.disks.size());
     reloadInstalledEquipment();
     return result;
 }

@@ -24,46 +24,42 @@ constexpr int kMaxUplinkGbps = 1000;
 
 enum class EquipmentKind { Recorder, Switch, Disk };
 
-struct RecorderModel
-{
+struct RecorderModel {
     QString model;
-    int channels = 0;             // 1..1024
-    int incomingMbps = 0;         // 1..100000, before any reserve
-    int bays = 0;                 // 1..128
-    int maxDiskTB = 0;            // the largest disk a bay takes, 1..100
-    QVector<RaidLevel> raid;      // the levels offered, at least one
-    int poePorts = 0;             // built-in PoE ports, 0..128
-    double poeBudgetW = 0.0;      // their budget, 0..10000
+    int channels = 0;        // 1..1024
+    int incomingMbps = 0;    // 1..100000, before any reserve
+    int bays = 0;            // 1..128
+    int maxDiskTB = 0;       // the largest disk a bay takes, 1..100
+    QVector<RaidLevel> raid; // the levels offered, at least one
+    int poePorts = 0;        // built-in PoE ports, 0..128
+    double poeBudgetW = 0.0; // their budget, 0..10000
 
     bool offers(RaidLevel level) const { return raid.contains(level); }
     bool operator==(const RecorderModel& other) const;
     bool operator!=(const RecorderModel& other) const { return !(*this == other); }
 };
 
-struct SwitchModel
-{
+struct SwitchModel {
     QString model;
-    int poePorts = 0;             // 1..128
-    double poeBudgetW = 0.0;      // 0..10000
-    int poeClassMax = 0;          // the highest PoE class a port gives, 0..8
-    double uplinkGbps = 0.0;      // more than 0, up to 1000
+    int poePorts = 0;        // 1..128
+    double poeBudgetW = 0.0; // 0..10000
+    int poeClassMax = 0;     // the highest PoE class a port gives, 0..8
+    double uplinkGbps = 0.0; // more than 0, up to 1000
 
     bool operator==(const SwitchModel& other) const;
     bool operator!=(const SwitchModel& other) const { return !(*this == other); }
 };
 
-struct DiskModel
-{
-    QString model;                // may be empty
-    int sizeTB = 0;               // 1..100, decimal TB as sold
+struct DiskModel {
+    QString model;  // may be empty
+    int sizeTB = 0; // 1..100, decimal TB as sold
 
     bool operator==(const DiskModel& other) const { return model == other.model && sizeTB == other.sizeTB; }
     bool operator!=(const DiskModel& other) const { return !(*this == other); }
 };
 
-struct EquipmentCatalogue
-{
-    QVector<RecorderModel> recorders;   // in the file's order
+struct EquipmentCatalogue {
+    QVector<RecorderModel> recorders; // in the file's order
     QVector<SwitchModel> switches;
     QVector<DiskModel> disks;
 
@@ -81,9 +77,8 @@ struct EquipmentCatalogue
     bool operator!=(const EquipmentCatalogue& other) const { return !(*this == other); }
 };
 
-struct EquipmentReadResult
-{
-    EquipmentCatalogue equipment;   // empty whenever `error` is set: never half a file
+struct EquipmentReadResult {
+    EquipmentCatalogue equipment; // empty whenever `error` is set: never half a file
     ReadError error;
 };
 
@@ -103,10 +98,9 @@ bool saveEquipmentFile(const QString& path, const EquipmentCatalogue& equipment,
 QString shippedEquipmentFile();
 QString userEquipmentFile();
 
-struct EquipmentLoad
-{
-    EquipmentCatalogue equipment;   // the shipped models with the user's merged in
-    EquipmentCatalogue userModels;  // the user's own models alone
+struct EquipmentLoad {
+    EquipmentCatalogue equipment;  // the shipped models with the user's merged in
+    EquipmentCatalogue userModels; // the user's own models alone
     // The first fault: a shipped file that cannot be read leaves only the
     // user's models, a user file that cannot be read only the shipped ones.
     ReadError error;
@@ -118,10 +112,9 @@ EquipmentLoad loadEquipment();
 EquipmentLoad installedEquipment();
 void reloadInstalledEquipment();
 
-struct EquipmentImportResult
-{
-    int imported = 0;           // models in the imported file
-    ReadError error;            // the imported file's fault, or why the user's file could not be written
+struct EquipmentImportResult {
+    int imported = 0; // models in the imported file
+    ReadError error;  // the imported file's fault, or why the user's file could not be written
 };
 // Reads `source` and merges its models into the user's file (a model of the
 // same kind and name is replaced); nothing changes when either fails.

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <queue>
+#include <vector>
 
 namespace engine {
 
@@ -40,50 +40,94 @@ double withTolerance(double limit)
 }
 
 // The recorder the groups are placed on.
-struct Spec
-{
+struct Spec {
     QString model;
-    int channelLimit = 0;          // 0: none
-    double incomingLimit = 0.0;    // Mbps, after the reserve
+    int channelLimit = 0;       // 0: none
+    double incomingLimit = 0.0; // Mbps, after the reserve
     double usableTB = 0.0;
     int disks = 0;
 };
 
 // One group's channels, each alike.
-struct Item
-{
+struct Item {
     int group = 0;
     int count = 0;
-    double mbps = 0.0;   // one channel's
+    double mbps = 0.0; // one channel's
     double tb = 0.0;
-    double size = 0.0;   // the whole group's largest share of a recorder, for the order
+    double size = 0.0; // the whole group's largest share of a recorder, for the order
 };
 
-struct Bin
-{
+struct Bin {
     double mbps = 0.0;
     double tb = 0.0;
     qint64 channels = 0;
-    unsigned version = 0;
     QVector<RecorderShare> shares;
 };
 
-struct Entry
-{
-    double room;
-    int bin;
-    unsigned version;
-    bool operator<(const Entry& o) const
+// The recorders by their room in one measure, for the first pass, where
+// recorders only fill up: a bucket for each 1/4096 of a recorder, each a
+// list in the order recorders came into it, and the fullest bucket found
+// only ever moves down. So the recorder with the most room (to 1/4096, then
+// the earliest there) is found without a sort, whatever the plan's size.
+class RoomQueue {
+public:
+    static constexpr int kBuckets = 4096;
+
+    void reset(int bins)
     {
-        // The heap's top is the most room, then the lowest number.
-        if (room != o.room)
-            return room < o.room;
-        return bin > o.bin;
+        m_head.assign(kBuckets, -1);
+        m_tail.assign(kBuckets, -1);
+        m_next.assign(size_t(bins), -1);
+        m_prev.assign(size_t(bins), -1);
+        m_bucket.assign(size_t(bins), -1);
+        m_top = kBuckets - 1;
     }
+
+    // Puts the recorder in the bucket of its room; a room never grows here.
+    void update(int bin, double room)
+    {
+        const int bucket = room <= 0 ? 0 : std::min(kBuckets - 1, int(room * (kBuckets - 1)));
+        if (m_bucket[size_t(bin)] == bucket)
+            return;
+        remove(bin);
+        m_bucket[size_t(bin)] = bucket;
+        m_prev[size_t(bin)] = m_tail[size_t(bucket)];
+        m_next[size_t(bin)] = -1;
+        if (m_tail[size_t(bucket)] >= 0)
+            m_next[size_t(m_tail[size_t(bucket)])] = bin;
+        else
+            m_head[size_t(bucket)] = bin;
+        m_tail[size_t(bucket)] = bin;
+    }
+
+    int top()
+    {
+        while (m_top > 0 && m_head[size_t(m_top)] < 0)
+            --m_top;
+        return m_head[size_t(m_top)];
+    }
+
+private:
+    void remove(int bin)
+    {
+        const int bucket = m_bucket[size_t(bin)];
+        if (bucket < 0)
+            return;
+        const int prev = m_prev[size_t(bin)];
+        const int next = m_next[size_t(bin)];
+        (prev >= 0 ? m_next[size_t(prev)] : m_head[size_t(bucket)]) = next;
+        (next >= 0 ? m_prev[size_t(next)] : m_tail[size_t(bucket)]) = prev;
+    }
+
+    std::vector<int> m_head;
+    std::vector<int> m_tail;
+    std::vector<int> m_next;
+    std::vector<int> m_prev;
+    std::vector<int> m_bucket;
+    int m_top = 0;
 };
 
-class Packer
-{
+class Packer {
 public:
     Packer(const Spec& spec, int bins)
         : m_spec(spec)
@@ -99,9 +143,11 @@ public:
     // Pinned groups go where they are pinned, whatever the limits say.
     void pin(const Item& item, int bin) { add(bin, item, item.count); }
 
-    void startHeaps()
+    void startQueues()
     {
-        m_heapsStarted = true;
+        m_queued = true;
+        for (RoomQueue& queue : m_queues)
+            queue.reset(int(m_bins.size()));
         for (int b = 0; b < m_bins.size(); ++b)
             push(b);
     }
@@ -136,10 +182,12 @@ public:
     // than a million recorders would be needed.
     bool placeRest(const QVector<Item>& items)
     {
+        // From here recorders are added and rooms judged directly.
+        m_queued = false;
         double smallest[3] = {1.0, 1.0, 1.0};
         for (const Item& item : items) {
             const double shares[3] = {item.mbps / m_spec.incomingLimit, item.tb / m_spec.usableTB,
-                                      m_spec.channelLimit > 0 ? 1.0 / m_spec.channelLimit : 0.0};
+                m_spec.channelLimit > 0 ? 1.0 / m_spec.channelLimit : 0.0};
             for (int d = 0; d < 3; ++d)
                 smallest[d] = std::min(smallest[d], shares[d]);
         }
@@ -211,14 +259,11 @@ private:
 
     double roomAfter(const Bin& bin, const Item& item, int k) const
     {
-        Bin after = bin;
-        after.mbps += k * item.mbps;
-        after.tb += k * item.tb;
-        after.channels += k;
-        double least = 1.0;
-        for (int d = 0; d < dimensions(); ++d)
-            least = std::min(least, room(after, d));
-        return least;
+        double least = std::min(
+            1.0 - (bin.mbps + k * item.mbps) / m_spec.incomingLimit, 1.0 - (bin.tb + k * item.tb) / m_spec.usableTB);
+        if (m_spec.channelLimit > 0)
+            least = std::min(least, 1.0 - double(bin.channels + k) / m_spec.channelLimit);
+        return std::min(least, 1.0);
     }
 
     // How many of the item's channels, up to `wanted`, the bin takes.
@@ -241,31 +286,24 @@ private:
         bin.tb += k * item.tb;
         bin.channels += k;
         bin.shares.append({item.group, k});
-        ++bin.version;
-        if (m_heapsStarted)
+        if (m_queued)
             push(b);
     }
 
     void push(int b)
     {
         for (int d = 0; d < dimensions(); ++d)
-            m_heaps[d].push({room(m_bins.at(b), d), b, m_bins.at(b).version});
+            m_queues[d].update(b, room(m_bins.at(b), d));
     }
 
-    int top(int d)
-    {
-        auto& heap = m_heaps[d];
-        while (!heap.empty() && heap.top().version != m_bins.at(heap.top().bin).version)
-            heap.pop();
-        return heap.empty() ? -1 : heap.top().bin;
-    }
+    int top(int d) { return m_queues[d].top(); }
 
     Spec m_spec;
     double m_capMbps;
     double m_capTB;
     QVector<Bin> m_bins;
-    std::priority_queue<Entry> m_heaps[3];
-    bool m_heapsStarted = false;
+    RoomQueue m_queues[3];
+    bool m_queued = false;
 };
 
 // The fewest recorders the limits allow, on the plan's own totals: with the
@@ -285,16 +323,15 @@ double lowerBound(const Spec& spec, double requiredTB, double recordingMbps, qin
     return bound;
 }
 
-struct Outcome
-{
+struct Outcome {
     QVector<RecorderFigures> recorders;
     int tooLargeGroup = -1;
     bool tooLargeByStorage = false;
     bool tooMany = false;
 };
 
-Outcome place(const Plan& plan, const QVector<GroupStorage>& storage, const Spec& spec, double requiredTB,
-              double recordingMbps)
+Outcome place(
+    const Plan& plan, const QVector<GroupStorage>& storage, const Spec& spec, double requiredTB, double recordingMbps)
 {
     Outcome out;
     QVector<Item> items;
@@ -316,8 +353,9 @@ Outcome place(const Plan& plan, const QVector<GroupStorage>& storage, const Spec
             out.tooLargeByStorage = !overIncoming;
             return out;
         }
-        item.size = g.count * std::max({item.mbps / spec.incomingLimit, item.tb / spec.usableTB,
-                                        spec.channelLimit > 0 ? 1.0 / spec.channelLimit : 0.0});
+        item.size = g.count
+            * std::max({item.mbps / spec.incomingLimit, item.tb / spec.usableTB,
+                spec.channelLimit > 0 ? 1.0 / spec.channelLimit : 0.0});
         channels += g.count;
         if (g.recorderPin > 0)
             highestPin = std::max(highestPin, g.recorderPin);
@@ -338,7 +376,7 @@ Outcome place(const Plan& plan, const QVector<GroupStorage>& storage, const Spec
         else
             free.append(item);
     }
-    packer.startHeaps();
+    packer.startQueues();
     // Largest first, as any good packing goes; the plan's order breaks ties.
     std::stable_sort(free.begin(), free.end(), [](const Item& a, const Item& b) { return a.size > b.size; });
     // First every group that one of the recorders the bound allows takes
@@ -350,9 +388,8 @@ Outcome place(const Plan& plan, const QVector<GroupStorage>& storage, const Spec
             rest.append(item);
     }
     // The largest channels first, so the smallest fill what room is left.
-    std::stable_sort(rest.begin(), rest.end(), [&spec](const Item& a, const Item& b) {
-        return a.size / a.count > b.size / b.count;
-    });
+    std::stable_sort(rest.begin(), rest.end(),
+        [&spec](const Item& a, const Item& b) { return a.size / a.count > b.size / b.count; });
     if (!packer.placeRest(rest)) {
         out.tooMany = true;
         return out;
@@ -374,7 +411,7 @@ Outcome place(const Plan& plan, const QVector<GroupStorage>& storage, const Spec
         r.disks = spec.disks;
         r.groups = bin.shares;
         std::stable_sort(r.groups.begin(), r.groups.end(),
-                         [](const RecorderShare& x, const RecorderShare& y) { return x.group < y.group; });
+            [](const RecorderShare& x, const RecorderShare& y) { return x.group < y.group; });
         if (spec.channelLimit > 0 && bin.channels > spec.channelLimit)
             r.problems.append(RecorderProblem::Channels);
         if (bin.mbps > withTolerance(spec.incomingLimit))
@@ -411,12 +448,13 @@ QString raidList(const RecorderModel& model)
 StorageProblem modelProblem(const StorageSystem& system, const RecorderModel& model, bool translated, QString& why)
 {
     if (!model.offers(system.raid)) {
-        why = text("The recorder %1 offers RAID %2, not %3.", translated)
+        why = text(QT_TRANSLATE_NOOP("engine::Placement", "The recorder %1 offers RAID %2, not %3."), translated)
                   .arg(model.model, raidList(model), raidName(system.raid));
         return StorageProblem::RaidNotSupported;
     }
     if (system.diskTB > model.maxDiskTB) {
-        why = text("The recorder %1 takes disks of up to %2 TB, not %3 TB.", translated)
+        why = text(QT_TRANSLATE_NOOP("engine::Placement", "The recorder %1 takes disks of up to %2 TB, not %3 TB."),
+            translated)
                   .arg(model.model)
                   .arg(model.maxDiskTB)
                   .arg(system.diskTB);
@@ -425,16 +463,20 @@ StorageProblem modelProblem(const StorageSystem& system, const RecorderModel& mo
     return StorageProblem::None;
 }
 
-QString tooLargeText(const Plan& plan, const Outcome& outcome, const Spec& spec, const QVector<GroupStorage>& storage,
-                     bool translated)
+QString tooLargeText(
+    const Plan& plan, const Outcome& outcome, const Spec& spec, const QVector<GroupStorage>& storage, bool translated)
 {
     const int i = outcome.tooLargeGroup;
     const PlanGroup& g = plan.groups.at(i);
     if (outcome.tooLargeByStorage)
-        return text("Group %1 (%2): one channel keeps %3 TB, more than a recorder holds (%4 TB).", translated)
+        return text(QT_TRANSLATE_NOOP("engine::Placement",
+                        "Group %1 (%2): one channel keeps %3 TB, more than a recorder holds (%4 TB)."),
+            translated)
             .arg(i + 1)
             .arg(g.name, figure(storage.value(i).requiredGB / 1000.0 / g.count, 2), figure(spec.usableTB, 2));
-    return text("Group %1 (%2): one channel sends %3 Mbps, more than a recorder takes in (%4 Mbps).", translated)
+    return text(QT_TRANSLATE_NOOP("engine::Placement",
+                    "Group %1 (%2): one channel sends %3 Mbps, more than a recorder takes in (%4 Mbps)."),
+        translated)
         .arg(i + 1)
         .arg(g.name, figure(g.bitrateKbps / 1024.0, 2), figure(spec.incomingLimit, 2));
 }
@@ -445,14 +487,18 @@ QString recorderProblemText(RecorderProblem problem, const RecorderFigures& r, b
 {
     switch (problem) {
     case RecorderProblem::Channels:
-        return text("pinned groups put %1 channels on it; it takes %2", translated).arg(r.channels).arg(r.channelLimit);
+        return text(
+            QT_TRANSLATE_NOOP("engine::Placement", "pinned groups put %1 channels on it; it takes %2"), translated)
+            .arg(r.channels)
+            .arg(r.channelLimit);
     case RecorderProblem::Incoming:
-        return text("pinned groups send it %1 Mbps; it takes in %2 Mbps", translated)
+        return text(
+            QT_TRANSLATE_NOOP("engine::Placement", "pinned groups send it %1 Mbps; it takes in %2 Mbps"), translated)
             .arg(figure(r.incomingMbps, 2), figure(r.incomingLimitMbps, 2));
     case RecorderProblem::Storage:
         break;
     }
-    return text("pinned groups keep %1 TB on it; it holds %2 TB", translated)
+    return text(QT_TRANSLATE_NOOP("engine::Placement", "pinned groups keep %1 TB on it; it holds %2 TB"), translated)
         .arg(figure(r.requiredTB, 2), figure(r.usableTB, 2));
 }
 
@@ -482,8 +528,7 @@ QString recorderChoiceName(const StorageSystem& system)
 }
 
 RecorderPlacement placeRecorders(const Plan& plan, const QVector<GroupStorage>& groupStorage, double requiredTB,
-                                 double recordingMbps, const EquipmentCatalogue& equipment,
-                                 StorageSystemFigures& storage)
+    double recordingMbps, const EquipmentCatalogue& equipment, StorageSystemFigures& storage)
 {
     const StorageSystem& system = plan.storage;
     RecorderPlacement placement;
@@ -495,9 +540,8 @@ RecorderPlacement placeRecorders(const Plan& plan, const QVector<GroupStorage>& 
     }
     const double keep = 1.0 - system.reservePercent / 100.0;
 
-    struct Candidate
-    {
-        const RecorderModel* model;   // nullptr for custom
+    struct Candidate {
+        const RecorderModel* model; // nullptr for custom
         StorageSystemFigures figures;
         Spec spec;
         double bound;
@@ -537,7 +581,7 @@ RecorderPlacement placeRecorders(const Plan& plan, const QVector<GroupStorage>& 
         if (outcome.tooLargeGroup >= 0) {
             placement.tooLargeGroup = outcome.tooLargeGroup;
             refuse(storage, StorageProblem::GroupTooLarge, tooLargeText(plan, outcome, c.spec, groupStorage, true),
-                   tooLargeText(plan, outcome, c.spec, groupStorage, false));
+                tooLargeText(plan, outcome, c.spec, groupStorage, false));
             return;
         }
         placement.recorders = outcome.recorders;
@@ -562,8 +606,14 @@ RecorderPlacement placeRecorders(const Plan& plan, const QVector<GroupStorage>& 
         placement.model = system.recorderModel;
         if (!model) {
             refuse(storage, StorageProblem::UnknownModel,
-                   text("The recorder model \"%1\" is not in the equipment catalogue.", true).arg(system.recorderModel),
-                   text("The recorder model \"%1\" is not in the equipment catalogue.", false).arg(system.recorderModel));
+                text(QT_TRANSLATE_NOOP(
+                         "engine::Placement", "The recorder model \"%1\" is not in the equipment catalogue."),
+                    true)
+                    .arg(system.recorderModel),
+                text(QT_TRANSLATE_NOOP(
+                         "engine::Placement", "The recorder model \"%1\" is not in the equipment catalogue."),
+                    false)
+                    .arg(system.recorderModel));
             return placement;
         }
         QString why, english;

@@ -16,9 +16,8 @@ namespace engine {
 struct Plan;
 
 // Some of a group's channels on one recorder.
-struct RecorderShare
-{
-    int group = 0;        // the group's index in the plan (0-based)
+struct RecorderShare {
+    int group = 0; // the group's index in the plan (0-based)
     int channels = 0;
     bool operator==(const RecorderShare& o) const { return group == o.group && channels == o.channels; }
 };
@@ -27,15 +26,14 @@ struct RecorderShare
 // never moved.
 enum class RecorderProblem { Channels, Incoming, Storage };
 
-struct RecorderFigures
-{
-    int number = 0;                    // 1-based
-    QString model;                     // "custom" or the catalogue model
+struct RecorderFigures {
+    int number = 0; // 1-based
+    QString model;  // "custom" or the catalogue model
     int channels = 0;
-    int channelLimit = 0;              // 0: no limit (custom)
-    double incomingMbps = 0.0;         // recording kbps / 1024
-    double incomingLimitMbps = 0.0;    // after the reserve
-    double requiredTB = 0.0;           // each group with its own hours and days kept
+    int channelLimit = 0;           // 0: no limit (custom)
+    double incomingMbps = 0.0;      // recording kbps / 1024
+    double incomingLimitMbps = 0.0; // after the reserve
+    double requiredTB = 0.0;        // each group with its own hours and days kept
     double usableTB = 0.0;
     int disks = 0;                     // the recorder's bays, all filled
     QVector<RecorderShare> groups;     // in the plan's order
@@ -46,19 +44,18 @@ struct RecorderFigures
 // the English text, for scripts.
 QString recorderProblemText(RecorderProblem problem, const RecorderFigures& recorder, bool translated = true);
 
-struct RecorderPlacement
-{
+struct RecorderPlacement {
     RecorderChoice choice = RecorderChoice::Custom;
-    QString model;                     // what was placed on: "custom" or a catalogue model (also the automatic choice)
-    int channelLimit = 0;              // 0: none
+    QString model;        // what was placed on: "custom" or a catalogue model (also the automatic choice)
+    int channelLimit = 0; // 0: none
     int bays = 0;
-    double incomingMbps = 0.0;         // a recorder's, before the reserve
-    double incomingLimitMbps = 0.0;    // after it
-    double usableTB = 0.0;             // a recorder's
+    double incomingMbps = 0.0;      // a recorder's, before the reserve
+    double incomingLimitMbps = 0.0; // after it
+    double usableTB = 0.0;          // a recorder's
     int reservePercent = 0;
-    RecorderModel catalogue;           // the catalogue model's figures; an empty model for custom
+    RecorderModel catalogue; // the catalogue model's figures; an empty model for custom
     QVector<RecorderFigures> recorders;
-    int tooLargeGroup = -1;            // with StorageProblem::GroupTooLarge: the group no recorder takes
+    int tooLargeGroup = -1; // with StorageProblem::GroupTooLarge: the group no recorder takes
 
     // Whether a pinned group takes some recorder beyond a limit.
     bool overloaded() const;
@@ -73,8 +70,7 @@ struct RecorderPlacement
 // count is the one storageSystemFigures() gives wherever whole channels fit
 // in it.
 RecorderPlacement placeRecorders(const Plan& plan, const QVector<GroupStorage>& groupStorage, double requiredTB,
-                                 double recordingMbps, const EquipmentCatalogue& equipment,
-                                 StorageSystemFigures& storage);
+    double recordingMbps, const EquipmentCatalogue& equipment, StorageSystemFigures& storage);
 
 // "custom", "auto" or the model, as plan files and the command line spell
 // the choice.

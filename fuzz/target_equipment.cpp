@@ -13,11 +13,11 @@ namespace {
 void checkModels(const engine::EquipmentCatalogue& c)
 {
     for (const engine::RecorderModel& r : c.recorders) {
-        expect(!r.model.trimmed().isEmpty() && r.model.size() <= engine::kEquipmentMaxNameLength,
-               "a recorder has a name");
+        expect(
+            !r.model.trimmed().isEmpty() && r.model.size() <= engine::kEquipmentMaxNameLength, "a recorder has a name");
         expect(r.channels >= 1 && r.channels <= engine::kMaxRecorderChannels, "a recorder's channels are in range");
         expect(r.incomingMbps >= engine::kMinRecorderMbps && r.incomingMbps <= engine::kMaxRecorderMbps,
-               "a recorder's bandwidth is in range");
+            "a recorder's bandwidth is in range");
         expect(r.bays >= engine::kMinBays && r.bays <= engine::kMaxBays, "a recorder's bays are in range");
         expect(r.maxDiskTB >= engine::kMinDiskTB && r.maxDiskTB <= engine::kMaxDiskTB, "a recorder's disk is in range");
         expect(!r.raid.isEmpty(), "a recorder offers a RAID level");
@@ -56,7 +56,8 @@ void place(const engine::EquipmentCatalogue& c)
     for (int i = 0; i < c.recorders.size() && i < 3; ++i)
         choices << c.recorders.at(i).model;
     for (const QString& choice : choices) {
-        plan.storage.recorderChoice = choice.isEmpty() ? engine::RecorderChoice::Automatic : engine::RecorderChoice::Model;
+        plan.storage.recorderChoice
+            = choice.isEmpty() ? engine::RecorderChoice::Automatic : engine::RecorderChoice::Model;
         plan.storage.recorderModel = choice;
         const engine::PlanFigures f = engine::computeFigures(plan, c);
         expect(f.storage.recorders == f.recorders.recorders.size(), "the count is the recorders placed");

@@ -23,8 +23,8 @@ Q_DECLARE_METATYPE(engine::StorageProblem)
 
 namespace {
 
-PlanGroup group(const QString& name, int count, double kbps, int pin = 0, int retentionDays = -1,
-                Usage usage = Usage::Recording)
+PlanGroup group(
+    const QString& name, int count, double kbps, int pin = 0, int retentionDays = -1, Usage usage = Usage::Recording)
 {
     PlanGroup g;
     g.name = name;
@@ -75,7 +75,7 @@ EquipmentCatalogue testCatalogue()
 {
     EquipmentCatalogue c;
     c.recorders = {recorder("R4", 4, 40, 1), recorder("R64", 64, 320, 8), recorder("R16", 16, 160, 2),
-                   recorder("R32", 32, 256, 8)};
+        recorder("R32", 32, 256, 8)};
     return c;
 }
 
@@ -90,9 +90,10 @@ QString layout(const RecorderPlacement& placement)
             shares << QStringLiteral("%1x%2").arg(s.group).arg(s.channels);
         QString text = QString::number(r.number) + QLatin1Char(':') + shares.join(QLatin1Char('+'));
         for (RecorderProblem problem : r.problems)
-            text += QLatin1Char('!') + QLatin1String(problem == RecorderProblem::Channels   ? "C"
-                                                     : problem == RecorderProblem::Incoming ? "I"
-                                                                                            : "S");
+            text += QLatin1Char('!')
+                + QLatin1String(problem == RecorderProblem::Channels ? "C"
+                        : problem == RecorderProblem::Incoming       ? "I"
+                                                                     : "S");
         recorders << text;
     }
     return recorders.join(QLatin1Char('|'));
@@ -167,8 +168,7 @@ QByteArray readAll(const QString& path)
 
 } // namespace
 
-class TestEnginePlacement : public QObject
-{
+class TestEnginePlacement : public QObject {
     Q_OBJECT
 
 private slots:
@@ -201,54 +201,61 @@ void TestEnginePlacement::placement_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("model");
     QTest::addColumn<StorageProblem>("problem");
-    QTest::addColumn<QString>("says");   // in the problem, or in the first recorder problem
+    QTest::addColumn<QString>("says"); // in the problem, or in the first recorder problem
 
     const auto none = StorageProblem::None;
     // 4 x 4096 kbps = 16 Mbps and 8 x 2048 = 16 Mbps on one 320 Mbps recorder.
-    QTest::newRow("fits in one") << plan({group("A", 4, 4096), group("B", 8, 2048)}) << "1:0x4+1x8" << "custom" << none
-                                 << QString();
+    QTest::newRow("fits in one") << plan({group("A", 4, 4096), group("B", 8, 2048)}) << "1:0x4+1x8"
+                                 << "custom" << none << QString();
     // 20 channels on 16-channel recorders: two, each group whole.
     QTest::newRow("channel limit") << withModel(plan({group("A", 10, 1024), group("B", 10, 1024)}), "R16")
-                                   << "1:0x10|2:1x10" << "R16" << none << QString();
+                                   << "1:0x10|2:1x10"
+                                   << "R16" << none << QString();
     // 3 x 16 Mbps on 32 Mbps recorders: two, the third group filling the
     // first exactly.
     QTest::newRow("bandwidth limit") << plan({group("A", 4, 4096), group("B", 4, 4096), group("C", 4, 4096)}, 8, 32)
-                                     << "1:0x4+2x4|2:1x4" << "custom" << none << QString();
+                                     << "1:0x4+2x4|2:1x4"
+                                     << "custom" << none << QString();
     // A 1 TB recorder; two channels at 4096 kbps keep 0.64 TB a week.
     QTest::newRow("storage limit") << plan({group("A", 2, 4096), group("B", 2, 4096)}, 1, 320, 1) << "1:0x2|2:1x2"
                                    << "custom" << none << QString();
     // 25 % of 32 Mbps kept free leaves 24: the two groups no longer share one.
     Plan reserve = plan({group("A", 4, 4096), group("B", 4, 4096)}, 8, 32);
     reserve.storage.reservePercent = 25;
-    QTest::newRow("reserve") << reserve << "1:0x4|2:1x4" << "custom" << none << QString();
+    QTest::newRow("reserve") << reserve << "1:0x4|2:1x4"
+                             << "custom" << none << QString();
     // 24 channels on 16-channel recorders: split 8 + 16, and the 8-channel
     // group kept whole.
     QTest::newRow("split group") << withModel(plan({group("A", 24, 512), group("B", 8, 512)}), "R16")
-                                 << "1:0x8+1x8|2:0x16" << "R16" << none << QString();
-    QTest::newRow("no split where both fit") << withModel(plan({group("A", 10, 512), group("B", 6, 512)}), "R16")
-                                             << "1:0x10+1x6" << "R16" << none << QString();
+                                 << "1:0x8+1x8|2:0x16"
+                                 << "R16" << none << QString();
+    QTest::newRow("no split where both fit")
+        << withModel(plan({group("A", 10, 512), group("B", 6, 512)}), "R16") << "1:0x10+1x6"
+        << "R16" << none << QString();
     // Two groups pinned to recorder 1 give it 20 channels of 16: shown, not
     // moved; the free group goes on recorder 2.
-    QTest::newRow("pinned overload")
-        << withModel(plan({group("A", 12, 512, 1), group("B", 8, 512, 1), group("C", 4, 512)}), "R16")
-        << "1:0x12+1x8!C|2:2x4" << "R16" << none << "20 channels";
+    QTest::newRow("pinned overload") << withModel(
+        plan({group("A", 12, 512, 1), group("B", 8, 512, 1), group("C", 4, 512)}), "R16")
+                                     << "1:0x12+1x8!C|2:2x4"
+                                     << "R16" << none << "20 channels";
     // A pin to recorder 3 makes three recorders although one would do.
-    QTest::newRow("pinned beyond the need") << plan({group("A", 2, 1024), group("B", 2, 1024, 3)})
-                                            << "1:0x2|2:|3:1x2" << "custom" << none << QString();
+    QTest::newRow("pinned beyond the need") << plan({group("A", 2, 1024), group("B", 2, 1024, 3)}) << "1:0x2|2:|3:1x2"
+                                            << "custom" << none << QString();
     // One channel of 40 Mbps on a 32 Mbps recorder fits no recorder.
-    QTest::newRow("too big") << plan({group("A", 2, 1024), group("B", 1, 40960)}, 8, 32) << "" << "custom"
-                             << StorageProblem::GroupTooLarge << "Group 2 (B): one channel sends 40.00 Mbps";
-    QTest::newRow("too big to store") << plan({group("A", 1, 4096, 0, 3650)}, 1, 320, 1) << "" << "custom"
-                                      << StorageProblem::GroupTooLarge << "one channel keeps 165.84 TB";
+    QTest::newRow("too big") << plan({group("A", 2, 1024), group("B", 1, 40960)}, 8, 32) << ""
+                             << "custom" << StorageProblem::GroupTooLarge
+                             << "Group 2 (B): one channel sends 40.00 Mbps";
+    QTest::newRow("too big to store") << plan({group("A", 1, 4096, 0, 3650)}, 1, 320, 1) << ""
+                                      << "custom" << StorageProblem::GroupTooLarge << "one channel keeps 165.84 TB";
     // 20 x 4 Mbps = 80 Mbps: R4 needs 5, R16 2, R64 and R32 one; the
     // 32-channel one wins.
-    QTest::newRow("auto choice") << withModel(plan({group("A", 20, 4096)}), "auto") << "1:0x20" << "R32" << none
-                                 << QString();
+    QTest::newRow("auto choice") << withModel(plan({group("A", 20, 4096)}), "auto") << "1:0x20"
+                                 << "R32" << none << QString();
     QTest::newRow("live view is not placed")
-        << plan({group("A", 4, 4096, 0, -1, Usage::LiveView), group("B", 2, 1024)}) << "1:1x2" << "custom" << none
-        << QString();
-    QTest::newRow("nothing recorded") << plan({group("A", 4, 4096, 0, -1, Usage::LiveView)}) << "" << "custom" << none
-                                      << QString();
+        << plan({group("A", 4, 4096, 0, -1, Usage::LiveView), group("B", 2, 1024)}) << "1:1x2"
+        << "custom" << none << QString();
+    QTest::newRow("nothing recorded") << plan({group("A", 4, 4096, 0, -1, Usage::LiveView)}) << ""
+                                      << "custom" << none << QString();
 }
 
 void TestEnginePlacement::placement()
@@ -269,7 +276,7 @@ void TestEnginePlacement::placement()
         if (!says.isEmpty())
             QVERIFY2(recorderProblemText(f.recorders.recorders.at(0).problems.value(0), f.recorders.recorders.at(0))
                          .contains(says),
-                     qPrintable(says));
+                qPrintable(says));
     } else {
         QVERIFY(!f.storage.valid);
         QCOMPARE(f.storage.recorders, 0);
@@ -286,13 +293,13 @@ void TestEnginePlacement::placement()
 void TestEnginePlacement::unchangedWithoutTheNewSettings_data()
 {
     QTest::addColumn<Plan>("plan");
-    QTest::addColumn<int>("recorders");   // worked out by hand; -1: only compared with the formula
+    QTest::addColumn<int>("recorders"); // worked out by hand; -1: only compared with the formula
 
     // 78776 kbps (76.93 Mbps), a week: 6.117 TB; 8 bays of 8 TB in RAID 5.
     Plan site;
     site.groups = {group("Entrance", 4, 4096, 0, -1, Usage::Both), group("Car park", 8, 4352),
-                   group("Lobby", 2, 1024, 0, -1, Usage::LiveView), group("Shop", 1, 3000, 0, -1, Usage::Both),
-                   group("Old DVR", 16, 1536, 0, -1, Usage::Both)};
+        group("Lobby", 2, 1024, 0, -1, Usage::LiveView), group("Shop", 1, 3000, 0, -1, Usage::Both),
+        group("Old DVR", 16, 1536, 0, -1, Usage::Both)};
     QTest::newRow("site, defaults") << site << 1;
     Plan bandwidth = site;
     bandwidth.storage.recorderMbps = 64;
@@ -349,7 +356,7 @@ void TestEnginePlacement::unchangedWithoutTheNewSettings()
         // fewer, and within 2 %.
         QVERIFY(f.storage.recorders >= before.recorders);
         QVERIFY2(f.storage.recorders <= before.recorders + qMax(1, before.recorders / 50),
-                 qPrintable(QStringLiteral("%1 for %2").arg(f.storage.recorders).arg(before.recorders)));
+            qPrintable(QStringLiteral("%1 for %2").arg(f.storage.recorders).arg(before.recorders)));
     }
     QCOMPARE(f.recorders.recorders.size(), f.storage.recorders);
     checkEveryChannelOnce(plan, f.recorders);
@@ -453,41 +460,69 @@ void TestEnginePlacement::badEquipment_data()
     const QByteArray header = "kind,model,channels,incoming_mbps,bays,max_disk_tb,raid,poe_ports,poe_budget_w,"
                               "poe_class_max,uplink_gbps,disk_tb\n";
     const QByteArray good = "recorder,NVR 8,8,80,2,16,none;1,8,120,,,\n";
-    QTest::newRow("empty") << QByteArray() << 1 << "" << "the file is empty";
-    QTest::newRow("no kind column") << QByteArray("model,channels\nX,4\n") << 1 << "kind" << "no such column";
-    QTest::newRow("unknown kind") << header + good + "camera,X,,,,,,,,,,\n" << 3 << "kind" << "unknown kind 'camera'";
-    QTest::newRow("no model") << header + "switch,,,,,,,8,120,4,1,\n" << 2 << "model" << "needs a model name";
-    QTest::newRow("zero channels") << header + "recorder,X,0,80,2,16,none,,,,,\n" << 2 << "channels"
+    QTest::newRow("empty") << QByteArray() << 1 << ""
+                           << "the file is empty";
+    QTest::newRow("no kind column") << QByteArray("model,channels\nX,4\n") << 1 << "kind"
+                                    << "no such column";
+    QTest::newRow("unknown kind") << header + good + "camera,X,,,,,,,,,,\n"
+                                  << 3 << "kind"
+                                  << "unknown kind 'camera'";
+    QTest::newRow("no model") << header + "switch,,,,,,,8,120,4,1,\n"
+                              << 2 << "model"
+                              << "needs a model name";
+    QTest::newRow("zero channels") << header + "recorder,X,0,80,2,16,none,,,,,\n"
+                                   << 2 << "channels"
                                    << "'0' is not a whole number from 1 to 1024";
-    QTest::newRow("channels missing") << header + "recorder,X,,80,2,16,none,,,,,\n" << 2 << "channels"
+    QTest::newRow("channels missing") << header + "recorder,X,,80,2,16,none,,,,,\n"
+                                      << 2 << "channels"
                                       << "a value is needed";
-    QTest::newRow("bad RAID level") << header + "recorder,X,8,80,2,16,none;7,,,,,\n" << 2 << "raid"
+    QTest::newRow("bad RAID level") << header + "recorder,X,8,80,2,16,none;7,,,,,\n"
+                                    << 2 << "raid"
                                     << "'7' is not a RAID level";
-    QTest::newRow("RAID twice") << header + "recorder,X,8,80,2,16,5;5,,,,,\n" << 2 << "raid" << "listed twice";
-    QTest::newRow("value a kind has not") << header + "disk,D,8,,,,,,,,,8\n" << 2 << "channels"
+    QTest::newRow("RAID twice") << header + "recorder,X,8,80,2,16,5;5,,,,,\n"
+                                << 2 << "raid"
+                                << "listed twice";
+    QTest::newRow("value a kind has not") << header + "disk,D,8,,,,,,,,,8\n"
+                                          << 2 << "channels"
                                           << "a disk has no such value";
-    QTest::newRow("PoE class 9") << header + good + "switch,S,,,,,,8,120,9,1,\n" << 3 << "poe_class_max"
+    QTest::newRow("PoE class 9") << header + good + "switch,S,,,,,,8,120,9,1,\n"
+                                 << 3 << "poe_class_max"
                                  << "from 0 to 8";
-    QTest::newRow("uplink 0") << header + "switch,S,,,,,,8,120,4,0,\n" << 2 << "uplink_gbps" << "above 0";
-    QTest::newRow("budget with four decimals") << header + "switch,S,,,,,,8,120.0001,4,1,\n" << 2 << "poe_budget_w"
+    QTest::newRow("uplink 0") << header + "switch,S,,,,,,8,120,4,0,\n"
+                              << 2 << "uplink_gbps"
+                              << "above 0";
+    QTest::newRow("budget with four decimals") << header + "switch,S,,,,,,8,120.0001,4,1,\n"
+                                               << 2 << "poe_budget_w"
                                                << "three decimals";
-    QTest::newRow("model twice") << header + good + "recorder,nvr 8,8,80,2,16,none,,,,,\n" << 3 << "model"
+    QTest::newRow("model twice") << header + good + "recorder,nvr 8,8,80,2,16,none,,,,,\n"
+                                 << 3 << "model"
                                  << "listed twice";
-    QTest::newRow("reserved name") << header + "recorder,Auto,8,80,2,16,none,,,,,\n" << 2 << "model"
+    QTest::newRow("reserved name") << header + "recorder,Auto,8,80,2,16,none,,,,,\n"
+                                   << 2 << "model"
                                    << "a word of its own";
-    QTest::newRow("PoE ports without budget") << header + "recorder,X,8,80,2,16,none,8,0,,,\n" << 2 << "poe_budget_w"
+    QTest::newRow("PoE ports without budget") << header + "recorder,X,8,80,2,16,none,8,0,,,\n"
+                                              << 2 << "poe_budget_w"
                                               << "above 0 W";
-    QTest::newRow("disk size twice") << header + "disk,,,,,,,,,,,8\ndisk,Other,,,,,,,,,,8\n" << 3 << "disk_tb"
+    QTest::newRow("disk size twice") << header + "disk,,,,,,,,,,,8\ndisk,Other,,,,,,,,,,8\n"
+                                     << 3 << "disk_tb"
                                      << "listed twice";
-    QTest::newRow("too many fields") << header + "disk,,,,,,,,,,,8,9\n" << 2 << "13" << "more fields";
+    QTest::newRow("too many fields") << header + "disk,,,,,,,,,,,8,9\n"
+                                     << 2 << "13"
+                                     << "more fields";
     // A quoted value may hold a line break, a name may not; the lines after
     // it count on.
-    QTest::newRow("line break in a name") << header + "recorder,\"Big\nbox\",8,80,2,16,none,,,,,\n" << 2 << "model"
+    QTest::newRow("line break in a name") << header + "recorder,\"Big\nbox\",8,80,2,16,none,,,,,\n"
+                                          << 2 << "model"
                                           << "control character";
-    QTest::newRow("after a quoted line break") << header + "disk,,,,,,,,,,\"\n\",8\ndisk,,,,,,,,,,,0\n" << 4
-                                               << "disk_tb" << "from 1 to 100";
-    QTest::newRow("quote never closed") << header + "recorder,\"X,8,80,2,16,none,,,,,\n" << 2 << "" << "never closed";
-    QTest::newRow("not UTF-8") << header + good + "disk,Caf\xE9,,,,,,,,,,4\n" << 3 << "" << "not valid UTF-8";
+    QTest::newRow("after a quoted line break") << header + "disk,,,,,,,,,,\"\n\",8\ndisk,,,,,,,,,,,0\n"
+                                               << 4 << "disk_tb"
+                                               << "from 1 to 100";
+    QTest::newRow("quote never closed") << header + "recorder,\"X,8,80,2,16,none,,,,,\n"
+                                        << 2 << ""
+                                        << "never closed";
+    QTest::newRow("not UTF-8") << header + good + "disk,Caf\xE9,,,,,,,,,,4\n"
+                               << 3 << ""
+                               << "not valid UTF-8";
 }
 
 void TestEnginePlacement::badEquipment()
@@ -628,16 +663,26 @@ void TestEnginePlacement::badRecorderSettingsInAPlan_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("says");
-    QTest::newRow("pin 0") << QByteArray(R"({"format_version": 3, "groups": [{"name": "A", "count": 1, "recorder": 0}]})")
-                           << "groups[0].recorder" << "a recorder's number from 1 to 1000, or null for none, not 0";
-    QTest::newRow("pin as text") << QByteArray(R"({"format_version": 3, "groups": [{"name": "A", "count": 1, "recorder": "1"}]})")
-                                 << "groups[0].recorder" << R"(not "1")";
-    QTest::newRow("pin 1001") << QByteArray(R"({"format_version": 3, "groups": [{"name": "A", "count": 1, "recorder": 1001}]})")
-                              << "groups[0].recorder" << "not 1001";
-    QTest::newRow("empty model") << QByteArray(R"({"format_version": 3, "groups": [], "storage_system": {"recorder": " "}})")
-                                 << "storage_system.recorder" << "\"custom\", \"auto\" or a recorder model";
-    QTest::newRow("reserve 91") << QByteArray(R"({"format_version": 3, "groups": [], "storage_system": {"reserve_percent": 91}})")
-                                << "storage_system.reserve_percent" << "from 0 to 90, not 91";
+    QTest::newRow("pin 0") << QByteArray(
+        R"({"format_version": 3, "groups": [{"name": "A", "count": 1, "recorder": 0}]})")
+                           << "groups[0].recorder"
+                           << "a recorder's number from 1 to 1000, or null for none, not 0";
+    QTest::newRow("pin as text") << QByteArray(
+        R"({"format_version": 3, "groups": [{"name": "A", "count": 1, "recorder": "1"}]})")
+                                 << "groups[0].recorder"
+                                 << R"(not "1")";
+    QTest::newRow("pin 1001") << QByteArray(
+        R"({"format_version": 3, "groups": [{"name": "A", "count": 1, "recorder": 1001}]})")
+                              << "groups[0].recorder"
+                              << "not 1001";
+    QTest::newRow("empty model") << QByteArray(
+        R"({"format_version": 3, "groups": [], "storage_system": {"recorder": " "}})")
+                                 << "storage_system.recorder"
+                                 << "\"custom\", \"auto\" or a recorder model";
+    QTest::newRow("reserve 91") << QByteArray(
+        R"({"format_version": 3, "groups": [], "storage_system": {"reserve_percent": 91}})")
+                                << "storage_system.reserve_percent"
+                                << "from 0 to 90, not 91";
 }
 
 void TestEnginePlacement::badRecorderSettingsInAPlan()
@@ -672,9 +717,10 @@ void TestEnginePlacement::cameraListRecorderColumn()
     unpinned[0].recorderPin = 0;
     QVERIFY(!writeCameraList(unpinned).contains("recorder"));
 
-    const CameraListResult bad = readCameraList("name,count,bitrate_kbps,recorder\nGate,2,1024,0\n",
-                                                QStringLiteral("l.csv"), catalogue, FrameStandard::Pal, 0);
-    QCOMPARE(bad.error.toString(), QStringLiteral("l.csv:2: column 'recorder': recorder 0 is out of range; use 1 to 1000"));
+    const CameraListResult bad = readCameraList(
+        "name,count,bitrate_kbps,recorder\nGate,2,1024,0\n", QStringLiteral("l.csv"), catalogue, FrameStandard::Pal, 0);
+    QCOMPARE(
+        bad.error.toString(), QStringLiteral("l.csv:2: column 'recorder': recorder 0 is out of range; use 1 to 1000"));
 }
 
 QTEST_GUILESS_MAIN(TestEnginePlacement)

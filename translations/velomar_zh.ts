@@ -1526,6 +1526,22 @@ Channel groups: %2</source>
         <source>none, 1, 5, 6 or 10</source>
         <translation>none、1、5、6 或 10</translation>
     </message>
+    <message>
+        <source>Storage system: the recorder, a model of the equipment catalogue, auto (the model that needs the fewest recorders) or custom (default: the bays and bandwidth above, no channel limit).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage system: percent of a recorder&apos;s incoming bandwidth kept free (0-90, default 0).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An equipment list (CSV) whose models are added to the catalogue for this run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a recorder model, auto or custom</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>cli::Calc</name>
@@ -1552,6 +1568,14 @@ Channel groups: %2</source>
     <message>
         <source>Try &apos;velomar-calc --help&apos; for more information.</source>
         <translation>请运行“velomar-calc --help”了解更多信息。</translation>
+    </message>
+    <message>
+        <source>--recorder %1: no such recorder model in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1798,6 +1822,60 @@ Channel groups: %2</source>
             <numerusform>%1 台，共 %n 块磁盘</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n channel(s), %2 Mbps, %3 bays, disks up to %4 TB</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recorder model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (chosen automatically)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bandwidth reserve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 % of a recorder&apos;s incoming bandwidth kept free, %2 Mbps usable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incoming Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage TB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation type="unfinished">%1（%2） {1 %2 ?} {3)?}</translation>
+    </message>
+    <message>
+        <source>! recorder %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recorders (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>engine</name>
@@ -1836,6 +1914,26 @@ Channel groups: %2</source>
     <message>
         <source>The site needs more than a million recorders.</source>
         <translation type="vanished">该场地需要超过一百万台录像机。</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation type="obsolete">不是普通文件</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation type="obsolete">文件不存在</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation type="obsolete">无法读取：%1</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation type="obsolete">%1：无法写入：%2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation type="obsolete">它是文件夹</translation>
     </message>
 </context>
 <context>
@@ -2000,6 +2098,184 @@ Channel groups: %2</source>
         <source>%1 days is out of range; use %2 to %3</source>
         <translation>%1 天超出范围；请使用 %2 到 %3</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a recorder&apos;s number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recorder %1 is out of range; use %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>engine::Equipment</name>
+    <message>
+        <source>the column appears twice in the header (columns %1 and %2)</source>
+        <translation type="unfinished">该列在表头中出现了两次（第 %1 列和第 %2 列）</translation>
+    </message>
+    <message>
+        <source>the header has no such column; the first row names the columns: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value is needed here, a whole number from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number from 0 to %1, at most three decimals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number above 0, up to %1, at most three decimals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value is needed here, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list the levels offered separated by &apos;;&apos;, from none, 1, 5, 6, 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value is needed here: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a RAID level: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID %1 is listed twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the row has more fields than the header has columns (%1); a comma inside a value needs quotes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown kind &apos;%1&apos;; use recorder, switch or disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a %1 has no such value; leave the cell empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every %1 needs a model name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name is %1 characters long; use at most %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name holds a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a word of its own for the recorder choice; name the model otherwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the recorder &apos;%1&apos; is listed twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PoE ports need a PoE budget above 0 W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the switch &apos;%1&apos; is listed twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a %1 TB disk is listed twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB and is not read; an equipment list is far smaller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-8; save the list as &quot;CSV UTF-8&quot;</source>
+        <translation type="unfinished">文本不是有效的 UTF-8；请将清单另存为“CSV UTF-8”</translation>
+    </message>
+    <message>
+        <source>a quote is never closed, or text follows a closing quote; a quote inside a quoted value is written twice (&quot;&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list has more than %1 models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is empty; an equipment list starts with a header row naming its columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation type="unfinished">不是普通文件</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation type="unfinished">文件不存在</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation type="unfinished">无法读取：%1</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation type="unfinished">%1：无法写入：%2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation type="unfinished">它是文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Placement</name>
+    <message>
+        <source>The recorder %1 offers RAID %2, not %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recorder %1 takes disks of up to %2 TB, not %3 TB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group %1 (%2): one channel keeps %3 TB, more than a recorder holds (%4 TB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group %1 (%2): one channel sends %3 Mbps, more than a recorder takes in (%4 Mbps).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pinned groups put %1 channels on it; it takes %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pinned groups send it %1 Mbps; it takes in %2 Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pinned groups keep %1 TB on it; it holds %2 TB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recorder model &quot;%1&quot; is not in the equipment catalogue.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>engine::PlanFile</name>
@@ -2127,12 +2403,31 @@ Channel groups: %2</source>
         <source>%1 must be true or false, not %2</source>
         <translation>%1 必须是 true 或 false，而不是 %2</translation>
     </message>
+    <message>
+        <source>%1 must be &quot;custom&quot;, &quot;auto&quot; or a recorder model of at most 100 characters, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be a recorder&apos;s number from %2 to %3, or null for none, not %4</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>engine::ReadError</name>
     <message>
         <source>column &apos;%1&apos;: </source>
         <translation>列“%1”： </translation>
+    </message>
+</context>
+<context>
+    <name>engine::Reader</name>
+    <message>
+        <source>the column appears twice in the header (columns %1 and %2)</source>
+        <translation type="obsolete">该列在表头中出现了两次（第 %1 列和第 %2 列）</translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-8; save the list as &quot;CSV UTF-8&quot;</source>
+        <translation type="obsolete">文本不是有效的 UTF-8；请将清单另存为“CSV UTF-8”</translation>
     </message>
 </context>
 <context>
@@ -2184,6 +2479,30 @@ Channel groups: %2</source>
     <message>
         <source>A recorder&apos;s incoming bandwidth must be at least 1 Mbps.</source>
         <translation>录像机接入带宽至少为 1 Mbps。</translation>
+    </message>
+    <message>
+        <source>The recorder model is not in the equipment catalogue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recorder model does not offer this RAID level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk is larger than the recorder model takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recorder in the equipment catalogue takes these groups.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One channel of a group is more than a recorder takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bandwidth reserve is %1 to %2 percent.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -486,15 +486,19 @@ int probePlacement(int argc, char** argv)
     // one is timed ten placements at a time, above the clock's grain.
     struct Workload
     {
-        int groups;
-        int batch;
+        int groups = 0;
+        int batch = 1;
         engine::Plan plan;
         engine::PlanFigures base;
         double requiredTB = 0.0;
         std::vector<double> times;
         int recorders = 0;
     };
-    std::vector<Workload> workloads = {{1000, 10, {}, {}}, {10000, 1, {}, {}}};
+    std::vector<Workload> workloads(2);
+    workloads[0].groups = 1000;
+    workloads[0].batch = 10;
+    workloads[1].groups = 10000;
+    workloads[1].batch = 1;
     for (Workload& w : workloads) {
         w.plan = placementPlan(w.groups);
         w.base = engine::computeFigures(w.plan, equipment.equipment);

@@ -1823,9 +1823,9 @@ Channel groups: %2</source>
     </message>
     <message numerus="yes">
         <source>%1: %n channel(s), %2 Mbps, %3 bays, disks up to %4 TB</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n channel, %2 Mbps, %3 bays, disks up to %4 TB</numerusform>
+            <numerusform>%1: %n channels, %2 Mbps, %3 bays, disks up to %4 TB</numerusform>
         </translation>
     </message>
     <message>

@@ -103,6 +103,7 @@ StructDeviceItem toDeviceItem(const PlanGroup& group, int groupNumber)
     item.iComplexity = int(group.complexity);
     item.bBitrateTyped = group.bitrateTyped;
     item.recording = group.recording;
+    item.iRecorderPin = group.recorderPin;
     return item;
 }
 
@@ -127,6 +128,7 @@ PlanGroup fromDeviceItem(const StructDeviceItem& item)
     group.usage = item.iUsage == 1 ? Usage::LiveView : item.iUsage == 2 ? Usage::Recording : Usage::Both;
     group.remark = item.strRemark;
     group.recording = item.recording;
+    group.recorderPin = item.iRecorderPin;
     return group;
 }
 

@@ -3,6 +3,7 @@
 #include "toolkit/KestraGUIToolkit.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -775,9 +776,12 @@ EquipmentImportResult importEquipment(const QString& source)
         own = current.equipment;
     }
     own.merge(imported.equipment);
+    // An installed program's user folder may not exist yet; a failure here
+    // shows as the write failing.
+    QDir().mkpath(QFileInfo(target).absolutePath());
     QString why;
     if (!saveEquipmentFile(target, own, &why)) {
-        result.error.file = target;
+        // The message names the file already.
         result.error.message = why;
         return result;
     }

@@ -655,11 +655,22 @@ RecorderPlacement placeRecorders(const Plan& plan, const QVector<GroupStorage>& 
     });
     int best = -1;
     Outcome bestOutcome;
+    // Where no model takes some group, the most capable one names it.
+    int refused = -1;
+    Outcome refusedOutcome;
     for (int i = 0; i < candidates.size(); ++i) {
         const Candidate& c = candidates.at(i);
         if (best >= 0 && c.bound > bestOutcome.recorders.size())
             break;
         Outcome outcome = place(plan, groupStorage, c.spec, requiredTB, recordingMbps);
+        if (outcome.tooLargeGroup >= 0) {
+            const Spec* most = refused >= 0 ? &candidates.at(refused).spec : nullptr;
+            if (!most || c.spec.incomingLimit > most->incomingLimit
+                || (c.spec.incomingLimit == most->incomingLimit && c.spec.usableTB > most->usableTB)) {
+                refused = i;
+                refusedOutcome = outcome;
+            }
+        }
         if (outcome.tooMany || outcome.tooLargeGroup >= 0)
             continue;
         const Candidate* current = best >= 0 ? &candidates.at(best) : nullptr;
@@ -669,6 +680,10 @@ RecorderPlacement placeRecorders(const Plan& plan, const QVector<GroupStorage>& 
             best = i;
             bestOutcome = outcome;
         }
+    }
+    if (best < 0 && refused >= 0) {
+        finish(candidates.at(refused), refusedOutcome);
+        return placement;
     }
     if (best < 0) {
         refuse(storage, StorageProblem::NoModelFits);

@@ -402,6 +402,11 @@ void TestEnginePlacement::modelProblems_data()
     Plan nothing = withModel(base, "auto");
     nothing.storage.raid = RaidLevel::Raid10;
     QTest::newRow("auto, no model offers the RAID") << nothing << StorageProblem::NoModelFits << "No recorder";
+    // 400 Mbps for one channel: more than the largest model (320 Mbps)
+    // takes in, which names the group.
+    QTest::newRow("auto, a channel beyond every model")
+        << withModel(plan({group("A", 1, 1024), group("Mast", 1, 409600)}), "auto") << StorageProblem::GroupTooLarge
+        << "Group 2 (Mast): one channel sends 400.00 Mbps, more than a recorder takes in (320.00 Mbps)";
     // The spares are judged against the model's bays, not the custom ones.
     Plan spares = withModel(base, "R16");
     spares.storage.hotSpares = 2;
@@ -615,6 +620,22 @@ void TestEnginePlacement::userModelsImportAndExport()
     QVERIFY(readEquipmentFile(dir.filePath("out.csv")).equipment == load.userModels);
     QVERIFY(!exportEquipment(dir.path(), &error));
     QVERIFY(error.contains(dir.path()));
+
+    // Installed, the user's folder is made on the first import and the
+    // shipped folder is left alone.
+    const QByteArray oldHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath("home/data")));
+    KestraGUIToolkit::SetTargetPath(dir.path(), KestraGUIToolkit::DataLayout::Installed);
+    QCOMPARE(userEquipmentFile(), dir.filePath("home/data/Velomar/UserEquipment.csv"));
+    imported = importEquipment(list);
+    QVERIFY2(!imported.error.isError(), qPrintable(imported.error.toString()));
+    QVERIFY(QFile::exists(userEquipmentFile()));
+    QCOMPARE(loadEquipment().equipment.recorders.size(), 2);
+    if (oldHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", oldHome);
+    KestraGUIToolkit::SetTargetPath(QString());
     reloadInstalledEquipment();
 }
 

@@ -5,7 +5,7 @@
 # the report, the catalogue, the command line. Prints each figure with its
 # target and whether it is met; the exit code is 1 when a target is missed,
 # 2 when a workload or the build failed. Options go to the benchmark:
-# --runs N, --only startup,plan,list,report,catalogue,cli
+# --runs N, --only startup,plan,list,report,catalogue,placement,cli
 set -euo pipefail
 cd "$(dirname "$0")"
 if [ ! -f build/build.ninja ] && [ ! -f build/Makefile ]; then

@@ -8,7 +8,9 @@
 #include "engine/BitrateTable.h"
 #include "document/PlanDocument.h"
 #include "engine/DeviceInfoManager.h"
+#include "engine/Equipment.h"
 #include "engine/Figures.h"
+#include "engine/Placement.h"
 #include "engine/Plan.h"
 #include "engine/PlanFile.h"
 #include "planning/DeviceEditor.h"
@@ -572,6 +574,82 @@ int probeCatalogue(int argc, char** argv)
     report("catalogue_floor_us", median(floor));
     report("catalogue_construct_us", median(construct));
     report("catalogue_lookups_us", median(lookups));
+    return 0;
+}
+
+// A plan as installers mix them: 1 to 16 channels, 512 kbps to 8 Mbps, a
+// group in five keeping its own days, one in seven live view only.
+static engine::Plan placementPlan(int groups)
+{
+    engine::Plan plan;
+    plan.groups.reserve(groups);
+    for (int i = 0; i < groups; ++i) {
+        engine::PlanGroup g;
+        g.name = QStringLiteral("Camera %1").arg(i + 1);
+        g.count = 1 + (i * 7) % 16;
+        g.bitrateKbps = 512.0 * (1 + (i * 11) % 16);
+        g.usage = i % 7 == 3 ? engine::Usage::LiveView : engine::Usage::Both;
+        if (i % 5 == 2)
+            g.recording.retentionDays = 1 + (i * 13) % 60;
+        plan.groups.append(g);
+    }
+    plan.storage.recorderChoice = engine::RecorderChoice::Automatic;
+    return plan;
+}
+
+int probePlacement(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const engine::EquipmentLoad equipment = engine::loadEquipment();
+    if (equipment.error.isError() || equipment.equipment.recorders.isEmpty()) {
+        std::fprintf(stderr, "no equipment catalogue: %s\n", qPrintable(equipment.error.toString()));
+        return 1;
+    }
+    // The placement alone, on the figures the rest of computeFigures gives:
+    // the automatic choice, which places on every model that might win. The
+    // two sizes take turns, so that both see the machine alike; the small
+    // one is timed ten placements at a time, above the clock's grain.
+    struct Workload
+    {
+        int groups = 0;
+        int batch = 1;
+        engine::Plan plan;
+        engine::PlanFigures base;
+        double requiredTB = 0.0;
+        std::vector<double> times;
+        int recorders = 0;
+    };
+    std::vector<Workload> workloads(2);
+    workloads[0].groups = 1000;
+    workloads[0].batch = 10;
+    workloads[1].groups = 10000;
+    workloads[1].batch = 1;
+    for (Workload& w : workloads) {
+        w.plan = placementPlan(w.groups);
+        w.base = engine::computeFigures(w.plan, equipment.equipment);
+        w.requiredTB = engine::requiredGigabytesFor(w.plan.groups, w.plan.calculator) / 1000.0;
+    }
+    for (int r = 0; r < 25; ++r) {
+        for (Workload& w : workloads) {
+            const double mbps = w.base.totals.recordingKbps / 1024.0;
+            const double t0 = processCpuMicros();
+            for (int k = 0; k < w.batch; ++k) {
+                engine::StorageSystemFigures storage = w.base.storage;
+                const engine::RecorderPlacement placement =
+                    engine::placeRecorders(w.plan, w.base.groups, w.requiredTB, mbps, equipment.equipment, storage);
+                w.recorders = int(placement.recorders.size());
+            }
+            w.times.push_back((processCpuMicros() - t0) / w.batch);
+        }
+    }
+    for (const Workload& w : workloads) {
+        if (w.recorders <= 0) {
+            std::fprintf(stderr, "nothing was placed for %d groups\n", w.groups);
+            return 1;
+        }
+        report("placement_us_" + std::to_string(w.groups), median(w.times));
+        report("placement_recorders_" + std::to_string(w.groups), w.recorders);
+    }
     return 0;
 }
 

@@ -20,6 +20,9 @@ int probeList(int argc, char** argv);
 int probeReport(int argc, char** argv);
 // The editor's catalogue objects and 10,000 lookups against reading the data.
 int probeCatalogue(int argc, char** argv);
+// Placing a 1,000- and a 10,000-group plan on recorders (the automatic
+// choice over the shipped catalogue).
+int probePlacement(int argc, char** argv);
 
 // Grabs of the window in its main states into the folder argv[3], for
 // comparing two builds' screens.

@@ -5,7 +5,7 @@
 // after the other, headless. Every figure is a ratio of two measurements
 // taken in the same run, so it says something on any machine.
 //
-//   velomar_bench [--runs N] [--only startup,plan,list,report,catalogue,cli]
+//   velomar_bench [--runs N] [--only startup,plan,list,report,catalogue,placement,cli]
 //
 // Exit code: 0 all targets met, 1 a target missed, 2 a workload failed.
 
@@ -272,6 +272,22 @@ void benchCatalogue()
            format("%.3f ms", floor / 1000.0));
 }
 
+void benchPlacement()
+{
+    const Child c = runProbe("placement");
+    if (!c.ok) {
+        g_failed = true;
+        return;
+    }
+    auto f = [&c](const char* key) { return c.figures.count(key) ? c.figures.at(key) : NAN; };
+    const double ratio = f("placement_us_10000") / f("placement_us_1000");
+    addRow("Placement on recorders, 10,000 groups / 1,000", format("%.2f x", ratio), "<= 12 x", ratio <= 12.0);
+    addRow("    automatic choice, 10,000 / 1,000 groups",
+           format("%.1f", f("placement_us_10000") / 1000.0) + format(" / %.2f ms", f("placement_us_1000") / 1000.0));
+    addRow("    recorders placed", format("%.0f", f("placement_recorders_10000"))
+                                      + format(" / %.0f", f("placement_recorders_1000")));
+}
+
 // A camera list of `groups` groups as installers keep them: IPC and DVR,
 // both codecs, a spread of resolutions, frame rates, complexities and uses,
 // half the rates typed and half left for the recommendation.
@@ -349,6 +365,15 @@ void benchCli(int runs)
     addRow("velomar-calc on 10,000 groups / on 1,000", format("%.2f x", scale), "<= 12 x", scale <= 12.0);
     addRow("    10,000 / 1,000 groups, median of " + std::to_string(runs),
            format("%.0f", largeMs) + format(" / %.0f ms", smallMs));
+
+    double autoMs = 0, plainMs = 0;
+    if (!measure({calc, "--recorder", "auto", list1000}, {calc, list1000}, autoMs, plainMs))
+        return;
+    const double autoRatio = autoMs / plainMs;
+    addRow("velomar-calc --recorder auto on 1,000 groups / without", format("%.2f x", autoRatio), "<= 3 x",
+           autoRatio <= 3.0);
+    addRow("    with / without, median of " + std::to_string(runs),
+           format("%.0f", autoMs) + format(" / %.0f ms", plainMs));
 }
 
 } // namespace
@@ -369,6 +394,8 @@ int main(int argc, char** argv)
             return bench::probeReport(argc, argv);
         if (probe == "catalogue")
             return bench::probeCatalogue(argc, argv);
+        if (probe == "placement")
+            return bench::probePlacement(argc, argv);
         if (probe == "shots")
             return bench::probeShots(argc, argv);
         std::fprintf(stderr, "unknown probe %s\n", probe.c_str());
@@ -387,7 +414,7 @@ int main(int argc, char** argv)
             while (std::getline(list, name, ','))
                 only.insert(name);
         } else {
-            std::fprintf(stderr, "usage: %s [--runs N] [--only startup,plan,list,report,catalogue,cli]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--runs N] [--only startup,plan,list,report,catalogue,placement,cli]\n", argv[0]);
             return 2;
         }
     }
@@ -429,6 +456,8 @@ int main(int argc, char** argv)
         benchReport();
     if (wanted("catalogue"))
         benchCatalogue();
+    if (wanted("placement"))
+        benchPlacement();
     if (wanted("cli"))
         benchCli(runs);
 

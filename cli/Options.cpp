@@ -1,5 +1,7 @@
 #include "cli/Options.h"
 
+#include "engine/Equipment.h"
+
 #include <QRegularExpression>
 
 namespace cli {
@@ -42,6 +44,16 @@ Arguments::Arguments()
     , m_recorderMbps(QStringLiteral("recorder-mbps"),
                      tr("Storage system: a recorder's maximum incoming bandwidth in Mbps (1-100000, default 320)."),
                      QStringLiteral("M"))
+    , m_recorder(QStringLiteral("recorder"),
+                 tr("Storage system: the recorder, a model of the equipment catalogue, auto (the model that needs "
+                    "the fewest recorders) or custom (default: the bays and bandwidth above, no channel limit)."),
+                 QStringLiteral("MODEL|auto|custom"))
+    , m_reserve(QStringLiteral("reserve"),
+                tr("Storage system: percent of a recorder's incoming bandwidth kept free (0-90, default 0)."),
+                QStringLiteral("P"))
+    , m_equipment(QStringLiteral("equipment"),
+                  tr("An equipment list (CSV) whose models are added to the catalogue for this run."),
+                  QStringLiteral("FILE.csv"))
     , m_clients(QStringLiteral("clients"), tr("Network: clients watching live view at once (1-1000, default 1)."),
                 QStringLiteral("N"))
     , m_headroom(QStringLiteral("headroom"), tr("Network: headroom kept on the uplink in percent (0-400, default 30)."),
@@ -61,7 +73,8 @@ Arguments::Arguments()
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     for (const QCommandLineOption* option :
          {&m_standard, &m_disk, &m_days, &m_weeks, &m_months, &m_hours, &m_diskSize, &m_bays, &m_raid, &m_spares,
-         &m_recorderMbps, &m_clients, &m_headroom, &m_format, &m_save, &m_lang})
+         &m_recorderMbps, &m_recorder, &m_reserve, &m_equipment, &m_clients, &m_headroom, &m_format, &m_save,
+         &m_lang})
         m_parser.addOption(*option);
     m_parser.addPositionalArgument(QStringLiteral("INPUT"),
                                    tr("A plan file (.velomar), a camera list (.csv), or - for a camera list on "
@@ -164,6 +177,7 @@ ParseResult Arguments::parse(const QStringList& arguments)
         {&m_bays, engine::kMinBays, engine::kMaxBays, &o.bays, true},
         {&m_spares, 0, engine::kMaxBays, &o.spares, true},
         {&m_recorderMbps, engine::kMinRecorderMbps, engine::kMaxRecorderMbps, &o.recorderMbps, true},
+        {&m_reserve, 0, engine::kMaxReservePercent, &o.reserve, true},
         {&m_clients, engine::kMinClients, engine::kMaxClients, &o.clients, false},
         {&m_headroom, 0, engine::kMaxHeadroomPercent, &o.headroom, false},
     };
@@ -181,9 +195,21 @@ ParseResult Arguments::parse(const QStringList& arguments)
             return badValue(m_raid, tr("none, 1, 5, 6 or 10"));
         o.raid = level;
     }
+    if (m_parser.isSet(m_recorder)) {
+        const QString value = m_parser.value(m_recorder).trimmed();
+        if (value.isEmpty() || value.size() > engine::kEquipmentMaxNameLength)
+            return badValue(m_recorder, tr("a recorder model, auto or custom"));
+        o.recorder = value;
+    }
+    for (const QString& file : m_parser.values(m_equipment)) {
+        if (file.isEmpty())
+            return usageError(tr("%1 needs a file name").arg(optionName(m_equipment)));
+        o.equipmentFiles << file;
+    }
     // In the order they were typed, each once with the value that counts.
     for (const QString& name : m_parser.optionNames()) {
-        for (const QCommandLineOption* option : {&m_diskSize, &m_bays, &m_raid, &m_spares, &m_recorderMbps}) {
+        for (const QCommandLineOption* option :
+             {&m_diskSize, &m_bays, &m_raid, &m_spares, &m_recorderMbps, &m_recorder, &m_reserve}) {
             const QString flag = optionName(*option) + QLatin1Char(' ') + m_parser.value(*option);
             if (option->names().contains(name) && !o.storageFlags.contains(flag))
                 o.storageFlags << flag;

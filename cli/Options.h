@@ -41,7 +41,13 @@ struct Options
     std::optional<engine::RaidLevel> raid;
     std::optional<int> spares;
     std::optional<int> recorderMbps;
+    // The recorder: "custom", "auto" or a model, and the share of its
+    // incoming bandwidth kept free; both are storage-system settings.
+    std::optional<QString> recorder;
+    std::optional<int> reserve;
     QStringList storageFlags;
+    // Equipment lists whose models are added for this run.
+    QStringList equipmentFiles;
     // The network; either marks it as set.
     std::optional<int> clients;
     std::optional<int> headroom;
@@ -95,6 +101,9 @@ private:
     QCommandLineOption m_raid;
     QCommandLineOption m_spares;
     QCommandLineOption m_recorderMbps;
+    QCommandLineOption m_recorder;
+    QCommandLineOption m_reserve;
+    QCommandLineOption m_equipment;
     QCommandLineOption m_clients;
     QCommandLineOption m_headroom;
     QCommandLineOption m_format;

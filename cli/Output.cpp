@@ -157,6 +157,55 @@ const char* modeName(engine::RecordingMode mode)
     return mode == engine::RecordingMode::Event ? "event" : "continuous";
 }
 
+// Which recorder takes which channels, in the keys scripts read.
+void writeRecorders(JsonWriter& w, const engine::Plan& plan, const engine::RecorderPlacement& placement)
+{
+    w.key("recorders");
+    w.beginArray();
+    for (const engine::RecorderFigures& r : placement.recorders) {
+        w.beginObject();
+        w.key("model");
+        w.value(r.model);
+        w.key("channels");
+        w.value(r.channels);
+        w.key("channel_limit");
+        if (r.channelLimit > 0)
+            w.value(r.channelLimit);
+        else
+            w.null();
+        w.key("incoming_mbps");
+        w.value(Output::rounded(r.incomingMbps, 3).toDouble());
+        w.key("incoming_limit_mbps");
+        w.value(Output::rounded(r.incomingLimitMbps, 3).toDouble());
+        w.key("required_tb");
+        w.value(Output::rounded(r.requiredTB, 3).toDouble());
+        w.key("usable_tb");
+        w.value(Output::rounded(r.usableTB, 3).toDouble());
+        w.key("disks");
+        w.value(r.disks);
+        w.key("groups");
+        w.beginArray();
+        for (const engine::RecorderShare& share : r.groups) {
+            w.beginObject();
+            w.key("index");
+            w.value(share.group + 1);
+            w.key("name");
+            w.value(plan.groups.value(share.group).name);
+            w.key("channels");
+            w.value(share.channels);
+            w.endObject();
+        }
+        w.endArray();
+        w.key("problems");
+        w.beginArray();
+        for (engine::RecorderProblem problem : r.problems)
+            w.value(engine::recorderProblemText(problem, r, false));
+        w.endArray();
+        w.endObject();
+    }
+    w.endArray();
+}
+
 // Splits written CSV into its records, a quoted field's line breaks
 // included, each with its line end.
 QVector<QByteArray> csvRecords(const QByteArray& text)
@@ -427,7 +476,15 @@ QByteArray Output::json(const engine::Plan& plan, const engine::PlanFigures& fig
     w.value(s.hotSpares);
     w.key("recorder_mbps");
     w.value(s.recorderMbps);
+    w.key("recorder");
+    w.value(engine::recorderChoiceName(s));
+    w.key("reserve_percent");
+    w.value(s.reservePercent);
     if (sf.valid) {
+        // The model placed on: the catalogue's, the automatic choice or
+        // "custom".
+        w.key("recorder_model");
+        w.value(figures.recorders.model);
         w.key("data_disks_per_recorder");
         w.value(sf.dataDisksPerRecorder);
         w.key("usable_tb_per_recorder");
@@ -440,9 +497,11 @@ QByteArray Output::json(const engine::Plan& plan, const engine::PlanFigures& fig
         w.value(sf.disks);
     } else {
         w.key("problem");
-        w.value(engine::storageProblemText(sf.problemKind, false));
+        w.value(sf.problemEnglish.isEmpty() ? engine::storageProblemText(sf.problemKind, false) : sf.problemEnglish);
     }
     w.endObject();
+
+    writeRecorders(w, plan, figures.recorders);
 
     const engine::NetworkInputs& n = plan.network;
     const engine::NetworkFigures& nf = figures.network;
@@ -489,6 +548,57 @@ QByteArray Output::csv(const engine::Plan& plan, const engine::PlanFigures& figu
         }
         out += record + '\n';
     }
+    return out;
+}
+
+void Output::appendRecorderModel(QVector<QPair<QString, QString>>& rows, const engine::StorageSystem& system,
+                                 const engine::RecorderPlacement& placement)
+{
+    if (system.recorderChoice != engine::RecorderChoice::Custom && !placement.catalogue.model.isEmpty()) {
+        const engine::RecorderModel& m = placement.catalogue;
+        const QString model = tr("%1: %n channel(s), %2 Mbps, %3 bays, disks up to %4 TB", nullptr, m.channels)
+                                  .arg(m.model)
+                                  .arg(m.incomingMbps)
+                                  .arg(m.bays)
+                                  .arg(m.maxDiskTB);
+        rows.append({tr("Recorder model"), system.recorderChoice == engine::RecorderChoice::Automatic
+                                               ? tr("%1 (chosen automatically)").arg(model)
+                                               : model});
+    }
+    if (system.reservePercent > 0)
+        rows.append({tr("Bandwidth reserve"), tr("%1 % of a recorder's incoming bandwidth kept free, %2 Mbps usable")
+                                                  .arg(system.reservePercent)
+                                                  .arg(QString::number(placement.incomingLimitMbps, 'f', 2))});
+}
+
+QString Output::recordersTable(const engine::Plan& plan, const engine::RecorderPlacement& placement)
+{
+    if (placement.recorders.isEmpty())
+        return QString();
+    QVector<QStringList> rows;
+    rows.append({tr("#"), tr("Channels"), tr("Incoming Mbps"), tr("Storage TB"), tr("Disks"), tr("Groups")});
+    QStringList problems;
+    for (const engine::RecorderFigures& r : placement.recorders) {
+        QStringList groups;
+        for (const engine::RecorderShare& share : r.groups)
+            groups << tr("%1 %2 (%3)").arg(share.group + 1).arg(cell(plan.groups.value(share.group).name)).arg(share.channels);
+        const QString channels = r.channelLimit > 0 ? QStringLiteral("%1/%2").arg(r.channels).arg(r.channelLimit)
+                                                    : QString::number(r.channels);
+        QString mark;
+        if (!r.problems.isEmpty())
+            mark = QStringLiteral("!");
+        rows.append({QString::number(r.number) + mark, channels,
+                     QStringLiteral("%1/%2").arg(QString::number(r.incomingMbps, 'f', 2),
+                                                 QString::number(r.incomingLimitMbps, 'f', 2)),
+                     QStringLiteral("%1/%2").arg(QString::number(r.requiredTB, 'f', 2), QString::number(r.usableTB, 'f', 2)),
+                     QString::number(r.disks), groups.join(QLatin1String(", "))});
+        for (engine::RecorderProblem problem : r.problems)
+            problems << tr("! recorder %1: %2").arg(r.number).arg(engine::recorderProblemText(problem, r));
+    }
+    QString out = QLatin1Char('\n') + tr("Recorders (%1)").arg(placement.model) + QLatin1Char('\n');
+    out += aligned(rows, {true, true, true, true, true, false});
+    for (const QString& problem : std::as_const(problems))
+        out += problem + QLatin1Char('\n');
     return out;
 }
 
@@ -616,9 +726,11 @@ QString Output::table(const engine::Plan& plan, const engine::PlanFigures& figur
                             tr("%1 TB disks, %2 bays, %3, %n hot spare(s), %4 Mbps a recorder", nullptr,
                                system.hotSpares)
                                 .arg(system.diskTB)
-                                .arg(system.bays)
+                                .arg(figures.recorders.bays > 0 ? figures.recorders.bays : system.bays)
                                 .arg(raid)
-                                .arg(system.recorderMbps)});
+                                .arg(figures.recorders.incomingMbps > 0 ? int(figures.recorders.incomingMbps)
+                                                                        : system.recorderMbps)});
+        appendRecorderModel(figuresRows, system, figures.recorders);
         if (sf.valid) {
             figuresRows.append({tr("Each recorder"),
                                 tr("%n data disk(s), %1 TB (%2 TiB) usable", nullptr, sf.dataDisksPerRecorder)
@@ -662,6 +774,8 @@ QString Output::table(const engine::Plan& plan, const engine::PlanFigures& figur
     for (const auto& row : figuresRows)
         out += padded(row.first + QLatin1Char(':'), labelWidth + 1, false) + QLatin1String("  ") + row.second
              + QLatin1Char('\n');
+    if (system.configured)
+        out += recordersTable(plan, figures.recorders);
     return out;
 }
 

@@ -4,7 +4,9 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 // The three ways velomar-calc prints a plan and its figures. Each returns
 // the whole text, so nothing is printed before everything has succeeded.
@@ -34,6 +36,13 @@ public:
     // Columns a text takes on a terminal: East Asian wide characters two,
     // combining marks none.
     static int displayWidth(const QString& text);
+
+private:
+    // The storage system's rows for a catalogue model and the reserve.
+    static void appendRecorderModel(QVector<QPair<QString, QString>>& rows, const engine::StorageSystem& system,
+                                    const engine::RecorderPlacement& placement);
+    // Which recorder takes which groups, with what is over a limit.
+    static QString recordersTable(const engine::Plan& plan, const engine::RecorderPlacement& placement);
 };
 
 } // namespace cli

@@ -5,6 +5,7 @@
 #include "cli/Output.h"
 #include "engine/CameraList.h"
 #include "engine/Catalogue.h"
+#include "engine/Equipment.h"
 #include "engine/Figures.h"
 #include "engine/PlanFile.h"
 #include "engine/Rules.h"
@@ -41,12 +42,16 @@ private:
     bool fail(const QString& message);
     void applyFlags();
     bool write(FILE* stream, const QByteArray& bytes);
+    bool loadEquipment();
+    bool checkRecorderModel();
 
     const Options& m_options;
     engine::Plan m_plan;
     bool m_fromPlan = false;
     QStringList m_warnings;
     std::unique_ptr<engine::Catalogue> m_catalogue;
+    engine::EquipmentCatalogue m_equipment;
+    QStringList m_equipmentSources;
 };
 
 namespace {
@@ -187,6 +192,40 @@ bool Calc::readInput()
     return readCameraList(&bytes, input);
 }
 
+bool Calc::loadEquipment()
+{
+    const engine::EquipmentLoad load = engine::loadEquipment();
+    if (load.error.isError())
+        return fail(load.error.toString());
+    m_equipment = load.equipment;
+    m_equipmentSources << engine::shippedEquipmentFile();
+    if (QFileInfo::exists(engine::userEquipmentFile()))
+        m_equipmentSources << engine::userEquipmentFile();
+    for (const QString& file : m_options.equipmentFiles) {
+        const engine::EquipmentReadResult read = engine::readEquipmentFile(file);
+        if (read.error.isError())
+            return fail(read.error.toString());
+        m_equipment.merge(read.equipment);
+        m_equipmentSources << file;
+    }
+    return true;
+}
+
+// A model typed on the command line that no catalogue has is a mistake in
+// what was typed; one a plan names is shown with its reason, as the window
+// shows it.
+bool Calc::checkRecorderModel()
+{
+    const engine::StorageSystem& s = m_plan.storage;
+    if (!m_options.recorder || s.recorderChoice != engine::RecorderChoice::Model || m_equipment.recorder(s.recorderModel))
+        return true;
+    QStringList files;
+    for (const QString& file : std::as_const(m_equipmentSources))
+        files << QDir::toNativeSeparators(file);
+    return fail(programPrefix()
+                + tr("--recorder %1: no such recorder model in %2").arg(s.recorderModel, files.join(tr(" or "))));
+}
+
 void Calc::applyFlags()
 {
     engine::CalculatorInputs& in = m_plan.calculator;
@@ -211,6 +250,20 @@ void Calc::applyFlags()
     storage.raid = m_options.raid.value_or(storage.raid);
     storage.hotSpares = m_options.spares.value_or(storage.hotSpares);
     storage.recorderMbps = m_options.recorderMbps.value_or(storage.recorderMbps);
+    if (m_options.recorder) {
+        const QString& recorder = *m_options.recorder;
+        storage.recorderModel.clear();
+        if (recorder.compare(QLatin1String("custom"), Qt::CaseInsensitive) == 0) {
+            storage.recorderChoice = engine::RecorderChoice::Custom;
+        } else if (recorder.compare(QLatin1String("auto"), Qt::CaseInsensitive) == 0
+                   || recorder.compare(QLatin1String("automatic"), Qt::CaseInsensitive) == 0) {
+            storage.recorderChoice = engine::RecorderChoice::Automatic;
+        } else {
+            storage.recorderChoice = engine::RecorderChoice::Model;
+            storage.recorderModel = recorder;
+        }
+    }
+    storage.reservePercent = m_options.reserve.value_or(storage.reservePercent);
 
     engine::NetworkInputs& network = m_plan.network;
     if (m_options.clients || m_options.headroom)
@@ -237,7 +290,18 @@ int Calc::run()
         m_plan.standard = *m_options.standard;
     }
 
-    const engine::PlanFigures figures = engine::computeFigures(m_plan);
+    // The equipment catalogue is read only when a model is asked for.
+    engine::PlanFigures figures;
+    if (m_plan.storage.recorderChoice != engine::RecorderChoice::Custom || !m_options.equipmentFiles.isEmpty()) {
+        if (!loadEquipment() || !checkRecorderModel())
+            return 1;
+        // The catalogue's spelling of the model, as the plan keeps it.
+        if (m_options.recorder && m_plan.storage.recorderChoice == engine::RecorderChoice::Model)
+            m_plan.storage.recorderModel = m_equipment.recorder(m_plan.storage.recorderModel)->model;
+        figures = engine::computeFigures(m_plan, m_equipment);
+    } else {
+        figures = engine::computeFigures(m_plan);
+    }
     // A storage system the flags make impossible is a mistake in what was
     // typed; one a plan holds as saved is shown with its reason, as the
     // window shows it.

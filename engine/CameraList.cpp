@@ -35,13 +35,14 @@ enum Column {
     Hours,
     Retention,
     Substream,
+    RecorderColumn,
     ColumnCount
 };
 
 // The header names, also the order an export writes.
 const char* const kColumnNames[ColumnCount] = {
     "name",         "count",          "type",  "encoding",  "resolution",  "fps",   "complexity",     "bitrate_kbps",
-    "bitrate_source", "usage", "recording", "event_share", "hours", "retention_days", "substream_kbps"};
+    "bitrate_source", "usage", "recording", "event_share", "hours", "retention_days", "substream_kbps", "recorder"};
 
 // A group is valid in a list exactly when it is in a plan file, so that
 // every plan can go out as a list and come back.
@@ -802,6 +803,12 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
 
     if (!readRecording(record, group.recording))
         return false;
+    group.recorderPin = 0;
+    if (!readWhole(record, RecorderColumn, 1, kMaxRecorderPin,
+                   QCoreApplication::translate("engine::CameraList", "'%1' is not a recorder's number"),
+                   QCoreApplication::translate("engine::CameraList", "recorder %1 is out of range; use %2 to %3"),
+                   group.recorderPin))
+        return false;
 
     group.scene.clear();
     group.remark.clear();
@@ -1030,9 +1037,16 @@ CameraListResult readCameraListFile(const QString& path, const Catalogue& catalo
 
 QByteArray writeCameraList(const QVector<PlanGroup>& groups)
 {
+    // The recorder column only where a group is pinned, so a list without
+    // pins is written as it always was.
+    bool pinned = false;
+    for (const PlanGroup& group : groups)
+        pinned = pinned || group.recorderPin > 0;
     QStringList header;
-    for (int c = 0; c < ColumnCount; ++c)
-        header.append(columnName(c));
+    for (int c = 0; c < ColumnCount; ++c) {
+        if (c != RecorderColumn || pinned)
+            header.append(columnName(c));
+    }
     QString text = header.join(QLatin1Char(',')) + QLatin1Char('\n');
     for (const PlanGroup& group : groups) {
         // The rate is always written, and where it came from: recommended
@@ -1061,6 +1075,8 @@ QByteArray writeCameraList(const QVector<PlanGroup>& groups)
               << (r.hoursPerDay >= 0 ? QString::number(r.hoursPerDay) : QString())
               << (r.retentionDays >= 1 ? QString::number(r.retentionDays) : QString())
               << (r.substreamKbps > 0 ? QString::number(r.substreamKbps) : QString());
+        if (pinned)
+            cells << (group.recorderPin > 0 ? QString::number(group.recorderPin) : QString());
         text += cells.join(QLatin1Char(',')) + QLatin1Char('\n');
     }
     return text.toUtf8();

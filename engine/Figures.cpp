@@ -220,6 +220,13 @@ RequiredDisk requiredDiskFor(const QVector<PlanGroup>& groups, const CalculatorI
 
 PlanFigures computeFigures(const Plan& plan)
 {
+    if (plan.storage.recorderChoice == RecorderChoice::Custom)
+        return computeFigures(plan, EquipmentCatalogue());
+    return computeFigures(plan, installedEquipment().equipment);
+}
+
+PlanFigures computeFigures(const Plan& plan, const EquipmentCatalogue& equipment)
+{
     PlanFigures f;
     f.totals = computeTotals(plan.groups);
     f.liveView = bandwidthFigure(f.totals.liveViewKbps);
@@ -235,6 +242,7 @@ PlanFigures computeFigures(const Plan& plan)
     f.requiredTB = requiredGigabytesFor(plan.groups, in) / 1000.0;
     f.recordingMbps = f.totals.recordingKbps / 1024.0;
     f.storage = storageSystemFigures(plan.storage, f.requiredTB, f.recordingMbps);
+    f.recorders = placeRecorders(plan, f.groups, f.requiredTB, f.recordingMbps, equipment, f.storage);
     f.network = networkFigures(plan.network, f.totals.recordingKbps, f.totals.liveViewKbps);
     return f;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Placement.h"
 #include "engine/Plan.h"
 
 #include <QtGlobal>
@@ -95,7 +96,14 @@ struct PlanFigures
     double recordingMbps = 0.0;
     StorageSystemFigures storage;
     NetworkFigures network;
+    // Which recorder takes which channels; storage.recorders is always
+    // recorders.recorders.size().
+    RecorderPlacement recorders;
 };
+// With a catalogue recorder model (or the automatic choice) the models come
+// from installedEquipment(); the custom recorder reads no file.
 PlanFigures computeFigures(const Plan& plan);
+// The same, with the models of `equipment` (velomar-calc's --equipment).
+PlanFigures computeFigures(const Plan& plan, const EquipmentCatalogue& equipment);
 
 } // namespace engine

@@ -57,7 +57,7 @@ bool PlanGroup::operator==(const PlanGroup& o) const
     return name == o.name && type == o.type && count == o.count && encoding == o.encoding
         && resolution == o.resolution && frameRate == o.frameRate && scene == o.scene && complexity == o.complexity
         && bitrateKbps == o.bitrateKbps && bitrateTyped == o.bitrateTyped && usage == o.usage && remark == o.remark
-        && recording == o.recording;
+        && recording == o.recording && recorderPin == o.recorderPin;
 }
 
 double CalculatorInputs::diskGigabytes() const
@@ -113,6 +113,7 @@ StructDeviceItem toDeviceItem(const PlanGroup& group, int groupNumber)
     item.iComplexity = int(group.complexity);
     item.bBitrateTyped = group.bitrateTyped;
     item.recording = group.recording;
+    item.iRecorderPin = group.recorderPin;
     return item;
 }
 
@@ -137,6 +138,7 @@ PlanGroup fromDeviceItem(const StructDeviceItem& item)
     group.usage = item.iUsage == 1 ? Usage::LiveView : item.iUsage == 2 ? Usage::Recording : Usage::Both;
     group.remark = item.strRemark;
     group.recording = item.recording;
+    group.recorderPin = item.iRecorderPin;
     return group;
 }
 

@@ -60,6 +60,7 @@ struct PlanGroup
     Usage usage = Usage::Both;
     QString remark;
     GroupRecording recording;
+    int recorderPin = 0;          // the recorder (1..1000) the group is pinned to; 0: placed freely
 
     bool operator==(const PlanGroup& other) const;
     bool operator!=(const PlanGroup& other) const { return !(*this == other); }

@@ -1,6 +1,7 @@
 #include "engine/PlanFile.h"
 
 #include "toolkit/SafeWrite.h"
+#include "engine/Placement.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -334,7 +335,51 @@ public:
             && whole(in, prefix, "bays", false, kMinBays, kMaxBays, s.bays)
             && choice(in, prefix, "raid", kRaidLevels, s.raid)
             && whole(in, prefix, "hot_spares", false, 0, s.bays, s.hotSpares)
-            && whole(in, prefix, "recorder_mbps", false, kMinRecorderMbps, kMaxRecorderMbps, s.recorderMbps);
+            && whole(in, prefix, "recorder_mbps", false, kMinRecorderMbps, kMaxRecorderMbps, s.recorderMbps)
+            && recorder(in, prefix, s)
+            && whole(in, prefix, "reserve_percent", false, 0, kMaxReservePercent, s.reservePercent);
+    }
+
+    // Version 3 on: "custom", "auto" or a model of the equipment catalogue.
+    // A model is kept as named, as encodings are: catalogues differ between
+    // installations, and the figures say when it is missing.
+    bool recorder(const QJsonObject& in, const QString& prefix, StorageSystem& s)
+    {
+        QString given;
+        if (!in.contains(QLatin1String("recorder")))
+            return true;
+        if (!text(in, prefix, "recorder", false, given))
+            return false;
+        const QString field = path(prefix, "recorder");
+        if (given.trimmed().isEmpty() || given.size() > 100)
+            return fail(field, QCoreApplication::translate("engine::PlanFile",
+                                                           "%1 must be \"custom\", \"auto\" or a recorder model "
+                                                           "of at most 100 characters, not %2")
+                                   .arg(field, describe(QJsonValue(given))));
+        s.recorderModel.clear();
+        if (given == QLatin1String("custom")) {
+            s.recorderChoice = RecorderChoice::Custom;
+        } else if (given == QLatin1String("auto")) {
+            s.recorderChoice = RecorderChoice::Automatic;
+        } else {
+            s.recorderChoice = RecorderChoice::Model;
+            s.recorderModel = given;
+        }
+        return true;
+    }
+
+    // Version 3 on: the recorder a group is pinned to, or null for none.
+    bool recorderPin(const QJsonValue& group, const QString& prefix, int& pin)
+    {
+        const QJsonObject in = group.toObject();
+        if (wholeOrFollow(in, prefix, "recorder", 1, kMaxRecorderPin, 0, pin))
+            return true;
+        const QString field = path(prefix, "recorder");
+        return fail(field, QCoreApplication::translate("engine::PlanFile",
+                                                       "%1 must be a recorder's number from %2 to %3, or null for "
+                                                       "none, not %4")
+                               .arg(field, QString::number(1), QString::number(kMaxRecorderPin),
+                                    describe(in.value(QLatin1String("recorder")))));
     }
 
     bool network(const QJsonObject& root, NetworkInputs& n)
@@ -389,6 +434,8 @@ public:
         for (qsizetype i = 0; i < list.size(); ++i) {
             PlanGroup group;
             if (!this->group(list.at(i), QStringLiteral("groups[%1]").arg(i), group))
+                return false;
+            if (!recorderPin(list.at(i), QStringLiteral("groups[%1]").arg(i), group.recorderPin))
                 return false;
             plan.groups.append(group);
         }
@@ -598,6 +645,7 @@ QByteArray writePlan(const Plan& plan)
                          r.retentionDays >= 1 ? QJsonValue(r.retentionDays) : QJsonValue());
         recording.insert(QLatin1String("substream_kbps"), qMax(0, r.substreamKbps));
         group.insert(QLatin1String("recording"), recording);
+        group.insert(QLatin1String("recorder"), g.recorderPin > 0 ? QJsonValue(g.recorderPin) : QJsonValue());
         groups.append(group);
     }
 
@@ -619,6 +667,8 @@ QByteArray writePlan(const Plan& plan)
     storage.insert(QLatin1String("raid"), choiceText(kRaidLevels, s.raid));
     storage.insert(QLatin1String("hot_spares"), s.hotSpares);
     storage.insert(QLatin1String("recorder_mbps"), s.recorderMbps);
+    storage.insert(QLatin1String("recorder"), recorderChoiceName(s));
+    storage.insert(QLatin1String("reserve_percent"), s.reservePercent);
 
     QJsonObject network;
     network.insert(QLatin1String("configured"), plan.network.configured);

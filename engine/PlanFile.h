@@ -11,8 +11,10 @@ namespace engine {
 // The format version this program writes; files of a higher version are
 // refused, older ones are read. Version 2 added the groups' recording
 // settings, the storage system and the network; a version-1 file reads with
-// their defaults.
-constexpr int kPlanFormatVersion = 2;
+// their defaults. Version 3 added the recorder model, the bandwidth reserve
+// and the groups' recorder pins; an older file reads with the custom
+// recorder, no reserve and no pin, so its figures stay as they were.
+constexpr int kPlanFormatVersion = 3;
 
 // The limits the reader enforces; the window can produce every value within
 // them, and nothing outside them is a plan.

@@ -39,7 +39,8 @@ bool GroupRecording::operator==(const GroupRecording& o) const
 bool StorageSystem::operator==(const StorageSystem& o) const
 {
     return configured == o.configured && diskTB == o.diskTB && bays == o.bays && raid == o.raid
-        && hotSpares == o.hotSpares && recorderMbps == o.recorderMbps;
+        && hotSpares == o.hotSpares && recorderMbps == o.recorderMbps && recorderChoice == o.recorderChoice
+        && recorderModel == o.recorderModel && reservePercent == o.reservePercent;
 }
 
 bool NetworkInputs::operator==(const NetworkInputs& o) const
@@ -102,6 +103,28 @@ QString storageProblemText(StorageProblem problem, bool translated)
     case StorageProblem::TooManyRecorders:
         text = QT_TRANSLATE_NOOP("engine::Recording", "The site needs more than a million recorders.");
         break;
+    // The placement words these with the model or group they concern
+    // (engine/Placement.h); these are the general forms.
+    case StorageProblem::UnknownModel:
+        text = QT_TRANSLATE_NOOP("engine::Recording", "The recorder model is not in the equipment catalogue.");
+        break;
+    case StorageProblem::RaidNotSupported:
+        text = QT_TRANSLATE_NOOP("engine::Recording", "The recorder model does not offer this RAID level.");
+        break;
+    case StorageProblem::DiskTooLarge:
+        text = QT_TRANSLATE_NOOP("engine::Recording", "The disk is larger than the recorder model takes.");
+        break;
+    case StorageProblem::NoModelFits:
+        text = QT_TRANSLATE_NOOP("engine::Recording", "No recorder in the equipment catalogue takes these groups.");
+        break;
+    case StorageProblem::GroupTooLarge:
+        text = QT_TRANSLATE_NOOP("engine::Recording", "One channel of a group is more than a recorder takes.");
+        break;
+    case StorageProblem::ReserveOutOfRange:
+        text = QT_TRANSLATE_NOOP("engine::Recording", "The bandwidth reserve is %1 to %2 percent.");
+        low = 0;
+        high = kMaxReservePercent;
+        break;
     }
     if (!text)
         return QString();
@@ -119,6 +142,7 @@ StorageSystemFigures storageSystemFigures(const StorageSystem& system, double re
         f = StorageSystemFigures();
         f.problemKind = problem;
         f.problem = storageProblemText(problem);
+        f.problemEnglish = storageProblemText(problem, false);
         return f;
     };
     // Values beyond these ranges come from no editor or file; refusing them

@@ -35,6 +35,11 @@ constexpr int kMaxRecorderMbps = 100000;
 constexpr int kMinClients = 1;
 constexpr int kMaxClients = 1000;
 constexpr int kMaxHeadroomPercent = 400;
+// Kept free of a recorder's incoming bandwidth; at 100 % nothing would be
+// left to record with.
+constexpr int kMaxReservePercent = 90;
+// A group pinned to a recorder names it by its number, 1 to this.
+constexpr int kMaxRecorderPin = 1000;
 
 // One group's recording settings.
 struct GroupRecording
@@ -55,6 +60,11 @@ struct GroupRecording
 
 enum class RaidLevel { None, Raid1, Raid5, Raid6, Raid10 };
 
+// Which recorder takes the recordings: the bays and bandwidth typed in the
+// storage system (no channel limit), one model of the equipment catalogue,
+// or the catalogue model that needs the fewest recorders.
+enum class RecorderChoice { Custom, Model, Automatic };
+
 // The recorders' disks. Only shown on the report once the user set it.
 struct StorageSystem
 {
@@ -64,6 +74,9 @@ struct StorageSystem
     RaidLevel raid = RaidLevel::Raid5;
     int hotSpares = 0;            // per recorder, 0..bays
     int recorderMbps = 320;       // a recorder's maximum incoming bandwidth, 1..100000
+    RecorderChoice recorderChoice = RecorderChoice::Custom;
+    QString recorderModel;        // the catalogue model, with RecorderChoice::Model
+    int reservePercent = 0;       // of the incoming bandwidth kept free, 0..90
 
     bool operator==(const StorageSystem& other) const;
     bool operator!=(const StorageSystem& other) const { return !(*this == other); }
@@ -107,6 +120,12 @@ enum class StorageProblem {
     Raid5,              // fewer than three
     Raid6,              // fewer than four
     TooManyRecorders,   // more than a million
+    UnknownModel,       // the recorder model is not in the equipment catalogue
+    RaidNotSupported,   // the model does not offer the RAID level
+    DiskTooLarge,       // the disk is larger than the model takes
+    NoModelFits,        // automatic: no catalogue recorder takes the plan
+    GroupTooLarge,      // one channel of a group is more than a recorder takes
+    ReserveOutOfRange,
 };
 // The problem in words, translated; `translated` false gives the English
 // text, for scripts.
@@ -122,6 +141,8 @@ struct StorageSystemFigures
     double usableTiBPerRecorder = 0.0;
     int recorders = 0;
     int disks = 0;
+    // The problem in English, for scripts; with the model or group it names.
+    QString problemEnglish;
 };
 // requiredTB in decimal TB; recordingMbps is the recording total in kbps / 1024.
 StorageSystemFigures storageSystemFigures(const StorageSystem& system, double requiredTB, double recordingMbps);

@@ -22,6 +22,7 @@ struct StructDeviceItem
     int iComplexity = 1;         // 0 low, 1 medium, 2 high, as chosen in the editor
     bool bBitrateTyped = false;  // the rate was typed rather than recommended
     engine::GroupRecording recording;   // how the group records; defaults follow the calculator
+    int iRecorderPin = 0;        // the recorder the group is pinned to (1..1000); 0: placed freely
 };
 
 Q_DECLARE_METATYPE(StructDeviceItem)

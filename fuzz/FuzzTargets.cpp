@@ -26,6 +26,7 @@ const QList<Target>& targets()
         {"camera_list", cameraList},
         {"plan_file", planFile},
         {"plan_camera_list", planCameraList},
+        {"equipment", equipment},
     };
     return list;
 }

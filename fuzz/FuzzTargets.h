@@ -50,5 +50,6 @@ void planCameraList(const QByteArray& input);
 
 // The small data folder the camera-list targets read lists against.
 const engine::Catalogue& cameraListCatalogue();
+void equipment(const QByteArray& input);
 
 } // namespace velomar_fuzz

@@ -38,10 +38,15 @@ bool planInRange(const engine::Plan& plan)
             || !within(r.eventSharePercent, 1, 100) || !(r.hoursPerDay == -1 || within(r.hoursPerDay, 0, 24))
             || !(r.retentionDays == -1 || within(r.retentionDays, 1, 3650)) || !within(r.substreamKbps, 0, 204800))
             return false;
+        if (!within(g.recorderPin, 0, engine::kMaxRecorderPin))
+            return false;
     }
     const StorageSystem& s = plan.storage;
     if (!within(s.diskTB, 1, 100) || !within(s.bays, 1, 128) || !within(int(s.raid), 0, 4)
         || !within(s.hotSpares, 0, s.bays) || !within(s.recorderMbps, 1, 100000))
+        return false;
+    if (!within(s.reservePercent, 0, engine::kMaxReservePercent)
+        || (s.recorderChoice == RecorderChoice::Model) == s.recorderModel.trimmed().isEmpty())
         return false;
     if (!within(plan.network.clients, 1, 1000) || !within(plan.network.headroomPercent, 0, 400))
         return false;
@@ -62,8 +67,9 @@ void figuresHold(const engine::Plan& plan)
         expect(std::isfinite(g.gbPerDay) && g.gbPerDay >= 0 && std::isfinite(g.requiredGB) && g.requiredGB >= 0,
                "a group's storage is a finite amount");
     expect(f.storage.valid == f.storage.problem.isEmpty(), "a storage system has figures or a reason");
-    expect(!f.storage.valid || (f.storage.recorders >= 0 && f.storage.disks == f.storage.recorders * plan.storage.bays),
+    expect(!f.storage.valid || (f.storage.recorders >= 0 && f.storage.disks == f.storage.recorders * f.recorders.bays),
            "every recorder has its bays filled");
+    expect(f.storage.recorders == f.recorders.recorders.size(), "the count is the recorders placed");
     expect(std::isfinite(f.network.uplinkMbps) && f.network.uplinkMbps >= 0, "the uplink is a finite rate");
 }
 

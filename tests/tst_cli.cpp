@@ -868,6 +868,144 @@ private slots:
         QVERIFY2(run.err.contains("no-such-folder/plan.velomar"), run.err.constData());
         QVERIFY(!QFile::exists(target));
     }
+
+    // ------------------------------------------------------------ recorders
+
+    void recorders_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("recorders");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("channelLimit");   // 0: null
+        QTest::addColumn<double>("incomingLimit");
+
+        // site.csv records 29 channels, 76.93 Mbps, 6.12 TB a week.
+        QTest::newRow("custom, the default") << QStringList() << 1 << "custom" << 0 << 320.0;
+        // 16 channels and 80 Mbps a recorder, RAID 1 over 2 bays of 8 TB.
+        QTest::newRow("catalogue model, any case")
+            << QStringList{"--recorder", "nvr 16CH 2-bay", "--raid", "1"} << 2 << "NVR 16ch 2-bay" << 16 << 80.0;
+        // RAID 5 rules out the 1- and 2-bay models; one 32-channel recorder
+        // takes the site, the 4-bay one of the two.
+        QTest::newRow("automatic") << QStringList{"--recorder", "auto"} << 1 << "NVR 32ch 4-bay" << 32 << 160.0;
+        // Half of 64 Mbps kept free: 76.93 Mbps need three recorders.
+        QTest::newRow("reserve") << QStringList{"--recorder-mbps", "64", "--reserve", "50"} << 3 << "custom" << 0
+                                 << 32.0;
+        QTest::newRow("model from an equipment list")
+            << QStringList{"--equipment", "my-recorders.csv", "--recorder", "Site box 8", "--raid", "none"} << 4
+            << "Site box 8" << 8 << 200.0;
+    }
+
+    void recorders()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, recorders);
+        QFETCH(QString, model);
+        QFETCH(int, channelLimit);
+        QFETCH(double, incomingLimit);
+        const Run run = calc(arguments + QStringList{"--format", "json", "site.csv"});
+        QVERIFY2(run.code == 0, run.err.constData());
+        const QJsonObject json = parseJson(run.out);
+        const QJsonObject storage = json.value("storage_system").toObject();
+        const QJsonArray list = json.value("recorders").toArray();
+        QCOMPARE(storage.value("recorders").toInt(), recorders);
+        QCOMPARE(list.size(), recorders);
+        QCOMPARE(storage.value("recorder_model").toString(), model);
+        int channels = 0;
+        for (const QJsonValue& value : list) {
+            const QJsonObject r = value.toObject();
+            QCOMPARE(r.keys(), QStringList({"channel_limit", "channels", "disks", "groups", "incoming_limit_mbps",
+                                            "incoming_mbps", "model", "problems", "required_tb", "usable_tb"}));
+            QCOMPARE(r.value("model").toString(), model);
+            QCOMPARE(r.value("channel_limit"), channelLimit > 0 ? QJsonValue(channelLimit) : QJsonValue());
+            QCOMPARE(r.value("incoming_limit_mbps").toDouble(), incomingLimit);
+            QVERIFY(r.value("incoming_mbps").toDouble() <= incomingLimit);
+            QVERIFY(r.value("required_tb").toDouble() <= r.value("usable_tb").toDouble());
+            QCOMPARE(r.value("problems").toArray(), QJsonArray());
+            int onRecorder = 0;
+            for (const QJsonValue& g : r.value("groups").toArray()) {
+                QCOMPARE(g.toObject().keys(), QStringList({"channels", "index", "name"}));
+                onRecorder += g.toObject().value("channels").toInt();
+            }
+            QCOMPARE(r.value("channels").toInt(), onRecorder);
+            channels += onRecorder;
+        }
+        QCOMPARE(channels, 29);
+    }
+
+    void pinnedGroupOverloadsItsRecorder()
+    {
+        const QByteArray list = "name,count,bitrate_kbps,recorder\nA,12,1024,1\nB,8,1024,1\nC,4,1024,\n";
+        const Run run = calc({"--recorder", "NVR 16ch 2-bay", "--raid", "1", "--format", "json", "-"}, list);
+        QVERIFY2(run.code == 0, run.err.constData());
+        const QJsonArray recorders = parseJson(run.out).value("recorders").toArray();
+        QCOMPARE(recorders.size(), 2);
+        const QJsonObject first = recorders.at(0).toObject();
+        QCOMPARE(first.value("channels").toInt(), 20);
+        QCOMPARE(first.value("problems").toArray(),
+                 QJsonArray({"pinned groups put 20 channels on it; it takes 16"}));
+        QCOMPARE(recorders.at(1).toObject().value("groups").toArray(),
+                 QJsonArray({QJsonObject{{"index", 3}, {"name", "C"}, {"channels", 4}}}));
+
+        const Run table = calc({"--recorder", "NVR 16ch 2-bay", "--raid", "1", "-"}, list);
+        QVERIFY2(table.code == 0, table.err.constData());
+        const QString text = QString::fromUtf8(table.out);
+        QVERIFY2(text.contains("\nRecorders (NVR 16ch 2-bay)\n"), table.out.constData());
+        QVERIFY2(text.endsWith("! recorder 1: pinned groups put 20 channels on it; it takes 16\n"), table.out.constData());
+    }
+
+    void recorderErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("reserve 95") << QStringList{"--reserve", "95"} << 2
+                                    << "--reserve: '95' is not a whole number from 0 to 90";
+        QTest::newRow("empty model") << QStringList{"--recorder", ""} << 2 << "--recorder: '' is not a recorder model";
+        QTest::newRow("unknown model") << QStringList{"--recorder", "NVR 99ch"} << 1
+                                       << "--recorder NVR 99ch: no such recorder model in ";
+        QTest::newRow("bad equipment list") << QStringList{"--equipment", "bad-equipment.csv"} << 1
+                                            << "bad-equipment.csv:3: column 'raid': '7' is not a RAID level";
+        QTest::newRow("missing equipment list") << QStringList{"--equipment", "nowhere.csv", "--recorder", "auto"} << 1
+                                                << "nowhere.csv: no such file";
+        // 4096 kbps is 4 Mbps, more than a 1 Mbps recorder takes in.
+        QTest::newRow("a channel over the recorder") << QStringList{"--recorder-mbps", "1"} << 1
+                                                     << "--recorder-mbps 1: Group 1 (Entrance): one channel sends 4.00 Mbps";
+        QTest::newRow("RAID the model lacks") << QStringList{"--recorder", "NVR 8ch 1-bay"} << 1
+                                              << "--recorder NVR 8ch 1-bay: The recorder NVR 8ch 1-bay offers RAID none, not 5.";
+    }
+
+    void recorderErrors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, code);
+        QFETCH(QString, says);
+        QTemporaryDir folder;
+        const QString save = folder.filePath("plan.velomar");
+        const Run run = calc(arguments + QStringList{"--save", save, "site.csv"});
+        QCOMPARE(run.code, code);
+        QVERIFY2(run.out.isEmpty(), run.out.constData());
+        QVERIFY2(QString::fromUtf8(run.err).contains(says), run.err.constData());
+        QVERIFY(!QFile::exists(save));
+    }
+
+    void recorderSettingsAreSaved()
+    {
+        QTemporaryDir folder;
+        const QString save = folder.filePath("plan.velomar");
+        const Run run = calc({"--recorder", "auto", "--reserve", "10", "--save", save, "site.csv"});
+        QVERIFY2(run.code == 0, run.err.constData());
+        const QJsonObject plan = parseJson(readAll(save));
+        QCOMPARE(plan.value("format_version").toInt(), 3);
+        const QJsonObject storage = plan.value("storage_system").toObject();
+        QCOMPARE(storage.value("recorder").toString(), QStringLiteral("auto"));
+        QCOMPARE(storage.value("reserve_percent").toInt(), 10);
+        QVERIFY(storage.value("configured").toBool());
+        // The saved plan gives the same recorders without the flags.
+        const Run again = calc({"--format", "json", save});
+        QVERIFY2(again.code == 0, again.err.constData());
+        const Run flagged = calc({"--recorder", "auto", "--reserve", "10", "--format", "json", "site.csv"});
+        QCOMPARE(parseJson(again.out).value("recorders"), parseJson(flagged.out).value("recorders"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -418,18 +418,20 @@ void TestEngineRecording::recorders()
 // sized for the whole need.
 void TestEngineRecording::recordersForANeedBeyondTheDisplay()
 {
-    // 1024 x 204800 kbps for 365 months at 24 h: 209715200 x 24 x k =
-    // 2326.2 TB a day, 25.47 million TB in 10950 days; 128 disks of 100 TB
-    // hold 12800 TB a recorder: 1991 recorders.
-    Plan p = plan({group(1024, 204800, Usage::Recording)}, 4, 365, Period::Month);
+    // 1024 x 512 kbps for 365 months at 24 h: 524288 x 24 x k = 5.82 TB a
+    // day, 63681 TB in 10950 days; 128 disks of 100 TB hold 12800 TB a
+    // recorder: 5 recorders (205 channels of 62.2 TB each fit one). A
+    // channel is never split, so one that alone needs more than a recorder
+    // holds fits none (see tst_engine_placement).
+    Plan p = plan({group(1024, 512, Usage::Recording)}, 4, 365, Period::Month);
     p.storage = system(RaidLevel::None, 128, 0, 100, 100000);
     const PlanFigures f = computeFigures(p);
     QCOMPARE(f.disk.value, 0);
-    const double needTB = 209715200.0 * 24 * 10950 * k / 1000;
+    const double needTB = 524288.0 * 24 * 10950 * k / 1000;
     QVERIFY(needTB > 50000);
     QVERIFY2(f.storage.valid, qPrintable(f.storage.problem));
-    QCOMPARE(f.storage.recorders, 1991);
-    QCOMPARE(int(std::ceil(needTB / 12800)), 1991);
+    QCOMPARE(f.storage.recorders, 5);
+    QCOMPARE(int(std::ceil(needTB / 12800)), 5);
 }
 
 void TestEngineRecording::linkClasses_data()

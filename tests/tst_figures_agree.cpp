@@ -80,8 +80,10 @@ private slots:
         QTest::newRow("groups recording their own way, storage and network set") << "site-recording.velomar" << 2;
         // 2 x 1000 channels at 8192 kbps kept 12 months: 65,430 TB, beyond
         // the 50,000 TB the disk figure shows (it reads 0 GB); the recorders
-        // are sized for the whole need, not for that 0.
-        QTest::newRow("beyond 50,000 TB") << "beyond-50000tb.velomar" << 1169;
+        // are sized for the whole need, not for that 0. One channel keeps
+        // 32.7 TB and a recorder of eight 8 TB disks in RAID 5 holds 56 TB,
+        // so each channel takes a recorder of its own.
+        QTest::newRow("beyond 50,000 TB") << "beyond-50000tb.velomar" << 2000;
     }
 
     void windowReportAndCommandLineAgree()

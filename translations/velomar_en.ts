@@ -1622,6 +1622,22 @@ Channel groups: %2</source>
         <source>none, 1, 5, 6 or 10</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Storage system: the recorder, a model of the equipment catalogue, auto (the model that needs the fewest recorders) or custom (default: the bays and bandwidth above, no channel limit).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage system: percent of a recorder&apos;s incoming bandwidth kept free (0-90, default 0).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>An equipment list (CSV) whose models are added to the catalogue for this run.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>a recorder model, auto or custom</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>cli::Calc</name>
@@ -1647,6 +1663,14 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>Try &apos;velomar-calc --help&apos; for more information.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>--recorder %1: no such recorder model in %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source> or </source>
         <translation></translation>
     </message>
 </context>
@@ -1901,6 +1925,61 @@ Channel groups: %2</source>
             <numerusform>%1, with %n disks in all</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n channel(s), %2 Mbps, %3 bays, disks up to %4 TB</source>
+        <translation>
+            <numerusform>%1: %n channel, %2 Mbps, %3 bays, disks up to %4 TB</numerusform>
+            <numerusform>%1: %n channels, %2 Mbps, %3 bays, disks up to %4 TB</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recorder model</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 (chosen automatically)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bandwidth reserve</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 % of a recorder&apos;s incoming bandwidth kept free, %2 Mbps usable</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Incoming Mbps</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage TB</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>! recorder %1: %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorders (%1)</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>engine::CameraList</name>
@@ -2074,6 +2153,181 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>&apos;%1&apos; is not a number of kbps</source>
+        <source>&apos;%1&apos; is not a recorder&apos;s number</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>recorder %1 is out of range; use %2 to %3</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>engine::Equipment</name>
+    <message>
+        <source>the column appears twice in the header (columns %1 and %2)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the header has no such column; the first row names the columns: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>a value is needed here, a whole number from %1 to %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number from %2 to %3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>a number from 0 to %1, at most three decimals</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>a number above 0, up to %1, at most three decimals</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>a value is needed here, %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>list the levels offered separated by &apos;;&apos;, from none, 1, 5, 6, 10</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>a value is needed here: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a RAID level: %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>RAID %1 is listed twice</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the row has more fields than the header has columns (%1); a comma inside a value needs quotes</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>unknown kind &apos;%1&apos;; use recorder, switch or disk</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>a %1 has no such value; leave the cell empty</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>every %1 needs a model name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the name is %1 characters long; use at most %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the name holds a control character</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a word of its own for the recorder choice; name the model otherwise</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the recorder &apos;%1&apos; is listed twice</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PoE ports need a PoE budget above 0 W</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the switch &apos;%1&apos; is listed twice</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>a %1 TB disk is listed twice</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB and is not read; an equipment list is far smaller</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-8; save the list as &quot;CSV UTF-8&quot;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>a quote is never closed, or text follows a closing quote; a quote inside a quoted value is written twice (&quot;&quot;)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the list has more than %1 models</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the file is empty; an equipment list starts with a header row naming its columns</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>engine::Placement</name>
+    <message>
+        <source>The recorder %1 offers RAID %2, not %3.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The recorder %1 takes disks of up to %2 TB, not %3 TB.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Group %1 (%2): one channel keeps %3 TB, more than a recorder holds (%4 TB).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Group %1 (%2): one channel sends %3 Mbps, more than a recorder takes in (%4 Mbps).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>pinned groups put %1 channels on it; it takes %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>pinned groups send it %1 Mbps; it takes in %2 Mbps</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>pinned groups keep %1 TB on it; it holds %2 TB</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The recorder model &quot;%1&quot; is not in the equipment catalogue.</source>
         <translation></translation>
     </message>
 </context>
@@ -2205,6 +2459,11 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>%1 is %2 characters long; it may have at most %3</source>
+        <source>%1 must be &quot;custom&quot;, &quot;auto&quot; or a recorder model of at most 100 characters, not %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 must be a recorder&apos;s number from %2 to %3, or null for none, not %4</source>
         <translation></translation>
     </message>
 </context>
@@ -2263,6 +2522,30 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>A recorder&apos;s incoming bandwidth must be at least 1 Mbps.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The recorder model is not in the equipment catalogue.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The recorder model does not offer this RAID level.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The disk is larger than the recorder model takes.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No recorder in the equipment catalogue takes these groups.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>One channel of a group is more than a recorder takes.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The bandwidth reserve is %1 to %2 percent.</source>
         <translation></translation>
     </message>
 </context>

@@ -1632,6 +1632,22 @@ Channel groups: %2</source>
         <source>none, 1, 5, 6 or 10</source>
         <translation>none, 1, 5, 6 или 10</translation>
     </message>
+    <message>
+        <source>Storage system: the recorder, a model of the equipment catalogue, auto (the model that needs the fewest recorders) or custom (default: the bays and bandwidth above, no channel limit).</source>
+        <translation>Система хранения: регистратор — модель из каталога оборудования, auto (модель, которой нужно меньше всего регистраторов) или custom (по умолчанию: отсеки и полоса выше, без ограничения каналов).</translation>
+    </message>
+    <message>
+        <source>Storage system: percent of a recorder&apos;s incoming bandwidth kept free (0-90, default 0).</source>
+        <translation>Система хранения: доля входящей полосы регистратора в процентах, оставляемая свободной (0-90, по умолчанию 0).</translation>
+    </message>
+    <message>
+        <source>An equipment list (CSV) whose models are added to the catalogue for this run.</source>
+        <translation>Список оборудования (CSV), модели которого добавляются в каталог на этот запуск.</translation>
+    </message>
+    <message>
+        <source>a recorder model, auto or custom</source>
+        <translation>модель регистратора, auto или custom</translation>
+    </message>
 </context>
 <context>
     <name>cli::Calc</name>
@@ -1658,6 +1674,14 @@ Channel groups: %2</source>
     <message>
         <source>Try &apos;velomar-calc --help&apos; for more information.</source>
         <translation>Подробнее: «velomar-calc --help».</translation>
+    </message>
+    <message>
+        <source>--recorder %1: no such recorder model in %2</source>
+        <translation>--recorder %1: такой модели регистратора нет в %2</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> или </translation>
     </message>
 </context>
 <context>
@@ -1918,6 +1942,62 @@ Channel groups: %2</source>
             <numerusform>%1, всего %n дисков</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n channel(s), %2 Mbps, %3 bays, disks up to %4 TB</source>
+        <translation>
+            <numerusform>%1: %n канал, %2 Мбит/с, отсеков: %3, диски до %4 ТБ</numerusform>
+            <numerusform>%1: %n канала, %2 Мбит/с, отсеков: %3, диски до %4 ТБ</numerusform>
+            <numerusform>%1: %n каналов, %2 Мбит/с, отсеков: %3, диски до %4 ТБ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recorder model</source>
+        <translation>Модель регистратора</translation>
+    </message>
+    <message>
+        <source>%1 (chosen automatically)</source>
+        <translation>%1 (выбрана автоматически)</translation>
+    </message>
+    <message>
+        <source>Bandwidth reserve</source>
+        <translation>Резерв полосы</translation>
+    </message>
+    <message>
+        <source>%1 % of a recorder&apos;s incoming bandwidth kept free, %2 Mbps usable</source>
+        <translation>%1 % входящей полосы регистратора свободны, доступно %2 Мбит/с</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>Incoming Mbps</source>
+        <translation>Вход, Мбит/с</translation>
+    </message>
+    <message>
+        <source>Storage TB</source>
+        <translation>Хранилище, ТБ</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Диски</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Группы</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>! recorder %1: %2</source>
+        <translation>! регистратор %1: %2</translation>
+    </message>
+    <message>
+        <source>Recorders (%1)</source>
+        <translation>Регистраторы (%1)</translation>
+    </message>
 </context>
 <context>
     <name>engine</name>
@@ -2135,6 +2215,182 @@ Channel groups: %2</source>
     <message>
         <source>&apos;%1&apos; is not a number of kbps</source>
         <translation>«%1» — не число кбит/с</translation>
+        <source>&apos;%1&apos; is not a recorder&apos;s number</source>
+        <translation>«%1» — не номер регистратора</translation>
+    </message>
+    <message>
+        <source>recorder %1 is out of range; use %2 to %3</source>
+        <translation>регистратор %1 вне диапазона; используйте от %2 до %3</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Equipment</name>
+    <message>
+        <source>the column appears twice in the header (columns %1 and %2)</source>
+        <translation>столбец указан в заголовке дважды (столбцы %1 и %2)</translation>
+    </message>
+    <message>
+        <source>the header has no such column; the first row names the columns: %1</source>
+        <translation>в заголовке нет такого столбца; первая строка называет столбцы: %1</translation>
+    </message>
+    <message>
+        <source>a value is needed here, a whole number from %1 to %2</source>
+        <translation>здесь нужно значение, целое число от %1 до %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number from %2 to %3</source>
+        <translation>«%1» — не целое число от %2 до %3</translation>
+    </message>
+    <message>
+        <source>a number from 0 to %1, at most three decimals</source>
+        <translation>число от 0 до %1, не более трёх знаков после точки</translation>
+    </message>
+    <message>
+        <source>a number above 0, up to %1, at most three decimals</source>
+        <translation>число больше 0 и не больше %1, не более трёх знаков после точки</translation>
+    </message>
+    <message>
+        <source>a value is needed here, %1</source>
+        <translation>здесь нужно значение: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not %2</source>
+        <translation>«%1» — не %2</translation>
+    </message>
+    <message>
+        <source>list the levels offered separated by &apos;;&apos;, from none, 1, 5, 6, 10</source>
+        <translation>перечислите доступные уровни через «;»: none, 1, 5, 6, 10</translation>
+    </message>
+    <message>
+        <source>a value is needed here: %1</source>
+        <translation>здесь нужно значение: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a RAID level: %2</source>
+        <translation>«%1» — не уровень RAID: %2</translation>
+    </message>
+    <message>
+        <source>RAID %1 is listed twice</source>
+        <translation>RAID %1 указан дважды</translation>
+    </message>
+    <message>
+        <source>the row has more fields than the header has columns (%1); a comma inside a value needs quotes</source>
+        <translation>в строке больше полей, чем столбцов в заголовке (%1); запятая внутри значения требует кавычек</translation>
+    </message>
+    <message>
+        <source>unknown kind &apos;%1&apos;; use recorder, switch or disk</source>
+        <translation>неизвестный вид «%1»; используйте recorder, switch или disk</translation>
+    </message>
+    <message>
+        <source>a %1 has no such value; leave the cell empty</source>
+        <translation>у вида %1 нет такого значения; оставьте ячейку пустой</translation>
+    </message>
+    <message>
+        <source>every %1 needs a model name</source>
+        <translation>каждому %1 нужно название модели</translation>
+    </message>
+    <message>
+        <source>the name is %1 characters long; use at most %2</source>
+        <translation>название длиной %1 символов; допускается не более %2</translation>
+    </message>
+    <message>
+        <source>the name holds a control character</source>
+        <translation>в названии есть управляющий символ</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a word of its own for the recorder choice; name the model otherwise</source>
+        <translation>«%1» — служебное слово выбора регистратора; назовите модель иначе</translation>
+    </message>
+    <message>
+        <source>the recorder &apos;%1&apos; is listed twice</source>
+        <translation>регистратор «%1» указан дважды</translation>
+    </message>
+    <message>
+        <source>PoE ports need a PoE budget above 0 W</source>
+        <translation>для портов PoE нужен бюджет PoE больше 0 Вт</translation>
+    </message>
+    <message>
+        <source>the switch &apos;%1&apos; is listed twice</source>
+        <translation>коммутатор «%1» указан дважды</translation>
+    </message>
+    <message>
+        <source>a %1 TB disk is listed twice</source>
+        <translation>диск %1 ТБ указан дважды</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB and is not read; an equipment list is far smaller</source>
+        <translation>файл больше %1 МиБ и не читается; список оборудования гораздо меньше</translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-8; save the list as &quot;CSV UTF-8&quot;</source>
+        <translation>текст не в кодировке UTF-8; сохраните список как «CSV UTF-8»</translation>
+    </message>
+    <message>
+        <source>a quote is never closed, or text follows a closing quote; a quote inside a quoted value is written twice (&quot;&quot;)</source>
+        <translation>кавычка не закрыта или после закрывающей кавычки есть текст; кавычка внутри значения в кавычках пишется дважды (&quot;&quot;)</translation>
+    </message>
+    <message>
+        <source>the list has more than %1 models</source>
+        <translation>в списке больше %1 моделей</translation>
+    </message>
+    <message>
+        <source>the file is empty; an equipment list starts with a header row naming its columns</source>
+        <translation>файл пуст; список оборудования начинается со строки заголовка с названиями столбцов</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>нет такого файла</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>не читается: %1</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation>%1: не записывается: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Placement</name>
+    <message>
+        <source>The recorder %1 offers RAID %2, not %3.</source>
+        <translation>Регистратор %1 поддерживает RAID %2, но не %3.</translation>
+    </message>
+    <message>
+        <source>The recorder %1 takes disks of up to %2 TB, not %3 TB.</source>
+        <translation>Регистратор %1 принимает диски до %2 ТБ, а не %3 ТБ.</translation>
+    </message>
+    <message>
+        <source>Group %1 (%2): one channel keeps %3 TB, more than a recorder holds (%4 TB).</source>
+        <translation>Группа %1 (%2): один канал хранит %3 ТБ, больше, чем вмещает регистратор (%4 ТБ).</translation>
+    </message>
+    <message>
+        <source>Group %1 (%2): one channel sends %3 Mbps, more than a recorder takes in (%4 Mbps).</source>
+        <translation>Группа %1 (%2): один канал передаёт %3 Мбит/с, больше, чем принимает регистратор (%4 Мбит/с).</translation>
+    </message>
+    <message>
+        <source>pinned groups put %1 channels on it; it takes %2</source>
+        <translation>закреплённые группы дают ему %1 каналов; он принимает %2</translation>
+    </message>
+    <message>
+        <source>pinned groups send it %1 Mbps; it takes in %2 Mbps</source>
+        <translation>закреплённые группы передают ему %1 Мбит/с; он принимает %2 Мбит/с</translation>
+    </message>
+    <message>
+        <source>pinned groups keep %1 TB on it; it holds %2 TB</source>
+        <translation>закреплённые группы хранят на нём %1 ТБ; он вмещает %2 ТБ</translation>
+    </message>
+    <message>
+        <source>The recorder model &quot;%1&quot; is not in the equipment catalogue.</source>
+        <translation>Модели регистратора «%1» нет в каталоге оборудования.</translation>
     </message>
 </context>
 <context>
@@ -2266,6 +2522,12 @@ Channel groups: %2</source>
     <message>
         <source>%1 is %2 characters long; it may have at most %3</source>
         <translation>длина %1 — %2 символов; допускается не более %3</translation>
+        <source>%1 must be &quot;custom&quot;, &quot;auto&quot; or a recorder model of at most 100 characters, not %2</source>
+        <translation>%1 должно быть &quot;custom&quot;, &quot;auto&quot; или моделью регистратора не длиннее 100 символов, а не %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a recorder&apos;s number from %2 to %3, or null for none, not %4</source>
+        <translation>%1 должно быть номером регистратора от %2 до %3 или null, если его нет, а не %4</translation>
     </message>
 </context>
 <context>
@@ -2324,6 +2586,30 @@ Channel groups: %2</source>
     <message>
         <source>A recorder&apos;s incoming bandwidth must be at least 1 Mbps.</source>
         <translation>Входящий поток регистратора должен быть не меньше 1 Мбит/с.</translation>
+    </message>
+    <message>
+        <source>The recorder model is not in the equipment catalogue.</source>
+        <translation>Модели регистратора нет в каталоге оборудования.</translation>
+    </message>
+    <message>
+        <source>The recorder model does not offer this RAID level.</source>
+        <translation>Модель регистратора не поддерживает этот уровень RAID.</translation>
+    </message>
+    <message>
+        <source>The disk is larger than the recorder model takes.</source>
+        <translation>Диск больше, чем принимает модель регистратора.</translation>
+    </message>
+    <message>
+        <source>No recorder in the equipment catalogue takes these groups.</source>
+        <translation>Ни один регистратор каталога оборудования не вмещает эти группы.</translation>
+    </message>
+    <message>
+        <source>One channel of a group is more than a recorder takes.</source>
+        <translation>Один канал группы больше, чем принимает регистратор.</translation>
+    </message>
+    <message>
+        <source>The bandwidth reserve is %1 to %2 percent.</source>
+        <translation>Резерв полосы — от %1 до %2 процентов.</translation>
     </message>
 </context>
 <context>

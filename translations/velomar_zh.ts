@@ -1628,6 +1628,22 @@ Channel groups: %2</source>
         <source>none, 1, 5, 6 or 10</source>
         <translation>none、1、5、6 或 10</translation>
     </message>
+    <message>
+        <source>Storage system: the recorder, a model of the equipment catalogue, auto (the model that needs the fewest recorders) or custom (default: the bays and bandwidth above, no channel limit).</source>
+        <translation>存储系统：录像机，可为设备目录中的型号、auto（所需录像机最少的型号）或 custom（默认：使用上面的硬盘位和带宽，不限通道数）。</translation>
+    </message>
+    <message>
+        <source>Storage system: percent of a recorder&apos;s incoming bandwidth kept free (0-90, default 0).</source>
+        <translation>存储系统：录像机接入带宽中保留不用的百分比（0-90，默认 0）。</translation>
+    </message>
+    <message>
+        <source>An equipment list (CSV) whose models are added to the catalogue for this run.</source>
+        <translation>设备清单（CSV），其中的型号仅在本次运行中加入设备目录。</translation>
+    </message>
+    <message>
+        <source>a recorder model, auto or custom</source>
+        <translation>录像机型号、auto 或 custom</translation>
+    </message>
 </context>
 <context>
     <name>cli::Calc</name>
@@ -1654,6 +1670,14 @@ Channel groups: %2</source>
     <message>
         <source>Try &apos;velomar-calc --help&apos; for more information.</source>
         <translation>请运行“velomar-calc --help”了解更多信息。</translation>
+    </message>
+    <message>
+        <source>--recorder %1: no such recorder model in %2</source>
+        <translation>--recorder %1：%2 中没有此录像机型号</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> 或 </translation>
     </message>
 </context>
 <context>
@@ -1900,6 +1924,60 @@ Channel groups: %2</source>
             <numerusform>%1 台，共 %n 块磁盘</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n channel(s), %2 Mbps, %3 bays, disks up to %4 TB</source>
+        <translation>
+            <numerusform>%1：%n 个通道，%2 Mbps，%3 个硬盘位，磁盘最大 %4 TB</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recorder model</source>
+        <translation>录像机型号</translation>
+    </message>
+    <message>
+        <source>%1 (chosen automatically)</source>
+        <translation>%1（自动选择）</translation>
+    </message>
+    <message>
+        <source>Bandwidth reserve</source>
+        <translation>带宽预留</translation>
+    </message>
+    <message>
+        <source>%1 % of a recorder&apos;s incoming bandwidth kept free, %2 Mbps usable</source>
+        <translation>保留录像机接入带宽的 %1 %，可用 %2 Mbps</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Incoming Mbps</source>
+        <translation>接入 Mbps</translation>
+    </message>
+    <message>
+        <source>Storage TB</source>
+        <translation>存储 TB</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>磁盘</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2（%3）</translation>
+    </message>
+    <message>
+        <source>! recorder %1: %2</source>
+        <translation>! 录像机 %1：%2</translation>
+    </message>
+    <message>
+        <source>Recorders (%1)</source>
+        <translation>录像机（%1）</translation>
+    </message>
 </context>
 <context>
     <name>engine</name>
@@ -2117,6 +2195,182 @@ Channel groups: %2</source>
     <message>
         <source>&apos;%1&apos; is not a number of kbps</source>
         <translation>“%1”不是以 kbps 计的数值</translation>
+        <source>&apos;%1&apos; is not a recorder&apos;s number</source>
+        <translation>“%1”不是录像机编号</translation>
+    </message>
+    <message>
+        <source>recorder %1 is out of range; use %2 to %3</source>
+        <translation>录像机 %1 超出范围；请使用 %2 到 %3</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Equipment</name>
+    <message>
+        <source>the column appears twice in the header (columns %1 and %2)</source>
+        <translation>表头中该列出现了两次（第 %1 列和第 %2 列）</translation>
+    </message>
+    <message>
+        <source>the header has no such column; the first row names the columns: %1</source>
+        <translation>表头中没有此列；第一行应列出各列：%1</translation>
+    </message>
+    <message>
+        <source>a value is needed here, a whole number from %1 to %2</source>
+        <translation>此处需要一个值，%1 到 %2 之间的整数</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number from %2 to %3</source>
+        <translation>“%1”不是 %2 到 %3 之间的整数</translation>
+    </message>
+    <message>
+        <source>a number from 0 to %1, at most three decimals</source>
+        <translation>0 到 %1 之间的数，最多三位小数</translation>
+    </message>
+    <message>
+        <source>a number above 0, up to %1, at most three decimals</source>
+        <translation>大于 0 且不超过 %1 的数，最多三位小数</translation>
+    </message>
+    <message>
+        <source>a value is needed here, %1</source>
+        <translation>此处需要一个值：%1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not %2</source>
+        <translation>“%1”不是%2</translation>
+    </message>
+    <message>
+        <source>list the levels offered separated by &apos;;&apos;, from none, 1, 5, 6, 10</source>
+        <translation>请列出支持的级别，用“;”分隔，可选 none、1、5、6、10</translation>
+    </message>
+    <message>
+        <source>a value is needed here: %1</source>
+        <translation>此处需要一个值：%1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a RAID level: %2</source>
+        <translation>“%1”不是 RAID 级别：%2</translation>
+    </message>
+    <message>
+        <source>RAID %1 is listed twice</source>
+        <translation>RAID %1 列出了两次</translation>
+    </message>
+    <message>
+        <source>the row has more fields than the header has columns (%1); a comma inside a value needs quotes</source>
+        <translation>该行的字段多于表头的列数（%1）；值中含逗号时需要加引号</translation>
+    </message>
+    <message>
+        <source>unknown kind &apos;%1&apos;; use recorder, switch or disk</source>
+        <translation>未知类型“%1”；请使用 recorder、switch 或 disk</translation>
+    </message>
+    <message>
+        <source>a %1 has no such value; leave the cell empty</source>
+        <translation>%1 类设备没有此值；请将单元格留空</translation>
+    </message>
+    <message>
+        <source>every %1 needs a model name</source>
+        <translation>每个 %1 都需要型号名称</translation>
+    </message>
+    <message>
+        <source>the name is %1 characters long; use at most %2</source>
+        <translation>名称长 %1 个字符；最多 %2 个</translation>
+    </message>
+    <message>
+        <source>the name holds a control character</source>
+        <translation>名称中含有控制字符</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a word of its own for the recorder choice; name the model otherwise</source>
+        <translation>“%1”是录像机选择的保留字；请给型号换个名称</translation>
+    </message>
+    <message>
+        <source>the recorder &apos;%1&apos; is listed twice</source>
+        <translation>录像机“%1”列出了两次</translation>
+    </message>
+    <message>
+        <source>PoE ports need a PoE budget above 0 W</source>
+        <translation>PoE 端口需要大于 0 W 的 PoE 功率预算</translation>
+    </message>
+    <message>
+        <source>the switch &apos;%1&apos; is listed twice</source>
+        <translation>交换机“%1”列出了两次</translation>
+    </message>
+    <message>
+        <source>a %1 TB disk is listed twice</source>
+        <translation>%1 TB 磁盘列出了两次</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB and is not read; an equipment list is far smaller</source>
+        <translation>文件大于 %1 MiB，未读取；设备清单远小于此</translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-8; save the list as &quot;CSV UTF-8&quot;</source>
+        <translation>文本不是有效的 UTF-8；请将清单另存为“CSV UTF-8”</translation>
+    </message>
+    <message>
+        <source>a quote is never closed, or text follows a closing quote; a quote inside a quoted value is written twice (&quot;&quot;)</source>
+        <translation>引号未闭合，或闭合引号后还有文字；带引号的值中的引号要写两次（&quot;&quot;）</translation>
+    </message>
+    <message>
+        <source>the list has more than %1 models</source>
+        <translation>清单中的型号超过 %1 个</translation>
+    </message>
+    <message>
+        <source>the file is empty; an equipment list starts with a header row naming its columns</source>
+        <translation>文件为空；设备清单以列出各列名称的表头行开始</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>无法读取：%1</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation>%1：无法写入：%2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>这是一个文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Placement</name>
+    <message>
+        <source>The recorder %1 offers RAID %2, not %3.</source>
+        <translation>录像机 %1 支持 RAID %2，不支持 %3。</translation>
+    </message>
+    <message>
+        <source>The recorder %1 takes disks of up to %2 TB, not %3 TB.</source>
+        <translation>录像机 %1 支持最大 %2 TB 的磁盘，不支持 %3 TB。</translation>
+    </message>
+    <message>
+        <source>Group %1 (%2): one channel keeps %3 TB, more than a recorder holds (%4 TB).</source>
+        <translation>分组 %1（%2）：一个通道需保存 %3 TB，超过一台录像机的容量（%4 TB）。</translation>
+    </message>
+    <message>
+        <source>Group %1 (%2): one channel sends %3 Mbps, more than a recorder takes in (%4 Mbps).</source>
+        <translation>分组 %1（%2）：一个通道发送 %3 Mbps，超过一台录像机的接入能力（%4 Mbps）。</translation>
+    </message>
+    <message>
+        <source>pinned groups put %1 channels on it; it takes %2</source>
+        <translation>固定的分组在其上放了 %1 个通道；它只能接 %2 个</translation>
+    </message>
+    <message>
+        <source>pinned groups send it %1 Mbps; it takes in %2 Mbps</source>
+        <translation>固定的分组向其发送 %1 Mbps；它只能接入 %2 Mbps</translation>
+    </message>
+    <message>
+        <source>pinned groups keep %1 TB on it; it holds %2 TB</source>
+        <translation>固定的分组在其上保存 %1 TB；它只能容纳 %2 TB</translation>
+    </message>
+    <message>
+        <source>The recorder model &quot;%1&quot; is not in the equipment catalogue.</source>
+        <translation>设备目录中没有录像机型号“%1”。</translation>
     </message>
 </context>
 <context>
@@ -2248,6 +2502,12 @@ Channel groups: %2</source>
     <message>
         <source>%1 is %2 characters long; it may have at most %3</source>
         <translation>%1 长 %2 个字符；最多允许 %3 个字符</translation>
+        <source>%1 must be &quot;custom&quot;, &quot;auto&quot; or a recorder model of at most 100 characters, not %2</source>
+        <translation>%1 必须是 &quot;custom&quot;、&quot;auto&quot; 或不超过 100 个字符的录像机型号，而不是 %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a recorder&apos;s number from %2 to %3, or null for none, not %4</source>
+        <translation>%1 必须是 %2 到 %3 之间的录像机编号，或 null 表示不固定，而不是 %4</translation>
     </message>
 </context>
 <context>
@@ -2306,6 +2566,30 @@ Channel groups: %2</source>
     <message>
         <source>A recorder&apos;s incoming bandwidth must be at least 1 Mbps.</source>
         <translation>录像机接入带宽至少为 1 Mbps。</translation>
+    </message>
+    <message>
+        <source>The recorder model is not in the equipment catalogue.</source>
+        <translation>设备目录中没有该录像机型号。</translation>
+    </message>
+    <message>
+        <source>The recorder model does not offer this RAID level.</source>
+        <translation>该录像机型号不支持此 RAID 级别。</translation>
+    </message>
+    <message>
+        <source>The disk is larger than the recorder model takes.</source>
+        <translation>磁盘大于该录像机型号支持的容量。</translation>
+    </message>
+    <message>
+        <source>No recorder in the equipment catalogue takes these groups.</source>
+        <translation>设备目录中没有录像机能容纳这些分组。</translation>
+    </message>
+    <message>
+        <source>One channel of a group is more than a recorder takes.</source>
+        <translation>某个分组的一个通道超过了一台录像机的能力。</translation>
+    </message>
+    <message>
+        <source>The bandwidth reserve is %1 to %2 percent.</source>
+        <translation>带宽预留为 %1 到 %2 百分比。</translation>
     </message>
 </context>
 <context>

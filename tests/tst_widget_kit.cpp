@@ -560,6 +560,62 @@ private slots:
         QVERIFY(!form->findChild<QWidget*>("m_labVersionValue")->isHidden());
     }
 
+    void aboutBuiltLateShowsWhatItWasGiven_data()
+    {
+        // Each step: 't' title, 'v' version, '1'/'2'/'c' button texts,
+        // upper case shows and lower case hides: 'A' btn1, 'B' btn2, 'C' corner.
+        QTest::addColumn<QString>("steps");
+        QTest::newRow("as the main window") << "tv12Bca";
+        QTest::newRow("shown again after hiding") << "abAB";
+        QTest::newRow("texts only") << "t12cv";
+        QTest::newRow("corner only") << "cC";
+    }
+
+    // The form's contents wait for its first showing; whatever was set
+    // before must look as it does on a form built at once.
+    void aboutBuiltLateShowsWhatItWasGiven()
+    {
+        QFETCH(QString, steps);
+        auto apply = [&steps](zodiz::CDlgAbout& about) {
+            for (const QChar step : steps) {
+                switch (step.toLatin1()) {
+                case 't': about.setTitle("Velomar"); break;
+                case 'v': about.setVersionText("v3"); break;
+                case '1': about.setBtn1Text("Help"); break;
+                case '2': about.setBtn2Text("Update"); break;
+                case 'c': about.setConerBtnText("x"); about.setConerBtnVisible(false); break;
+                case 'C': about.setConerBtnVisible(true); break;
+                case 'A': about.setBtn1Visible(true); break;
+                case 'a': about.setBtn1Visible(false); break;
+                case 'B': about.setBtn2Visible(true); break;
+                case 'b': about.setBtn2Visible(false); break;
+                }
+            }
+        };
+        zodiz::CDlgAbout early;
+        QWidget* earlyForm = early.form();
+        apply(early);
+        zodiz::CDlgAbout late;
+        apply(late);
+        QVERIFY(late.defaultWidget()->findChildren<QWidget*>().isEmpty());
+        late.defaultWidget()->show();
+        QWidget* lateForm = late.form();
+        QCOMPARE(late.title(), early.title());
+        QCOMPARE(late.versionText(), early.versionText());
+        for (const char* name : {"m_conerBtn", "SoftIcon", "m_labNameValue", "m_labVersionValue", "aboutLine1",
+                                 "aboutbtn1", "aboutLine2", "aboutbtn2"}) {
+            const QWidget* a = earlyForm->findChild<QWidget*>(name);
+            const QWidget* b = lateForm->findChild<QWidget*>(name);
+            QVERIFY2(a && b, name);
+            QVERIFY2(a->isHidden() == b->isHidden(), name);
+            QCOMPARE(b->property("text"), a->property("text"));
+            QCOMPARE(b->toolTip(), a->toolTip());
+        }
+        QSignalSpy spy(&late, &zodiz::CDlgAbout::siganlBtn1Clicked);
+        button(lateForm, "aboutbtn1")->click();
+        QCOMPARE(spy.count(), 1);
+    }
+
     // ---------------------------------------------------------------- ColorLabel
     void colorChipStyleSheet_data()
     {

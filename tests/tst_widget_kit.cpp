@@ -1,5 +1,6 @@
 #include "zodiz/BaseDialog.h"
 #include "zodiz/BaseTitle.h"
+#include "zodiz/CComboBox.h"
 #include "zodiz/CDlgAbout.h"
 #include "zodiz/ColorLabel.h"
 #include "zodiz/CoverWidget.h"
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <functional>
@@ -614,6 +616,55 @@ private slots:
         QSignalSpy spy(&late, &zodiz::CDlgAbout::siganlBtn1Clicked);
         button(lateForm, "aboutbtn1")->click();
         QCOMPARE(spy.count(), 1);
+    }
+
+    // ---------------------------------------------------------------- CComboBox
+    void comboWidthFromLayout_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<bool>("icon");
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("empty") << QStringList() << false << 12;
+        QTest::newRow("short entries") << QStringList{"IPC", "DVR"} << false << 12;
+        QTest::newRow("entry wider than the column")
+            << QStringList{"1080P", QString(80, QLatin1Char('W'))} << false << 12;
+        QTest::newRow("an entry with an icon taller than the text") << QStringList{"a", "b"} << true << 8;
+        QTest::newRow("large text") << QStringList{"Low", "Medium", "High"} << false << 30;
+    }
+
+    // A drop-down that leaves its width to the layout stands exactly where
+    // and as tall as one that measured its entries.
+    void comboWidthFromLayout()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(bool, icon);
+        QFETCH(int, pixelSize);
+        QWidget column;
+        column.setFixedWidth(300);
+        QFont font = column.font();
+        font.setPixelSize(pixelSize);
+        column.setFont(font);
+        auto* layout = new QVBoxLayout(&column);
+        KestraGUIToolkit::CComboBox* combos[2];
+        for (auto*& combo : combos) {
+            combo = new KestraGUIToolkit::CComboBox(&column);
+            combo->addItems(items);
+            if (icon) {
+                QPixmap square(16, 16);
+                square.fill(Qt::red);
+                combo->setItemIcon(1, QIcon(square));
+                combo->setIconSize(QSize(24, 24));
+            }
+            layout->addWidget(combo);
+        }
+        combos[1]->setWidthFromLayout(true);
+        column.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&column));
+        QCOMPARE(combos[1]->sizeHint().height(), combos[0]->sizeHint().height());
+        QCOMPARE(combos[1]->minimumSizeHint().height(), combos[0]->minimumSizeHint().height());
+        QVERIFY(combos[1]->sizeHint().width() <= combos[0]->sizeHint().width());
+        QCOMPARE(combos[1]->size(), combos[0]->size());
+        QCOMPARE(combos[1]->x(), combos[0]->x());
     }
 
     // ---------------------------------------------------------------- ColorLabel

@@ -10,6 +10,7 @@
 #include "zodiz/Line.h"
 #include "zodiz/LineEditInterger.h"
 #include "zodiz/Menu.h"
+#include "zodiz/Restyle.h"
 #include "zodiz/MultiStatePushButton.h"
 #include "zodiz/Switch.h"
 #include "zodiz/TabWidget.h"
@@ -22,7 +23,9 @@
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPluginLoader>
 #include <QPushButton>
@@ -665,6 +668,105 @@ private slots:
         QVERIFY(combos[1]->sizeHint().width() <= combos[0]->sizeHint().width());
         QCOMPARE(combos[1]->size(), combos[0]->size());
         QCOMPARE(combos[1]->x(), combos[0]->x());
+    }
+
+    // ---------------------------------------------------------------- liftUniversalColours
+    void liftUniversalColours_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("left");     // the sheet afterwards; null: unchanged
+        QTest::addColumn<QString>("text");     // the palette's text colour afterwards
+        QTest::addColumn<QString>("selection");
+
+        const QString other = "QLabel{color:#101010;}";
+        QTest::newRow("minified, first") << "QWidget{color:#1f2933;selection-background-color:#d6e8fb;"
+                                            "selection-color:#1f2933;}" + other
+                                         << other << "#1f2933" << "#d6e8fb";
+        QTest::newRow("after another rule, spaced")
+            << other + "\n\nQWidget {\n    color: red;\n}\nQDialog{}" << other + "\nQDialog{}" << "#ff0000" << "";
+        QTest::newRow("selection only") << "QWidget{selection-background-color:#00ff00}" << "" << "" << "#00ff00";
+        QTest::newRow("another declaration") << "QWidget{color:red;background:white;}" << QString() << "" << "";
+        QTest::newRow("a colour Qt cannot name") << "QWidget{color:qlineargradient(x1:0,y1:0);}" << QString() << ""
+                                                 << "";
+        QTest::newRow("twice the same property") << "QWidget{color:red;color:blue;}" << QString() << "" << "";
+        QTest::newRow("a pseudo-state") << "QWidget:hover{color:red;}" << QString() << "" << "";
+        QTest::newRow("a descendant") << "QDialog QWidget{color:red;}" << QString() << "" << "";
+        QTest::newRow("in a list") << "QLabel,QWidget{color:red;}" << QString() << "" << "";
+        QTest::newRow("a longer class name") << "QWidgetAction{color:red;}" << QString() << "" << "";
+        QTest::newRow("empty rule") << "QWidget{}" << QString() << "" << "";
+        QTest::newRow("no rule") << other << QString() << "" << "";
+    }
+
+    void liftUniversalColours()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QString, left);
+        QFETCH(QString, text);
+        QFETCH(QString, selection);
+        const QPalette before;
+        QPalette palette = before;
+        QString changed = sheet;
+        QCOMPARE(zodiz::liftUniversalColours(changed, palette), !left.isNull());
+        QCOMPARE(changed, left.isNull() ? sheet : left);
+        if (left.isNull())
+            QCOMPARE(palette, before);
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            if (!text.isEmpty()) {
+                for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                    QCOMPARE(palette.color(group, role), QColor(text));
+                QCOMPARE(palette.color(group, QPalette::PlaceholderText).rgb(), QColor(text).rgb());
+                QCOMPARE(palette.color(group, QPalette::PlaceholderText).alpha(), 128);
+            }
+            if (!selection.isEmpty())
+                QCOMPARE(palette.color(group, QPalette::Highlight), QColor(selection));
+        }
+    }
+
+    // Lifted into the palette, the colours draw the same pixels as the rule.
+    void liftedColoursDrawAsTheRuleDid()
+    {
+        const QString sheet = "QWidget{color:#3a7d1f;selection-background-color:#e0b0ff;selection-color:#202020;}"
+                              "QPushButton{color:white;background:#1e88e5;border:none;padding:4px;}"
+                              "QLabel:disabled{color:#999999;}";
+        auto draw = [](const QString& appSheet, const QPalette& appPalette) {
+            const QPalette savedPalette = qApp->palette();
+            qApp->setPalette(appPalette);
+            qApp->setStyleSheet(appSheet);
+            QWidget panel;
+            panel.setFixedSize(240, 200);
+            auto* layout = new QVBoxLayout(&panel);
+            layout->addWidget(new QLabel("Label text", &panel));
+            auto* disabled = new QLabel("Disabled label", &panel);
+            disabled->setEnabled(false);
+            layout->addWidget(disabled);
+            auto* edit = new QLineEdit(&panel);
+            edit->setPlaceholderText("Placeholder");
+            layout->addWidget(edit);
+            auto* selected = new QLineEdit("Selected text", &panel);
+            selected->selectAll();
+            layout->addWidget(selected);
+            layout->addWidget(new QPushButton("Button", &panel));
+            auto* combo = new QComboBox(&panel);
+            combo->addItem("Entry");
+            layout->addWidget(combo);
+            panel.show();
+            selected->setFocus();
+            QCoreApplication::processEvents();
+            const QImage image = panel.grab().toImage();
+            qApp->setStyleSheet(QString());
+            qApp->setPalette(savedPalette);
+            return image;
+        };
+        const QImage withRule = draw(sheet, qApp->palette());
+        QString lifted = sheet;
+        QPalette palette = qApp->palette();
+        QVERIFY(zodiz::liftUniversalColours(lifted, palette));
+        const QImage withPalette = draw(lifted, palette);
+        QCOMPARE(withPalette, withRule);
+        // The comparison sees colours: a different text colour shows.
+        QString recoloured = sheet;
+        recoloured.replace("#3a7d1f", "#3a7d20");
+        QVERIFY(draw(recoloured, qApp->palette()) != withRule);
     }
 
     // ---------------------------------------------------------------- ColorLabel

@@ -9,6 +9,7 @@
 #include "zodiz/BaseDialog.h"
 #include "zodiz/BaseTitle.h"
 #include "zodiz/DialogRunner.h"
+#include "zodiz/Restyle.h"
 
 #include "ISkinPlugin.h"
 
@@ -19,6 +20,7 @@
 #include <QHelpEvent>
 #include <QIcon>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPluginLoader>
 #include <QProcess>
 #include <QPushButton>
@@ -197,7 +199,12 @@ void ToolsApplication::loadStyle()
         setStyle(style);
     else
         qDebug("[ToolsApplication::loadStyle]The CommonStyle does not exist.");
-    setStyleSheet(buildStyleSheet(kToolkitSheets, kVelomarSheet));
+    QString sheet = buildStyleSheet(kToolkitSheets, kVelomarSheet);
+    // The skin's colours for every widget go into the application palette.
+    QPalette colours = palette();
+    if (zodiz::liftUniversalColours(sheet, colours))
+        setPalette(colours);
+    setStyleSheet(sheet);
 }
 
 void ToolsApplication::initCodec()

@@ -19,6 +19,8 @@
 #include "results/DataCalculatorPage.h"
 #include "results/DeviceAddPage.h"
 #include "toolkit/KestraGUIToolkit.h"
+#include "zodiz/Menu.h"
+#include "zodiz/WindowTitle.h"
 #include "zodiz/DialogRunner.h"
 
 #include <QAbstractButton>
@@ -29,6 +31,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QMenu>
 #include <QMainWindow>
 #include <QScreen>
 #include <QScrollBar>
@@ -403,7 +408,8 @@ int probeList(int, char** argv)
 // ------------------------------------------------------------------ screens
 
 // The window in each state a change to start-up could alter: as started, with
-// a group, each calculator tab, the editor's recording settings opened. The
+// a group, each calculator tab, the editor's recording settings opened, and
+// the title bar's menu with its language list. The
 // grabs are exact pixels, so two builds' folders can be compared file by file.
 int probeShots(int argc, char** argv)
 {
@@ -438,6 +444,22 @@ int probeShots(int argc, char** argv)
         grab("06-bandwidth");
         press("m_btnRecordingSection");
         grab("07-recording");
+        // The title bar's menu, with the about card, and its language list.
+        if (QMenu* menu = page->aboutMenu()) {
+            page->windowTitleBar()->systemMenuButton()->click();
+            settle();
+            if (!menu->isVisible() || !menu->grab().save(QDir(folder).filePath(QStringLiteral("08-menu.png"))))
+                ++failures;
+            if (QMenu* languages = page->languageMenu()) {
+                languages->popup(menu->geometry().topLeft());
+                settle();
+                if (!languages->grab().save(QDir(folder).filePath(QStringLiteral("09-languages.png"))))
+                    ++failures;
+                languages->close();
+            }
+            menu->close();
+            settle();
+        }
         return failures == 0 ? 0 : 1;
     });
 }

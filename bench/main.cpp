@@ -7,6 +7,9 @@
 //
 //   velomar_bench [--runs N] [--only startup,plan,list,report,catalogue,placement,cli]
 //
+// Start-up is counted in instructions as well as timed: perf's counter where
+// the processor offers it, valgrind's callgrind otherwise.
+//
 // Exit code: 0 all targets met, 1 a target missed, 2 a workload failed.
 
 #include "bench/Measure.h"
@@ -155,16 +158,86 @@ std::string cpuModel()
 
 // ------------------------------------------------------------------ the four benchmarks
 
+// An executable on the PATH, or empty.
+std::string onPath(const std::string& name)
+{
+    const char* path = std::getenv("PATH");
+    std::stringstream folders(path ? path : "");
+    std::string folder;
+    while (std::getline(folders, folder, ':')) {
+        const std::string candidate = (folder.empty() ? std::string(".") : folder) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+    }
+    return std::string();
+}
+
+// The first number on the first line of `path` that starts with `prefix`
+// (prefix empty: the first line), or NAN.
+double numberAfter(const std::string& path, const std::string& prefix)
+{
+    std::ifstream file(path);
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.rfind(prefix, 0) != 0)
+            continue;
+        const std::string rest = line.substr(prefix.size());
+        char* end = nullptr;
+        const double value = std::strtod(rest.c_str(), &end);
+        return end != rest.c_str() ? value : NAN;
+    }
+    return NAN;
+}
+
+// The instructions a probe runs in user space, from its start to its exit,
+// and the tool that counted them. Unlike CPU time the count hardly moves from
+// run to run (by well under 0.1 %), so it shows a change of a few per cent.
+// perf reads the processor's counter; where the counter is not available
+// (virtual machines, containers) valgrind's callgrind counts instead, some
+// fifty times slower.
+struct Count
+{
+    double instructions = NAN;
+    std::string tool;
+};
+
+Count countInstructions(const std::string& probe)
+{
+    static const std::string perf = onPath("perf");
+    static const std::string valgrind = onPath("valgrind");
+    static bool perfWorks = !perf.empty();
+    Count count;
+    const std::string out = g_folder + "/count-" + probe + ".txt";
+    if (perfWorks) {
+        const Child c = runCommand({perf, "stat", "-x,", "-e", "instructions:u", "-o", out, "--", g_self, "--probe", probe});
+        // "<not supported>" where the counter is missing: no number.
+        count.instructions = c.ok ? numberAfter(out, "") : NAN;
+        if (!std::isnan(count.instructions)) {
+            count.tool = "perf";
+            return count;
+        }
+        perfWorks = false;
+    }
+    if (!valgrind.empty()) {
+        const Child c = runCommand({valgrind, "--tool=callgrind", "--callgrind-out-file=" + out, g_self, "--probe", probe});
+        count.instructions = c.ok ? numberAfter(out, "summary:") : NAN;
+        count.tool = "callgrind";
+    }
+    return count;
+}
+
 void benchStartUp(int runs)
 {
     // One untimed start each, so both read their files from the page cache.
     runProbe("startup");
     runProbe("bare");
 
-    std::vector<double> velomarCpu, bareCpu, velomarPeak, barePeak;
-    for (int i = 0; i < runs; ++i) {
-        // Alternating, and alternating who goes first, so drift on the
-        // machine falls on both alike.
+    // CPU time: the two take turns, and who goes first alternates, so drift
+    // on the machine falls on both alike; each pair gives one ratio.
+    const int pairs = std::max(runs, 30);
+    std::vector<double> velomarCpu, bareCpu, pairRatios, velomarPeak, barePeak;
+    for (int i = 0; i < pairs; ++i) {
+        double pair[2] = {0, 0};
         for (int k = 0; k < 2; ++k) {
             const bool velomar = (i + k) % 2 == 0;
             const Child c = runProbe(velomar ? "startup" : "bare");
@@ -172,15 +245,29 @@ void benchStartUp(int runs)
                 g_failed = true;
                 return;
             }
+            pair[velomar ? 0 : 1] = c.cpuMs;
             (velomar ? velomarCpu : bareCpu).push_back(c.cpuMs);
             (velomar ? velomarPeak : barePeak).push_back(c.peakMiB);
         }
+        pairRatios.push_back(pair[0] / pair[1]);
     }
-    const double v = bench::median(velomarCpu), b = bench::median(bareCpu);
-    const double ratio = v / b;
+
+    const Count velomar = countInstructions("startup");
+    const Count bare = countInstructions("bare");
+    if (!std::isnan(velomar.instructions) && !std::isnan(bare.instructions)) {
+        const double ratio = velomar.instructions / bare.instructions;
+        addRow("Start-up instructions, Velomar / bare Qt window", format("%.2f x", ratio), "<= 2.0 x", ratio <= 2.0);
+        addRow("    Velomar / bare window (" + velomar.tool + ")",
+               format("%.1f", velomar.instructions / 1e6) + format(" / %.1f M", bare.instructions / 1e6));
+    } else {
+        addRow("Start-up instructions, Velomar / bare Qt window", "not counted", "<= 2.0 x");
+        addRow("    neither perf's counter nor valgrind is available", "");
+    }
+
+    const double ratio = bench::median(pairRatios);
     addRow("Start-up CPU time, Velomar / bare Qt window", format("%.2f x", ratio), "<= 2.0 x", ratio <= 2.0);
-    addRow("    Velomar, median of " + std::to_string(runs), format("%.0f ms", v));
-    addRow("    bare window, median of " + std::to_string(runs), format("%.0f ms", b));
+    addRow("    median of " + std::to_string(pairs) + " pairs' ratios; medians",
+           format("%.0f", bench::median(velomarCpu)) + format(" / %.0f ms", bench::median(bareCpu)));
     const double vp = bench::median(velomarPeak), bp = bench::median(barePeak);
     addRow("Start-up peak memory, Velomar - bare", format("%+.1f MiB", vp - bp), "<= +40 MiB", vp - bp <= 40.0);
     addRow("    Velomar / bare window", format("%.1f", vp) + format(" / %.1f MiB", bp));

@@ -30,6 +30,7 @@ set_property(SOURCE ${CMAKE_SOURCE_DIR}/toolkit/KestraGUIToolkit.cpp APPEND PROP
 
 install(TARGETS Velomar velomar-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS Lustrel LIBRARY DESTINATION ${VELOMAR_INSTALL_PLUGINDIR}/skins)
+install(TARGETS velomar_png LIBRARY DESTINATION ${VELOMAR_INSTALL_PLUGINDIR}/imageformats)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${VELOMAR_INSTALL_DATADIR})
 # What the build placed there: the compiled .ts files and Qt's catalogues.
 install(DIRECTORY ${VELOMAR_RUNTIME_DIR}/translations/ DESTINATION ${VELOMAR_INSTALL_DATADIR}/translations

@@ -17,6 +17,13 @@ const QChar kByteOrderMark(0xFEFF);
 // XML cannot hold most control characters, nor U+FFFE and U+FFFF: a list
 // written with one of them would not parse again and every entry in it would
 // be lost.
+// What readTextLines needs of a file: that it opens.
+bool canOpen(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly | QIODevice::Text);
+}
+
 bool fitsInXml(const QString& text)
 {
     for (const QChar c : text) {
@@ -36,30 +43,47 @@ BitrateConfigReader::BitrateConfigReader()
     m_strDvrConfigPath = DataFileForReading(QStringLiteral("DVRBitrateConfig.xml"));
     m_strFramePath = GetTargetPathFile(QStringLiteral("Frame.xml"));
     m_strScenePath = DataFileForReading(QStringLiteral("Scene.csv"));
+    m_ipcTableFolder = GetTargetPathFile(QStringLiteral("IPCBitrate"));
+    m_dvrTableFolder = GetTargetPathFile(QStringLiteral("DVRBitrate"));
     m_strEncoding = QStringLiteral("H.264");
 
     // The three XML files form a chain: a missing one means the ones after
-    // it are not read either. The tables are scanned whatever happened here.
-    if (readBitrateXml(m_strIpcConfigPath, m_ipcXmlEntries)
-        && readBitrateXml(m_strDvrConfigPath, m_dvrXmlEntries)) {
+    // it are not read either. Whether a list is there is all the frame
+    // rates depend on; its entries wait until they are asked for.
+    if (canOpen(m_strIpcConfigPath) && canOpen(m_strDvrConfigPath))
         readFrameXml(m_strFramePath);
-    }
 
-    scanTwoColumnFolder(GetTargetPathFile(QStringLiteral("IPCBitrate")), m_ipcEntriesByEncoding, &m_ipcEncodingNames);
-    scanTwoColumnFolder(GetTargetPathFile(QStringLiteral("DVRBitrate")), m_dvrEntriesByEncoding, nullptr);
-
-    m_currentIpcEntries = m_ipcEntriesByEncoding.value(m_strEncoding);
-    m_currentDvrEntries = m_dvrEntriesByEncoding.value(m_strEncoding);
+    m_ipcEncodingNames = readableTableNames(m_ipcTableFolder);
     m_bLoaded = true;
 }
 
 BitrateConfigReader::~BitrateConfigReader() = default;
 
+void BitrateConfigReader::readXmlListsOnce() const
+{
+    if (m_xmlListsRead)
+        return;
+    m_xmlListsRead = true;
+    if (readBitrateXml(m_strIpcConfigPath, m_ipcXmlEntries))
+        readBitrateXml(m_strDvrConfigPath, m_dvrXmlEntries);
+}
+
+void BitrateConfigReader::readTablesOnce() const
+{
+    if (m_tablesRead)
+        return;
+    m_tablesRead = true;
+    scanTwoColumnFolder(m_ipcTableFolder, m_ipcEntriesByEncoding);
+    scanTwoColumnFolder(m_dvrTableFolder, m_dvrEntriesByEncoding);
+    m_currentIpcEntries = m_ipcEntriesByEncoding.value(m_strEncoding);
+    m_currentDvrEntries = m_dvrEntriesByEncoding.value(m_strEncoding);
+}
+
 bool BitrateConfigReader::isLoaded() const { return m_bLoaded; }
-QList<BitrateEntry> BitrateConfigReader::ipcEntries() const { return m_currentIpcEntries; }
-QList<BitrateEntry> BitrateConfigReader::dvrEntries() const { return m_currentDvrEntries; }
-QList<BitrateEntry> BitrateConfigReader::ipcXmlEntries() const { return m_ipcXmlEntries; }
-QList<BitrateEntry> BitrateConfigReader::dvrXmlEntries() const { return m_dvrXmlEntries; }
+QList<BitrateEntry> BitrateConfigReader::ipcEntries() const { return readTablesOnce(), m_currentIpcEntries; }
+QList<BitrateEntry> BitrateConfigReader::dvrEntries() const { return readTablesOnce(), m_currentDvrEntries; }
+QList<BitrateEntry> BitrateConfigReader::ipcXmlEntries() const { return readXmlListsOnce(), m_ipcXmlEntries; }
+QList<BitrateEntry> BitrateConfigReader::dvrXmlEntries() const { return readXmlListsOnce(), m_dvrXmlEntries; }
 QStringList BitrateConfigReader::ntscFrameRates() const { return m_ntscFrameRates; }
 QStringList BitrateConfigReader::palFrameRates() const { return m_palFrameRates; }
 QStringList BitrateConfigReader::ipcEncodingNames() const { return m_ipcEncodingNames; }
@@ -68,6 +92,11 @@ QString BitrateConfigReader::encoding() const { return m_strEncoding; }
 // ---------------------------------------------------------------- file helpers
 
 QStringList BitrateConfigReader::splitLine(const QString& line)
+{
+    return line.split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+QList<QStringView> BitrateConfigReader::splitLineViews(QStringView line)
 {
     return line.split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
@@ -144,8 +173,7 @@ bool BitrateConfigReader::readFrameXml(const QString& path)
 
 // ---------------------------------------------------------------- table folders
 
-void BitrateConfigReader::scanTwoColumnFolder(const QString& folder, QMap<QString, QList<BitrateEntry>>& target,
-                                              QStringList* names)
+void BitrateConfigReader::scanTwoColumnFolder(const QString& folder, QMap<QString, QList<BitrateEntry>>& target)
 {
     const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& info : files) {
@@ -156,20 +184,31 @@ void BitrateConfigReader::scanTwoColumnFolder(const QString& folder, QMap<QStrin
         for (const QString& line : std::as_const(lines)) {
             if (line.isEmpty())
                 continue;
-            const QStringList fields = splitLine(line);
+            const QList<QStringView> fields = splitLineViews(line);
             // A line without a comma has no value column.
             if (fields.size() < 2)
                 continue;
             BitrateEntry entry;
-            entry.strResolution = fields.at(0);
+            entry.strResolution = fields.at(0).toString();
             entry.iBitrate = fields.at(1).toInt();
             entries.append(entry);
         }
-        const QString encoding = info.completeBaseName();
-        target.insert(encoding, entries);
-        if (names && !names->contains(encoding))
-            names->append(encoding);
+        target.insert(info.completeBaseName(), entries);
     }
+}
+
+QStringList BitrateConfigReader::readableTableNames(const QString& folder)
+{
+    // The tables the scan would read, named as it names them, without
+    // reading them.
+    QStringList names;
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& info : files) {
+        const QString encoding = info.completeBaseName();
+        if (canOpen(info.filePath()) && !names.contains(encoding))
+            names.append(encoding);
+    }
+    return names;
 }
 
 // ---------------------------------------------------------------- scene queries
@@ -196,11 +235,11 @@ bool BitrateConfigReader::getSceneNames(QStringList& names) const
 void BitrateConfigReader::namesFromLines(const QStringList& lines, QStringList& names)
 {
     for (const QString& line : lines) {
-        const QStringList fields = splitLine(line);
+        const QList<QStringView> fields = splitLineViews(line);
         if (fields.isEmpty())
             continue;
         if (!names.contains(fields.at(0)))
-            names.append(fields.at(0));
+            names.append(fields.at(0).toString());
     }
 }
 
@@ -214,10 +253,10 @@ bool BitrateConfigReader::getSceneCatalogue(QStringList& names, QMap<QString, Sc
         items.insert(name, SceneInfo());
     // One walk for all scenes: each gathers its rows up to a short one, as
     // its own query would.
-    const SceneWalk walk = walkLines(lines, [&](const QStringList& fields) {
-        SceneInfo& info = items[fields.at(0)];
-        info.listEncoding.append(fields.at(1));
-        info.listResolution.append(fields.at(2));
+    const SceneWalk walk = walkLines(lines, [&](const QList<QStringView>& fields) {
+        SceneInfo& info = items[fields.at(0).toString()];
+        info.listEncoding.append(fields.at(1).toString());
+        info.listResolution.append(fields.at(2).toString());
         return true;
     });
     if (walk != SceneWalk::Done)
@@ -227,8 +266,7 @@ bool BitrateConfigReader::getSceneCatalogue(QStringList& names, QMap<QString, Sc
     return true;
 }
 
-BitrateConfigReader::SceneWalk BitrateConfigReader::walkSceneRows(
-    const std::function<bool(const QStringList& fields)>& visit) const
+BitrateConfigReader::SceneWalk BitrateConfigReader::walkSceneRows(const SceneVisit& visit) const
 {
     QStringList lines;
     if (!readSceneLines(lines))
@@ -236,11 +274,10 @@ BitrateConfigReader::SceneWalk BitrateConfigReader::walkSceneRows(
     return walkLines(lines, visit);
 }
 
-BitrateConfigReader::SceneWalk BitrateConfigReader::walkLines(
-    const QStringList& lines, const std::function<bool(const QStringList& fields)>& visit)
+BitrateConfigReader::SceneWalk BitrateConfigReader::walkLines(const QStringList& lines, const SceneVisit& visit)
 {
     for (const QString& line : lines) {
-        const QStringList fields = splitLine(line);
+        const QList<QStringView> fields = splitLineViews(line);
         if (fields.size() < kSceneFieldCount)
             return SceneWalk::ShortRow;
         if (!visit(fields))
@@ -251,10 +288,10 @@ BitrateConfigReader::SceneWalk BitrateConfigReader::walkLines(
 
 bool BitrateConfigReader::getSceneItem(const QString& scene, SceneInfo& info) const
 {
-    const SceneWalk walk = walkSceneRows([&](const QStringList& fields) {
+    const SceneWalk walk = walkSceneRows([&](const QList<QStringView>& fields) {
         if (fields.at(0) == scene) {
-            info.listEncoding.append(fields.at(1));
-            info.listResolution.append(fields.at(2));
+            info.listEncoding.append(fields.at(1).toString());
+            info.listResolution.append(fields.at(2).toString());
         }
         return true;
     });
@@ -269,10 +306,10 @@ QString BitrateConfigReader::getScenePicture(const QString& scene, const QString
 {
     QString exact;
     QString fallback;
-    const SceneWalk walk = walkSceneRows([&](const QStringList& fields) {
+    const SceneWalk walk = walkSceneRows([&](const QList<QStringView>& fields) {
         if (fields.at(0) != scene)
             return true;
-        const QString path = scenePicturePath(pictureFileName(fields.at(4)));
+        const QString path = scenePicturePath(pictureFileName(fields.at(4).toString()));
         if (fields.at(1) == encoding && fields.at(2) == resolution) {
             exact = path;
             return false;
@@ -294,7 +331,7 @@ int BitrateConfigReader::getSceneBitrate(const QString& scene, const QString& en
                                          const QString& resolution) const
 {
     int bitrate = -1;
-    const SceneWalk walk = walkSceneRows([&](const QStringList& fields) {
+    const SceneWalk walk = walkSceneRows([&](const QList<QStringView>& fields) {
         if (fields.at(0) == scene && fields.at(1) == encoding && fields.at(2) == resolution) {
             bitrate = fields.at(3).toInt();
             return false;
@@ -306,9 +343,9 @@ int BitrateConfigReader::getSceneBitrate(const QString& scene, const QString& en
 
 bool BitrateConfigReader::getSceneResolutions(const QString& scene, QStringList& resolutions) const
 {
-    return walkSceneRows([&](const QStringList& fields) {
+    return walkSceneRows([&](const QList<QStringView>& fields) {
                if (fields.at(0) == scene && !resolutions.contains(fields.at(2)))
-                   resolutions.append(fields.at(2));
+                   resolutions.append(fields.at(2).toString());
                return true;
            })
         == SceneWalk::Done;
@@ -317,9 +354,9 @@ bool BitrateConfigReader::getSceneResolutions(const QString& scene, QStringList&
 bool BitrateConfigReader::getSceneEncodings(const QString& scene, const QString& resolution,
                                             QStringList& encodings) const
 {
-    return walkSceneRows([&](const QStringList& fields) {
+    return walkSceneRows([&](const QList<QStringView>& fields) {
                if (fields.at(0) == scene && fields.at(2) == resolution && !encodings.contains(fields.at(1)))
-                   encodings.append(fields.at(1));
+                   encodings.append(fields.at(1).toString());
                return true;
            })
         == SceneWalk::Done;

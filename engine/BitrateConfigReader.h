@@ -10,9 +10,11 @@
 
 #include <functional>
 
-// Reads the XML bitrate lists, Frame.xml and the encoding names at
-// construction, and answers the scene queries, which read Scene.csv anew on
-// every call so an imported file takes effect at once.
+// Reads Frame.xml and the encoding names at construction, the XML bitrate
+// lists and the two-column tables the first time one of them is asked for
+// (the program itself never asks: start-up does not pay for them), and
+// answers the scene queries, which read Scene.csv anew on every call so an
+// imported file takes effect at once.
 class BitrateConfigReader
 {
 public:
@@ -47,6 +49,8 @@ public:
     static bool readBitrateXml(const QString& path, QList<BitrateEntry>& entries);
     // Splits a comma-separated line, dropping empty fields.
     static QStringList splitLine(const QString& line);
+    // The same fields as views into the line, for readers that keep few of them.
+    static QList<QStringView> splitLineViews(QStringView line);
     // The lines of a text file, without line ends or a leading byte-order
     // mark, so files saved on Windows read like clean ones. False when the
     // file cannot be opened.
@@ -67,28 +71,37 @@ private:
     // Visits Scene.csv's rows, split into fields, in file order until `visit`
     // returns false; a row of fewer than five fields ends the walk, as every
     // query but the names query has always stopped there.
-    SceneWalk walkSceneRows(const std::function<bool(const QStringList& fields)>& visit) const;
-    static SceneWalk walkLines(const QStringList& lines, const std::function<bool(const QStringList& fields)>& visit);
+    using SceneVisit = std::function<bool(const QList<QStringView>& fields)>;
+    SceneWalk walkSceneRows(const SceneVisit& visit) const;
+    static SceneWalk walkLines(const QStringList& lines, const SceneVisit& visit);
     static void namesFromLines(const QStringList& lines, QStringList& names);
     // Scene.csv without its header line and without empty lines.
     bool readSceneLines(QStringList& lines) const;
     bool readFrameXml(const QString& path);
-    void scanTwoColumnFolder(const QString& folder, QMap<QString, QList<BitrateEntry>>& target, QStringList* names);
+    static void scanTwoColumnFolder(const QString& folder, QMap<QString, QList<BitrateEntry>>& target);
+    static QStringList readableTableNames(const QString& folder);
+    void readXmlListsOnce() const;
+    void readTablesOnce() const;
 
     XmlNode m_xmlNode;
     bool m_bLoaded = false;
-    QList<BitrateEntry> m_currentDvrEntries;
-    QList<BitrateEntry> m_currentIpcEntries;
-    QList<BitrateEntry> m_ipcXmlEntries;
-    QList<BitrateEntry> m_dvrXmlEntries;
+    // Filled on first use; see the class comment.
+    mutable bool m_xmlListsRead = false;
+    mutable bool m_tablesRead = false;
+    mutable QList<BitrateEntry> m_currentDvrEntries;
+    mutable QList<BitrateEntry> m_currentIpcEntries;
+    mutable QList<BitrateEntry> m_ipcXmlEntries;
+    mutable QList<BitrateEntry> m_dvrXmlEntries;
     QStringList m_ntscFrameRates;
     QStringList m_palFrameRates;
     QString m_strIpcConfigPath;
     QString m_strDvrConfigPath;
     QString m_strFramePath;
     QString m_strScenePath;
-    QMap<QString, QList<BitrateEntry>> m_ipcEntriesByEncoding;
-    QMap<QString, QList<BitrateEntry>> m_dvrEntriesByEncoding;
+    QString m_ipcTableFolder;
+    QString m_dvrTableFolder;
+    mutable QMap<QString, QList<BitrateEntry>> m_ipcEntriesByEncoding;
+    mutable QMap<QString, QList<BitrateEntry>> m_dvrEntriesByEncoding;
     QStringList m_ipcEncodingNames;
     QString m_strEncoding = QStringLiteral("H.264");
 };

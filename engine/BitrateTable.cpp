@@ -18,7 +18,7 @@ namespace {
 // falling rates; any other width has no meaning to it.
 const int kHeaderRates = 7;
 
-double parseRate(const QString& field)
+double parseRate(QStringView field)
 {
     const double rate = field.toDouble();
     return std::isfinite(rate) ? rate : 0.0;
@@ -133,7 +133,7 @@ bool BitrateTable::parseTableFile(const QString& path, QList<double>& header, QL
     if (lines.isEmpty())
         return true;
 
-    const QStringList headerFields = BitrateConfigReader::splitLine(lines.at(0));
+    const QList<QStringView> headerFields = BitrateConfigReader::splitLineViews(lines.at(0));
     for (int i = 1; i < headerFields.size(); ++i)
         header.append(parseRate(headerFields.at(i)));
 
@@ -148,7 +148,7 @@ bool BitrateTable::parseTableFile(const QString& path, QList<double>& header, QL
     for (int l = 1; l < lines.size(); ++l) {
         if (lines.at(l).isEmpty())
             continue;
-        const QStringList fields = BitrateConfigReader::splitLine(lines.at(l));
+        const QList<QStringView> fields = BitrateConfigReader::splitLineViews(lines.at(l));
         if (fields.isEmpty())
             continue;
         // A lone resolution carries no rate, even against a header without rates.
@@ -164,14 +164,14 @@ bool BitrateTable::parseTableFile(const QString& path, QList<double>& header, QL
             continue;
         }
         BitrateRow row;
-        row.strResolution = fields.at(0);
+        row.strResolution = fields.at(0).toString();
         bool rowOk = true;
         for (int k = 0; k < header.size(); ++k) {
-            const QString& field = fields.at(k + 1);
+            const QStringView field = fields.at(k + 1);
             bool ok = false;
             const int rate = field.trimmed().toInt(&ok);
             if (!ok || rate < 0) {
-                skip(l + 1, headerFields.at(k + 1).trimmed(),
+                skip(l + 1, headerFields.at(k + 1).trimmed().toString(),
                      ok ? QCoreApplication::translate("BitrateTable", "the rate %1 is negative").arg(field.trimmed())
                         : QCoreApplication::translate("BitrateTable", "the rate \"%1\" is not a whole number of kbps")
                               .arg(field.trimmed()));

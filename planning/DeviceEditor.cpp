@@ -400,6 +400,10 @@ void DeviceEditor::setupUi()
     f.verticalLayout_Shadow->addWidget(f.m_checkBoxSpread, 0, Qt::AlignCenter);
     f.horizontalLayout_Editor->addWidget(f.m_widgetShadow);
 
+    // Every drop-down fills the form's fixed width.
+    for (CComboBox* combo : f.m_verticalWidgetAddBorder->findChildren<CComboBox*>())
+        combo->setWidthFromLayout(true);
+
     retranslateUi();
 
     chainTabOrder({f.m_lineEditChannelName, f.m_lineEditChannelCounts, f.m_comboBoxDeviceType,

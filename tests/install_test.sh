@@ -49,6 +49,8 @@ for f in bin/Velomar bin/velomar-calc share/velomar/Setup.xml share/velomar/Scen
 done
 skin="$(find "$prefix/lib" -path '*/velomar/plugins/skins/libLustrel.so' | head -n1)"
 [ -n "$skin" ] || fail "the skin plug-in is not under lib*/velomar/plugins/skins"
+png="$(find "$prefix/lib" -path '*/velomar/plugins/imageformats/libvelomar_png.so' | head -n1)"
+[ -n "$png" ] || fail "the PNG reader plug-in is not under lib*/velomar/plugins/imageformats"
 [ ! -e "$prefix/bin/Setup.xml" ] || fail "data installed beside the executables"
 
 snapshot() { (cd "$scratch/root" && find . -type f -print0 | sort -z | xargs -0 sha256sum); }

@@ -1,5 +1,6 @@
 #include "zodiz/BaseDialog.h"
 #include "zodiz/BaseTitle.h"
+#include "zodiz/CComboBox.h"
 #include "zodiz/CDlgAbout.h"
 #include "zodiz/ColorLabel.h"
 #include "zodiz/CoverWidget.h"
@@ -9,6 +10,7 @@
 #include "zodiz/Line.h"
 #include "zodiz/LineEditInterger.h"
 #include "zodiz/Menu.h"
+#include "zodiz/Restyle.h"
 #include "zodiz/MultiStatePushButton.h"
 #include "zodiz/Switch.h"
 #include "zodiz/TabWidget.h"
@@ -21,12 +23,15 @@
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPluginLoader>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <functional>
@@ -558,6 +563,210 @@ private slots:
             QVERIFY2(form->findChild<QWidget*>(name)->isHidden(), name);
         QVERIFY(!form->findChild<QWidget*>("m_labNameValue")->isHidden());
         QVERIFY(!form->findChild<QWidget*>("m_labVersionValue")->isHidden());
+    }
+
+    void aboutBuiltLateShowsWhatItWasGiven_data()
+    {
+        // Each step: 't' title, 'v' version, '1'/'2'/'c' button texts,
+        // upper case shows and lower case hides: 'A' btn1, 'B' btn2, 'C' corner.
+        QTest::addColumn<QString>("steps");
+        QTest::newRow("as the main window") << "tv12Bca";
+        QTest::newRow("shown again after hiding") << "abAB";
+        QTest::newRow("texts only") << "t12cv";
+        QTest::newRow("corner only") << "cC";
+    }
+
+    // The form's contents wait for its first showing; whatever was set
+    // before must look as it does on a form built at once.
+    void aboutBuiltLateShowsWhatItWasGiven()
+    {
+        QFETCH(QString, steps);
+        auto apply = [&steps](zodiz::CDlgAbout& about) {
+            for (const QChar step : steps) {
+                switch (step.toLatin1()) {
+                case 't': about.setTitle("Velomar"); break;
+                case 'v': about.setVersionText("v3"); break;
+                case '1': about.setBtn1Text("Help"); break;
+                case '2': about.setBtn2Text("Update"); break;
+                case 'c': about.setConerBtnText("x"); about.setConerBtnVisible(false); break;
+                case 'C': about.setConerBtnVisible(true); break;
+                case 'A': about.setBtn1Visible(true); break;
+                case 'a': about.setBtn1Visible(false); break;
+                case 'B': about.setBtn2Visible(true); break;
+                case 'b': about.setBtn2Visible(false); break;
+                }
+            }
+        };
+        zodiz::CDlgAbout early;
+        QWidget* earlyForm = early.form();
+        apply(early);
+        zodiz::CDlgAbout late;
+        apply(late);
+        QVERIFY(late.defaultWidget()->findChildren<QWidget*>().isEmpty());
+        late.defaultWidget()->show();
+        QWidget* lateForm = late.form();
+        QCOMPARE(late.title(), early.title());
+        QCOMPARE(late.versionText(), early.versionText());
+        for (const char* name : {"m_conerBtn", "SoftIcon", "m_labNameValue", "m_labVersionValue", "aboutLine1",
+                                 "aboutbtn1", "aboutLine2", "aboutbtn2"}) {
+            const QWidget* a = earlyForm->findChild<QWidget*>(name);
+            const QWidget* b = lateForm->findChild<QWidget*>(name);
+            QVERIFY2(a && b, name);
+            QVERIFY2(a->isHidden() == b->isHidden(), name);
+            QCOMPARE(b->property("text"), a->property("text"));
+            QCOMPARE(b->toolTip(), a->toolTip());
+        }
+        QSignalSpy spy(&late, &zodiz::CDlgAbout::siganlBtn1Clicked);
+        button(lateForm, "aboutbtn1")->click();
+        QCOMPARE(spy.count(), 1);
+    }
+
+    // ---------------------------------------------------------------- CComboBox
+    void comboWidthFromLayout_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<bool>("icon");
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("empty") << QStringList() << false << 12;
+        QTest::newRow("short entries") << QStringList{"IPC", "DVR"} << false << 12;
+        QTest::newRow("entry wider than the column")
+            << QStringList{"1080P", QString(80, QLatin1Char('W'))} << false << 12;
+        QTest::newRow("an entry with an icon taller than the text") << QStringList{"a", "b"} << true << 8;
+        QTest::newRow("large text") << QStringList{"Low", "Medium", "High"} << false << 30;
+    }
+
+    // A drop-down that leaves its width to the layout stands exactly where
+    // and as tall as one that measured its entries.
+    void comboWidthFromLayout()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(bool, icon);
+        QFETCH(int, pixelSize);
+        QWidget column;
+        column.setFixedWidth(300);
+        QFont font = column.font();
+        font.setPixelSize(pixelSize);
+        column.setFont(font);
+        auto* layout = new QVBoxLayout(&column);
+        KestraGUIToolkit::CComboBox* combos[2];
+        for (auto*& combo : combos) {
+            combo = new KestraGUIToolkit::CComboBox(&column);
+            combo->addItems(items);
+            if (icon) {
+                QPixmap square(16, 16);
+                square.fill(Qt::red);
+                combo->setItemIcon(1, QIcon(square));
+                combo->setIconSize(QSize(24, 24));
+            }
+            layout->addWidget(combo);
+        }
+        combos[1]->setWidthFromLayout(true);
+        column.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&column));
+        QCOMPARE(combos[1]->sizeHint().height(), combos[0]->sizeHint().height());
+        QCOMPARE(combos[1]->minimumSizeHint().height(), combos[0]->minimumSizeHint().height());
+        QVERIFY(combos[1]->sizeHint().width() <= combos[0]->sizeHint().width());
+        QCOMPARE(combos[1]->size(), combos[0]->size());
+        QCOMPARE(combos[1]->x(), combos[0]->x());
+    }
+
+    // ---------------------------------------------------------------- liftUniversalColours
+    void liftUniversalColours_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("left");     // the sheet afterwards; null: unchanged
+        QTest::addColumn<QString>("text");     // the palette's text colour afterwards
+        QTest::addColumn<QString>("selection");
+
+        const QString other = "QLabel{color:#101010;}";
+        QTest::newRow("minified, first") << "QWidget{color:#1f2933;selection-background-color:#d6e8fb;"
+                                            "selection-color:#1f2933;}" + other
+                                         << other << "#1f2933" << "#d6e8fb";
+        QTest::newRow("after another rule, spaced")
+            << other + "\n\nQWidget {\n    color: red;\n}\nQDialog{}" << other + "\nQDialog{}" << "#ff0000" << "";
+        QTest::newRow("selection only") << "QWidget{selection-background-color:#00ff00}" << "" << "" << "#00ff00";
+        QTest::newRow("another declaration") << "QWidget{color:red;background:white;}" << QString() << "" << "";
+        QTest::newRow("a colour Qt cannot name") << "QWidget{color:qlineargradient(x1:0,y1:0);}" << QString() << ""
+                                                 << "";
+        QTest::newRow("twice the same property") << "QWidget{color:red;color:blue;}" << QString() << "" << "";
+        QTest::newRow("a pseudo-state") << "QWidget:hover{color:red;}" << QString() << "" << "";
+        QTest::newRow("a descendant") << "QDialog QWidget{color:red;}" << QString() << "" << "";
+        QTest::newRow("in a list") << "QLabel,QWidget{color:red;}" << QString() << "" << "";
+        QTest::newRow("a longer class name") << "QWidgetAction{color:red;}" << QString() << "" << "";
+        QTest::newRow("empty rule") << "QWidget{}" << QString() << "" << "";
+        QTest::newRow("no rule") << other << QString() << "" << "";
+    }
+
+    void liftUniversalColours()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QString, left);
+        QFETCH(QString, text);
+        QFETCH(QString, selection);
+        const QPalette before;
+        QPalette palette = before;
+        QString changed = sheet;
+        QCOMPARE(zodiz::liftUniversalColours(changed, palette), !left.isNull());
+        QCOMPARE(changed, left.isNull() ? sheet : left);
+        if (left.isNull())
+            QCOMPARE(palette, before);
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            if (!text.isEmpty()) {
+                for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                    QCOMPARE(palette.color(group, role), QColor(text));
+                QCOMPARE(palette.color(group, QPalette::PlaceholderText).rgb(), QColor(text).rgb());
+                QCOMPARE(palette.color(group, QPalette::PlaceholderText).alpha(), 128);
+            }
+            if (!selection.isEmpty())
+                QCOMPARE(palette.color(group, QPalette::Highlight), QColor(selection));
+        }
+    }
+
+    // Lifted into the palette, the colours draw the same pixels as the rule.
+    void liftedColoursDrawAsTheRuleDid()
+    {
+        const QString sheet = "QWidget{color:#3a7d1f;selection-background-color:#e0b0ff;selection-color:#202020;}"
+                              "QPushButton{color:white;background:#1e88e5;border:none;padding:4px;}"
+                              "QLabel:disabled{color:#999999;}";
+        auto draw = [](const QString& appSheet, const QPalette& appPalette) {
+            const QPalette savedPalette = qApp->palette();
+            qApp->setPalette(appPalette);
+            qApp->setStyleSheet(appSheet);
+            QWidget panel;
+            panel.setFixedSize(240, 200);
+            auto* layout = new QVBoxLayout(&panel);
+            layout->addWidget(new QLabel("Label text", &panel));
+            auto* disabled = new QLabel("Disabled label", &panel);
+            disabled->setEnabled(false);
+            layout->addWidget(disabled);
+            auto* edit = new QLineEdit(&panel);
+            edit->setPlaceholderText("Placeholder");
+            layout->addWidget(edit);
+            auto* selected = new QLineEdit("Selected text", &panel);
+            selected->selectAll();
+            layout->addWidget(selected);
+            layout->addWidget(new QPushButton("Button", &panel));
+            auto* combo = new QComboBox(&panel);
+            combo->addItem("Entry");
+            layout->addWidget(combo);
+            panel.show();
+            selected->setFocus();
+            QCoreApplication::processEvents();
+            const QImage image = panel.grab().toImage();
+            qApp->setStyleSheet(QString());
+            qApp->setPalette(savedPalette);
+            return image;
+        };
+        const QImage withRule = draw(sheet, qApp->palette());
+        QString lifted = sheet;
+        QPalette palette = qApp->palette();
+        QVERIFY(zodiz::liftUniversalColours(lifted, palette));
+        const QImage withPalette = draw(lifted, palette);
+        QCOMPARE(withPalette, withRule);
+        // The comparison sees colours: a different text colour shows.
+        QString recoloured = sheet;
+        recoloured.replace("#3a7d1f", "#3a7d20");
+        QVERIFY(draw(recoloured, qApp->palette()) != withRule);
     }
 
     // ---------------------------------------------------------------- ColorLabel

@@ -12,28 +12,46 @@
 
 namespace zodiz {
 
+// Builds its owner's contents before it is first shown. No Q_OBJECT: the
+// skin goes on seeing a zodiz::Widget.
+class CDlgAbout::Form : public Widget
+{
+public:
+    explicit Form(CDlgAbout* owner)
+        : m_owner(owner)
+    {
+    }
+
+    void setVisible(bool visible) override
+    {
+        if (visible)
+            m_owner->buildForm();
+        Widget::setVisible(visible);
+    }
+
+private:
+    CDlgAbout* m_owner;
+};
+
 CDlgAbout::CDlgAbout(QObject* parent)
     : QWidgetAction(parent)
 {
-    m_form = new Widget();
-    buildForm();
+    m_form = new Form(this);
+    m_form->setObjectName(QStringLiteral("AboutClass"));
     m_form->setWindowTitle(tr("About"));
     m_form->setFixedSize(288, 134);
     setDefaultWidget(m_form); // the action owns the form from here on
     setObjectName(QStringLiteral("AboutDialog_ID_FX_CANNOT_BE_MULTI"));
 
     setVersionText(tr(" v2.0.0.3") + tr(" Build") + QString::number(buildNumber()));
-
-    connect(m_aboutbtn1, &QPushButton::clicked, this, &CDlgAbout::siganlBtn1Clicked);
-    connect(m_aboutbtn2, &QPushButton::clicked, this, &CDlgAbout::siganlBtn2Clicked);
-    connect(m_conerBtn, &QPushButton::clicked, this, &CDlgAbout::signalConerBtnClicked);
 }
 
 CDlgAbout::~CDlgAbout() = default;
 
 void CDlgAbout::buildForm()
 {
-    m_form->setObjectName(QStringLiteral("AboutClass"));
+    if (built())
+        return;
     auto* gridLayout_5 = new QGridLayout(m_form);
     gridLayout_5->setObjectName(QStringLiteral("gridLayout_5"));
     gridLayout_5->setContentsMargins(0, 0, 0, 0);
@@ -118,57 +136,105 @@ void CDlgAbout::buildForm()
 
     gridLayout->addLayout(verticalLayout_3, 0, 0);
     gridLayout_5->addWidget(aboutWidget, 0, 0);
+
+    // What was set before the contents existed.
+    m_labNameValue->setText(m_title);
+    if (!m_title.isNull())
+        m_labNameValue->setToolTip(m_title);
+    m_labVersionValue->setText(m_version);
+    m_aboutbtn1->setText(m_btn1Text);
+    m_aboutbtn2->setText(m_btn2Text);
+    m_conerBtn->setText(m_conerText);
+    const std::pair<QWidget*, const Shown*> shown[] = {{m_conerBtn, &m_conerShown}, {m_aboutbtn1, &m_btn1Shown},
+                                                       {m_aboutbtn2, &m_btn2Shown}, {m_aboutLine1, &m_line1Shown},
+                                                       {m_aboutLine2, &m_line2Shown}};
+    for (const auto& [widget, state] : shown) {
+        if (state->set)
+            widget->setVisible(state->visible);
+    }
+
+    connect(m_aboutbtn1, &QPushButton::clicked, this, &CDlgAbout::siganlBtn1Clicked);
+    connect(m_aboutbtn2, &QPushButton::clicked, this, &CDlgAbout::siganlBtn2Clicked);
+    connect(m_conerBtn, &QPushButton::clicked, this, &CDlgAbout::signalConerBtnClicked);
 }
 
 void CDlgAbout::setTitle(const QString& text)
 {
-    m_labNameValue->setText(text);
-    m_labNameValue->setToolTip(text);
+    m_title = text;
+    if (built()) {
+        m_labNameValue->setText(text);
+        m_labNameValue->setToolTip(text);
+    }
 }
 
 QString CDlgAbout::title() const
 {
-    return m_labNameValue->text();
+    return m_title;
 }
 
 void CDlgAbout::setVersionText(const QString& text)
 {
-    m_labVersionValue->setText(text);
+    m_version = text;
+    if (built())
+        m_labVersionValue->setText(text);
 }
 
 QString CDlgAbout::versionText() const
 {
-    return m_labVersionValue->text();
+    return m_version;
 }
 
 void CDlgAbout::setBtn1Text(const QString& text)
 {
-    m_aboutbtn1->setText(text);
+    m_btn1Text = text;
+    if (built())
+        m_aboutbtn1->setText(text);
 }
 
 void CDlgAbout::setBtn2Text(const QString& text)
 {
-    m_aboutbtn2->setText(text);
+    m_btn2Text = text;
+    if (built())
+        m_aboutbtn2->setText(text);
 }
 
 void CDlgAbout::setConerBtnText(const QString& text)
 {
-    m_conerBtn->setText(text);
+    m_conerText = text;
+    if (built())
+        m_conerBtn->setText(text);
 }
 
 void CDlgAbout::setConerBtnVisible(bool visible)
 {
-    m_conerBtn->setVisible(visible);
+    if (built())
+        m_conerBtn->setVisible(visible);
+    else
+        m_conerShown = {true, visible};
 }
 
 void CDlgAbout::setBtn1Visible(bool visible)
 {
-    setButtonVisible(m_aboutbtn1, visible);
+    if (built())
+        setButtonVisible(m_aboutbtn1, visible);
+    else
+        keepButtonVisible(m_btn1Shown, visible);
 }
 
 void CDlgAbout::setBtn2Visible(bool visible)
 {
-    setButtonVisible(m_aboutbtn2, visible);
+    if (built())
+        setButtonVisible(m_aboutbtn2, visible);
+    else
+        keepButtonVisible(m_btn2Shown, visible);
+}
+
+void CDlgAbout::keepButtonVisible(Shown& button, bool visible)
+{
+    // setButtonVisible's rule while nothing is on screen.
+    button = {true, visible};
+    m_line1Shown = {true, visible};
+    m_line2Shown = {true, false};
 }
 
 void CDlgAbout::setButtonVisible(QPushButton* button, bool visible)
@@ -183,6 +249,7 @@ void CDlgAbout::setButtonVisible(QPushButton* button, bool visible)
 
 Widget* CDlgAbout::form() const
 {
+    const_cast<CDlgAbout*>(this)->buildForm();
     return m_form;
 }
 

@@ -13,6 +13,11 @@ class Widget;
 
 // The about popup: a menu action whose widget shows the program's icon,
 // title and version, two command buttons and a corner button.
+//
+// The form's contents are built the first time it is shown (or form() is
+// asked for): a window that only puts the popup into its menu does not pay
+// for them at start. Until then the texts and the visibility asked for are
+// kept and applied when the contents are built.
 class CDlgAbout : public QWidgetAction
 {
     Q_OBJECT
@@ -31,7 +36,7 @@ public:
     void setBtn1Visible(bool visible);
     void setBtn2Visible(bool visible);
 
-    // The about form (also the action's default widget).
+    // The about form (also the action's default widget), its contents built.
     Widget* form() const;
 
     // The compile date in __DATE__ form ("Jul 26 2017", the day may be
@@ -46,10 +51,25 @@ signals:
     void signalConerBtnClicked();
 
 private:
+    class Form;
     void buildForm();
     void setButtonVisible(QPushButton* button, bool visible);
+    bool built() const { return m_conerBtn != nullptr; }
 
     Widget* m_form = nullptr;
+    QString m_title;
+    QString m_version;
+    QString m_btn1Text;
+    QString m_btn2Text;
+    QString m_conerText;
+    // Explicitly shown (true) or hidden (false) before the contents existed.
+    struct Shown
+    {
+        bool set = false;
+        bool visible = false;
+    };
+    Shown m_conerShown, m_btn1Shown, m_btn2Shown, m_line1Shown, m_line2Shown;
+    void keepButtonVisible(Shown& button, bool visible);
     QPushButton* m_conerBtn = nullptr;
     QLabel* m_softIcon = nullptr;
     QLabel* m_labNameValue = nullptr;

@@ -6,7 +6,8 @@
 // renders every image that the image list names to PNG at its size (and at
 // twice its size for images drawn through QIcon, which picks "@2x" files on
 // high-density screens), copies the style sheets, and writes the two resource
-// collection files that rcc compiles into the plug-in.
+// collection files that rcc compiles into the plug-in. The sheets go in
+// without comments and layout (see minified()).
 //
 // It also refuses to build a skin whose style sheets point at an image the
 // list does not produce, so a missing picture is a build error, not a blank
@@ -68,6 +69,56 @@ void writeFile(const QString& path, const QByteArray& data)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size())
         fail(QStringLiteral("cannot write %1").arg(path));
+}
+
+// A style sheet as Qt reads it, without what only a person reads: comments,
+// indentation, line breaks, and the blanks around braces, semicolons and
+// commas and after colons. The program parses the skin's sheets at every
+// start. Blanks that separate words stay: in a selector one is a combinator
+// ("QWidget :hover" is not "QWidget:hover"), and quoted text is kept as it is.
+QString minified(const QString& sheet, const QString& file)
+{
+    QString text;
+    for (int i = 0; i < sheet.size(); ++i) {
+        if (sheet.at(i) == QLatin1Char('/') && i + 1 < sheet.size() && sheet.at(i + 1) == QLatin1Char('*')) {
+            const int end = sheet.indexOf(QLatin1String("*/"), i + 2);
+            if (end < 0)
+                fail(QStringLiteral("%1: a comment is not closed").arg(file));
+            text += QLatin1Char(' ');
+            i = end + 1;
+            continue;
+        }
+        text += sheet.at(i);
+    }
+    static const QString tight = QStringLiteral("{};,");
+    QString out;
+    QChar quote;
+    bool blank = false;
+    for (const QChar c : std::as_const(text)) {
+        if (!quote.isNull()) {
+            out += c;
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c.isSpace()) {
+            blank = true;
+            continue;
+        }
+        if (blank && !out.isEmpty() && !tight.contains(out.back()) && out.back() != QLatin1Char(':')
+            && !tight.contains(c))
+            out += QLatin1Char(' ');
+        blank = false;
+        if (c == QLatin1Char('"') || c == QLatin1Char('\''))
+            quote = c;
+        out += c;
+    }
+    if (!quote.isNull())
+        fail(QStringLiteral("%1: a quotation is not closed").arg(file));
+    // A sheet without rules keeps its note on why it has none.
+    if (out.isEmpty())
+        return sheet.trimmed() + QLatin1Char('\n');
+    return out + QLatin1Char('\n');
 }
 
 // One lines-of-fields text file, with "#" comments and blank lines ignored.
@@ -344,10 +395,8 @@ int run(const QStringList& args)
             if (i + 1 < lines.size())
                 filled += QLatin1Char('\n');
         }
-        if (!filled.endsWith(QLatin1Char('\n')))
-            filled += QLatin1Char('\n');
         const QString resourcePath = o.qssPrefix + QLatin1Char('/') + relative;
-        writeFile(o.out + QStringLiteral("/qss") + resourcePath, filled.toUtf8());
+        writeFile(o.out + QStringLiteral("/qss") + resourcePath, minified(filled, file).toUtf8());
         sheetPaths.append(resourcePath);
     }
     writeFile(o.out + QStringLiteral("/lustrel_qss.qrc"), qrc(sheetPaths, QStringLiteral("qss")));

@@ -58,7 +58,8 @@ DeviceListView::DeviceListView(PlanDocument* document, QWidget* parent)
         addAction(a);
         return a;
     };
-    m_edit = action("actionEditGroup", QKeySequence(Qt::Key_Return), &DeviceListView::editCurrent);
+    // Shown as "Enter"; the Return key does the same (keyPressEvent).
+    m_edit = action("actionEditGroup", QKeySequence(Qt::Key_Enter), &DeviceListView::editCurrent);
     m_duplicate = action("actionDuplicateGroups", QKeySequence(Qt::CTRL | Qt::Key_D), &DeviceListView::duplicateSelected);
     m_moveUp = action("actionMoveGroupsUp", QKeySequence(Qt::ALT | Qt::Key_Up), &DeviceListView::moveSelectedUp);
     m_moveDown = action("actionMoveGroupsDown", QKeySequence(Qt::ALT | Qt::Key_Down), &DeviceListView::moveSelectedDown);
@@ -213,7 +214,8 @@ void DeviceListView::editCurrent()
 
 void DeviceListView::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Enter || event->key() == Qt::Key_Return) && event->modifiers() == Qt::KeypadModifier) {
+    if ((event->key() == Qt::Key_Enter || event->key() == Qt::Key_Return)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         editCurrent();
         event->accept();
         return;

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -214,6 +215,21 @@ private slots:
         QTest::mousePress(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, trashD.center());
         QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(0));
         QCOMPARE(names(), QString("ABDE"));
+    }
+
+    // A painted card shows the tool tips of its values, as the card widget.
+    void valueToolTips()
+    {
+        const QModelIndex b = m_view->model()->index(1, 0);
+        const QRect rect = m_view->visualRect(b);
+        const NM_Velomar::DeviceItemWidget* card = m_page->cardFor(1, rect.width());
+        QWidget* counts = card->findChild<QWidget*>("m_labelDeviceCounts");
+        QVERIFY(counts);
+        const QPoint at = rect.topLeft() + counts->geometry().center();
+        QHelpEvent help(QEvent::ToolTip, at, m_view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(m_view->viewport(), &help);
+        QTRY_COMPARE(QToolTip::text(), QString("Counts : 1"));
+        QToolTip::hideText();
     }
 
     // Dropping dragged cards moves them in front of the card below the

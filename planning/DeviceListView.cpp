@@ -1,6 +1,7 @@
 #include "planning/DeviceListView.h"
 
 #include "document/PlanDocument.h"
+#include "engine/PlanEdit.h"
 #include "planning/DeviceCardDelegate.h"
 #include "planning/DeviceItemWidget.h"
 #include "planning/DeviceListModel.h"
@@ -114,12 +115,10 @@ QVector<int> DeviceListView::selectedRows() const
 
 void DeviceListView::selectRows(const QVector<int>& rows)
 {
+    // One range a run of neighbours.
     QItemSelection selection;
-    for (const int row : rows) {
-        const QModelIndex index = m_model->index(row);
-        if (index.isValid())
-            selection.select(index, index);
-    }
+    for (const auto& run : engine::contiguousRuns(engine::normalisedRows(rows, m_model->rowCount())))
+        selection.select(m_model->index(run.first), m_model->index(run.second));
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     if (!rows.isEmpty() && m_model->index(rows.first()).isValid()) {
         selectionModel()->setCurrentIndex(m_model->index(rows.first()), QItemSelectionModel::NoUpdate);
@@ -176,6 +175,9 @@ void DeviceListView::duplicateSelected()
     const QVector<int> rows = selectedRows();
     if (rows.isEmpty())
         return;
+    // Unselected while the copies go in: a selected run split by every copy
+    // would cost the selection a range per copy, each met by every later one.
+    selectionModel()->clearSelection();
     selectRows(m_document->duplicateGroups(rows));
 }
 

@@ -186,7 +186,7 @@ void DeviceListView::moveSelected(int delta)
     const QVector<int> rows = selectedRows();
     if (rows.isEmpty())
         return;
-    const QModelIndex current = currentIndex();
+    const QPersistentModelIndex current = currentIndex();
     const QVector<int> now = m_document->moveGroups(rows, delta);
     selectRows(now);
     // The current card moved with the others; keep it current, so Enter

@@ -143,6 +143,21 @@ private slots:
         }
     }
 
+    // The current card moves with the selection, so Enter after a move
+    // edits the card the user moved.
+    void currentCardFollowsAMove()
+    {
+        m_view->selectRows({1, 2});
+        m_view->selectionModel()->setCurrentIndex(m_view->model()->index(2, 0), QItemSelectionModel::NoUpdate);
+        press(QKeySequence(Qt::ALT | Qt::Key_Down));
+        QCOMPARE(names(), QString("ADBCE"));
+        QCOMPARE(m_view->currentIndex().row(), 3);
+        QSignalSpy edit(m_view, &DeviceListView::editRequested);
+        QTest::keyClick(m_view, Qt::Key_Return);
+        QCOMPARE(edit.count(), 1);
+        QCOMPARE(edit.at(0).at(0).toInt(), 3);
+    }
+
     // Keys that act on the plan act only while the list has the focus.
     void keysNeedTheListFocused()
     {

@@ -9,8 +9,8 @@ namespace NM_Velomar {
 class DeviceItemWidget;
 }
 
-// Paints the device list's cards. One hidden card widget, the stamp, is
-// filled with a row's group and rendered where the row is, so the skin's
+// Paints the device list's cards. One card widget kept out of sight, the
+// stamp, is filled with a row's group and rendered where the row is, so the skin's
 // style sheet draws every card as it draws a real one while the list holds
 // no widget per row: its memory is the plan's, however far it is scrolled.
 class DeviceCardDelegate : public QStyledItemDelegate

@@ -22,6 +22,23 @@ QString quoted(const QString& name)
     return QStringLiteral("\u201C%1\u201D").arg(shown);
 }
 
+// A step's parts, announced as one change.
+class StepScope
+{
+public:
+    explicit StepScope(PlanDocument* document)
+        : m_document(document)
+    {
+        m_document->beginStep();
+    }
+    ~StepScope() { m_document->endStep(); }
+    StepScope(const StepScope&) = delete;
+    StepScope& operator=(const StepScope&) = delete;
+
+private:
+    PlanDocument* m_document;
+};
+
 // Groups put in at rows (ascending; each row is where that group ends up)
 // or, the other way round, taken out of them.
 class InsertRemoveCommand : public QUndoCommand
@@ -42,6 +59,7 @@ public:
 private:
     void insert()
     {
+        const StepScope step(m_document);
         // Ascending, so each row is already where its group belongs; runs
         // go in at once, which keeps a long list's insert one step.
         const auto runs = engine::contiguousRuns(m_rows);
@@ -54,6 +72,7 @@ private:
     }
     void remove()
     {
+        const StepScope step(m_document);
         const auto runs = engine::contiguousRuns(m_rows);
         // From the end, so the rows before stay where they are.
         QVector<QVector<PlanGroup>> taken(runs.size());
@@ -103,11 +122,13 @@ public:
     }
     void redo() override
     {
+        const StepScope step(m_document);
         for (const engine::RowMove& move : m_moves)
             m_document->doMove(move);
     }
     void undo() override
     {
+        const StepScope step(m_document);
         for (auto it = m_moves.crbegin(); it != m_moves.crend(); ++it)
             m_document->doMove(engine::inverseMove(*it));
     }
@@ -206,6 +227,23 @@ const engine::PlanFigures& PlanDocument::figures() const
 void PlanDocument::changed()
 {
     m_figures.reset();
+    if (m_stepDepth > 0) {
+        m_changedInStep = true;
+        return;
+    }
+    emit planChanged();
+}
+
+void PlanDocument::beginStep()
+{
+    ++m_stepDepth;
+}
+
+void PlanDocument::endStep()
+{
+    if (--m_stepDepth > 0 || !m_changedInStep)
+        return;
+    m_changedInStep = false;
     emit planChanged();
 }
 
@@ -390,10 +428,10 @@ void PlanDocument::doInsert(int row, const QVector<engine::PlanGroup>& groups)
     if (row == groupCount()) {
         m_plan.groups += groups;
     } else {
-        const QVector<engine::PlanGroup> tail = m_plan.groups.mid(row);
-        m_plan.groups.resize(row);
-        m_plan.groups += groups;
-        m_plan.groups += tail;
+        // The groups after `row` move along once; a step with many parts
+        // (a copy of every other group) stays quick on a long plan.
+        m_plan.groups.insert(row, groups.size(), engine::PlanGroup());
+        std::copy(groups.cbegin(), groups.cend(), m_plan.groups.begin() + row);
     }
     emit groupsInserted(row, last);
     changed();

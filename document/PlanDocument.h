@@ -79,6 +79,11 @@ public:
     void resetPlan(const engine::Plan& plan);
 
     // ---- used by the undo steps only
+    // Between these, planChanged waits: a step that makes its change in
+    // several parts (rows far apart) announces it once, at its end, while
+    // the group signals still come part by part.
+    void beginStep();
+    void endStep();
     void doInsert(int row, const QVector<engine::PlanGroup>& groups);
     QVector<engine::PlanGroup> doRemove(int first, int last);
     void doReplace(int row, const engine::PlanGroup& group);
@@ -114,4 +119,6 @@ private:
     engine::Plan m_plan;
     QUndoStack* m_undo = nullptr;
     mutable std::optional<engine::PlanFigures> m_figures;
+    int m_stepDepth = 0;
+    bool m_changedInStep = false;
 };

@@ -66,6 +66,14 @@ struct PlanGroup
     bool operator!=(const PlanGroup& other) const { return !(*this == other); }
 };
 
+} // namespace engine
+
+// Only values that do not point into themselves: a plan of many groups
+// moves them as bytes when a group is put in or taken out in the middle.
+Q_DECLARE_TYPEINFO(engine::PlanGroup, Q_RELOCATABLE_TYPE);
+
+namespace engine {
+
 // The calculator's inputs, as the three tabs hold them.
 struct CalculatorInputs
 {

@@ -4,10 +4,13 @@
 #include "planning/DeviceListModel.h"
 #include "planning/DeviceListView.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLayout>
 #include <QPainter>
 #include <QStyle>
+#include <QToolTip>
 
 DeviceCardDelegate::DeviceCardDelegate(DeviceListView* view)
     : QStyledItemDelegate(view)
@@ -67,6 +70,25 @@ QRect DeviceCardDelegate::deleteButtonRect(const QModelIndex& index, const QRect
 {
     NM_Velomar::DeviceItemWidget* stamp = card(index, rect.size());
     return stamp ? stamp->deleteButtonGeometry().translated(rect.topLeft()) : QRect();
+}
+
+bool DeviceCardDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index)
+{
+    if (!event || event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    NM_Velomar::DeviceItemWidget* stamp = card(index, option.rect.size());
+    const QPoint at = event->pos() - option.rect.topLeft();
+    QWidget* under = stamp ? stamp->childAt(at) : nullptr;
+    const QString tip = under ? under->toolTip() : QString();
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return false;
+    }
+    const QRect area(under->mapTo(stamp, QPoint(0, 0)) + option.rect.topLeft(), under->size());
+    QToolTip::showText(event->globalPos(), tip, view->viewport(), area);
+    return true;
 }
 
 void DeviceCardDelegate::setHoveredDeleteButton(const QModelIndex& index)

@@ -9,8 +9,8 @@ namespace NM_Velomar {
 class DeviceItemWidget;
 }
 
-// Paints the device list's cards. One hidden card widget, the stamp, is
-// filled with a row's group and rendered where the row is, so the skin's
+// Paints the device list's cards. One card widget kept out of sight, the
+// stamp, is filled with a row's group and rendered where the row is, so the skin's
 // style sheet draws every card as it draws a real one while the list holds
 // no widget per row: its memory is the plan's, however far it is scrolled.
 class DeviceCardDelegate : public QStyledItemDelegate
@@ -26,6 +26,9 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The tool tips of the card's values, as a card widget shows them.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 
     // The stamp filled with the group at `index`, laid out `size` large,
     // as it is painted. Valid until the next paint.

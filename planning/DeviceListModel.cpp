@@ -121,8 +121,13 @@ QVector<int> DeviceListModel::draggedRows(const QMimeData* data) const
     qint64 pid = 0;
     quintptr model = 0;
     QVector<int> rows;
-    in >> pid >> model >> rows;
+    // The rows are read only from a drag of this very list: a drop from
+    // elsewhere may carry anything under this name.
+    in >> pid >> model;
     if (in.status() != QDataStream::Ok || pid != QCoreApplication::applicationPid() || model != quintptr(this))
+        return {};
+    in >> rows;
+    if (in.status() != QDataStream::Ok)
         return {};
     for (const int row : rows) {
         if (row < 0 || row >= rowCount())

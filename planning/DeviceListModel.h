@@ -13,7 +13,8 @@
 // view over it holds no more than what is on screen.
 //
 // Rows can be dragged onto the list again: the drop asks the document to
-// move them, one step to undo.
+// move them, one step to undo. moveRows() is left out on purpose: a list
+// view moves a dragged selection through it one row at a time, a step each.
 class DeviceListModel : public QAbstractListModel
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "planning/DeviceListView.h"
 
 #include "document/PlanDocument.h"
+#include "engine/PlanEdit.h"
 #include "planning/DeviceCardDelegate.h"
 #include "planning/DeviceItemWidget.h"
 #include "planning/DeviceListModel.h"
@@ -58,7 +59,8 @@ DeviceListView::DeviceListView(PlanDocument* document, QWidget* parent)
         addAction(a);
         return a;
     };
-    m_edit = action("actionEditGroup", QKeySequence(Qt::Key_Return), &DeviceListView::editCurrent);
+    // Shown as "Enter"; the Return key does the same (keyPressEvent).
+    m_edit = action("actionEditGroup", QKeySequence(Qt::Key_Enter), &DeviceListView::editCurrent);
     m_duplicate = action("actionDuplicateGroups", QKeySequence(Qt::CTRL | Qt::Key_D), &DeviceListView::duplicateSelected);
     m_moveUp = action("actionMoveGroupsUp", QKeySequence(Qt::ALT | Qt::Key_Up), &DeviceListView::moveSelectedUp);
     m_moveDown = action("actionMoveGroupsDown", QKeySequence(Qt::ALT | Qt::Key_Down), &DeviceListView::moveSelectedDown);
@@ -113,12 +115,10 @@ QVector<int> DeviceListView::selectedRows() const
 
 void DeviceListView::selectRows(const QVector<int>& rows)
 {
+    // One range a run of neighbours.
     QItemSelection selection;
-    for (const int row : rows) {
-        const QModelIndex index = m_model->index(row);
-        if (index.isValid())
-            selection.select(index, index);
-    }
+    for (const auto& run : engine::contiguousRuns(engine::normalisedRows(rows, m_model->rowCount())))
+        selection.select(m_model->index(run.first), m_model->index(run.second));
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     if (!rows.isEmpty() && m_model->index(rows.first()).isValid()) {
         selectionModel()->setCurrentIndex(m_model->index(rows.first()), QItemSelectionModel::NoUpdate);
@@ -175,6 +175,9 @@ void DeviceListView::duplicateSelected()
     const QVector<int> rows = selectedRows();
     if (rows.isEmpty())
         return;
+    // Unselected while the copies go in: a selected run split by every copy
+    // would cost the selection a range per copy, each met by every later one.
+    selectionModel()->clearSelection();
     selectRows(m_document->duplicateGroups(rows));
 }
 
@@ -183,7 +186,7 @@ void DeviceListView::moveSelected(int delta)
     const QVector<int> rows = selectedRows();
     if (rows.isEmpty())
         return;
-    const QModelIndex current = currentIndex();
+    const QPersistentModelIndex current = currentIndex();
     const QVector<int> now = m_document->moveGroups(rows, delta);
     selectRows(now);
     // The current card moved with the others; keep it current, so Enter
@@ -213,7 +216,8 @@ void DeviceListView::editCurrent()
 
 void DeviceListView::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Enter || event->key() == Qt::Key_Return) && event->modifiers() == Qt::KeypadModifier) {
+    if ((event->key() == Qt::Key_Enter || event->key() == Qt::Key_Return)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         editCurrent();
         event->accept();
         return;

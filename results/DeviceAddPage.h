@@ -49,9 +49,9 @@ public:
     // How long an export may take before the window shows that it is busy.
     static constexpr int kBusyAfterMs = 500;
 
-    // Who the plan is for, as the report shows it. The export asks for it
-    // each time, starting from what it holds.
-    // Kept in the document: a change is a step to undo.
+    // Who the plan is for, as the report shows it, kept in the document (a
+    // change is a step to undo). The export asks for it each time, starting
+    // from what it holds.
     engine::PlanDetails planDetails() const;
     void setPlanDetails(const engine::PlanDetails& details);
 

@@ -125,6 +125,16 @@ private slots:
         QCOMPARE(!widget(card, "m_labelDeviceTypeIconIPC")->isHidden(), !dvr);
         QCOMPARE(widget(card, "m_labelDeviceTypeIconDVR")->size(), QSize(26, 26));
         QCOMPARE(widget(card, "m_labelDeviceTypeIconIPC")->size(), QSize(28, 28));
+
+        // Refilled for another group, as the list's one card is for every
+        // row: nothing of the group before stays.
+        DeviceItemWidget reused(nullptr, dvr ? "IPC" : "DVR", "Other(1)", "remark");
+        reused.setTitle(deviceType, "Cam(2)", QString());
+        QCOMPARE(!widget(reused, "m_labelDeviceTypeIconDVR")->isHidden(), dvr);
+        QCOMPARE(!widget(reused, "m_labelDeviceTypeIconIPC")->isHidden(), !dvr);
+        QCOMPARE(label(reused, "m_labelChannelGroupName")->text(), QString("Cam(2)"));
+        QCOMPARE(reused.deviceType(), deviceType);
+        QCOMPARE(reused.remark(), QString());
     }
 
     void layoutForWidth_data()

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -142,6 +143,21 @@ private slots:
         }
     }
 
+    // The current card moves with the selection, so Enter after a move
+    // edits the card the user moved.
+    void currentCardFollowsAMove()
+    {
+        m_view->selectRows({1, 2});
+        m_view->selectionModel()->setCurrentIndex(m_view->model()->index(2, 0), QItemSelectionModel::NoUpdate);
+        press(QKeySequence(Qt::ALT | Qt::Key_Down));
+        QCOMPARE(names(), QString("ADBCE"));
+        QCOMPARE(m_view->currentIndex().row(), 3);
+        QSignalSpy edit(m_view, &DeviceListView::editRequested);
+        QTest::keyClick(m_view, Qt::Key_Return);
+        QCOMPARE(edit.count(), 1);
+        QCOMPARE(edit.at(0).at(0).toInt(), 3);
+    }
+
     // Keys that act on the plan act only while the list has the focus.
     void keysNeedTheListFocused()
     {
@@ -214,6 +230,21 @@ private slots:
         QTest::mousePress(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, trashD.center());
         QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(0));
         QCOMPARE(names(), QString("ABDE"));
+    }
+
+    // A painted card shows the tool tips of its values, as the card widget.
+    void valueToolTips()
+    {
+        const QModelIndex b = m_view->model()->index(1, 0);
+        const QRect rect = m_view->visualRect(b);
+        const NM_Velomar::DeviceItemWidget* card = m_page->cardFor(1, rect.width());
+        QWidget* counts = card->findChild<QWidget*>("m_labelDeviceCounts");
+        QVERIFY(counts);
+        const QPoint at = rect.topLeft() + counts->geometry().center();
+        QHelpEvent help(QEvent::ToolTip, at, m_view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(m_view->viewport(), &help);
+        QTRY_COMPARE(QToolTip::text(), QString("Counts : 1"));
+        QToolTip::hideText();
     }
 
     // Dropping dragged cards moves them in front of the card below the

@@ -173,16 +173,21 @@ private slots:
             return;
         QCOMPARE(doc.undoStack()->count(), 1);
         QCOMPARE(doc.undoStack()->undoText(), text);
-        QVERIFY(!changed.isEmpty());
+        // One step, one announcement, however many parts it has.
+        QCOMPARE(changed.count(), 1);
         QCOMPARE(names(doc.plan()), after);
         QCOMPARE(mirror.rows, after);
         const engine::Plan edited = doc.plan();
         QVERIFY(edited != before);
 
+        changed.clear();
         doc.undoStack()->undo();
+        QCOMPARE(changed.count(), 1);
         QVERIFY(doc.plan() == before);
         QCOMPARE(mirror.rows, names(before));
+        changed.clear();
         doc.undoStack()->redo();
+        QCOMPARE(changed.count(), 1);
         QVERIFY(doc.plan() == edited);
         QCOMPARE(mirror.rows, after);
         // The figures follow the plan through undo and redo.

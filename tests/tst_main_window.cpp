@@ -925,6 +925,20 @@ private slots:
         page->close();
         save(page->aboutDialog()->form(), QStringLiteral("about.png"));
         save(page.get(), QStringLiteral("window.png"));
+
+        // The list with two cards selected, one being edited, and the
+        // cards' context menu.
+        zodiz::DialogRunner::clearHandlers();
+        for (int i = 0; i < 4; ++i)
+            click(child<QPushButton>(page.get(), "m_btnAddDevice"));
+        auto* list = child<DeviceAddPage>(page.get(), "m_deviceAddPage");
+        list->listView()->selectRows({1, 2});
+        list->setEditingRow(3);
+        save(page.get(), QStringLiteral("list-selection.png"));
+        zodiz::Menu* menu = list->listView()->contextMenu();
+        menu->popup(list->mapToGlobal(QPoint(60, 60)));
+        save(menu, QStringLiteral("list-menu.png"));
+        menu->close();
         qApp->setStyleSheet(QString());
     }
 };

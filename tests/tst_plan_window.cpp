@@ -9,6 +9,7 @@
 #include "app/PlanSession.h"
 #include "app/ToolsApplication.h"
 #include "app/VelomarMainPage.h"
+#include "document/PlanDocument.h"
 #include "engine/CameraList.h"
 #include "engine/Catalogue.h"
 #include "engine/PlanFile.h"
@@ -45,6 +46,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
+#include <QUndoStack>
 #include <QUuid>
 #include <QtTest>
 
@@ -540,6 +542,53 @@ private slots:
         switchStandard(page.get(), false);
         QCOMPARE(page->currentPlan().groups.at(0).frameRate, QStringLiteral("25"));
         QVERIFY(page->planSession()->isModified());
+    }
+
+    // Every change the window makes to the groups is a step of its plan
+    // document's undo stack: an add, a camera list (one step), the PAL/NTSC
+    // switch (the switch follows undo and redo); another plan starts an
+    // empty history.
+    void groupEditsAreStepsToUndo()
+    {
+        QVERIFY(writeFile(path("two.csv"), "name,count\nDock,2\nYard,3\n"));
+        auto page = buildLikeStartUp();
+        PlanDocument* document = page->planDocument();
+        QUndoStack* undo = document->undoStack();
+        addGroup(page.get(), QStringLiteral("Gate"), 4);
+        QCOMPARE(undo->count(), 1);
+        QCOMPARE(undo->undoText(), QStringLiteral("Add \u201CGate\u201D"));
+
+        QVERIFY(page->importCameraListFile(path("two.csv")));
+        QCOMPARE(groupNames(page.get()), (QStringList{"Gate(1)", "Dock(2)", "Yard(3)"}));
+        QCOMPARE(undo->count(), 2);
+        QCOMPARE(undo->undoText(), QStringLiteral("Import Camera List"));
+
+        const QString palRate = QString::number(document->group(0).bitrateKbps);
+        switchStandard(page.get(), true);
+        QCOMPARE(document->plan().standard, engine::FrameStandard::Ntsc);
+        QCOMPARE(document->group(0).frameRate, QStringLiteral("30"));
+        QCOMPARE(undo->count(), 3);
+        undo->undo();
+        QVERIFY(page->getDeviceEditor()->isPal());
+        QCOMPARE(document->group(0).frameRate, QStringLiteral("25"));
+        QCOMPARE(QString::number(document->group(0).bitrateKbps), palRate);
+        QCOMPARE(page->currentPlan().standard, engine::FrameStandard::Pal);
+        undo->redo();
+        QVERIFY(!page->getDeviceEditor()->isPal());
+        undo->undo();
+
+        undo->undo();
+        QCOMPARE(groupNames(page.get()), QStringList{"Gate(1)"});
+        QCOMPARE(cardCount(page->getDeviceAddPage()), 1);
+        // The calculator follows: one group of four channels.
+        QCOMPARE(document->figures().totals.channelCount, 4);
+
+        DialogAnswers answers;
+        answers.fallback = kDontSave;
+        answers.install();
+        trigger(page.get(), "actionNewPlan");
+        QCOMPARE(undo->count(), 0);
+        QCOMPARE(cardCount(page->getDeviceAddPage()), 0);
     }
 
     void cameraListExportReadsBackAsThePlansGroups()

@@ -656,6 +656,26 @@
         <source>None</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Edit Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>✓ Update</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enter a name for the channel group.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enter a channel count from 1 to 1024.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfoManager</name>
@@ -1457,6 +1477,22 @@ Channel groups: %2</source>
         <source>The language could not be saved to %1: %2.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Undo %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>WidgetDeviceListBorder</name>
@@ -2152,12 +2188,15 @@ Channel groups: %2</source>
         <translation></translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a number of kbps</source>
         <source>&apos;%1&apos; is not a recorder&apos;s number</source>
         <translation></translation>
     </message>
     <message>
         <source>recorder %1 is out of range; use %2 to %3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of kbps</source>
         <translation></translation>
     </message>
 </context>
@@ -2458,12 +2497,15 @@ Channel groups: %2</source>
         <translation></translation>
     </message>
     <message>
-        <source>%1 is %2 characters long; it may have at most %3</source>
         <source>%1 must be &quot;custom&quot;, &quot;auto&quot; or a recorder model of at most 100 characters, not %2</source>
         <translation></translation>
     </message>
     <message>
         <source>%1 must be a recorder&apos;s number from %2 to %3, or null for none, not %4</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 is %2 characters long; it may have at most %3</source>
         <translation></translation>
     </message>
 </context>

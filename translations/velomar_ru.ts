@@ -656,6 +656,26 @@
         <source>None</source>
         <translation>Нет</translation>
     </message>
+    <message>
+        <source>Edit Device</source>
+        <translation>Изменить устройство</translation>
+    </message>
+    <message>
+        <source>✓ Update</source>
+        <translation>✓ Обновить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Enter a name for the channel group.</source>
+        <translation>Введите название группы каналов.</translation>
+    </message>
+    <message>
+        <source>Enter a channel count from 1 to 1024.</source>
+        <translation>Введите число каналов от 1 до 1024.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfoManager</name>
@@ -1463,6 +1483,22 @@ Channel groups: %2</source>
         <source>The language could not be saved to %1: %2.</source>
         <translation>Не удалось сохранить язык в %1: %2.</translation>
     </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Отменить: %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Повторить: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
 </context>
 <context>
     <name>WidgetDeviceListBorder</name>
@@ -1531,10 +1567,6 @@ Channel groups: %2</source>
     <message>
         <source>Language of the messages and of the encodings offered: en, zh or ru.</source>
         <translation>Язык сообщений и предлагаемых кодировок: en, zh или ru.</translation>
-    </message>
-    <message>
-        <source>Recommends the bitrates of a camera list or plan and computes its bandwidth, how long a disk holds the recordings and the disk an archive period needs.</source>
-        <translation type="vanished">Рекомендует битрейты для списка камер или плана и рассчитывает полосу пропускания, срок хранения записей на диске и объём диска для заданного срока архива.</translation>
     </message>
     <message>
         <source>A plan file (.velomar), a camera list (.csv), or - for a camera list on standard input.</source>
@@ -2000,45 +2032,6 @@ Channel groups: %2</source>
     </message>
 </context>
 <context>
-    <name>engine</name>
-    <message>
-        <source>A recorder needs at least one disk bay.</source>
-        <translation type="vanished">Регистратору нужен хотя бы один отсек для диска.</translation>
-    </message>
-    <message>
-        <source>The hot spares leave no disk for recordings.</source>
-        <translation type="vanished">После горячего резерва не остаётся дисков для записи.</translation>
-    </message>
-    <message>
-        <source>The disk size must be at least 1 TB.</source>
-        <translation type="vanished">Объём диска должен быть не меньше 1 ТБ.</translation>
-    </message>
-    <message>
-        <source>A recorder&apos;s incoming bandwidth must be at least 1 Mbps.</source>
-        <translation type="vanished">Входящая полоса регистратора должна быть не меньше 1 Мбит/с.</translation>
-    </message>
-    <message>
-        <source>RAID 1 needs an even number of disks, at least two, besides the hot spares.</source>
-        <translation type="vanished">Для RAID 1 нужно чётное число дисков, не меньше двух, помимо горячего резерва.</translation>
-    </message>
-    <message>
-        <source>RAID 10 needs an even number of disks, at least four, besides the hot spares.</source>
-        <translation type="vanished">Для RAID 10 нужно чётное число дисков, не меньше четырёх, помимо горячего резерва.</translation>
-    </message>
-    <message>
-        <source>RAID 5 needs at least three disks besides the hot spares.</source>
-        <translation type="vanished">Для RAID 5 нужно не меньше трёх дисков помимо горячего резерва.</translation>
-    </message>
-    <message>
-        <source>RAID 6 needs at least four disks besides the hot spares.</source>
-        <translation type="vanished">Для RAID 6 нужно не меньше четырёх дисков помимо горячего резерва.</translation>
-    </message>
-    <message>
-        <source>The site needs more than a million recorders.</source>
-        <translation type="vanished">Объекту нужно больше миллиона регистраторов.</translation>
-    </message>
-</context>
-<context>
     <name>engine::CameraList</name>
     <message>
         <source>%1: further warnings left out</source>
@@ -2067,10 +2060,6 @@ Channel groups: %2</source>
     <message>
         <source>the column has no name; its values are ignored</source>
         <translation>у столбца нет названия; его значения пропущены</translation>
-    </message>
-    <message>
-        <source>every group needs a name</source>
-        <translation type="vanished">каждой группе нужно название</translation>
     </message>
     <message>
         <source>every group needs a channel count</source>
@@ -2213,14 +2202,16 @@ Channel groups: %2</source>
         <translation>для введённого вручную битрейта нужно значение; укажите его или оставьте bitrate_source пустым, чтобы получить рекомендацию</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a number of kbps</source>
-        <translation>«%1» — не число кбит/с</translation>
         <source>&apos;%1&apos; is not a recorder&apos;s number</source>
         <translation>«%1» — не номер регистратора</translation>
     </message>
     <message>
         <source>recorder %1 is out of range; use %2 to %3</source>
         <translation>регистратор %1 вне диапазона; используйте от %2 до %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of kbps</source>
+        <translation>«%1» — не число кбит/с</translation>
     </message>
 </context>
 <context>
@@ -2520,14 +2511,16 @@ Channel groups: %2</source>
         <translation>%1 должен быть true или false, а не %2</translation>
     </message>
     <message>
-        <source>%1 is %2 characters long; it may have at most %3</source>
-        <translation>длина %1 — %2 символов; допускается не более %3</translation>
         <source>%1 must be &quot;custom&quot;, &quot;auto&quot; or a recorder model of at most 100 characters, not %2</source>
         <translation>%1 должно быть &quot;custom&quot;, &quot;auto&quot; или моделью регистратора не длиннее 100 символов, а не %2</translation>
     </message>
     <message>
         <source>%1 must be a recorder&apos;s number from %2 to %3, or null for none, not %4</source>
         <translation>%1 должно быть номером регистратора от %2 до %3 или null, если его нет, а не %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2 characters long; it may have at most %3</source>
+        <translation>длина %1 — %2 символов; допускается не более %3</translation>
     </message>
 </context>
 <context>

@@ -656,6 +656,26 @@
         <source>None</source>
         <translation>无</translation>
     </message>
+    <message>
+        <source>Edit Device</source>
+        <translation>编辑设备</translation>
+    </message>
+    <message>
+        <source>✓ Update</source>
+        <translation>✓ 更新</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Enter a name for the channel group.</source>
+        <translation>请输入通道组名称。</translation>
+    </message>
+    <message>
+        <source>Enter a channel count from 1 to 1024.</source>
+        <translation>请输入 1 到 1024 之间的通道数。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfoManager</name>
@@ -1459,6 +1479,22 @@ Channel groups: %2</source>
         <source>The language could not be saved to %1: %2.</source>
         <translation>无法将语言保存到 %1：%2。</translation>
     </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>撤销%1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>重做%1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
 </context>
 <context>
     <name>WidgetDeviceListBorder</name>
@@ -1527,10 +1563,6 @@ Channel groups: %2</source>
     <message>
         <source>Language of the messages and of the encodings offered: en, zh or ru.</source>
         <translation>消息及可选编码所用的语言：en、zh 或 ru。</translation>
-    </message>
-    <message>
-        <source>Recommends the bitrates of a camera list or plan and computes its bandwidth, how long a disk holds the recordings and the disk an archive period needs.</source>
-        <translation type="vanished">为摄像机清单或方案推荐码率，并计算其带宽、磁盘可保存录像的时长以及存档周期所需的磁盘容量。</translation>
     </message>
     <message>
         <source>A plan file (.velomar), a camera list (.csv), or - for a camera list on standard input.</source>
@@ -1980,45 +2012,6 @@ Channel groups: %2</source>
     </message>
 </context>
 <context>
-    <name>engine</name>
-    <message>
-        <source>A recorder needs at least one disk bay.</source>
-        <translation type="vanished">录像机至少需要一个硬盘位。</translation>
-    </message>
-    <message>
-        <source>The hot spares leave no disk for recordings.</source>
-        <translation type="vanished">热备盘之外没有可用于录像的磁盘。</translation>
-    </message>
-    <message>
-        <source>The disk size must be at least 1 TB.</source>
-        <translation type="vanished">磁盘容量至少为 1 TB。</translation>
-    </message>
-    <message>
-        <source>A recorder&apos;s incoming bandwidth must be at least 1 Mbps.</source>
-        <translation type="vanished">录像机的接入带宽至少为 1 Mbps。</translation>
-    </message>
-    <message>
-        <source>RAID 1 needs an even number of disks, at least two, besides the hot spares.</source>
-        <translation type="vanished">除热备盘外，RAID 1 需要偶数块磁盘，至少两块。</translation>
-    </message>
-    <message>
-        <source>RAID 10 needs an even number of disks, at least four, besides the hot spares.</source>
-        <translation type="vanished">除热备盘外，RAID 10 需要偶数块磁盘，至少四块。</translation>
-    </message>
-    <message>
-        <source>RAID 5 needs at least three disks besides the hot spares.</source>
-        <translation type="vanished">除热备盘外，RAID 5 至少需要三块磁盘。</translation>
-    </message>
-    <message>
-        <source>RAID 6 needs at least four disks besides the hot spares.</source>
-        <translation type="vanished">除热备盘外，RAID 6 至少需要四块磁盘。</translation>
-    </message>
-    <message>
-        <source>The site needs more than a million recorders.</source>
-        <translation type="vanished">该场地需要超过一百万台录像机。</translation>
-    </message>
-</context>
-<context>
     <name>engine::CameraList</name>
     <message>
         <source>%1: further warnings left out</source>
@@ -2047,10 +2040,6 @@ Channel groups: %2</source>
     <message>
         <source>the column has no name; its values are ignored</source>
         <translation>该列没有名称；其值已忽略</translation>
-    </message>
-    <message>
-        <source>every group needs a name</source>
-        <translation type="vanished">每个组都需要名称</translation>
     </message>
     <message>
         <source>every group needs a channel count</source>
@@ -2193,14 +2182,16 @@ Channel groups: %2</source>
         <translation>手动输入的码率需要填写数值；请填写，或将 bitrate_source 留空以使用推荐值</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a number of kbps</source>
-        <translation>“%1”不是以 kbps 计的数值</translation>
         <source>&apos;%1&apos; is not a recorder&apos;s number</source>
         <translation>“%1”不是录像机编号</translation>
     </message>
     <message>
         <source>recorder %1 is out of range; use %2 to %3</source>
         <translation>录像机 %1 超出范围；请使用 %2 到 %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of kbps</source>
+        <translation>“%1”不是 kbps 数值</translation>
     </message>
 </context>
 <context>
@@ -2500,14 +2491,16 @@ Channel groups: %2</source>
         <translation>%1 必须是 true 或 false，而不是 %2</translation>
     </message>
     <message>
-        <source>%1 is %2 characters long; it may have at most %3</source>
-        <translation>%1 长 %2 个字符；最多允许 %3 个字符</translation>
         <source>%1 must be &quot;custom&quot;, &quot;auto&quot; or a recorder model of at most 100 characters, not %2</source>
         <translation>%1 必须是 &quot;custom&quot;、&quot;auto&quot; 或不超过 100 个字符的录像机型号，而不是 %2</translation>
     </message>
     <message>
         <source>%1 must be a recorder&apos;s number from %2 to %3, or null for none, not %4</source>
         <translation>%1 必须是 %2 到 %3 之间的录像机编号，或 null 表示不固定，而不是 %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2 characters long; it may have at most %3</source>
+        <translation>%1 长 %2 个字符；最多允许 %3 个</translation>
     </message>
 </context>
 <context>

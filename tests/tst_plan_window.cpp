@@ -815,6 +815,30 @@ private slots:
         QVERIFY(!QFile::exists(PlanSession::recoveryFilePath()));
     }
 
+    // Undo back to the saved plan: no mark, no question, no recovery copy;
+    // redo makes it a change again.
+    void undoingToTheSavedPlanLeavesNothingToSave()
+    {
+        QVERIFY(engine::savePlanFile(path("undo.velomar"), otherPlan()));
+        auto page = buildLikeStartUp();
+        QVERIFY(page->openPlanFile(path("undo.velomar")));
+        page->planDocument()->removeGroups({0});
+        page->planSession()->settle();
+        QCOMPARE(page->windowTitle(), QStringLiteral("undo* — Velomar"));
+        QVERIFY(QFile::exists(PlanSession::recoveryFilePath()));
+
+        page->undoAction()->trigger();
+        page->planSession()->settle();
+        QVERIFY(!page->planSession()->isModified());
+        QCOMPARE(page->windowTitle(), QStringLiteral("undo — Velomar"));
+        QVERIFY(!QFile::exists(PlanSession::recoveryFilePath()));
+
+        page->redoAction()->trigger();
+        page->planSession()->settle();
+        QVERIFY(page->planSession()->isModified());
+        QCOMPARE(page->currentPlan().groups.size(), otherPlan().groups.size() - 1);
+    }
+
     // ------------------------------------------------------------ recent plans
 
     void recentPlansKeepTheLastEightThatExist()

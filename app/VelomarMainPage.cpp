@@ -83,10 +83,6 @@ VelomarMainPage::VelomarMainPage(QWidget* parent)
     connect(m_pAboutDialog, &AboutDialog::siganlBtn2Clicked, this, &VelomarMainPage::OnMenuUpdateClicked);
     buildPlanMenu();
 
-    m_pCover = new zodiz::CoverWidget(this);
-    m_pCover->setObjectName(QStringLiteral("CoverWidget"));
-    m_pCover->hide();
-    m_pCover->lower();
 }
 
 VelomarMainPage::~VelomarMainPage()
@@ -351,9 +347,25 @@ void VelomarMainPage::OnMenuUpdateClicked()
     setCover(false);
 }
 
+zodiz::CoverWidget* VelomarMainPage::coverWidget() const
+{
+    // Built the first time a dialog covers the window: most sessions start
+    // and end without one, and until then it is only more to polish.
+    if (!m_pCover) {
+        auto* self = const_cast<VelomarMainPage*>(this);
+        m_pCover = new zodiz::CoverWidget(self);
+        m_pCover->setObjectName(QStringLiteral("CoverWidget"));
+        m_pCover->resize(size());
+        m_pCover->hide();
+        m_pCover->lower();
+    }
+    return m_pCover;
+}
+
 void VelomarMainPage::setCover(bool coverIt)
 {
     m_bCovered = coverIt;
+    coverWidget();
     if (coverIt) {
         // A window that has not been shown yet has had no resize event.
         m_pCover->resize(size());
@@ -384,9 +396,11 @@ void VelomarMainPage::onGetCalResults()
 
 void VelomarMainPage::resizeEvent(QResizeEvent* event)
 {
-    m_pCover->resize(event->size());
-    if (m_bCovered)
-        m_pCover->move(0, 0);
+    if (m_pCover) {
+        m_pCover->resize(event->size());
+        if (m_bCovered)
+            m_pCover->move(0, 0);
+    }
     QMainWindow::resizeEvent(event);
 }
 

@@ -39,8 +39,10 @@
 VelomarMainPage::VelomarMainPage(QWidget* parent)
     : QMainWindow(parent)
 {
-    setupUi();
+    // Before there are children: changing a window's flags re-parents it,
+    // which works out the style sheet again for everything already in it.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setupUi();
 
     m_pTitle = new zodiz::WindowTitle(this);
     m_pPageLayout = new QHBoxLayout();

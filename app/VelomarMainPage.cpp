@@ -39,8 +39,10 @@
 VelomarMainPage::VelomarMainPage(QWidget* parent)
     : QMainWindow(parent)
 {
-    setupUi();
+    // Before there are children: changing a window's flags re-parents it,
+    // which works out the style sheet again for everything already in it.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setupUi();
 
     m_pTitle = new zodiz::WindowTitle(this);
     m_pPageLayout = new QHBoxLayout();
@@ -83,10 +85,6 @@ VelomarMainPage::VelomarMainPage(QWidget* parent)
     connect(m_pAboutDialog, &AboutDialog::siganlBtn2Clicked, this, &VelomarMainPage::OnMenuUpdateClicked);
     buildPlanMenu();
 
-    m_pCover = new zodiz::CoverWidget(this);
-    m_pCover->setObjectName(QStringLiteral("CoverWidget"));
-    m_pCover->hide();
-    m_pCover->lower();
 }
 
 VelomarMainPage::~VelomarMainPage()
@@ -352,9 +350,25 @@ void VelomarMainPage::OnMenuUpdateClicked()
     setCover(false);
 }
 
+zodiz::CoverWidget* VelomarMainPage::coverWidget() const
+{
+    // Built the first time a dialog covers the window: most sessions start
+    // and end without one, and until then it is only more to polish.
+    if (!m_pCover) {
+        auto* self = const_cast<VelomarMainPage*>(this);
+        m_pCover = new zodiz::CoverWidget(self);
+        m_pCover->setObjectName(QStringLiteral("CoverWidget"));
+        m_pCover->resize(size());
+        m_pCover->hide();
+        m_pCover->lower();
+    }
+    return m_pCover;
+}
+
 void VelomarMainPage::setCover(bool coverIt)
 {
     m_bCovered = coverIt;
+    coverWidget();
     if (coverIt) {
         // A window that has not been shown yet has had no resize event.
         m_pCover->resize(size());
@@ -385,9 +399,11 @@ void VelomarMainPage::onGetCalResults()
 
 void VelomarMainPage::resizeEvent(QResizeEvent* event)
 {
-    m_pCover->resize(event->size());
-    if (m_bCovered)
-        m_pCover->move(0, 0);
+    if (m_pCover) {
+        m_pCover->resize(event->size());
+        if (m_bCovered)
+            m_pCover->move(0, 0);
+    }
     QMainWindow::resizeEvent(event);
 }
 

@@ -53,7 +53,7 @@ public:
     static QPoint centredPosition(const QRect& window, const QSize& dialog);
 
     bool isCovered() const { return m_bCovered; }
-    zodiz::CoverWidget* coverWidget() const { return m_pCover; }
+    zodiz::CoverWidget* coverWidget() const;
     zodiz::WindowTitle* windowTitleBar() const { return m_pTitle; }
     zodiz::Menu* aboutMenu() const { return m_pMenu; }
     // The menu's Language entry: one checkable choice per offered language.
@@ -161,7 +161,7 @@ private:
     AboutDialog* m_pAboutDialog = nullptr;
     zodiz::Menu* m_pMenu = nullptr;
     zodiz::Menu* m_pLanguageMenu = nullptr;
-    zodiz::CoverWidget* m_pCover = nullptr;
+    mutable zodiz::CoverWidget* m_pCover = nullptr;
     // The shipped data, shared by the pages; they are deleted before it.
     std::unique_ptr<engine::Catalogue> m_catalogue;
     // After the catalogue, so it goes first: it re-targets with it.

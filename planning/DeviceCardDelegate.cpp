@@ -16,11 +16,19 @@ DeviceCardDelegate::DeviceCardDelegate(DeviceListView* view)
     : QStyledItemDelegate(view)
     , m_view(view)
 {
+}
+
+// Built when the first card is painted or asked for: the list starts hidden
+// behind the empty page, and a card widget is a dozen styled widgets.
+NM_Velomar::DeviceItemWidget* DeviceCardDelegate::stamp() const
+{
+    if (m_stamp)
+        return m_stamp;
     // In the viewport, where the cards of a widget list lived, so the style
     // sheet and the fonts reach it as they reached them. Shown, since only a
     // shown widget renders its children, but far outside the viewport, so
     // it is never seen and never takes input or the focus itself.
-    m_stamp = new NM_Velomar::DeviceItemWidget(view->viewport(), QString(), QString(), QString());
+    m_stamp = new NM_Velomar::DeviceItemWidget(m_view->viewport(), QString(), QString(), QString());
     m_stamp->setObjectName(QStringLiteral("DeviceCardStamp"));
     m_stamp->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (QWidget* child : m_stamp->findChildren<QWidget*>())
@@ -28,6 +36,7 @@ DeviceCardDelegate::DeviceCardDelegate(DeviceListView* view)
     m_stamp->setFocusPolicy(Qt::NoFocus);
     m_stamp->move(-100000, -100000);
     m_stamp->show();
+    return m_stamp;
 }
 
 DeviceCardDelegate::~DeviceCardDelegate() = default;
@@ -49,21 +58,22 @@ NM_Velomar::DeviceItemWidget* DeviceCardDelegate::card(const QModelIndex& index,
     if (!model || index.row() < 0 || index.row() >= model->rowCount())
         return nullptr;
     const StructDeviceItem item = model->deviceItem(index.row());
+    NM_Velomar::DeviceItemWidget* widget = stamp();
     // The width first: the values are arranged for it as they are set.
-    if (m_stamp->size() != size) {
-        m_stamp->resize(size);
-        m_stamp->adjustLayout(size.width());
+    if (widget->size() != size) {
+        widget->resize(size);
+        widget->adjustLayout(size.width());
     }
-    m_stamp->setTitle(item.strDeviceType, item.strChannelName, item.strRemark);
-    m_stamp->setItemInfo(item.iChannelCount, item.strResolution, item.strFrameRate, item.dBitrate,
+    widget->setTitle(item.strDeviceType, item.strChannelName, item.strRemark);
+    widget->setItemInfo(item.iChannelCount, item.strResolution, item.strFrameRate, item.dBitrate,
                          item.iChannelGroupNumber, item.iChannelGroupNumber, item.strEncodingType, item.strScence);
-    m_stamp->setRecording(item.recording);
-    m_stamp->setDeleteButtonHovered(m_hoveredDelete.isValid() && m_hoveredDelete == index);
-    if (QLayout* layout = m_stamp->layout()) {
+    widget->setRecording(item.recording);
+    widget->setDeleteButtonHovered(m_hoveredDelete.isValid() && m_hoveredDelete == index);
+    if (QLayout* layout = widget->layout()) {
         layout->invalidate();
         layout->activate();
     }
-    return m_stamp;
+    return widget;
 }
 
 QRect DeviceCardDelegate::deleteButtonRect(const QModelIndex& index, const QRect& rect) const

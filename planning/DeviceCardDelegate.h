@@ -41,8 +41,10 @@ public:
     QModelIndex hoveredDeleteButton() const { return m_hoveredDelete; }
 
 private:
+    NM_Velomar::DeviceItemWidget* stamp() const;
+
     DeviceListView* m_view;
-    NM_Velomar::DeviceItemWidget* m_stamp;
+    mutable NM_Velomar::DeviceItemWidget* m_stamp = nullptr;
     QPersistentModelIndex m_hoveredDelete;
     mutable QImage m_buffer;
 };

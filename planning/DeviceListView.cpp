@@ -73,7 +73,14 @@ DeviceListView::DeviceListView(PlanDocument* document, QWidget* parent)
     connect(this, &DeviceListView::deleteRequested, this, [this](int row) { m_document->removeGroups({row}); });
 }
 
-DeviceListView::~DeviceListView() = default;
+DeviceListView::~DeviceListView()
+{
+    // The delegate is a child, deleted by QWidget's destructor once this
+    // object is no longer a DeviceListView: its destroyed signal must not
+    // reach the handler above then.
+    if (m_delegate)
+        disconnect(m_delegate, nullptr, this, nullptr);
+}
 
 void DeviceListView::retranslate()
 {

@@ -57,7 +57,7 @@ NM_Velomar::DeviceItemWidget* DeviceCardDelegate::card(const QModelIndex& index,
     m_stamp->setTitle(item.strDeviceType, item.strChannelName, item.strRemark);
     m_stamp->setItemInfo(item.iChannelCount, item.strResolution, item.strFrameRate, item.dBitrate,
                          item.iChannelGroupNumber, item.iChannelGroupNumber, item.strEncodingType, item.strScence);
-    m_stamp->setRecording(item.recording);
+    m_stamp->setRecording(item.recording, item.iRecorderPin);
     m_stamp->setDeleteButtonHovered(m_hoveredDelete.isValid() && m_hoveredDelete == index);
     if (QLayout* layout = m_stamp->layout()) {
         layout->invalidate();

@@ -25,7 +25,7 @@ struct RowGeometry
     int bar = 6;
 
     explicit RowGeometry(const QFontMetrics& fm) : line(fm.height() + 2) {}
-    int height(bool problems) const { return pad + line * (5 + (problems ? 1 : 0)) + pad; }
+    int height(int problemLines) const { return pad + line * (5 + problemLines) + pad; }
 };
 
 } // namespace
@@ -35,9 +35,9 @@ void RecorderListModel::setRecorders(const QVector<engine::RecorderFigures>& rec
     beginResetModel();
     m_recorders = recorders;
     m_groupNames = groupNames;
-    m_anyProblem = false;
+    m_maxProblems = 0;
     for (const engine::RecorderFigures& r : m_recorders)
-        m_anyProblem = m_anyProblem || !r.problems.isEmpty();
+        m_maxProblems = qMax(m_maxProblems, int(r.problems.size()));
     endResetModel();
 }
 
@@ -52,12 +52,13 @@ QVariant RecorderListModel::data(const QModelIndex& index, int role) const
         return {};
     const engine::RecorderFigures& r = m_recorders.at(index.row());
     auto over = [&r](engine::RecorderProblem p) { return r.problems.contains(p); };
-    auto problems = [&r] {
+    auto problemList = [&r] {
         QStringList texts;
         for (const engine::RecorderProblem p : r.problems)
             texts << engine::recorderProblemText(p, r);
-        return texts.join(QStringLiteral("; "));
+        return texts;
     };
+    auto problems = [&problemList] { return problemList().join(QStringLiteral("; ")); };
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole: {
@@ -111,6 +112,8 @@ QVariant RecorderListModel::data(const QModelIndex& index, int role) const
     }
     case ProblemsRole:
         return problems();
+    case ProblemListRole:
+        return problemList();
     default:
         return {};
     }
@@ -122,7 +125,7 @@ QSize RecorderRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
 {
     const auto* model = qobject_cast<const RecorderListModel*>(index.model());
     const RowGeometry g(option.fontMetrics);
-    return QSize(200, g.height(model && model->anyProblem()));
+    return QSize(200, g.height(model ? model->maxProblems() : 0));
 }
 
 void RecorderRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -212,11 +215,11 @@ void RecorderRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                       fm.elidedText(tr("Groups: %1").arg(index.data(RecorderListModel::GroupsRole).toString()),
                                     Qt::ElideRight, area.width()));
     y += g.line;
-    const QString problems = index.data(RecorderListModel::ProblemsRole).toString();
-    if (!problems.isEmpty()) {
-        painter->setPen(danger);
+    painter->setPen(danger);
+    for (const QString& problem : index.data(RecorderListModel::ProblemListRole).toStringList()) {
         painter->drawText(QRect(area.left(), y, area.width(), g.line), Qt::AlignLeft | Qt::AlignVCenter,
-                          fm.elidedText(problems, Qt::ElideRight, area.width()));
+                          fm.elidedText(problem, Qt::ElideRight, area.width()));
+        y += g.line;
     }
 
     // A line between rows.

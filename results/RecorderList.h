@@ -31,6 +31,7 @@ public:
         DisksRole,    // int
         GroupsRole,   // QString: "1 Entrance (4), 2 Car park (8)"
         ProblemsRole, // QString: the reasons, "" within every limit
+        ProblemListRole, // QStringList: the reasons, one each
     };
 
     using QAbstractListModel::QAbstractListModel;
@@ -38,7 +39,9 @@ public:
     // `groupNames` are the plan's group names in order.
     void setRecorders(const QVector<engine::RecorderFigures>& recorders, const QStringList& groupNames);
     const QVector<engine::RecorderFigures>& recorders() const { return m_recorders; }
-    bool anyProblem() const { return m_anyProblem; }
+    bool anyProblem() const { return m_maxProblems > 0; }
+    // The most problems one recorder has: every row has room for them.
+    int maxProblems() const { return m_maxProblems; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -46,7 +49,7 @@ public:
 private:
     QVector<engine::RecorderFigures> m_recorders;
     QStringList m_groupNames;
-    bool m_anyProblem = false;
+    int m_maxProblems = 0;
 };
 
 // Paints a row of RecorderListModel in the colours of its view.

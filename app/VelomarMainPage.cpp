@@ -259,6 +259,7 @@ void VelomarMainPage::connectPages()
     connect(m_pAboutDialog, &AboutDialog::signalDiscover, this, &VelomarMainPage::disableCover);
     connect(this, &VelomarMainPage::signalGetHelp, m_pAboutDialog, &AboutDialog::onGetHelp);
     connectCalculator();
+    connectEditing();
     connectPlanSession();
 }
 

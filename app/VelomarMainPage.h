@@ -8,6 +8,7 @@
 #include <memory>
 
 class AboutDialog;
+class QAction;
 class PlanDocument;
 class PlanSession;
 namespace engine {
@@ -58,6 +59,8 @@ public:
     // The menu's Language entry: one checkable choice per offered language.
     zodiz::Menu* languageMenu() const { return m_pLanguageMenu; }
     AboutDialog* aboutDialog() const { return m_pAboutDialog; }
+    QAction* undoAction() const { return m_pUndoAction; }
+    QAction* redoAction() const { return m_pRedoAction; }
     // The plan the window shows; every page edits it, and its undo stack
     // is the window's.
     PlanDocument* planDocument() const { return m_document.get(); }
@@ -188,6 +191,18 @@ private:
     void showPlanMessage(const QString& title, const QString& lead, const QString& detail);
     bool confirmReplace(const QString& path);
     void openPendingFiles();
+
+    // ---- editing and undo (VelomarMainPageEditing.cpp)
+    // Undo and Redo at the top of the ☰ menu and on Ctrl+Z, Ctrl+Shift+Z
+    // and Ctrl+Y.
+    void buildUndoActions();
+    void showUndoTexts();
+    bool undoAllowed() const;
+    // The list's cards open their group in the form; Update changes it in
+    // the document.
+    void connectEditing();
+    QAction* m_pUndoAction = nullptr;
+    QAction* m_pRedoAction = nullptr;
 
     // ---- the calculator over the plan document (VelomarMainPage.cpp)
     // The calculator's tabs show the document's plan and figures and send

@@ -133,6 +133,8 @@ void VelomarMainPage::buildPlanMenu()
     if (before)
         m_pMenu->insertSeparator(before);
 
+    buildUndoActions();
+
     setAcceptDrops(true);
     // What the window shows now is the new, unchanged plan.
     m_pSession->setSaved(QString(), currentPlan());

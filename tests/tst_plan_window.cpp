@@ -14,8 +14,8 @@
 #include "engine/Equipment.h"
 #include "engine/Catalogue.h"
 #include "engine/PlanFile.h"
-#include "document/PlanDocument.h"
 #include "planning/DeviceEditor.h"
+#include "planning/DeviceListView.h"
 #include "report/CalculatorText.h"
 #include "results/CapacityCalculation.h"
 #include "results/DataCalculatorPage.h"
@@ -45,6 +45,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QUndoStack>
@@ -309,11 +310,11 @@ private slots:
             else
                 entries << action->text() + QLatin1Char('|') + action->shortcut().toString();
         }
-        QCOMPARE(entries, (QStringList{"New Plan|Ctrl+N", "Open Plan…|Ctrl+O", "Save|Ctrl+S",
+        QCOMPARE(entries, (QStringList{"Undo|Ctrl+Z", "Redo|Ctrl+Shift+Z", "-", "New Plan|Ctrl+N", "Open Plan…|Ctrl+O", "Save|Ctrl+S",
                                        "Save As…|Ctrl+Shift+S", "Recent Plans|", "-", "Import Camera List…|",
                                        "Export Camera List…|", "Import Equipment…|", "Export Equipment…|", "-",
                                        "about", "-", "Language|"}));
-        QCOMPARE(page->recentPlansMenu()->menuAction(), page->aboutMenu()->actions().at(4));
+        QCOMPARE(page->recentPlansMenu()->menuAction(), page->aboutMenu()->actions().at(7));
         // Nothing saved yet: one entry that says so and does nothing.
         const QList<QAction*> recent = page->recentPlansMenu()->actions();
         QCOMPARE(recent.size(), 1);
@@ -593,6 +594,79 @@ private slots:
         QCOMPARE(cardCount(page->getDeviceAddPage()), 0);
     }
 
+    // Group 2 of three changed in place through the form, undone, redone,
+    // and saved: the file holds the plan as the window shows it.
+    void aGroupIsEditedInPlaceUndoneAndSaved()
+    {
+        auto page = buildLikeStartUp();
+        PlanDocument* document = page->planDocument();
+        addGroup(page.get(), QStringLiteral("Gate"), 4);
+        addGroup(page.get(), QStringLiteral("Lobby"), 2);
+        addGroup(page.get(), QStringLiteral("Yard"), 8);
+        const engine::PlanGroup before = document->group(1);
+
+        DeviceListView* view = page->getDeviceAddPage()->listView();
+        const QRect card = view->visualRect(view->model()->index(1, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(card.left() + 30, card.center().y()));
+        const DeviceEditor* editor = page->getDeviceEditor();
+        QVERIFY(editor->isEditing());
+        QCOMPARE(editor->editingRow(), 1);
+        QCOMPARE(child<QLabel>(page.get(), "m_label_AddDevice")->text(), QStringLiteral("Edit Device"));
+        QCOMPARE(child<QLineEdit>(page.get(), "m_lineEditChannelName")->text(), QStringLiteral("Lobby"));
+        QCOMPARE(page->getDeviceAddPage()->editingRow(), 1);
+
+        typeInto(child<QLineEdit>(page.get(), "m_lineEditChannelCounts"), QStringLiteral("6"));
+        click(child<QToolButton>(page.get(), "m_btnRecordingSection"));
+        child<QComboBox>(page.get(), "m_comboRecordingMode")->setCurrentIndex(1);
+        child<QSpinBox>(page.get(), "m_spinEventShare")->setValue(40);
+        click(child<QPushButton>(page.get(), "m_btnAddDevice"));
+
+        QVERIFY(!editor->isEditing());
+        QCOMPARE(document->groupCount(), 3);
+        engine::PlanGroup updated = before;
+        updated.count = 6;
+        updated.recording.mode = engine::RecordingMode::Event;
+        updated.recording.eventSharePercent = 40;
+        QCOMPARE(document->group(1), updated);
+        QCOMPARE(page->undoAction()->text(), QStringLiteral("Undo Update \u201CLobby\u201D"));
+
+        page->undoAction()->trigger();
+        QCOMPARE(document->group(1), before);
+        QCOMPARE(page->redoAction()->text(), QStringLiteral("Redo Update \u201CLobby\u201D"));
+        page->redoAction()->trigger();
+        QCOMPARE(document->group(1), updated);
+
+        FileAnswers files;
+        files.save = path(QStringLiteral("edited.velomar"));
+        files.install();
+        trigger(page.get(), "actionSavePlan");
+        const engine::PlanReadResult saved = engine::readPlanFile(files.save);
+        QVERIFY2(!saved.error.isError(), qPrintable(saved.error.toString()));
+        QCOMPARE(saved.plan, document->plan());
+        QCOMPARE(saved.plan.groups.at(1), updated);
+        QCOMPARE(groupNames(page.get()), (QStringList{"Gate(1)", "Lobby(2)", "Yard(3)"}));
+    }
+
+    // A question of the window's own is open: Ctrl+Z leaves the plan alone.
+    void undoWaitsForAnOpenQuestion()
+    {
+        auto page = buildLikeStartUp();
+        addGroup(page.get(), QStringLiteral("Gate"), 4);
+        PlanDocument* document = page->planDocument();
+        bool undoneUnder = false;
+        DialogAnswers answers;
+        answers.fallback = kCancel;
+        answers.inspect = [&](QDialog*) {
+            page->undoAction()->trigger();
+            undoneUnder = document->groupCount() == 0;
+        };
+        answers.install();
+        trigger(page.get(), "actionNewPlan");
+        QCOMPARE(answers.asked.size(), 1);
+        QVERIFY(!undoneUnder);
+        QCOMPARE(document->groupCount(), 1);
+    }
+
     void cameraListExportReadsBackAsThePlansGroups()
     {
         auto page = buildLikeStartUp();
@@ -814,6 +888,30 @@ private slots:
         QVERIFY(page->isVisible());
         QCOMPARE(page->windowTitle(), QStringLiteral("undone — Velomar"));
         QVERIFY(!QFile::exists(PlanSession::recoveryFilePath()));
+    }
+
+    // Undo back to the saved plan: no mark, no question, no recovery copy;
+    // redo makes it a change again.
+    void undoingToTheSavedPlanLeavesNothingToSave()
+    {
+        QVERIFY(engine::savePlanFile(path("undo.velomar"), otherPlan()));
+        auto page = buildLikeStartUp();
+        QVERIFY(page->openPlanFile(path("undo.velomar")));
+        page->planDocument()->removeGroups({0});
+        page->planSession()->settle();
+        QCOMPARE(page->windowTitle(), QStringLiteral("undo* — Velomar"));
+        QVERIFY(QFile::exists(PlanSession::recoveryFilePath()));
+
+        page->undoAction()->trigger();
+        page->planSession()->settle();
+        QVERIFY(!page->planSession()->isModified());
+        QCOMPARE(page->windowTitle(), QStringLiteral("undo — Velomar"));
+        QVERIFY(!QFile::exists(PlanSession::recoveryFilePath()));
+
+        page->redoAction()->trigger();
+        page->planSession()->settle();
+        QVERIFY(page->planSession()->isModified());
+        QCOMPARE(page->currentPlan().groups.size(), otherPlan().groups.size() - 1);
     }
 
     // ------------------------------------------------------------ recent plans

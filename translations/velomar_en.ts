@@ -709,18 +709,6 @@
         <translation></translation>
     </message>
     <message>
-        <source>Recorder:</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Pin the group to a recorder by its number on the Storage System tab; Automatic places it.</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>Edit Device</source>
         <translation></translation>
     </message>
@@ -733,15 +721,27 @@
         <translation></translation>
     </message>
     <message>
-        <source>recorder %1</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>Enter a name for the channel group.</source>
         <translation></translation>
     </message>
     <message>
         <source>Enter a channel count from 1 to 1024.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorder:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Pin the group to a recorder by its number on the Storage System tab; Automatic places it.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>recorder %1</source>
         <translation></translation>
     </message>
 </context>
@@ -1709,6 +1709,22 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>The language could not be saved to %1: %2.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Redo</source>
         <translation></translation>
     </message>
     <message>

@@ -709,18 +709,6 @@
         <translation>Нет</translation>
     </message>
     <message>
-        <source>Recorder:</source>
-        <translation>Видеорегистратор:</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Автоматически</translation>
-    </message>
-    <message>
-        <source>Pin the group to a recorder by its number on the Storage System tab; Automatic places it.</source>
-        <translation>Закрепить группу за видеорегистратором по его номеру на вкладке «Система хранения»; «Автоматически» — распределить самостоятельно.</translation>
-    </message>
-    <message>
         <source>Edit Device</source>
         <translation>Изменить устройство</translation>
     </message>
@@ -733,16 +721,28 @@
         <translation>Отмена</translation>
     </message>
     <message>
-        <source>recorder %1</source>
-        <translation>видеорегистратор %1</translation>
-    </message>
-    <message>
         <source>Enter a name for the channel group.</source>
         <translation>Введите название группы каналов.</translation>
     </message>
     <message>
         <source>Enter a channel count from 1 to 1024.</source>
         <translation>Введите число каналов от 1 до 1024.</translation>
+    </message>
+    <message>
+        <source>Recorder:</source>
+        <translation>Видеорегистратор:</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Pin the group to a recorder by its number on the Storage System tab; Automatic places it.</source>
+        <translation>Закрепить группу за видеорегистратором по его номеру на вкладке «Система хранения»; «Автоматически» — распределить самостоятельно.</translation>
+    </message>
+    <message>
+        <source>recorder %1</source>
+        <translation>видеорегистратор %1</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1718,22 @@ Channel groups: %2</source>
         <translation>Не удалось сохранить язык в %1: %2.</translation>
     </message>
     <message>
+        <source>Undo %1</source>
+        <translation>Отменить: %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Повторить: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
         <source>Import Equipment…</source>
         <translation>Импорт оборудования…</translation>
     </message>
@@ -1829,10 +1845,6 @@ Channel groups: %2</source>
     <message>
         <source>Language of the messages and of the encodings offered: en, zh or ru.</source>
         <translation>Язык сообщений и предлагаемых кодировок: en, zh или ru.</translation>
-    </message>
-    <message>
-        <source>Recommends the bitrates of a camera list or plan and computes its bandwidth, how long a disk holds the recordings and the disk an archive period needs.</source>
-        <translation type="vanished">Рекомендует битрейты для списка камер или плана и рассчитывает полосу пропускания, срок хранения записей на диске и объём диска для заданного срока архива.</translation>
     </message>
     <message>
         <source>A plan file (.velomar), a camera list (.csv), or - for a camera list on standard input.</source>
@@ -2298,45 +2310,6 @@ Channel groups: %2</source>
     </message>
 </context>
 <context>
-    <name>engine</name>
-    <message>
-        <source>A recorder needs at least one disk bay.</source>
-        <translation type="vanished">Регистратору нужен хотя бы один отсек для диска.</translation>
-    </message>
-    <message>
-        <source>The hot spares leave no disk for recordings.</source>
-        <translation type="vanished">После горячего резерва не остаётся дисков для записи.</translation>
-    </message>
-    <message>
-        <source>The disk size must be at least 1 TB.</source>
-        <translation type="vanished">Объём диска должен быть не меньше 1 ТБ.</translation>
-    </message>
-    <message>
-        <source>A recorder&apos;s incoming bandwidth must be at least 1 Mbps.</source>
-        <translation type="vanished">Входящая полоса регистратора должна быть не меньше 1 Мбит/с.</translation>
-    </message>
-    <message>
-        <source>RAID 1 needs an even number of disks, at least two, besides the hot spares.</source>
-        <translation type="vanished">Для RAID 1 нужно чётное число дисков, не меньше двух, помимо горячего резерва.</translation>
-    </message>
-    <message>
-        <source>RAID 10 needs an even number of disks, at least four, besides the hot spares.</source>
-        <translation type="vanished">Для RAID 10 нужно чётное число дисков, не меньше четырёх, помимо горячего резерва.</translation>
-    </message>
-    <message>
-        <source>RAID 5 needs at least three disks besides the hot spares.</source>
-        <translation type="vanished">Для RAID 5 нужно не меньше трёх дисков помимо горячего резерва.</translation>
-    </message>
-    <message>
-        <source>RAID 6 needs at least four disks besides the hot spares.</source>
-        <translation type="vanished">Для RAID 6 нужно не меньше четырёх дисков помимо горячего резерва.</translation>
-    </message>
-    <message>
-        <source>The site needs more than a million recorders.</source>
-        <translation type="vanished">Объекту нужно больше миллиона регистраторов.</translation>
-    </message>
-</context>
-<context>
     <name>engine::CameraList</name>
     <message>
         <source>%1: further warnings left out</source>
@@ -2365,10 +2338,6 @@ Channel groups: %2</source>
     <message>
         <source>the column has no name; its values are ignored</source>
         <translation>у столбца нет названия; его значения пропущены</translation>
-    </message>
-    <message>
-        <source>every group needs a name</source>
-        <translation type="vanished">каждой группе нужно название</translation>
     </message>
     <message>
         <source>every group needs a channel count</source>
@@ -2829,7 +2798,7 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>%1 is %2 characters long; it may have at most %3</source>
-        <translation>%1 длиной %2 символов; допускается не более %3</translation>
+        <translation>длина %1 — %2 символов; допускается не более %3</translation>
     </message>
 </context>
 <context>

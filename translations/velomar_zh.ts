@@ -709,18 +709,6 @@
         <translation>无</translation>
     </message>
     <message>
-        <source>Recorder:</source>
-        <translation>录像机：</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>自动</translation>
-    </message>
-    <message>
-        <source>Pin the group to a recorder by its number on the Storage System tab; Automatic places it.</source>
-        <translation>按“存储系统”页上的编号将该分组固定到一台录像机；“自动”则由程序分配。</translation>
-    </message>
-    <message>
         <source>Edit Device</source>
         <translation>编辑设备</translation>
     </message>
@@ -733,16 +721,28 @@
         <translation>取消</translation>
     </message>
     <message>
-        <source>recorder %1</source>
-        <translation>录像机 %1</translation>
-    </message>
-    <message>
         <source>Enter a name for the channel group.</source>
         <translation>请输入通道组名称。</translation>
     </message>
     <message>
         <source>Enter a channel count from 1 to 1024.</source>
         <translation>请输入 1 到 1024 之间的通道数。</translation>
+    </message>
+    <message>
+        <source>Recorder:</source>
+        <translation>录像机：</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Pin the group to a recorder by its number on the Storage System tab; Automatic places it.</source>
+        <translation>按“存储系统”页上的编号将该分组固定到一台录像机；“自动”则由程序分配。</translation>
+    </message>
+    <message>
+        <source>recorder %1</source>
+        <translation>录像机 %1</translation>
     </message>
 </context>
 <context>
@@ -1714,6 +1714,22 @@ Channel groups: %2</source>
         <translation>无法将语言保存到 %1：%2。</translation>
     </message>
     <message>
+        <source>Undo %1</source>
+        <translation>撤销%1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>重做%1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
         <source>Import Equipment…</source>
         <translation>导入设备…</translation>
     </message>
@@ -1823,10 +1839,6 @@ Channel groups: %2</source>
     <message>
         <source>Language of the messages and of the encodings offered: en, zh or ru.</source>
         <translation>消息及可选编码所用的语言：en、zh 或 ru。</translation>
-    </message>
-    <message>
-        <source>Recommends the bitrates of a camera list or plan and computes its bandwidth, how long a disk holds the recordings and the disk an archive period needs.</source>
-        <translation type="vanished">为摄像机清单或方案推荐码率，并计算其带宽、磁盘可保存录像的时长以及存档周期所需的磁盘容量。</translation>
     </message>
     <message>
         <source>A plan file (.velomar), a camera list (.csv), or - for a camera list on standard input.</source>
@@ -2276,45 +2288,6 @@ Channel groups: %2</source>
     </message>
 </context>
 <context>
-    <name>engine</name>
-    <message>
-        <source>A recorder needs at least one disk bay.</source>
-        <translation type="vanished">录像机至少需要一个硬盘位。</translation>
-    </message>
-    <message>
-        <source>The hot spares leave no disk for recordings.</source>
-        <translation type="vanished">热备盘之外没有可用于录像的磁盘。</translation>
-    </message>
-    <message>
-        <source>The disk size must be at least 1 TB.</source>
-        <translation type="vanished">磁盘容量至少为 1 TB。</translation>
-    </message>
-    <message>
-        <source>A recorder&apos;s incoming bandwidth must be at least 1 Mbps.</source>
-        <translation type="vanished">录像机的接入带宽至少为 1 Mbps。</translation>
-    </message>
-    <message>
-        <source>RAID 1 needs an even number of disks, at least two, besides the hot spares.</source>
-        <translation type="vanished">除热备盘外，RAID 1 需要偶数块磁盘，至少两块。</translation>
-    </message>
-    <message>
-        <source>RAID 10 needs an even number of disks, at least four, besides the hot spares.</source>
-        <translation type="vanished">除热备盘外，RAID 10 需要偶数块磁盘，至少四块。</translation>
-    </message>
-    <message>
-        <source>RAID 5 needs at least three disks besides the hot spares.</source>
-        <translation type="vanished">除热备盘外，RAID 5 至少需要三块磁盘。</translation>
-    </message>
-    <message>
-        <source>RAID 6 needs at least four disks besides the hot spares.</source>
-        <translation type="vanished">除热备盘外，RAID 6 至少需要四块磁盘。</translation>
-    </message>
-    <message>
-        <source>The site needs more than a million recorders.</source>
-        <translation type="vanished">该场地需要超过一百万台录像机。</translation>
-    </message>
-</context>
-<context>
     <name>engine::CameraList</name>
     <message>
         <source>%1: further warnings left out</source>
@@ -2343,10 +2316,6 @@ Channel groups: %2</source>
     <message>
         <source>the column has no name; its values are ignored</source>
         <translation>该列没有名称；其值已忽略</translation>
-    </message>
-    <message>
-        <source>every group needs a name</source>
-        <translation type="vanished">每个组都需要名称</translation>
     </message>
     <message>
         <source>every group needs a channel count</source>
@@ -2498,7 +2467,7 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>&apos;%1&apos; is not a number of kbps</source>
-        <translation>“%1”不是以 kbps 为单位的数字</translation>
+        <translation>“%1”不是 kbps 数值</translation>
     </message>
 </context>
 <context>

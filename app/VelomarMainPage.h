@@ -110,6 +110,9 @@ public slots:
     bool savePlanAs();
     void importCameraList();
     void exportCameraList();
+    // The user's own recorders, switches and disks (UserEquipment.csv).
+    void importEquipment();
+    void exportEquipment();
     // Opens a plan file; a bad file is reported and changes nothing.
     // False when nothing was opened.
     bool openPlanFile(const QString& path);

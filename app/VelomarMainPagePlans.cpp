@@ -7,6 +7,7 @@
 #include "app/PlanSession.h"
 #include "document/PlanDocument.h"
 #include "engine/CameraList.h"
+#include "engine/Equipment.h"
 #include "engine/Catalogue.h"
 #include "engine/DeviceInfoManager.h"
 #include "engine/PlanFile.h"
@@ -125,6 +126,10 @@ void VelomarMainPage::buildPlanMenu()
             &VelomarMainPage::importCameraList);
     connect(command("actionExportCameraList", tr("Export Camera List…"), QKeySequence()), &QAction::triggered, this,
             &VelomarMainPage::exportCameraList);
+    connect(command("actionImportEquipment", tr("Import Equipment…"), QKeySequence()), &QAction::triggered, this,
+            &VelomarMainPage::importEquipment);
+    connect(command("actionExportEquipment", tr("Export Equipment…"), QKeySequence()), &QAction::triggered, this,
+            &VelomarMainPage::exportEquipment);
     if (before)
         m_pMenu->insertSeparator(before);
 
@@ -398,6 +403,36 @@ void VelomarMainPage::exportCameraList()
     QString error;
     if (!engine::saveCameraList(path, currentPlan().groups, &error))
         showPlanMessage(tr("Export Camera List"), tr("The camera list was not exported."), error);
+}
+
+void VelomarMainPage::importEquipment()
+{
+    const QString path = chooseOpenFile(tr("Import Equipment"), tr("Equipment lists (*.csv);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    const engine::EquipmentImportResult result = engine::importEquipment(path);
+    if (result.error.isError()) {
+        showPlanMessage(tr("Import Equipment"), tr("The equipment list could not be imported."),
+                        result.error.toString());
+        return;
+    }
+    // The recorder models the plan may name, and the automatic choice,
+    // are the catalogue's: the figures follow the import.
+    m_document->refreshFigures();
+    showPlanMessage(tr("Import Equipment"),
+                    tr("%n model(s) added to your equipment catalogue.", nullptr, result.imported),
+                    QDir::toNativeSeparators(engine::userEquipmentFile()));
+}
+
+void VelomarMainPage::exportEquipment()
+{
+    const QString path = chooseSaveFile(tr("Export Equipment"), tr("Equipment lists (*.csv)"), kCameraListSuffix,
+                                        tr("Equipment"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!engine::exportEquipment(path, &error))
+        showPlanMessage(tr("Export Equipment"), tr("The equipment list was not exported."), error);
 }
 
 // ------------------------------------------------------------------ files from outside

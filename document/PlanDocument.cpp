@@ -224,6 +224,11 @@ const engine::PlanFigures& PlanDocument::figures() const
     return *m_figures;
 }
 
+void PlanDocument::refreshFigures()
+{
+    changed();
+}
+
 void PlanDocument::changed()
 {
     m_figures.reset();

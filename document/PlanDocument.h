@@ -74,6 +74,11 @@ public:
     // (announced by calculatorChanged alone).
     void setShownTab(engine::CalculatorTab tab);
 
+    // The figures are worked out again and announced with planChanged,
+    // the plan unchanged and no step taken: for a change outside the plan
+    // that its figures depend on (the equipment catalogue after an import).
+    void refreshFigures();
+
     // Shows another plan (New, Open, a restored copy): the history starts
     // empty. Announced as a reset.
     void resetPlan(const engine::Plan& plan);

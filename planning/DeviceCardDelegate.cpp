@@ -67,7 +67,7 @@ NM_Velomar::DeviceItemWidget* DeviceCardDelegate::card(const QModelIndex& index,
     widget->setTitle(item.strDeviceType, item.strChannelName, item.strRemark);
     widget->setItemInfo(item.iChannelCount, item.strResolution, item.strFrameRate, item.dBitrate,
                          item.iChannelGroupNumber, item.iChannelGroupNumber, item.strEncodingType, item.strScence);
-    widget->setRecording(item.recording);
+    widget->setRecording(item.recording, item.iRecorderPin);
     widget->setDeleteButtonHovered(m_hoveredDelete.isValid() && m_hoveredDelete == index);
     if (QLayout* layout = widget->layout()) {
         layout->invalidate();

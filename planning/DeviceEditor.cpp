@@ -115,6 +115,8 @@ struct DeviceEditor::Form
     QLabel* m_labelSubstream = nullptr;
     CLineEdit* m_lineEditSubstream = nullptr;
     QLabel* m_labelSubstreamUnit = nullptr;
+    QLabel* m_labelRecorderPin = nullptr;
+    zodiz::LineEditInterger* m_spinRecorderPin = nullptr;
 
     QLabel* m_labelFormMessage = nullptr;
     QHBoxLayout* horizontalLayout_Buttons = nullptr;
@@ -515,18 +517,23 @@ void DeviceEditor::ensureRecordingFields()
     f.m_labelSubstreamUnit = new QLabel(substream);
     f.m_labelSubstreamUnit->setObjectName(QStringLiteral("m_labelSubstreamUnit"));
     substreamRow->addWidget(f.m_labelSubstreamUnit);
-    place(f.m_labelSubstream, "m_labelSubstream", substream, 2, 0, 2);
+    place(f.m_labelSubstream, "m_labelSubstream", substream, 2, 0);
+    // 0 stands for "placed automatically".
+    place(f.m_labelRecorderPin, "m_labelRecorderPin",
+          number(f.m_spinRecorderPin, "m_spinRecorderPin", 0, engine::kMaxRecorderPin, 0), 2, 1);
 
     retranslateRecordingFields();
 
     chainTabOrder({f.m_btnRecordingSection, f.m_comboRecordingMode, f.m_spinEventShare, f.m_spinHoursPerDay,
-                   f.m_spinRetentionDays, f.m_lineEditSubstream, f.m_btnAddDevice});
+                   f.m_spinRetentionDays, f.m_lineEditSubstream, f.m_spinRecorderPin, f.m_btnAddDevice});
 
     fillRecordingFields(m_recording);
+    f.m_spinRecorderPin->setValue(m_recorderPin);
 
     connect(f.m_comboRecordingMode, &QComboBox::currentIndexChanged, this, &DeviceEditor::onRecordingChanged);
     for (QSpinBox* spin : {static_cast<QSpinBox*>(f.m_spinEventShare), static_cast<QSpinBox*>(f.m_spinHoursPerDay),
-                           static_cast<QSpinBox*>(f.m_spinRetentionDays)})
+                           static_cast<QSpinBox*>(f.m_spinRetentionDays),
+                           static_cast<QSpinBox*>(f.m_spinRecorderPin)})
         connect(spin, &QSpinBox::valueChanged, this, &DeviceEditor::onRecordingChanged);
     connect(f.m_lineEditSubstream, &QLineEdit::textChanged, this, &DeviceEditor::onRecordingChanged);
 }
@@ -547,6 +554,10 @@ void DeviceEditor::retranslateRecordingFields()
     f.m_labelSubstream->setText(tr("Sub-stream for live view:"));
     f.m_lineEditSubstream->setPlaceholderText(tr("None"));
     f.m_labelSubstreamUnit->setText(tr("kbps"));
+    f.m_labelRecorderPin->setText(tr("Recorder:"));
+    f.m_spinRecorderPin->setSpecialValueText(tr("Automatic"));
+    f.m_spinRecorderPin->setToolTip(
+        tr("Pin the group to a recorder by its number on the Storage System tab; Automatic places it."));
 }
 
 void DeviceEditor::retranslateUi()
@@ -1056,6 +1067,7 @@ void DeviceEditor::OnBtnAddDeviceClicked()
     }
 
     item.recording = recording();
+    item.iRecorderPin = recorderPin();
 
     if (!m_bStarted) {
         m_bStarted = true;
@@ -1114,6 +1126,22 @@ void DeviceEditor::fillRecordingFields(const engine::GroupRecording& recording)
                                                                : QString());
 }
 
+int DeviceEditor::recorderPin() const
+{
+    const Form& f = *m_pForm;
+    return f.m_spinRecorderPin ? f.m_spinRecorderPin->value() : m_recorderPin;
+}
+
+void DeviceEditor::setRecorderPin(int pin)
+{
+    Form& f = *m_pForm;
+    // Held as the field would hold it.
+    m_recorderPin = qBound(0, pin, engine::kMaxRecorderPin);
+    if (f.m_spinRecorderPin)
+        f.m_spinRecorderPin->setValue(m_recorderPin);
+    onRecordingChanged();
+}
+
 bool DeviceEditor::isRecordingSectionOpen() const
 {
     return m_pForm->m_btnRecordingSection->isChecked();
@@ -1140,7 +1168,11 @@ void DeviceEditor::onRecordingChanged()
     Form& f = *m_pForm;
     if (f.m_comboRecordingMode)
         f.m_spinEventShare->setEnabled(f.m_comboRecordingMode->currentIndex() == 1);
-    const QString summary = RecordingText::summary(recording());
+    QString summary = RecordingText::summary(recording());
+    if (recorderPin() > 0) {
+        const QString pin = tr("recorder %1").arg(recorderPin());
+        summary = summary.isEmpty() ? pin : summary + QStringLiteral(" \u00b7 ") + pin;
+    }
     f.m_labelRecordingSummary->setText(summary);
     f.m_labelRecordingSummary->setVisible(!isRecordingSectionOpen() && !summary.isEmpty());
 }
@@ -1173,6 +1205,7 @@ engine::PlanGroup DeviceEditor::formGroup() const
     const int usage = f.viewOrRecordingCmbx->currentIndex();
     g.usage = usage == 1 ? engine::Usage::LiveView : usage == 2 ? engine::Usage::Recording : engine::Usage::Both;
     g.recording = recording();
+    g.recorderPin = recorderPin();
     return g;
 }
 
@@ -1246,6 +1279,7 @@ void DeviceEditor::loadGroup(const engine::PlanGroup& g)
                                                                : QString());
     m_bRateTyped = g.bitrateTyped;
     setRecording(g.recording);
+    setRecorderPin(g.recorderPin);
     m_iEditRow = editRow;
 }
 
@@ -1263,7 +1297,7 @@ void DeviceEditor::beginEdit(int row, const engine::PlanGroup& group)
     m_iEditRow = -1;
     loadGroup(group);
     // Settings of its own are shown, not folded away.
-    if (!group.recording.isDefault())
+    if (!group.recording.isDefault() || group.recorderPin > 0)
         setRecordingSectionOpen(true);
     m_iEditRow = row;
     showFormProblem(QString());

@@ -53,6 +53,10 @@ public:
     // open: an installer adding many similar groups sets them once.
     engine::GroupRecording recording() const;
     void setRecording(const engine::GroupRecording& recording);
+    // The recorder the group is pinned to (1..kMaxRecorderPin); 0: placed
+    // automatically.
+    int recorderPin() const;
+    void setRecorderPin(int pin);
     bool isRecordingSectionOpen() const;
 
     // ---- editing a planned group
@@ -157,6 +161,7 @@ private:
     int m_iLanguage = 0;
     bool m_bRateTyped = false;
     engine::GroupRecording m_recording;
+    int m_recorderPin = 0; // while the section's fields are not built
     int m_iCurrentScenceType = 0;
     bool m_bStarted = false;
     int m_iPreviousComplexityIndex = 1;

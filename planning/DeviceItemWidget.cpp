@@ -242,10 +242,14 @@ void DeviceItemWidget::updateFixedRate(QString frameRate, double bitrate)
     m_labelDeviceBitRate->setText(tr("Fixted Rate : %1 kbps").arg(whole));
 }
 
-void DeviceItemWidget::setRecording(const engine::GroupRecording& recording)
+void DeviceItemWidget::setRecording(const engine::GroupRecording& recording, int recorderPin)
 {
     m_recording = recording;
-    const QString text = RecordingText::summary(recording);
+    m_recorderPin = recorderPin;
+    QStringList parts = RecordingText::parts(recording);
+    if (recorderPin > 0)
+        parts << tr("recorder %1").arg(recorderPin);
+    const QString text = parts.join(QStringLiteral(" \u00b7 "));
     m_labelRecording->setText(text);
     m_labelRecording->setToolTip(text);
     m_labelRecording->setVisible(!text.isEmpty());

@@ -38,8 +38,9 @@ public:
     void adjustLayout(int width);
     // One more line under the values when the group records differently
     // from the calculator's settings or has a sub-stream; none otherwise.
-    void setRecording(const engine::GroupRecording& recording);
-    bool hasRecordingLine() const { return !m_recording.isDefault(); }
+    // `recorderPin` 0: placed automatically, not shown.
+    void setRecording(const engine::GroupRecording& recording, int recorderPin = 0);
+    bool hasRecordingLine() const { return !m_recording.isDefault() || m_recorderPin > 0; }
 
     int key() const { return m_iKey; }
     int channelGroupNumber() const { return m_iChannelGroupNumber; }
@@ -103,6 +104,7 @@ private:
     int m_iKey = 0;
     int m_iChannelGroupNumber = 0;
     engine::GroupRecording m_recording;
+    int m_recorderPin = 0;
 };
 
 } // namespace NM_Velomar

@@ -63,7 +63,7 @@ QVariant DeviceListModel::data(const QModelIndex& index, int role) const
     case GroupNumberRole:
         return index.row() + 1;
     case RecordingLineRole:
-        return !g.recording.isDefault();
+        return !g.recording.isDefault() || g.recorderPin > 0;
     default:
         return QVariant();
     }

@@ -339,6 +339,12 @@ QString Report::caption(const QString& text)
 
 QString Report::assumptions(const engine::Plan& plan, const QVector<int>& groupNumbers)
 {
+    return assumptions(plan, engine::computeFigures(plan), groupNumbers);
+}
+
+QString Report::assumptions(const engine::Plan& plan, const engine::PlanFigures& figures,
+                            const QVector<int>& groupNumbers)
+{
     const QVector<StructDeviceItem> groups = listedGroups(plan, groupNumbers);
     const engine::CalculatorInputs& in = plan.calculator;
     // Where each bitrate came from.
@@ -432,6 +438,59 @@ QString Report::assumptions(const engine::Plan& plan, const QVector<int>& groupN
                          tr("Groups not listed record continuously, for the hours and the archive period above.")
                                  .toHtmlEscaped()
                              + list(shown));
+    }
+
+    if (plan.storage.configured) {
+        const engine::StorageSystem& system = plan.storage;
+        const engine::RecorderPlacement& placement = figures.recorders;
+        const engine::RecorderModel& model = placement.catalogue;
+        QStringList lines;
+        switch (system.recorderChoice) {
+        case engine::RecorderChoice::Custom:
+            lines << tr("Custom recorders: %1 disk bays and %2 Mbps of incoming bandwidth each, as typed, and no "
+                        "channel limit.")
+                         .arg(system.bays)
+                         .arg(system.recorderMbps);
+            break;
+        case engine::RecorderChoice::Model:
+            if (model.model.isEmpty())
+                lines << tr("The recorder model %1 is not in the equipment catalogue.").arg(system.recorderModel);
+            else
+                lines << tr("The recorder model %1 of the equipment catalogue: %2 channels, %3 Mbps of incoming "
+                            "bandwidth, %4 disk bays, disks of up to %5 TB.")
+                             .arg(model.model)
+                             .arg(model.channels)
+                             .arg(model.incomingMbps)
+                             .arg(model.bays)
+                             .arg(model.maxDiskTB);
+            break;
+        case engine::RecorderChoice::Automatic:
+            lines << tr("The recorder model is chosen automatically: of the catalogue models that offer the RAID "
+                        "level and take the disk, the one that needs the fewest recorders, and of those the one "
+                        "with the fewest channels.");
+            if (!model.model.isEmpty())
+                lines << tr("Chosen: %1, with %2 channels, %3 Mbps of incoming bandwidth, %4 disk bays, disks of "
+                            "up to %5 TB.")
+                             .arg(model.model)
+                             .arg(model.channels)
+                             .arg(model.incomingMbps)
+                             .arg(model.bays)
+                             .arg(model.maxDiskTB);
+            break;
+        }
+        if (system.reservePercent > 0)
+            lines << tr("%1 % of each recorder's incoming bandwidth is kept free: %2 Mbps of %3 Mbps are used.")
+                         .arg(system.reservePercent)
+                         .arg(QString::number(placement.incomingLimitMbps, 'f', 2),
+                              QString::number(placement.incomingMbps, 'f', 2));
+        else
+            lines << tr("No share of the incoming bandwidth is kept in reserve.");
+        lines << tr("The recording groups are placed on recorders of one model (live view only is not placed): "
+                    "every channel on one recorder, none beyond its channels, its incoming bandwidth less the "
+                    "reserve or its usable storage, on as few recorders as these limits allow. A group is split, "
+                    "by whole channels, only where keeping it whole would need another recorder. A group pinned "
+                    "to a recorder stays on it, even beyond a limit; the Recorders table names the problem.");
+        rows += tableRow(tr("Recorders"), list(lines));
     }
 
     return caption(tr("Assumptions"))
@@ -541,7 +600,7 @@ void Report::buildDocument(QTextDocument* document, const engine::Plan& plan, co
     }
     insertChart(cursor, plan, figures, details.groupNumbers);
     cursor.insertHtml(gap);
-    cursor.insertHtml(assumptions(plan, details.groupNumbers));
+    cursor.insertHtml(assumptions(plan, figures, details.groupNumbers));
 }
 
 QByteArray Report::withDocumentInfo(const QByteArray& pdf, const QString& title, const QString& author,

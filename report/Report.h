@@ -62,6 +62,10 @@ public:
     // rule, the units, the hours, which groups count for what, and the
     // groups that record with settings of their own.
     static QString assumptions(const engine::Plan& plan, const QVector<int>& groupNumbers = {});
+    // The same, and with a storage system set, the recorders: the model or
+    // the automatic choice, the reserve and how groups are placed.
+    static QString assumptions(const engine::Plan& plan, const engine::PlanFigures& figures,
+                               const QVector<int>& groupNumbers = {});
 
     // One bar of a share chart: a group, or the groups left over.
     struct Share

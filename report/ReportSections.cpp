@@ -141,11 +141,27 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
     if (plan.storage.configured) {
         const engine::StorageSystem& system = plan.storage;
         const engine::StorageSystemFigures& f = figures.storage;
-        const QStringList inputs{tr("Disk Size"), tr("Disk Bays"), tr("RAID"), tr("Hot Spares"),
-                                 tr("Recorder Bandwidth")};
-        const QStringList values{FigureText::terabytes(system.diskTB), QString::number(system.bays),
-                                 FigureText::raid(system.raid), QString::number(system.hotSpares),
-                                 FigureText::mbps(system.recorderMbps)};
+        const engine::RecorderPlacement& placement = figures.recorders;
+        // A catalogue model brings its own bays and bandwidth; the user's
+        // typed ones do not apply then.
+        const bool fromModel = system.recorderChoice != engine::RecorderChoice::Custom && placement.bays > 0;
+        QStringList inputs{tr("Disk Size"), tr("Disk Bays"), tr("RAID"), tr("Hot Spares"), tr("Recorder Bandwidth")};
+        QStringList values{FigureText::terabytes(system.diskTB),
+                           QString::number(fromModel ? placement.bays : system.bays), FigureText::raid(system.raid),
+                           QString::number(system.hotSpares),
+                           FigureText::mbps(fromModel ? placement.incomingMbps : system.recorderMbps)};
+        if (system.recorderChoice != engine::RecorderChoice::Custom) {
+            inputs.prepend(tr("Recorder Model"));
+            QString model = placement.model.isEmpty() ? system.recorderModel : placement.model;
+            if (system.recorderChoice == engine::RecorderChoice::Automatic)
+                model = placement.catalogue.model.isEmpty() ? tr("Automatic")
+                                                            : tr("%1 (automatic)").arg(placement.catalogue.model);
+            values.prepend(model);
+        }
+        if (system.reservePercent > 0) {
+            inputs << tr("Reserve");
+            values << FigureText::percent(system.reservePercent);
+        }
         QString storage = captionTable(t6, tr("Storage System"));
         if (f.valid) {
             storage += header(t5, inputs + QStringList{tr("Data Disks per Recorder"), tr("Usable per Recorder"),
@@ -159,6 +175,33 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
             storage += header(t5, inputs + QStringList{tr("Problem")}) + row(t6, values + QStringList{f.problem});
         }
         sections << storage + close;
+
+        // Which recorder takes which groups, each against its limits.
+        if (f.valid && !placement.recorders.isEmpty()) {
+            QString recorders = captionTable(t6, tr("Recorders"))
+                + header(t5, {tr("Recorder"), tr("Model"), tr("Channels"), tr("Incoming (Mbps)"), tr("Storage (TB)"),
+                              tr("Disks"), tr("Groups"), tr("Problems")});
+            for (const engine::RecorderFigures& r : placement.recorders) {
+                QStringList groupsHeld;
+                for (const engine::RecorderShare& share : r.groups)
+                    groupsHeld << tr("%1: %2 ch").arg(Report::groupName(plan, share.group, groupNumbers))
+                                      .arg(share.channels);
+                QStringList problems;
+                for (const engine::RecorderProblem problem : r.problems)
+                    problems << engine::recorderProblemText(problem, r);
+                recorders += row(
+                    t6, {QString::number(r.number),
+                         r.model == QLatin1String("custom") ? tr("Custom") : r.model,
+                         r.channelLimit > 0 ? QStringLiteral("%1/%2").arg(r.channels).arg(r.channelLimit)
+                                            : QString::number(r.channels),
+                         QString::number(r.incomingMbps, 'f', 2) + QLatin1Char('/')
+                             + QString::number(r.incomingLimitMbps, 'f', 2),
+                         QString::number(r.requiredTB, 'f', 2) + QLatin1Char('/') + QString::number(r.usableTB, 'f', 2),
+                         QString::number(r.disks), groupsHeld.join(QStringLiteral(", ")),
+                         problems.isEmpty() ? QStringLiteral("\u2013") : problems.join(QStringLiteral("; "))});
+            }
+            sections << recorders + close;
+        }
     }
 
     if (plan.network.configured) {

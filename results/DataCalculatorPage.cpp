@@ -412,7 +412,12 @@ void DataCalculatorPage::showPlan(const engine::Plan& plan, const engine::PlanFi
                                    QString::number(figures.totals.ipcCount), QString::number(figures.totals.dvrCount),
                                    bandwidth.value, bandwidth.unit);
     m_bandWidthPage->showNetwork(plan.network, figures.network);
-    m_storageSystemPage->showStorage(plan.storage, figures.storage, figures.requiredTB, figures.recordingMbps);
+    QStringList groupNames;
+    groupNames.reserve(plan.groups.size());
+    for (const engine::PlanGroup& g : plan.groups)
+        groupNames << g.name;
+    m_storageSystemPage->showStorage(plan.storage, figures.storage, figures.requiredTB, figures.recordingMbps,
+                                     figures.recorders, groupNames);
 }
 
 void DataCalculatorPage::edited(const engine::CalculatorInputs& inputs, int field)

@@ -1,11 +1,14 @@
 #include "results/StorageSystemPage.h"
 
+#include "engine/Equipment.h"
 #include "report/FigureText.h"
+#include "results/RecorderList.h"
 #include "zodiz/CComboBox.h"
 #include "zodiz/LineEditInterger.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -27,6 +30,11 @@ constexpr Range kDiskTB{1, 100};
 constexpr Range kBays{1, 128};
 constexpr Range kHotSpares{0, 128};
 constexpr Range kRecorderMbps{1, 100000};
+constexpr Range kReserve{0, engine::kMaxReservePercent};
+
+// The recorder choice's item data: the choice as plan files spell it.
+const QString kCustomKey = QStringLiteral("custom");
+const QString kAutomaticKey = QStringLiteral("auto");
 
 // The choices in the order shown.
 const engine::RaidLevel kRaidLevels[] = {engine::RaidLevel::None, engine::RaidLevel::Raid1, engine::RaidLevel::Raid5,
@@ -95,10 +103,11 @@ void StorageSystemPage::ensureUi()
 
     const std::pair<QSpinBox*, Field> fields[] = {
         {m_spinDiskTB, DiskField}, {m_spinBays, BaysField}, {m_spinHotSpares, HotSparesField},
-        {m_spinRecorderMbps, RecorderField}};
+        {m_spinRecorderMbps, RecorderField}, {m_spinReserve, ReserveField}};
     for (const auto& [spin, field] : fields)
         connect(spin, &QSpinBox::valueChanged, this, [this, field = field] { onInputChanged(field); });
     connect(m_comboRaid, &QComboBox::currentIndexChanged, this, [this] { onInputChanged(RaidField); });
+    connect(m_comboRecorderModel, &QComboBox::currentIndexChanged, this, [this] { onInputChanged(ModelField); });
 }
 
 void StorageSystemPage::setupUi()
@@ -129,11 +138,19 @@ void StorageSystemPage::setupUi()
     m_comboRaid->setMinimumHeight(28);
     m_spinHotSpares = makeSpin(this, "m_spinHotSpares", kHotSpares);
     m_spinRecorderMbps = makeSpin(this, "m_spinRecorderMbps", kRecorderMbps);
-    const Input inputs[] = {{&m_labelDiskTB, "m_labelDiskTB", m_spinDiskTB},
+    m_comboRecorderModel = new KestraGUIToolkit::CComboBox(this);
+    m_comboRecorderModel->setObjectName(QStringLiteral("m_comboRecorderModel"));
+    m_comboRecorderModel->setMinimumHeight(28);
+    // Model names are longer than the field: the list opens wider.
+    m_comboRecorderModel->view()->setMinimumWidth(220);
+    m_spinReserve = makeSpin(this, "m_spinReserve", kReserve);
+    const Input inputs[] = {{&m_labelRecorderModel, "m_labelRecorderModel", m_comboRecorderModel},
+                            {&m_labelDiskTB, "m_labelDiskTB", m_spinDiskTB},
                             {&m_labelBays, "m_labelBays", m_spinBays},
                             {&m_labelRaid, "m_labelRaid", m_comboRaid},
                             {&m_labelHotSpares, "m_labelHotSpares", m_spinHotSpares},
-                            {&m_labelRecorderMbps, "m_labelRecorderMbps", m_spinRecorderMbps}};
+                            {&m_labelRecorderMbps, "m_labelRecorderMbps", m_spinRecorderMbps},
+                            {&m_labelReserve, "m_labelReserve", m_spinReserve}};
     int row = 0;
     for (const Input& input : inputs) {
         *input.caption = makeLabel(this, input.captionName);
@@ -183,6 +200,27 @@ void StorageSystemPage::setupUi()
     m_labelUsableCaption = makeLabel(m_widgetStorageFigures, "m_labelUsableCaption");
     m_labelUsable = makeLabel(m_widgetStorageFigures, "m_labelUsable");
     addFigureRow(perRecorder, 1, m_labelUsableCaption, m_labelUsable);
+    m_labelModelCaption = makeLabel(m_widgetStorageFigures, "m_labelModelCaption");
+    m_labelModel = makeLabel(m_widgetStorageFigures, "m_labelModel");
+    m_labelModel->setWordWrap(true);
+    // Long model names wrap in the room the other figures leave rather
+    // than widen the tab.
+    for (QLabel* label : {m_labelModel, m_labelModelCaption}) {
+        QSizePolicy policy = label->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Ignored);
+        label->setSizePolicy(policy);
+    }
+    addFigureRow(perRecorder, 2, m_labelModelCaption, m_labelModel);
+    m_labelIncomingCaption = makeLabel(m_widgetStorageFigures, "m_labelIncomingCaption");
+    m_labelIncoming = makeLabel(m_widgetStorageFigures, "m_labelIncoming");
+    m_labelIncoming->setWordWrap(true);
+    for (QLabel* label : {m_labelIncoming, m_labelIncomingCaption}) {
+        QSizePolicy policy = label->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Ignored);
+        label->setSizePolicy(policy);
+    }
+    perRecorder->setColumnStretch(1, 1);
+    addFigureRow(perRecorder, 3, m_labelIncomingCaption, m_labelIncoming);
     figures->addLayout(perRecorder);
     auto* tiles = new QHBoxLayout();
     tiles->setObjectName(QStringLiteral("horizontalLayout_StorageTiles"));
@@ -200,6 +238,15 @@ void StorageSystemPage::setupUi()
     m_labelStorageProblem->setWordWrap(true);
     m_labelStorageProblem->hide();
     verticalLayout->addWidget(m_labelStorageProblem);
+
+    m_labelRecorderListTitle = makeLabel(this, "m_labelRecorderListTitle");
+    verticalLayout->addWidget(m_labelRecorderListTitle);
+    m_recorderModel = new RecorderListModel(this);
+    m_listRecorders = new RecorderListView(this);
+    m_listRecorders->setObjectName(QStringLiteral("m_listRecorders"));
+    m_listRecorders->setModel(m_recorderModel);
+    m_listRecorders->setMinimumHeight(100);
+    verticalLayout->addWidget(m_listRecorders, 100);
     verticalLayout->addStretch(1);
 
     retranslateUi();
@@ -218,6 +265,17 @@ void StorageSystemPage::retranslateUi()
     m_labelHotSpares->setText(tr("Hot spares per recorder:"));
     m_labelRecorderMbps->setText(tr("Recorder's incoming bandwidth:"));
     m_spinRecorderMbps->setSuffix(tr(" Mbps"));
+    m_labelRecorderModel->setText(tr("Recorder model:"));
+    m_comboRecorderModel->setToolTip(
+        tr("Custom: the bays and bandwidth typed below, no channel limit. Automatic: the catalogue model that "
+           "needs the fewest recorders."));
+    m_labelReserve->setText(tr("Bandwidth reserve:"));
+    m_spinReserve->setSuffix(tr(" %"));
+    m_spinReserve->setToolTip(tr("The share of each recorder's incoming bandwidth kept free."));
+    m_labelIncomingCaption->setText(tr("Incoming per recorder"));
+    m_labelRecorderListTitle->setText(tr("Recorders and their groups"));
+    m_modelChoices.clear(); // filled again in this language
+    fillModelChoice();
     m_labelStorageFiguresTitle->setText(tr("Storage system"));
     m_labelRequiredCaption->setText(tr("Required capacity"));
     m_labelRecordingCaption->setText(tr("Recording bandwidth"));
@@ -227,22 +285,72 @@ void StorageSystemPage::retranslateUi()
     m_labelDisksCaption->setText(tr("Disks"));
 }
 
+void StorageSystemPage::fillModelChoice()
+{
+    QStringList models;
+    for (const engine::RecorderModel& model : engine::installedEquipment().equipment.recorders)
+        models << model.model;
+    // A model the catalogue lacks is still shown as the plan names it; the
+    // figures say why it cannot be used.
+    if (m_system.recorderChoice == engine::RecorderChoice::Model && !m_system.recorderModel.isEmpty()) {
+        bool known = false;
+        for (const QString& model : std::as_const(models))
+            known = known || model.compare(m_system.recorderModel, Qt::CaseInsensitive) == 0;
+        if (!known)
+            models << m_system.recorderModel;
+    }
+    if (models == m_modelChoices && m_comboRecorderModel->count() == models.size() + 2)
+        return;
+    m_modelChoices = models;
+    const QSignalBlocker quiet(m_comboRecorderModel);
+    m_comboRecorderModel->clear();
+    m_comboRecorderModel->addItem(tr("Custom"), kCustomKey);
+    for (const QString& model : std::as_const(models))
+        m_comboRecorderModel->addItem(model, model);
+    m_comboRecorderModel->addItem(tr("Automatic"), kAutomaticKey);
+}
+
 void StorageSystemPage::showInputs()
 {
+    fillModelChoice();
     const QSignalBlocker b1(m_spinDiskTB), b2(m_spinBays), b3(m_comboRaid), b4(m_spinHotSpares),
-        b5(m_spinRecorderMbps);
+        b5(m_spinRecorderMbps), b6(m_comboRecorderModel), b7(m_spinReserve);
+    const bool custom = m_system.recorderChoice == engine::RecorderChoice::Custom;
+    int choice = 0;
+    if (m_system.recorderChoice == engine::RecorderChoice::Automatic) {
+        choice = m_comboRecorderModel->count() - 1;
+    } else if (!custom) {
+        for (int i = 1; i + 1 < m_comboRecorderModel->count(); ++i) {
+            if (m_comboRecorderModel->itemData(i).toString().compare(m_system.recorderModel, Qt::CaseInsensitive)
+                == 0) {
+                choice = i;
+                break;
+            }
+        }
+    }
+    m_comboRecorderModel->setCurrentIndex(choice);
+    m_spinReserve->setValue(m_system.reservePercent);
+    // A catalogue model brings its own bays and bandwidth: shown, not typed.
+    const bool fromModel = !custom && m_placement.bays > 0;
+    m_spinBays->setEnabled(custom);
+    m_spinRecorderMbps->setEnabled(custom);
     m_spinDiskTB->setValue(m_system.diskTB);
-    m_spinBays->setValue(m_system.bays);
+    m_spinBays->setValue(fromModel ? kBays.bound(m_placement.bays) : m_system.bays);
     m_comboRaid->setCurrentIndex(int(std::find(std::begin(kRaidLevels), std::end(kRaidLevels), m_system.raid)
                                      - std::begin(kRaidLevels)));
     m_spinHotSpares->setValue(m_system.hotSpares);
-    m_spinRecorderMbps->setValue(m_system.recorderMbps);
+    m_spinRecorderMbps->setValue(fromModel ? kRecorderMbps.bound(int(m_placement.incomingMbps + 0.5))
+                                           : m_system.recorderMbps);
 }
 
 void StorageSystemPage::showStorage(const engine::StorageSystem& system, const engine::StorageSystemFigures& figures,
-                                    double requiredTB, double recordingMbps)
+                                    double requiredTB, double recordingMbps,
+                                    const engine::RecorderPlacement& placement, const QStringList& groupNames)
 {
     m_system = system;
+    m_system.reservePercent = kReserve.bound(system.reservePercent);
+    m_placement = placement;
+    m_groupNames = groupNames;
     m_system.diskTB = kDiskTB.bound(system.diskTB);
     m_system.bays = kBays.bound(system.bays);
     m_system.hotSpares = kHotSpares.bound(system.hotSpares);
@@ -261,12 +369,28 @@ void StorageSystemPage::onInputChanged(int field)
     engine::StorageSystem system = m_system;
     system.configured = true;
     system.diskTB = m_spinDiskTB->value();
-    system.bays = m_spinBays->value();
+    // The bays and bandwidth fields hold the user's own values only while
+    // the recorder is custom; a model's are shown there, not kept.
+    if (m_system.recorderChoice == engine::RecorderChoice::Custom) {
+        system.bays = m_spinBays->value();
+        system.recorderMbps = m_spinRecorderMbps->value();
+    }
+    const QString choice = m_comboRecorderModel->currentData().toString();
+    if (choice == kCustomKey || choice.isEmpty()) {
+        system.recorderChoice = engine::RecorderChoice::Custom;
+        system.recorderModel.clear();
+    } else if (choice == kAutomaticKey) {
+        system.recorderChoice = engine::RecorderChoice::Automatic;
+        system.recorderModel.clear();
+    } else {
+        system.recorderChoice = engine::RecorderChoice::Model;
+        system.recorderModel = choice;
+    }
+    system.reservePercent = m_spinReserve->value();
     const int raid = m_comboRaid->currentIndex();
     if (raid >= 0 && raid < int(std::size(kRaidLevels)))
         system.raid = kRaidLevels[raid];
     system.hotSpares = m_spinHotSpares->value();
-    system.recorderMbps = m_spinRecorderMbps->value();
     if (system == m_system)
         return;
     m_system = system;
@@ -280,10 +404,40 @@ void StorageSystemPage::showFigures()
 
     m_widgetStorageFigures->setVisible(m_figures.valid);
     m_labelStorageProblem->setVisible(!m_figures.valid);
+    const bool listed = m_figures.valid && !m_placement.recorders.isEmpty();
+    m_labelRecorderListTitle->setVisible(listed);
+    m_listRecorders->setVisible(listed);
+    m_recorderModel->setRecorders(listed ? m_placement.recorders : QVector<engine::RecorderFigures>(), m_groupNames);
     if (!m_figures.valid) {
         m_labelStorageProblem->setText(m_figures.problem);
         return;
     }
+    // With the custom recorder and no reserve the figures are the ones
+    // this tab always showed; the model and the bandwidth kept free only
+    // appear once chosen.
+    const bool custom = m_placement.choice == engine::RecorderChoice::Custom;
+    const bool modelShown = !custom && !m_placement.catalogue.model.isEmpty();
+    m_labelModelCaption->setVisible(modelShown);
+    m_labelModel->setVisible(modelShown);
+    if (modelShown) {
+        const engine::RecorderModel& model = m_placement.catalogue;
+        // The bays and bandwidth stand in their fields above.
+        const QString limits = tr("%1 channels, disks up to %2 TB").arg(model.channels).arg(model.maxDiskTB);
+        const bool automatic = m_placement.choice == engine::RecorderChoice::Automatic;
+        m_labelModelCaption->setText(automatic ? tr("Chosen automatically") : tr("The model takes"));
+        m_labelModel->setText(automatic ? tr("%1: %2").arg(model.model, limits) : limits);
+    }
+    const bool incomingShown = modelShown || m_placement.reservePercent > 0;
+    m_labelIncomingCaption->setVisible(incomingShown);
+    m_labelIncoming->setVisible(incomingShown);
+    if (incomingShown)
+        m_labelIncoming->setText(
+            m_placement.reservePercent > 0
+                ? tr("%1 (%2 % of %3 kept free)")
+                      .arg(FigureText::mbps(m_placement.incomingLimitMbps))
+                      .arg(m_placement.reservePercent)
+                      .arg(FigureText::mbps(m_placement.incomingMbps))
+                : FigureText::mbps(m_placement.incomingLimitMbps));
     m_labelDataDisks->setText(QString::number(m_figures.dataDisksPerRecorder));
     m_labelUsable->setText(tr("%1 (%2)")
                                .arg(FigureText::terabytes(m_figures.usableTBPerRecorder),

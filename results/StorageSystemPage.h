@@ -1,27 +1,43 @@
 #pragma once
 #include "zodiz/BuiltOnShow.h"
+#include "engine/Placement.h"
 #include "engine/Recording.h"
 
+#include <QStringList>
 #include <QWidget>
 
 class QComboBox;
+class RecorderListModel;
+class RecorderListView;
 class QGridLayout;
 class QLabel;
 class QSpinBox;
 class QVBoxLayout;
 
-// The calculator's storage-system tab: the recorders' disks (size, bays,
-// RAID, hot spares) and a recorder's incoming bandwidth, and how many
-// recorders and disks the plan's required capacity and recording bandwidth
-// come to. A combination that cannot work shows why instead of figures.
+// The calculator's storage-system tab: the recorder model (custom, a
+// catalogue model or the automatic choice), the recorders' disks (size,
+// bays, RAID, hot spares), a custom recorder's incoming bandwidth and the
+// share of it kept free, how many recorders and disks the plan's required
+// capacity and recording bandwidth come to, and the recorders the groups are
+// placed on, each against its limits. A combination that cannot work shows
+// why instead of figures.
 // Shows what it is given; an edit is announced as the whole new setting.
 class StorageSystemPage : public zodiz::BuiltOnShow
 {
     Q_OBJECT
 public:
     // Which field an edit came from (consecutive edits of one field make
-    // one step of the plan's history; the RAID choice is a step of its own).
-    enum Field { RaidField = -1, DiskField = 0, BaysField = 1, HotSparesField = 2, RecorderField = 3 };
+    // one step of the plan's history; a choice from a list is a step of its
+    // own).
+    enum Field {
+        RaidField = -1,
+        ModelField = -1,
+        DiskField = 0,
+        BaysField = 1,
+        HotSparesField = 2,
+        RecorderField = 3,
+        ReserveField = 4
+    };
 
     explicit StorageSystemPage(QWidget* parent = nullptr);
     // The fields and figures are built the first time the page is shown;
@@ -30,15 +46,19 @@ public:
 
     // Shows `system` as it is, `configured` included, and its figures:
     // `requiredTB` and `recordingMbps` are what they are worked out for.
-    // A value the fields cannot hold is shown as they hold it.
+    // A value the fields cannot hold is shown as they hold it. `placement`
+    // is the recorders the groups are placed on, `groupNames` the plan's
+    // group names in order (the recorders list their groups by them).
     void showStorage(const engine::StorageSystem& system, const engine::StorageSystemFigures& figures,
-                     double requiredTB, double recordingMbps);
+                     double requiredTB, double recordingMbps, const engine::RecorderPlacement& placement = {},
+                     const QStringList& groupNames = {});
 
     // What the page shows.
     engine::StorageSystem storageSystem() const { return m_system; }
     double requiredTB() const { return m_requiredTB; }
     double recordingMbps() const { return m_recordingMbps; }
     engine::StorageSystemFigures figures() const { return m_figures; }
+    const engine::RecorderPlacement& placement() const { return m_placement; }
 
 signals:
     // The user changed the setting to `system` (`configured` from then on)
@@ -53,6 +73,7 @@ private:
     void retranslateUi();
     void showInputs();
     void showFigures();
+    void fillModelChoice();
 
     QVBoxLayout* verticalLayout = nullptr;
     QLabel* m_labelStorageInputsTitle = nullptr;
@@ -67,6 +88,10 @@ private:
     QSpinBox* m_spinHotSpares = nullptr;
     QLabel* m_labelRecorderMbps = nullptr;
     QSpinBox* m_spinRecorderMbps = nullptr;
+    QLabel* m_labelRecorderModel = nullptr;
+    QComboBox* m_comboRecorderModel = nullptr;
+    QLabel* m_labelReserve = nullptr;
+    QSpinBox* m_spinReserve = nullptr;
 
     QLabel* m_labelStorageFiguresTitle = nullptr;
     QWidget* m_widgetStorageBasis = nullptr;
@@ -79,6 +104,10 @@ private:
     QLabel* m_labelDataDisks = nullptr;
     QLabel* m_labelUsableCaption = nullptr;
     QLabel* m_labelUsable = nullptr;
+    QLabel* m_labelModelCaption = nullptr;
+    QLabel* m_labelModel = nullptr;
+    QLabel* m_labelIncomingCaption = nullptr;
+    QLabel* m_labelIncoming = nullptr;
     QWidget* m_widgetRecorders = nullptr;
     QLabel* m_labelRecorders = nullptr;
     QLabel* m_labelRecordersCaption = nullptr;
@@ -86,9 +115,15 @@ private:
     QLabel* m_labelDisks = nullptr;
     QLabel* m_labelDisksCaption = nullptr;
     QLabel* m_labelStorageProblem = nullptr;
+    QLabel* m_labelRecorderListTitle = nullptr;
+    RecorderListView* m_listRecorders = nullptr;
+    RecorderListModel* m_recorderModel = nullptr;
+    QStringList m_modelChoices; // the catalogue models the choice offers
 
     engine::StorageSystem m_system;
     engine::StorageSystemFigures m_figures;
     double m_requiredTB = 0.0;
     double m_recordingMbps = 0.0;
+    engine::RecorderPlacement m_placement;
+    QStringList m_groupNames;
 };

@@ -1109,6 +1109,60 @@ private slots:
         QCOMPARE(late.recording().mode, engine::RecordingMode::Event);
     }
 
+    // A group's recorder pin goes into the form and back out, in an edit and
+    // an addition, whether the section's fields were built before or after.
+    void recorderPinRoundTrip_data()
+    {
+        QTest::addColumn<bool>("builtFirst");
+        QTest::addColumn<int>("pin");
+        QTest::addColumn<int>("held");
+        QTest::newRow("fields built first") << true << 3 << 3;
+        QTest::newRow("fields built on opening") << false << 3 << 3;
+        QTest::newRow("beyond the range, built first") << true << 5000 << engine::kMaxRecorderPin;
+        QTest::newRow("beyond the range, built late") << false << 5000 << engine::kMaxRecorderPin;
+    }
+    void recorderPinRoundTrip()
+    {
+        QFETCH(bool, builtFirst);
+        QFETCH(int, pin);
+        QFETCH(int, held);
+        useShippedData();
+        DeviceEditor editor;
+        editor.show();
+        if (builtFirst) {
+            editor.setRecordingSectionOpen(true);
+            editor.setRecordingSectionOpen(false);
+        }
+        engine::PlanGroup planned = plannedGroup(editor);
+        planned.recording = engine::GroupRecording();
+        planned.recorderPin = pin;
+        QSignalSpy updates(&editor, &DeviceEditor::signalUpdateGroup);
+        editor.beginEdit(0, planned);
+        // A pinned group's section is shown open, with its recorder.
+        QVERIFY(editor.isRecordingSectionOpen());
+        QCOMPARE(spin(editor, "m_spinRecorderPin")->value(), held);
+        QCOMPARE(editor.formGroup().recorderPin, held);
+        retypeNumber(spin(editor, "m_spinRecorderPin"), "7");
+        QTest::mouseClick(child<QPushButton>(editor, "m_btnAddDevice"), Qt::LeftButton);
+        QCOMPARE(updates.size(), 1);
+        QCOMPARE(updates.at(0).at(1).value<engine::PlanGroup>().recorderPin, 7);
+        // Back to adding: the form's own pin again, automatic.
+        QCOMPARE(editor.recorderPin(), 0);
+        QCOMPARE(spin(editor, "m_spinRecorderPin")->text(), QString("Automatic"));
+
+        // An added group carries the pin typed, and the folded section says so.
+        QSignalSpy adds(&editor, &DeviceEditor::signalAddDevice);
+        editor.setRecordingSectionOpen(true);
+        retypeNumber(spin(editor, "m_spinRecorderPin"), "2");
+        editor.setRecordingSectionOpen(false);
+        QCOMPARE(child<QLabel>(editor, "m_labelRecordingSummary")->text(), QString("recorder 2"));
+        QTest::mouseClick(child<QPushButton>(editor, "m_btnAddDevice"), Qt::LeftButton);
+        QCOMPARE(adds.size(), 1);
+        const StructDeviceItem item = adds.at(0).at(0).value<StructDeviceItem>();
+        QCOMPARE(item.iRecorderPin, 2);
+        QCOMPARE(engine::fromDeviceItem(item).recorderPin, 2);
+    }
+
     void eventShareOnlyWithEvents()
     {
         useShippedData();

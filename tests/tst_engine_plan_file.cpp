@@ -192,7 +192,7 @@ void TestEnginePlanFile::roundTrip_data()
     Plan other;
     other.groups << group(QStringLiteral("only"), 1, 512.5);
     other.calculator = {0, DiskUnit::TB, 24, 0, Period::Day, 0, CalculatorTab::RecordingTime};
-    other.storage = {false, 1, 1, RaidLevel::None, 0, 1};
+    other.storage = {false, 1, 1, RaidLevel::None, 0, 1, RecorderChoice::Custom, QString(), 0};
     other.network = {false, 1, 0};
     QTest::newRow("zeros, day, recording time, smallest storage") << other;
     // 200 characters each, one of them outside the Basic Multilingual Plane.

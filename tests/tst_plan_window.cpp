@@ -11,6 +11,7 @@
 #include "app/VelomarMainPage.h"
 #include "document/PlanDocument.h"
 #include "engine/CameraList.h"
+#include "engine/Equipment.h"
 #include "engine/Catalogue.h"
 #include "engine/PlanFile.h"
 #include "planning/DeviceEditor.h"
@@ -311,7 +312,8 @@ private slots:
         }
         QCOMPARE(entries, (QStringList{"Undo|Ctrl+Z", "Redo|Ctrl+Shift+Z", "-", "New Plan|Ctrl+N", "Open Plan…|Ctrl+O", "Save|Ctrl+S",
                                        "Save As…|Ctrl+Shift+S", "Recent Plans|", "-", "Import Camera List…|",
-                                       "Export Camera List…|", "-", "about", "-", "Language|"}));
+                                       "Export Camera List…|", "Import Equipment…|", "Export Equipment…|", "-",
+                                       "about", "-", "Language|"}));
         QCOMPARE(page->recentPlansMenu()->menuAction(), page->aboutMenu()->actions().at(7));
         // Nothing saved yet: one entry that says so and does nothing.
         const QList<QAction*> recent = page->recentPlansMenu()->actions();
@@ -697,6 +699,79 @@ private slots:
         answers.fallback = QDialog::Accepted;
         trigger(page.get(), "actionExportCameraList");
         QVERIFY(readFile(path("export.csv")).contains("Yard"));
+    }
+
+    // The user's own recorders come in from the menu: a faulty list is
+    // refused with its file and line and changes nothing; a good one joins
+    // the catalogue and the plan's figures follow at once, with no step to
+    // undo; exporting writes the user's models back out.
+    void equipmentImportAndExport()
+    {
+        const QString userFile = engine::userEquipmentFile();
+        QFile::remove(userFile);
+        engine::reloadInstalledEquipment();
+        auto page = buildLikeStartUp();
+        PlanDocument* document = page->planDocument();
+        engine::Plan plan = otherPlan();
+        plan.storage.configured = true;
+        plan.storage.recorderChoice = engine::RecorderChoice::Model;
+        plan.storage.recorderModel = QStringLiteral("Depot NVR 24");
+        document->resetPlan(plan);
+        QCOMPARE(document->figures().storage.problemKind, engine::StorageProblem::UnknownModel);
+
+        const QByteArray header = "kind,model,channels,incoming_mbps,bays,max_disk_tb,raid,poe_ports,poe_budget_w,"
+                                  "poe_class_max,uplink_gbps,disk_tb\n";
+        QVERIFY(writeFile(path("bad.csv"), header + "recorder,Depot NVR 24,24,200,4,16,none;5,0,0,,,\n"
+                                                    "recorder,Depot NVR 48,48,400,8,16,none;7,0,0,,,\n"));
+        QVERIFY(writeFile(path("good.csv"), header + "recorder,Depot NVR 24,24,200,4,16,none;1;5,0,0,,,\n"));
+        FileAnswers files;
+        files.open = path("bad.csv");
+        files.install();
+        DialogAnswers answers;
+        answers.install();
+        trigger(page.get(), "actionImportEquipment");
+        QCOMPARE(files.captions, QStringList{"Import Equipment"});
+        QCOMPARE(answers.asked.size(), 1);
+        QVERIFY2(answers.asked.first().contains("The equipment list could not be imported."),
+                 qPrintable(answers.asked.first()));
+        QVERIFY2(answers.asked.first().contains("bad.csv:3"), qPrintable(answers.asked.first()));
+        QVERIFY(!QFile::exists(userFile));
+        QCOMPARE(document->figures().storage.problemKind, engine::StorageProblem::UnknownModel);
+
+        const int steps = document->undoStack()->count();
+        files.open = path("good.csv");
+        trigger(page.get(), "actionImportEquipment");
+        QCOMPARE(answers.asked.size(), 2);
+        QVERIFY2(answers.asked.last().contains("1 model added to your equipment catalogue."),
+                 qPrintable(answers.asked.last()));
+        QVERIFY(QFile::exists(userFile));
+        QVERIFY(document->figures().storage.valid);
+        QCOMPARE(document->figures().recorders.model, QString("Depot NVR 24"));
+        QCOMPARE(document->figures().recorders.channelLimit, 24);
+        QCOMPARE(document->undoStack()->count(), steps);
+        // The storage tab offers the model among the catalogue's.
+        auto* choice = page->findChild<QComboBox*>(QStringLiteral("m_comboRecorderModel"));
+        if (choice)
+            QVERIFY(choice->findText(QStringLiteral("Depot NVR 24")) > 0);
+
+        files.save = path("mine");
+        trigger(page.get(), "actionExportEquipment");
+        const engine::EquipmentReadResult mine = engine::readEquipmentFile(path("mine.csv"));
+        QVERIFY2(!mine.error.isError(), qPrintable(mine.error.toString()));
+        QCOMPARE(mine.equipment.recorders.size(), 1);
+        QCOMPARE(mine.equipment.recorders.first().model, QString("Depot NVR 24"));
+        QCOMPARE(answers.asked.size(), 2);
+
+        // A folder that is not there: said so, never reported as done.
+        files.save = path("missing/mine.csv");
+        trigger(page.get(), "actionExportEquipment");
+        QCOMPARE(answers.asked.size(), 3);
+        QVERIFY2(answers.asked.last().contains("The equipment list was not exported."),
+                 qPrintable(answers.asked.last()));
+        QVERIFY(!QFile::exists(path("missing/mine.csv")));
+
+        QFile::remove(userFile);
+        engine::reloadInstalledEquipment();
     }
 
     // ------------------------------------------------------------ unsaved changes

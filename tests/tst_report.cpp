@@ -1,4 +1,5 @@
 #include "tests/CalculatorDriver.h"
+#include "engine/Equipment.h"
 #include "engine/Figures.h"
 #include "report/Report.h"
 #include "results/BandWidthPage.h"
@@ -305,7 +306,7 @@ private slots:
         plan.network.configured = true;
         plan.network.clients = 2;
         sections = sectionsOf(plan);
-        QCOMPARE(sections.size(), 7);
+        QCOMPARE(sections.size(), 8);
         QCOMPARE(plain(sections[5]),
                  QString("Storage System Disk Size Disk Bays RAID Hot Spares Recorder Bandwidth Data Disks per Recorder "
                          "Usable per Recorder Required Capacity Recorders Disks "
@@ -313,6 +314,9 @@ private slots:
         // (8192 + 2 x (256 + 4096) kbps) / 1024 x 1.3: the gate is watched on
         // its sub-stream
         QCOMPARE(plain(sections[6]),
+                 QString("Recorders Recorder Model Channels Incoming (Mbps) Storage (TB) Disks Groups Problems "
+                         "1 Custom 2 8.00/320.00 0.48/56.00 8 Gate(1): 1 ch, Yard(2): 1 ch \u2013"));
+        QCOMPARE(plain(sections[7]),
                  QString("Network Live-view Clients Headroom Uplink Link Utilisation 2 30 % 21.4 Mbps 100 Mbit/s 21.4 %"));
 
         // A combination that cannot work is reported as such.
@@ -326,8 +330,69 @@ private slots:
         plan.groups[0].recording = engine::GroupRecording();
         plan.network.configured = false;
         sections = sectionsOf(plan);
+        // A storage system that cannot work places no recorder.
         QCOMPARE(sections.size(), 5);
         QVERIFY(plain(sections[4]).startsWith("Storage System "));
+    }
+
+    // A catalogue model: its bays and bandwidth in the storage system, each
+    // recorder against its limits, the problem of a pinned overload, and
+    // the assumptions behind them.
+    void recordersSectionAndAssumptions()
+    {
+        engine::reloadInstalledEquipment();
+        engine::PlanGroup mast = group("Mast", 20, 1024, "1080P", "25", "H.264");
+        mast.recorderPin = 1;
+        engine::Plan plan = planOf({mast, group("Gate", 10, 2048, "1080P", "25", "H.264")});
+        plan.storage.configured = true;
+        plan.storage.diskTB = 8;
+        plan.storage.raid = engine::RaidLevel::Raid1;
+        plan.storage.recorderChoice = engine::RecorderChoice::Model;
+        plan.storage.recorderModel = QStringLiteral("NVR 16ch 2-bay");
+        plan.storage.reservePercent = 25;
+        const engine::PlanFigures figures = engine::computeFigures(plan);
+        QVERIFY(figures.storage.valid);
+        auto plain = [](const QString& html) {
+            QTextDocument doc;
+            doc.setHtml(html);
+            return doc.toPlainText().simplified();
+        };
+        const QStringList sections = Report::reportSections(plan, figures);
+        QCOMPARE(sections.size(), 6);
+        QVERIFY2(plain(sections[4]).startsWith(
+                     "Storage System Recorder Model Disk Size Disk Bays RAID Hot Spares Recorder Bandwidth Reserve "
+                     "Data Disks per Recorder Usable per Recorder Required Capacity Recorders Disks "
+                     "NVR 16ch 2-bay 8 TB 2 RAID 1 0 80 Mbps 25 % 1 8 TB / 7.28 TiB"),
+                 qPrintable(plain(sections[4])));
+        const QString recorders = plain(sections[5]);
+        QVERIFY2(recorders.startsWith("Recorders Recorder Model Channels Incoming (Mbps) Storage (TB) Disks Groups "
+                                      "Problems 1 NVR 16ch 2-bay 20/16 20.00/60.00 "),
+                 qPrintable(recorders));
+        QVERIFY(recorders.contains("Mast(1): 20 ch pinned groups put 20 channels on it; it takes 16"));
+        QVERIFY(recorders.contains("2 NVR 16ch 2-bay 10/16 20.00/60.00 "));
+        QVERIFY(recorders.contains("Gate(2): 10 ch \u2013"));
+
+        const QString assumed = plain(Report::assumptions(plan, figures));
+        QVERIFY(assumed.contains("The recorder model NVR 16ch 2-bay of the equipment catalogue: 16 channels, 80 Mbps "
+                                 "of incoming bandwidth, 2 disk bays, disks of up to 16 TB."));
+        QVERIFY(assumed.contains("25 % of each recorder's incoming bandwidth is kept free: 60.00 Mbps of 80.00 Mbps "
+                                 "are used."));
+        QVERIFY(assumed.contains("A group pinned to a recorder stays on it, even beyond a limit"));
+
+        plan.storage.recorderChoice = engine::RecorderChoice::Automatic;
+        plan.storage.reservePercent = 0;
+        const engine::PlanFigures automatic = engine::computeFigures(plan);
+        const QString chosen = automatic.recorders.catalogue.model;
+        QVERIFY(!chosen.isEmpty());
+        QVERIFY(plain(Report::reportSections(plan, automatic)[4]).contains(chosen + " (automatic)"));
+        const QString assumedAuto = plain(Report::assumptions(plan, automatic));
+        QVERIFY(assumedAuto.contains("The recorder model is chosen automatically"));
+        QVERIFY(assumedAuto.contains("Chosen: " + chosen + ", with"));
+        QVERIFY(assumedAuto.contains("No share of the incoming bandwidth is kept in reserve."));
+
+        // No storage system set: neither the section nor its assumptions.
+        plan.storage.configured = false;
+        QVERIFY(!plain(Report::assumptions(plan, engine::computeFigures(plan))).contains("Recorders"));
     }
 
     void namesAreTextNotMarkup()

@@ -485,6 +485,58 @@
         <source>Add Groups</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Recorder Model</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 (automatic)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Incoming (Mbps)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage (TB)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1: %2 ch</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -676,6 +728,22 @@
         <source>Enter a channel count from 1 to 1024.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Recorder:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Pin the group to a recorder by its number on the Storage System tab; Automatic places it.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>recorder %1</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfoManager</name>
@@ -807,6 +875,10 @@
         <source>Scene Type : %1</source>
         <translation>Scene: %1</translation>
     </message>
+    <message>
+        <source>recorder %1</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>NM_Velomar::WarningDialog</name>
@@ -892,6 +964,76 @@
     <name>PlanSession</name>
     <message>
         <source>Untitled</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>RecorderListModel</name>
+    <message>
+        <source>Recorder %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Groups: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1, no limit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1/%2 Mbps</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1/%2 TB</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>RecorderRowDelegate</name>
+    <message>
+        <source>Recorder %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disks: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Groups: %1</source>
         <translation></translation>
     </message>
 </context>
@@ -1076,6 +1218,42 @@
         <source>Shares by group</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Custom recorders: %1 disk bays and %2 Mbps of incoming bandwidth each, as typed, and no channel limit.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The recorder model %1 is not in the equipment catalogue.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The recorder model %1 of the equipment catalogue: %2 channels, %3 Mbps of incoming bandwidth, %4 disk bays, disks of up to %5 TB.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The recorder model is chosen automatically: of the catalogue models that offer the RAID level and take the disk, the one that needs the fewest recorders, and of those the one with the fewest channels.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Chosen: %1, with %2 channels, %3 Mbps of incoming bandwidth, %4 disk bays, disks of up to %5 TB.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 % of each recorder&apos;s incoming bandwidth is kept free: %2 Mbps of %3 Mbps are used.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No share of the incoming bandwidth is kept in reserve.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The recording groups are placed on recorders of one model (live view only is not placed): every channel on one recorder, none beyond its channels, its incoming bandwidth less the reserve or its usable storage, on as few recorders as these limits allow. A group is split, by whole channels, only where keeping it whole would need another recorder. A group pinned to a recorder stays on it, even beyond a limit; the Recorders table names the problem.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>
@@ -1213,6 +1391,62 @@
     </message>
     <message>
         <source>%1 (%2)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorder model:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Custom: the bays and bandwidth typed below, no channel limit. Automatic: the catalogue model that needs the fewest recorders.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bandwidth reserve:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The share of each recorder&apos;s incoming bandwidth kept free.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Incoming per recorder</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorders and their groups</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 channels, disks up to %2 TB</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Chosen automatically</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The model takes</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 (%2 % of %3 kept free)</source>
         <translation></translation>
     </message>
 </context>
@@ -1491,6 +1725,49 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>Redo</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Import Equipment…</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Export Equipment…</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Import Equipment</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Equipment lists (*.csv);;All files (*)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The equipment list could not be imported.</source>
+        <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n model(s) added to your equipment catalogue.</source>
+        <translation>
+            <numerusform>%n model added to your equipment catalogue.</numerusform>
+            <numerusform>%n models added to your equipment catalogue.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Equipment</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Equipment lists (*.csv)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The equipment list was not exported.</source>
         <translation></translation>
     </message>
 </context>

@@ -485,6 +485,58 @@
         <source>Add Groups</source>
         <translation>Добавить группы</translation>
     </message>
+    <message>
+        <source>Recorder Model</source>
+        <translation>Модель видеорегистратора</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>%1 (automatic)</source>
+        <translation>%1 (автоматически)</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Резерв</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>Видеорегистратор</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>Incoming (Mbps)</source>
+        <translation>Входящий поток (Мбит/с)</translation>
+    </message>
+    <message>
+        <source>Storage (TB)</source>
+        <translation>Хранилище (ТБ)</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Группы</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Проблемы</translation>
+    </message>
+    <message>
+        <source>%1: %2 ch</source>
+        <translation>%1: %2 кан.</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Своя настройка</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -676,6 +728,22 @@
         <source>Enter a channel count from 1 to 1024.</source>
         <translation>Введите число каналов от 1 до 1024.</translation>
     </message>
+    <message>
+        <source>Recorder:</source>
+        <translation>Видеорегистратор:</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Pin the group to a recorder by its number on the Storage System tab; Automatic places it.</source>
+        <translation>Закрепить группу за видеорегистратором по его номеру на вкладке «Система хранения»; «Автоматически» — распределить самостоятельно.</translation>
+    </message>
+    <message>
+        <source>recorder %1</source>
+        <translation>видеорегистратор %1</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfoManager</name>
@@ -807,6 +875,10 @@
         <source>Scene Type : %1</source>
         <translation>Тип сцены: %1</translation>
     </message>
+    <message>
+        <source>recorder %1</source>
+        <translation>видеорегистратор %1</translation>
+    </message>
 </context>
 <context>
     <name>NM_Velomar::WarningDialog</name>
@@ -895,6 +967,76 @@
     <message>
         <source>Untitled</source>
         <translation>Без имени</translation>
+    </message>
+</context>
+<context>
+    <name>RecorderListModel</name>
+    <message>
+        <source>Recorder %1</source>
+        <translation>Видеорегистратор %1</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>Входящий</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Хранилище</translation>
+    </message>
+    <message>
+        <source>Groups: %1</source>
+        <translation>Группы: %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Своя настройка</translation>
+    </message>
+    <message>
+        <source>%1, no limit</source>
+        <translation>%1, без ограничения</translation>
+    </message>
+    <message>
+        <source>%1/%2 Mbps</source>
+        <translation>%1/%2 Мбит/с</translation>
+    </message>
+    <message>
+        <source>%1/%2 TB</source>
+        <translation>%1/%2 ТБ</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>RecorderRowDelegate</name>
+    <message>
+        <source>Recorder %1</source>
+        <translation>Видеорегистратор %1</translation>
+    </message>
+    <message>
+        <source>Disks: %1</source>
+        <translation>Дисков: %1</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>Входящий</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Хранилище</translation>
+    </message>
+    <message>
+        <source>Groups: %1</source>
+        <translation>Группы: %1</translation>
     </message>
 </context>
 <context>
@@ -1078,6 +1220,42 @@
         <source>Shares by group</source>
         <translation>Доли групп</translation>
     </message>
+    <message>
+        <source>Custom recorders: %1 disk bays and %2 Mbps of incoming bandwidth each, as typed, and no channel limit.</source>
+        <translation>Свои видеорегистраторы: у каждого %1 отсеков для дисков и %2 Мбит/с входящего потока, как введено, без ограничения числа каналов.</translation>
+    </message>
+    <message>
+        <source>The recorder model %1 is not in the equipment catalogue.</source>
+        <translation>Модели видеорегистратора %1 нет в каталоге оборудования.</translation>
+    </message>
+    <message>
+        <source>The recorder model %1 of the equipment catalogue: %2 channels, %3 Mbps of incoming bandwidth, %4 disk bays, disks of up to %5 TB.</source>
+        <translation>Модель видеорегистратора %1 из каталога оборудования: %2 каналов, %3 Мбит/с входящего потока, %4 отсеков для дисков, диски до %5 ТБ.</translation>
+    </message>
+    <message>
+        <source>The recorder model is chosen automatically: of the catalogue models that offer the RAID level and take the disk, the one that needs the fewest recorders, and of those the one with the fewest channels.</source>
+        <translation>Модель видеорегистратора выбирается автоматически: из моделей каталога, которые поддерживают этот уровень RAID и принимают этот диск, — та, которой нужно меньше всего регистраторов, а из них — с наименьшим числом каналов.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1, with %2 channels, %3 Mbps of incoming bandwidth, %4 disk bays, disks of up to %5 TB.</source>
+        <translation>Выбрана: %1 — %2 каналов, %3 Мбит/с входящего потока, %4 отсеков для дисков, диски до %5 ТБ.</translation>
+    </message>
+    <message>
+        <source>%1 % of each recorder&apos;s incoming bandwidth is kept free: %2 Mbps of %3 Mbps are used.</source>
+        <translation>%1 % входящего потока каждого видеорегистратора остаётся свободным: используется %2 из %3 Мбит/с.</translation>
+    </message>
+    <message>
+        <source>No share of the incoming bandwidth is kept in reserve.</source>
+        <translation>Входящий поток не резервируется.</translation>
+    </message>
+    <message>
+        <source>The recording groups are placed on recorders of one model (live view only is not placed): every channel on one recorder, none beyond its channels, its incoming bandwidth less the reserve or its usable storage, on as few recorders as these limits allow. A group is split, by whole channels, only where keeping it whole would need another recorder. A group pinned to a recorder stays on it, even beyond a limit; the Recorders table names the problem.</source>
+        <translation>Записывающие группы распределяются по видеорегистраторам одной модели (группы только для просмотра не распределяются): каждый канал — на одном регистраторе, ни один регистратор не превышает своё число каналов, входящий поток за вычетом резерва и полезную ёмкость, а регистраторов столько, сколько требуют эти ограничения. Группа делится по целым каналам, только если целиком она потребовала бы ещё один регистратор. Группа, закреплённая за регистратором, остаётся на нём даже сверх ограничения; таблица «Видеорегистраторы» называет проблему.</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>Видеорегистраторы</translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>
@@ -1216,6 +1394,62 @@
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Recorder model:</source>
+        <translation>Модель видеорегистратора:</translation>
+    </message>
+    <message>
+        <source>Custom: the bays and bandwidth typed below, no channel limit. Automatic: the catalogue model that needs the fewest recorders.</source>
+        <translation>Своя настройка: отсеки и поток, введённые ниже, без ограничения каналов. Автоматически: модель каталога, которой нужно меньше всего регистраторов.</translation>
+    </message>
+    <message>
+        <source>Bandwidth reserve:</source>
+        <translation>Резерв потока:</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>The share of each recorder&apos;s incoming bandwidth kept free.</source>
+        <translation>Доля входящего потока каждого видеорегистратора, которая остаётся свободной.</translation>
+    </message>
+    <message>
+        <source>Incoming per recorder</source>
+        <translation>Входящий поток на регистратор</translation>
+    </message>
+    <message>
+        <source>Recorders and their groups</source>
+        <translation>Видеорегистраторы и их группы</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Своя настройка</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>%1 channels, disks up to %2 TB</source>
+        <translation>%1 каналов, диски до %2 ТБ</translation>
+    </message>
+    <message>
+        <source>Chosen automatically</source>
+        <translation>Выбрана автоматически</translation>
+    </message>
+    <message>
+        <source>The model takes</source>
+        <translation>Модель принимает</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 % of %3 kept free)</source>
+        <translation>%1 (%2 % из %3 свободно)</translation>
     </message>
 </context>
 <context>
@@ -1498,6 +1732,50 @@ Channel groups: %2</source>
     <message>
         <source>Redo</source>
         <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Import Equipment…</source>
+        <translation>Импорт оборудования…</translation>
+    </message>
+    <message>
+        <source>Export Equipment…</source>
+        <translation>Экспорт оборудования…</translation>
+    </message>
+    <message>
+        <source>Import Equipment</source>
+        <translation>Импорт оборудования</translation>
+    </message>
+    <message>
+        <source>Equipment lists (*.csv);;All files (*)</source>
+        <translation>Списки оборудования (*.csv);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>The equipment list could not be imported.</source>
+        <translation>Не удалось импортировать список оборудования.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n model(s) added to your equipment catalogue.</source>
+        <translation>
+            <numerusform>В ваш каталог оборудования добавлена %n модель.</numerusform>
+            <numerusform>В ваш каталог оборудования добавлены %n модели.</numerusform>
+            <numerusform>В ваш каталог оборудования добавлено %n моделей.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Equipment</source>
+        <translation>Экспорт оборудования</translation>
+    </message>
+    <message>
+        <source>Equipment lists (*.csv)</source>
+        <translation>Списки оборудования (*.csv)</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Оборудование</translation>
+    </message>
+    <message>
+        <source>The equipment list was not exported.</source>
+        <translation>Список оборудования не экспортирован.</translation>
     </message>
 </context>
 <context>

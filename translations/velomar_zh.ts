@@ -485,6 +485,58 @@
         <source>Add Groups</source>
         <translation>添加通道组</translation>
     </message>
+    <message>
+        <source>Recorder Model</source>
+        <translation>录像机型号</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>%1 (automatic)</source>
+        <translation>%1（自动）</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>预留</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>录像机</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Incoming (Mbps)</source>
+        <translation>接入带宽 (Mbps)</translation>
+    </message>
+    <message>
+        <source>Storage (TB)</source>
+        <translation>存储 (TB)</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>问题</translation>
+    </message>
+    <message>
+        <source>%1: %2 ch</source>
+        <translation>%1：%2 路</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -676,6 +728,22 @@
         <source>Enter a channel count from 1 to 1024.</source>
         <translation>请输入 1 到 1024 之间的通道数。</translation>
     </message>
+    <message>
+        <source>Recorder:</source>
+        <translation>录像机：</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Pin the group to a recorder by its number on the Storage System tab; Automatic places it.</source>
+        <translation>按“存储系统”页上的编号将该分组固定到一台录像机；“自动”则由程序分配。</translation>
+    </message>
+    <message>
+        <source>recorder %1</source>
+        <translation>录像机 %1</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfoManager</name>
@@ -807,6 +875,10 @@
         <source>Scene Type : %1</source>
         <translation>场景类型：%1</translation>
     </message>
+    <message>
+        <source>recorder %1</source>
+        <translation>录像机 %1</translation>
+    </message>
 </context>
 <context>
     <name>NM_Velomar::WarningDialog</name>
@@ -891,6 +963,76 @@
     <message>
         <source>Untitled</source>
         <translation>未命名</translation>
+    </message>
+</context>
+<context>
+    <name>RecorderListModel</name>
+    <message>
+        <source>Recorder %1</source>
+        <translation>录像机 %1</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>接入</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>存储</translation>
+    </message>
+    <message>
+        <source>Groups: %1</source>
+        <translation>分组：%1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>%1, no limit</source>
+        <translation>%1，无上限</translation>
+    </message>
+    <message>
+        <source>%1/%2 Mbps</source>
+        <translation>%1/%2 Mbps</translation>
+    </message>
+    <message>
+        <source>%1/%2 TB</source>
+        <translation>%1/%2 TB</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2（%3）</translation>
+    </message>
+</context>
+<context>
+    <name>RecorderRowDelegate</name>
+    <message>
+        <source>Recorder %1</source>
+        <translation>录像机 %1</translation>
+    </message>
+    <message>
+        <source>Disks: %1</source>
+        <translation>硬盘：%1</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>接入</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>存储</translation>
+    </message>
+    <message>
+        <source>Groups: %1</source>
+        <translation>分组：%1</translation>
     </message>
 </context>
 <context>
@@ -1074,6 +1216,42 @@
         <source>Shares by group</source>
         <translation>各组占比</translation>
     </message>
+    <message>
+        <source>Custom recorders: %1 disk bays and %2 Mbps of incoming bandwidth each, as typed, and no channel limit.</source>
+        <translation>自定义录像机：每台 %1 个盘位、%2 Mbps 接入带宽（按输入值），无通道数上限。</translation>
+    </message>
+    <message>
+        <source>The recorder model %1 is not in the equipment catalogue.</source>
+        <translation>设备目录中没有录像机型号 %1。</translation>
+    </message>
+    <message>
+        <source>The recorder model %1 of the equipment catalogue: %2 channels, %3 Mbps of incoming bandwidth, %4 disk bays, disks of up to %5 TB.</source>
+        <translation>设备目录中的录像机型号 %1：%2 路通道，%3 Mbps 接入带宽，%4 个盘位，单盘最大 %5 TB。</translation>
+    </message>
+    <message>
+        <source>The recorder model is chosen automatically: of the catalogue models that offer the RAID level and take the disk, the one that needs the fewest recorders, and of those the one with the fewest channels.</source>
+        <translation>录像机型号自动选择：在支持该 RAID 级别并可安装该硬盘的目录型号中，选所需录像机台数最少的一款；台数相同时选通道数最少的。</translation>
+    </message>
+    <message>
+        <source>Chosen: %1, with %2 channels, %3 Mbps of incoming bandwidth, %4 disk bays, disks of up to %5 TB.</source>
+        <translation>已选：%1，%2 路通道，%3 Mbps 接入带宽，%4 个盘位，单盘最大 %5 TB。</translation>
+    </message>
+    <message>
+        <source>%1 % of each recorder&apos;s incoming bandwidth is kept free: %2 Mbps of %3 Mbps are used.</source>
+        <translation>每台录像机预留 %1 % 的接入带宽：使用 %3 Mbps 中的 %2 Mbps。</translation>
+    </message>
+    <message>
+        <source>No share of the incoming bandwidth is kept in reserve.</source>
+        <translation>不预留接入带宽。</translation>
+    </message>
+    <message>
+        <source>The recording groups are placed on recorders of one model (live view only is not placed): every channel on one recorder, none beyond its channels, its incoming bandwidth less the reserve or its usable storage, on as few recorders as these limits allow. A group is split, by whole channels, only where keeping it whole would need another recorder. A group pinned to a recorder stays on it, even beyond a limit; the Recorders table names the problem.</source>
+        <translation>录像分组被分配到同一型号的录像机上（仅预览的分组不分配）：每个通道只在一台录像机上，任何录像机都不超过其通道数、扣除预留后的接入带宽或可用存储，并在这些限制下使用尽可能少的录像机。只有在保持分组完整会多需一台录像机时，才按整路通道拆分该分组。固定到某台录像机的分组不会被移走，即使超出限制；“录像机”表会注明问题。</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>录像机</translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>
@@ -1212,6 +1390,62 @@
     <message>
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Recorder model:</source>
+        <translation>录像机型号：</translation>
+    </message>
+    <message>
+        <source>Custom: the bays and bandwidth typed below, no channel limit. Automatic: the catalogue model that needs the fewest recorders.</source>
+        <translation>自定义：使用下方输入的盘位和带宽，无通道数上限。自动：选用所需录像机最少的目录型号。</translation>
+    </message>
+    <message>
+        <source>Bandwidth reserve:</source>
+        <translation>带宽预留：</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>The share of each recorder&apos;s incoming bandwidth kept free.</source>
+        <translation>每台录像机保持空闲的接入带宽比例。</translation>
+    </message>
+    <message>
+        <source>Incoming per recorder</source>
+        <translation>每台录像机接入带宽</translation>
+    </message>
+    <message>
+        <source>Recorders and their groups</source>
+        <translation>录像机及其分组</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>%1 channels, disks up to %2 TB</source>
+        <translation>%1 路通道，单盘最大 %2 TB</translation>
+    </message>
+    <message>
+        <source>Chosen automatically</source>
+        <translation>自动选择</translation>
+    </message>
+    <message>
+        <source>The model takes</source>
+        <translation>型号规格</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 % of %3 kept free)</source>
+        <translation>%1（预留 %3 的 %2 %）</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1728,48 @@ Channel groups: %2</source>
     <message>
         <source>Redo</source>
         <translation>重做</translation>
+    </message>
+    <message>
+        <source>Import Equipment…</source>
+        <translation>导入设备…</translation>
+    </message>
+    <message>
+        <source>Export Equipment…</source>
+        <translation>导出设备…</translation>
+    </message>
+    <message>
+        <source>Import Equipment</source>
+        <translation>导入设备</translation>
+    </message>
+    <message>
+        <source>Equipment lists (*.csv);;All files (*)</source>
+        <translation>设备列表 (*.csv);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>The equipment list could not be imported.</source>
+        <translation>无法导入该设备列表。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n model(s) added to your equipment catalogue.</source>
+        <translation>
+            <numerusform>已向您的设备目录添加 %n 个型号。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Equipment</source>
+        <translation>导出设备</translation>
+    </message>
+    <message>
+        <source>Equipment lists (*.csv)</source>
+        <translation>设备列表 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>The equipment list was not exported.</source>
+        <translation>设备列表未导出。</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@
 #include "zodiz/WindowTitle.h"
 #include "tests/WindowDriver.h"
 
+#include <QRegularExpression>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -523,7 +524,14 @@ private slots:
 
         AboutDialog* about = page->aboutDialog();
         QCOMPARE(about->title(), QStringLiteral("Velomar"));
-        QCOMPARE(about->versionText(), QStringLiteral("v3.0.0.1, build 20170210003"));
+        // The version of this build, the day of its source (never the build
+        // day) and the licence.
+        const QStringList lines = about->versionText().split('\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(0), AboutDialog::versionLine());
+        QVERIFY2(QRegularExpression("^Version \\d+\\.\\d+\\.\\d+(, build 20\\d{6})?$").match(lines.at(0)).hasMatch(),
+                 qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(1).contains("GNU GPL version 3 or later"), qPrintable(lines.at(1)));
 
         // Popped up from the title bar's menu button.
         click(page->windowTitleBar()->systemMenuButton());

@@ -2,6 +2,7 @@
 // figures are the window's and velomar-calc's is tst_figures_agree's part.
 
 #include "toolkit/KestraGUIToolkit.h"
+#include "velomar_version.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,6 +76,22 @@ private slots:
     void cleanupTestCase()
     {
         KestraGUIToolkit::SetTargetPath(QString());
+    }
+
+    // Without a display, like --export-report.
+    void version()
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QString::fromLatin1(name));
+        p.setProcessEnvironment(env);
+        p.start(kProgram, {"--version"});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(out.startsWith("Velomar " VELOMAR_VERSION "\n"), qPrintable(out));
+        QVERIFY2(out.contains("GPL-3.0-or-later"), qPrintable(out));
     }
 
     void writesTheReport()

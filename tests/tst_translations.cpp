@@ -111,14 +111,12 @@ QStringList matches(const QRegularExpression& re, const QString& text)
 }
 
 // Sources the program puts right after a number ("30" + "Day(s)" in the
-// report) or right before one (the version before the build number), by
-// context and source.
+// report), by context and source.
 const QSet<QString>& gluedWithoutBlank()
 {
     static const QSet<QString> glued{
         QStringLiteral("DataCalculatorPage\x1f" "Day(s)"), QStringLiteral("DataCalculatorPage\x1f" "Week(s)"),
-        QStringLiteral("DataCalculatorPage\x1f" "Month(s)"), QStringLiteral("DataCalculatorPage\x1f" "Months(s)"),
-        QStringLiteral("AboutDialog\x1f" "v3.0.0.1build")};
+        QStringLiteral("DataCalculatorPage\x1f" "Month(s)"), QStringLiteral("DataCalculatorPage\x1f" "Months(s)")};
     return glued;
 }
 
@@ -436,7 +434,6 @@ private slots:
         QTest::newRow("blank added to a glued text") << "DataCalculatorPage" << "Day(s)" << " дн." << "" << false;
         QTest::newRow("blank added elsewhere") << "DataDisplayPage" << "Day(s)" << " дн." << "" << true;
         QTest::newRow("two blanks added to a glued text") << "DataCalculatorPage" << "Week(s)" << "  weeks" << "" << true;
-        QTest::newRow("blank after the version") << "AboutDialog" << "v3.0.0.1build" << "v3.0.0.1, build " << "" << false;
     }
 
     void formatCheckCatchesFaults()

@@ -112,7 +112,7 @@ private slots:
         // The program shows its configured language; English rewords some
         // captions, so the figures are looked for rather than the words.
         QString text = tool("pdftotext", {"-layout", out, "-"});
-        for (const char* expected : {"Harbour depot", "Quay 4", "J. Doe", "Velomar 3.0.0", "Entrance(1)",
+        for (const char* expected : {"Harbour depot", "Quay 4", "J. Doe", "Velomar " VELOMAR_VERSION, "Entrance(1)",
                                      "Car park(2)", "Lobby(3)", "Shop, front(4)", "Old DVR(5)", "Ward(6)", "0.000462",
                                      "Page 1 of 2", "Page 2 of 2"})
             QVERIFY2(text.contains(QLatin1String(expected)), expected);

@@ -362,11 +362,11 @@ private slots:
 
         // Sections and rows in order, each with its figures.
         qsizetype at = 0;
-        const QString timeByDay = QStringLiteral("%1 day(s)").arg(qint64(days));
+        const QString timeByDay = QStringLiteral("%1 days").arg(qint64(days));
         for (const QString& expected :
              {QStringLiteral("Devices"), QStringLiteral("Gate(1)"), QStringLiteral("Lobby(2)"),
-              QStringLiteral("Retention for a Given Disk Capacity"), QStringLiteral("4TB"), QStringLiteral("24h"),
-              timeByDay, QStringLiteral("Disk Capacity for a Given Retention Period"), QStringLiteral("1 week(s)"),
+              QStringLiteral("Retention for a Given Disk Capacity"), QStringLiteral("4 TB"), QStringLiteral("24h"),
+              timeByDay, QStringLiteral("Disk Capacity for a Given Retention Period"), QStringLiteral("1 week"),
               QStringLiteral("Bandwidth")}) {
             const qsizetype found = text.indexOf(expected, at);
             QVERIFY2(found >= 0, qPrintable(QStringLiteral("%1 missing after %2 in:\n%3").arg(expected).arg(at).arg(text)));
@@ -383,9 +383,9 @@ private slots:
         QCOMPARE(lineWith(QStringLiteral("Gate(1)")),
                  QStringLiteral("Gate(1) 4 1080P 30 H.264 %1").arg(ntscRate));
         QCOMPARE(lineWith(QStringLiteral("Lobby(2)")), QStringLiteral("Lobby(2) 2 1080P 30 H.264 3000"));
-        QString diskRow = lineWith(QStringLiteral("1 week(s)"));
+        QString diskRow = lineWith(QStringLiteral("1 week"));
         QVERIFY2(diskRow.remove(QLatin1Char(' ')).endsWith(disk), qPrintable(diskRow));
-        QVERIFY2(lineWith(value + unit).startsWith(QStringLiteral("6 ")), qPrintable(text));
+        QVERIFY2(lineWith(value + QLatin1Char(' ') + unit).startsWith(QStringLiteral("6 ")), qPrintable(text));
 
         // A group's number is its place: the next add is the third.
         zodiz::DialogRunner::clearHandlers();

@@ -118,10 +118,10 @@ private slots:
             QVERIFY2(text.contains(QLatin1String(expected)), expected);
         // 83,000 kbps recorded: 8 TB last 10 days at 20 h; 3 days at 12 h
         // need 1.4 TB; 46,008 kbps watched live on 23 channels.
-        QVERIFY2(text.contains(QRegularExpression("8TB\\s+20h\\s+10 [Dd]ay\\(s\\)\\s+1 [Ww]eek\\(s\\)\\s+0 [Mm]onth\\(s\\)")),
+        QVERIFY2(text.contains(QRegularExpression("8 TB\\s+20h\\s+10 days\\s+1 week\\s+0 months")),
                  qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression("3 ?[Dd]ay\\(s\\)\\s+12h\\s+2 TB")), qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression("\\b23\\s+45\\.0M[bp][bp]s")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("3 days\\s+12h\\s+2 TB")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("\\b23\\s+45\\.0 Mbps")), qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("Car park\\(2\\)\\s+41\\.9 %")), qPrintable(text));
     }
 

@@ -149,11 +149,11 @@ private slots:
                                          << QStringList{"3650", "521", "121"};
         QTest::newRow("3651 days is out of range") << 50000 << false << 24 << 1234.6 << "50000 GB" << zeroTexts
                                                    << zeros;
-        QTest::newRow("tiny total, no overflow") << 50000 << true << 24 << 2e-6 << "50000TB" << zeroTexts << zeros;
+        QTest::newRow("tiny total, no overflow") << 50000 << true << 24 << 2e-6 << "50000 TB" << zeroTexts << zeros;
         QTest::newRow("0 hours a day") << 4 << true << 0 << 4096.0 << "4 TB" << zeroTexts << zeros;
         QTest::newRow("zero total") << 4 << true << 24 << 0.0 << "4 TB" << zeroTexts << zeros;
         QTest::newRow("near-zero total") << 4 << true << 24 << 1e-7 << "4 TB" << zeroTexts << zeros;
-        QTest::newRow("no disk") << 0 << true << 24 << 4096.0 << "0TB" << zeroTexts << zeros;
+        QTest::newRow("no disk") << 0 << true << 24 << 4096.0 << "0 TB" << zeroTexts << zeros;
     }
 
     void recordingTime()

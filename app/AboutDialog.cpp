@@ -1,6 +1,7 @@
 #include "app/AboutDialog.h"
 
 #include "app/ConfigureManager.h"
+#include "engine/About.h"
 #include "zodiz/BaseDialog.h"
 #include "zodiz/BaseTitle.h"
 #include "zodiz/DialogPlacement.h"
@@ -18,8 +19,8 @@ AboutDialog::AboutDialog(QObject* parent)
 {
     setTitle(tr("Velomar"));
     setBtn1Text(tr("User Help"));
-    setBtn2Text(tr("Update Scence"));
-    setVersionText(tr("v3.0.0.1build") + tr("20170210003"));
+    setBtn2Text(tr("Update Scene"));
+    setVersionText(versionLine() + QLatin1Char('\n') + engine::About::licenceLine());
 
     // This edition shows name and version only.
     setBtn2Visible(false);
@@ -27,6 +28,13 @@ AboutDialog::AboutDialog(QObject* parent)
     setBtn1Visible(false);
 
     connect(this, &AboutDialog::siganlBtn1Clicked, this, &AboutDialog::onGetHelp);
+}
+
+QString AboutDialog::versionLine()
+{
+    const unsigned int build = engine::About::buildNumber();
+    return build == 0 ? tr("Version %1").arg(engine::About::version())
+                      : tr("Version %1, build %2").arg(engine::About::version()).arg(build);
 }
 
 QString AboutDialog::manualFileName(int language)

@@ -4,14 +4,18 @@
 #include <QString>
 #include <QUrl>
 
-// The about popup of the main window's system menu: program name and
-// version. Its buttons stay hidden; the first one would open the user
+// The about popup of the main window's system menu: program name, version
+// and licence. Its buttons stay hidden; the first one would open the user
 // manual, which is also reachable through onGetHelp().
 class AboutDialog : public zodiz::CDlgAbout
 {
     Q_OBJECT
 public:
     explicit AboutDialog(QObject* parent = nullptr);
+
+    // "Version 3.0.0, build 20261213": the version from the build and the
+    // day of the source it was built from.
+    static QString versionLine();
 
     // The manual's file name for a language number, empty when the language
     // has none (then the folder itself is opened).

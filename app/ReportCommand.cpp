@@ -3,6 +3,7 @@
 #include "app/ConfigureManager.h"
 #include "app/LanaguageManager.h"
 #include "app/ToolsApplication.h"
+#include "engine/About.h"
 #include "engine/PlanFile.h"
 #include "engine/Figures.h"
 #include "report/Report.h"
@@ -19,7 +20,7 @@ namespace apt {
 bool ReportCommand::requested(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
-        if (argv[i] && std::strcmp(argv[i], kOption) == 0)
+        if (argv[i] && (std::strcmp(argv[i], kOption) == 0 || std::strcmp(argv[i], kVersionOption) == 0))
             return true;
     }
     return false;
@@ -68,6 +69,14 @@ int ReportCommand::run(int& argc, char** argv)
     const LanaguageManager* languages = LanaguageManager::instance();
     app.setFont(ToolsApplication::defaultFont(ToolsApplication::fontFamilyForLanguage(languages->getLanguage())));
     KestraGUIToolkit::InitGuiLocale(languages->getLocale());
+
+    if (app.arguments().contains(QLatin1String(kVersionOption))) {
+        const QByteArray text = engine::About::versionText(app.applicationName()).toUtf8();
+        return std::fwrite(text.constData(), 1, size_t(text.size()), stdout) == size_t(text.size())
+                && std::fflush(stdout) == 0
+            ? 0
+            : 1;
+    }
 
     QString message;
     const int code = exportReport(app.arguments(), &message);

@@ -13,13 +13,15 @@ class ReportCommand
     Q_DECLARE_TR_FUNCTIONS(ReportCommand)
 public:
     static constexpr const char* kOption = "--export-report";
+    static constexpr const char* kVersionOption = "--version";
 
-    // Whether the command line asks for a report.
+    // Whether the command line asks for a report or for the version.
     static bool requested(int argc, char** argv);
     // Makes its own application object (on the offscreen platform unless
     // QT_QPA_PLATFORM names one), reads the configured language as the
     // window does, and writes the report. 0 when it was written; 1, with
-    // the reason on standard error and no file written, otherwise.
+    // the reason on standard error and no file written, otherwise. With
+    // --version it prints the version and licence in that language instead.
     static int run(int& argc, char** argv);
     // The work itself, for the program's arguments as the application
     // object leaves them (the program first). `message` gets what to say

@@ -19,6 +19,8 @@
 #include <QHash>
 #include <QHelpEvent>
 #include <QIcon>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPluginLoader>
@@ -148,6 +150,14 @@ void ToolsApplication::initFont()
     setFont(defaultFont(kDefaultFontFamily));
 }
 
+bool ToolsApplication::offersSkin(const QJsonObject& metaData, const QString& name)
+{
+    if (metaData.value(QLatin1String("IID")).toString() != QLatin1String(qobject_interface_iid<Kestrasuite::ISkinPlugin*>()))
+        return false;
+    const QJsonArray keys = metaData.value(QLatin1String("MetaData")).toObject().value(QLatin1String("Keys")).toArray();
+    return keys.contains(QJsonValue(name));
+}
+
 Kestrasuite::ISkinPlugin* ToolsApplication::findSkinPlugin(const QString& name, const QString& folder)
 {
     if (name.isNull())
@@ -157,6 +167,10 @@ Kestrasuite::ISkinPlugin* ToolsApplication::findSkinPlugin(const QString& name, 
         // The loader goes out of scope after each file without unloading:
         // a loaded skin must stay loaded for its resources to stay readable.
         QPluginLoader loader(QDir::cleanPath(folder + QLatin1Char('/') + file));
+        // The metadata is read from the file without loading it, so other
+        // plug-ins and stray files in the folder are never loaded.
+        if (!offersSkin(loader.metaData(), name))
+            continue;
         QObject* root = loader.instance();
         if (!root)
             continue;

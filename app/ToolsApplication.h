@@ -2,6 +2,7 @@
 #include "app/QtSingleApplication.h"
 
 #include <QFont>
+#include <QJsonObject>
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -74,9 +75,13 @@ public:
     // itself when installed, else the one fontconfig falls back to.
     static QString installedFamily(const QString& family);
 
-    // The plug-in in `folder` that offers the skin `name`, or none. Every
-    // library looked at stays loaded.
+    // The plug-in in `folder` that offers the skin `name`, or none. Only a
+    // library whose metadata names the skin interface and `name` among its
+    // keys is loaded, and it stays loaded.
     static Kestrasuite::ISkinPlugin* findSkinPlugin(const QString& name, const QString& folder);
+    // Whether a plug-in's metadata (QPluginLoader::metaData) is that of a
+    // skin plug-in offering `name`.
+    static bool offersSkin(const QJsonObject& metaData, const QString& name);
 
     // The style-sheet files of `folder` in the order the folder lists them,
     // without the one meant for another platform.

@@ -3,6 +3,7 @@
 
 #include "cli/Options.h"
 #include "cli/Output.h"
+#include "engine/About.h"
 #include "engine/CameraList.h"
 #include "engine/Catalogue.h"
 #include "engine/Equipment.h"
@@ -347,7 +348,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velomar-calc"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VELOMAR_VERSION));
+    QCoreApplication::setApplicationVersion(engine::About::version());
 
     const QStringList arguments = QCoreApplication::arguments();
     // A missing catalogue leaves the English source texts.
@@ -369,7 +370,7 @@ int main(int argc, char** argv)
         if (parsed.status == cli::ParseStatus::Help)
             stream << parser.helpText();
         else
-            stream << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n';
+            stream << engine::About::versionText(QCoreApplication::applicationName());
         stream.flush();
         return stream.status() == QTextStream::Ok ? 0 : 1;
     }

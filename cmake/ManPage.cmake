@@ -1,8 +1,14 @@
-# cmake -DHELP2MAN=... -DPROGRAM=... -DNAME=... -DINCLUDE=... -DFALLBACK=... -DOUT=... -P ManPage.cmake
+# cmake -DHELP2MAN=... -DPROGRAM=... -DNAME=... -DINCLUDE=... -DFALLBACK=... -DOUT=...
+#       [-DSOURCE_DATE_EPOCH=...] -P ManPage.cmake
 #
 # The manual page of a command-line program from its own --help and
 # --version, with the sections of INCLUDE added. Without help2man, or while
 # the program answers neither option, the hand-written FALLBACK page is used.
+# help2man dates the page by SOURCE_DATE_EPOCH when it is set: the day of the
+# source (see BuildNumber.cmake), not of the build.
+if(SOURCE_DATE_EPOCH)
+    set(ENV{SOURCE_DATE_EPOCH} ${SOURCE_DATE_EPOCH})
+endif()
 set(done FALSE)
 if(HELP2MAN)
     execute_process(

@@ -2,27 +2,51 @@
 
 #include <QCoreApplication>
 
+#include <limits>
+
 namespace CalculatorText {
 
 QString diskSpace(const engine::CalculatorInputs& inputs)
 {
     return QString::number(inputs.diskSize)
-        + (inputs.diskUnit == engine::DiskUnit::GB ? QStringLiteral("GB") : QStringLiteral("TB"));
+        + (inputs.diskUnit == engine::DiskUnit::GB ? QStringLiteral(" GB") : QStringLiteral(" TB"));
+}
+
+// Counts past what an int holds (a figure shown as nothing is 0) cannot
+// occur for a disk of at most 50000 TB, but are capped rather than wrapped.
+static int count(qint64 n)
+{
+    return int(qBound(qint64(0), n, qint64(std::numeric_limits<int>::max())));
+}
+
+static QString days(qint64 n)
+{
+    return QCoreApplication::translate("DataCalculatorPage", "%n day(s)", nullptr, count(n));
+}
+
+static QString weeks(qint64 n)
+{
+    return QCoreApplication::translate("DataCalculatorPage", "%n week(s)", nullptr, count(n));
+}
+
+static QString months(qint64 n)
+{
+    return QCoreApplication::translate("DataCalculatorPage", "%n month(s)", nullptr, count(n));
 }
 
 RecordingTimeTexts recordingTime(const engine::RecordingTime& time)
 {
     RecordingTimeTexts t;
     if (!time.shown) {
-        t.byDay = QStringLiteral("0 ") + QCoreApplication::translate("DataCalculatorPage", "Day(s)");
-        t.byWeek = QStringLiteral("0 ") + QCoreApplication::translate("DataCalculatorPage", "Week(s)");
-        t.byMonth = QStringLiteral("0 ") + QCoreApplication::translate("DataCalculatorPage", "Month(s)");
+        t.byDay = days(0);
+        t.byWeek = weeks(0);
+        t.byMonth = months(0);
         t.day = t.week = t.month = QStringLiteral("0");
         return t;
     }
-    t.byDay = QString::number(time.days) + QCoreApplication::translate("DataCalculatorPage", " Day(s)");
-    t.byWeek = QString::number(time.weeks) + QCoreApplication::translate("DataCalculatorPage", " Week(s)");
-    t.byMonth = QString::number(time.months) + QCoreApplication::translate("DataCalculatorPage", " Month(s)");
+    t.byDay = days(time.days);
+    t.byWeek = weeks(time.weeks);
+    t.byMonth = months(time.months);
     t.day = QString::number(time.days);
     t.week = QString::number(time.weeks);
     t.month = QString::number(time.months);
@@ -33,13 +57,13 @@ QString archivePeriod(int periods, engine::Period unit)
 {
     switch (unit) {
     case engine::Period::Day:
-        return QString::number(periods) + QCoreApplication::translate("DataCalculatorPage", "Day(s)");
+        return days(periods);
     case engine::Period::Week:
-        return QString::number(periods) + QCoreApplication::translate("DataCalculatorPage", "Week(s)");
+        return weeks(periods);
     case engine::Period::Month:
         break;
     }
-    return QString::number(periods) + QCoreApplication::translate("DataCalculatorPage", "Months(s)");
+    return months(periods);
 }
 
 RequiredDiskTexts requiredDisk(const engine::RequiredDisk& disk)

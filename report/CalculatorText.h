@@ -9,11 +9,11 @@
 // the translation contexts of the pages that first showed them.
 namespace CalculatorText {
 
-// The disk as entered: "4TB", "500GB".
+// The disk as entered: "4 TB", "500 GB".
 QString diskSpace(const engine::CalculatorInputs& inputs);
 
-// How long the disk holds the recordings: the report's texts ("88 Day(s)",
-// "12 Week(s)", "2 Month(s)") and the bare numbers the display shows ("88",
+// How long the disk holds the recordings: the report's texts ("88 days",
+// "12 weeks", "2 months" in English) and the bare numbers the display shows ("88",
 // "12", "2"); all zero when the figure shows nothing.
 struct RecordingTimeTexts
 {
@@ -22,7 +22,7 @@ struct RecordingTimeTexts
 };
 RecordingTimeTexts recordingTime(const engine::RecordingTime& time);
 
-// The archive period: "1Week(s)", "30Day(s)", "2Months(s)".
+// The archive period: "1 week", "30 days", "2 months" in English.
 QString archivePeriod(int periods, engine::Period unit);
 
 // The disk an archive period needs: "80 GB", "3 TB" for the report, and

@@ -1,5 +1,6 @@
 #include "report/Report.h"
 
+#include "engine/About.h"
 #include "engine/Figures.h"
 #include "engine/Recording.h"
 #include "report/CalculatorText.h"
@@ -293,7 +294,7 @@ QString tableRow(const QString& label, const QString& value)
 
 QString Report::version()
 {
-    return QStringLiteral(VELOMAR_VERSION);
+    return engine::About::version();
 }
 
 QString Report::creator()

@@ -107,7 +107,7 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
 
     sections << captionTable(t4, tr("Bandwidth"))
             + header(t3, {tr("Total device number"), tr("Total Band Width")})
-            + row(t5, {QString::number(figures.totals.channelCount), bandwidth.value + bandwidth.unit})
+            + row(t5, {QString::number(figures.totals.channelCount), bandwidth.value + QLatin1Char(' ') + bandwidth.unit})
             + close;
 
     // Groups recording their own way: how each records and what it stores,

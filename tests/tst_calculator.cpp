@@ -131,29 +131,29 @@ private slots:
         QTest::addColumn<QStringList>("texts");  // by day, week, month
         QTest::addColumn<QStringList>("shown");  // what the display gets
 
-        const QStringList zeroTexts = {"0 Day(s)", "0 Week(s)", "0 Month(s)"};
+        const QStringList zeroTexts = {"0 day(s)", "0 week(s)", "0 month(s)"};
         const QStringList zeros = {"0", "0", "0"};
 
         // 2112.9 h / 24 = 88.04 days; weeks and months from the fractional days
-        QTest::newRow("4 TB, 4096 kbps, 24 h") << 4 << true << 24 << 4096.0 << "4TB"
-                                               << QStringList{"88 Day(s)", "12 Week(s)", "2 Month(s)"}
+        QTest::newRow("4 TB, 4096 kbps, 24 h") << 4 << true << 24 << 4096.0 << "4 TB"
+                                               << QStringList{"88 day(s)", "12 week(s)", "2 month(s)"}
                                                << QStringList{"88", "12", "2"};
-        QTest::newRow("gigabytes") << 4000 << false << 24 << 4096.0 << "4000GB"
-                                   << QStringList{"88 Day(s)", "12 Week(s)", "2 Month(s)"}
+        QTest::newRow("gigabytes") << 4000 << false << 24 << 4096.0 << "4000 GB"
+                                   << QStringList{"88 day(s)", "12 week(s)", "2 month(s)"}
                                    << QStringList{"88", "12", "2"};
-        QTest::newRow("12 h doubles the days") << 4 << true << 12 << 4096.0 << "4TB"
-                                               << QStringList{"176 Day(s)", "25 Week(s)", "5 Month(s)"}
+        QTest::newRow("12 h doubles the days") << 4 << true << 12 << 4096.0 << "4 TB"
+                                               << QStringList{"176 day(s)", "25 week(s)", "5 month(s)"}
                                                << QStringList{"176", "25", "5"};
-        QTest::newRow("3650 days shown") << 50000 << false << 24 << 1234.7 << "50000GB"
-                                         << QStringList{"3650 Day(s)", "521 Week(s)", "121 Month(s)"}
+        QTest::newRow("3650 days shown") << 50000 << false << 24 << 1234.7 << "50000 GB"
+                                         << QStringList{"3650 day(s)", "521 week(s)", "121 month(s)"}
                                          << QStringList{"3650", "521", "121"};
-        QTest::newRow("3651 days is out of range") << 50000 << false << 24 << 1234.6 << "50000GB" << zeroTexts
+        QTest::newRow("3651 days is out of range") << 50000 << false << 24 << 1234.6 << "50000 GB" << zeroTexts
                                                    << zeros;
-        QTest::newRow("tiny total, no overflow") << 50000 << true << 24 << 2e-6 << "50000TB" << zeroTexts << zeros;
-        QTest::newRow("0 hours a day") << 4 << true << 0 << 4096.0 << "4TB" << zeroTexts << zeros;
-        QTest::newRow("zero total") << 4 << true << 24 << 0.0 << "4TB" << zeroTexts << zeros;
-        QTest::newRow("near-zero total") << 4 << true << 24 << 1e-7 << "4TB" << zeroTexts << zeros;
-        QTest::newRow("no disk") << 0 << true << 24 << 4096.0 << "0TB" << zeroTexts << zeros;
+        QTest::newRow("tiny total, no overflow") << 50000 << true << 24 << 2e-6 << "50000 TB" << zeroTexts << zeros;
+        QTest::newRow("0 hours a day") << 4 << true << 0 << 4096.0 << "4 TB" << zeroTexts << zeros;
+        QTest::newRow("zero total") << 4 << true << 24 << 0.0 << "4 TB" << zeroTexts << zeros;
+        QTest::newRow("near-zero total") << 4 << true << 24 << 1e-7 << "4 TB" << zeroTexts << zeros;
+        QTest::newRow("no disk") << 0 << true << 24 << 4096.0 << "0 TB" << zeroTexts << zeros;
     }
 
     void recordingTime()
@@ -193,21 +193,21 @@ private slots:
         QTest::addColumn<QString>("shown");
 
         // 7 x 24 h at 1024 kbps needs 79.5 GB
-        QTest::newRow("1 week at 1024 kbps") << 1 << Period::Week << 24 << 1024.0 << "1Week(s)" << "80 GB" << "80GB";
-        QTest::newRow("7 days the same") << 7 << Period::Day << 24 << 1024.0 << "7Day(s)" << "80 GB" << "80GB";
-        QTest::newRow("months") << 1 << Period::Month << 24 << 1024.0 << "1Months(s)" << "341 GB" << "341GB";
+        QTest::newRow("1 week at 1024 kbps") << 1 << Period::Week << 24 << 1024.0 << "1 week(s)" << "80 GB" << "80GB";
+        QTest::newRow("7 days the same") << 7 << Period::Day << 24 << 1024.0 << "7 day(s)" << "80 GB" << "80GB";
+        QTest::newRow("months") << 1 << Period::Month << 24 << 1024.0 << "1 month(s)" << "341 GB" << "341GB";
         // 24 h: 90150 kbps needs 999.99 GB, 90152 kbps 1000.009 GB
-        QTest::newRow("1000 GB stays in GB") << 1 << Period::Day << 24 << 90150.0 << "1Day(s)" << "1000 GB"
+        QTest::newRow("1000 GB stays in GB") << 1 << Period::Day << 24 << 90150.0 << "1 day(s)" << "1000 GB"
                                              << "1000GB";
-        QTest::newRow("1001 GB is shown as 2 TB") << 1 << Period::Day << 24 << 90152.0 << "1Day(s)" << "2 TB"
+        QTest::newRow("1001 GB is shown as 2 TB") << 1 << Period::Day << 24 << 90152.0 << "1 day(s)" << "2 TB"
                                                   << "2TB";
-        QTest::newRow("whole terabytes rounded up") << 10 << Period::Day << 24 << 90152.0 << "10Day(s)" << "11 TB"
+        QTest::newRow("whole terabytes rounded up") << 10 << Period::Day << 24 << 90152.0 << "10 day(s)" << "11 TB"
                                                     << "11TB";
-        QTest::newRow("beyond 50000 TB") << 365 << Period::Month << 24 << 1e6 << "365Months(s)" << "0 GB" << "0GB";
-        QTest::newRow("huge total, no overflow") << 365 << Period::Month << 24 << 1e15 << "365Months(s)" << "0 GB"
+        QTest::newRow("beyond 50000 TB") << 365 << Period::Month << 24 << 1e6 << "365 month(s)" << "0 GB" << "0GB";
+        QTest::newRow("huge total, no overflow") << 365 << Period::Month << 24 << 1e15 << "365 month(s)" << "0 GB"
                                                  << "0GB";
-        QTest::newRow("zero total") << 1 << Period::Week << 24 << 0.0 << "1Week(s)" << "0 GB" << "0GB";
-        QTest::newRow("0 hours") << 3 << Period::Week << 0 << 4096.0 << "3Week(s)" << "0 GB" << "0GB";
+        QTest::newRow("zero total") << 1 << Period::Week << 24 << 0.0 << "1 week(s)" << "0 GB" << "0GB";
+        QTest::newRow("0 hours") << 3 << Period::Week << 0 << 4096.0 << "3 week(s)" << "0 GB" << "0GB";
     }
 
     void requiredDisk()
@@ -641,7 +641,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(page, "m_lineEditSaveTime")->text(), QString());
         QCOMPARE(CalculatorText::archivePeriod(shown.plan().calculator.archivePeriods,
                                                shown.plan().calculator.archiveUnit),
-                 QString("0Week(s)"));
+                 QString("0 week(s)"));
     }
 };
 

@@ -364,8 +364,15 @@ private slots:
     {
         const Run version = calc({"--version"});
         QCOMPARE(version.code, 0);
-        QVERIFY2(QRegularExpression("^velomar-calc \\d+\\.\\d+\\.\\d+\\n$").match(QString::fromUtf8(version.out)).hasMatch(),
+        // The first line is what help2man reads; the licence follows.
+        QVERIFY2(QRegularExpression("^velomar-calc \\d+\\.\\d+\\.\\d+\\n.*GPL-3\\.0-or-later",
+                                    QRegularExpression::DotMatchesEverythingOption)
+                     .match(QString::fromUtf8(version.out))
+                     .hasMatch(),
                  version.out.constData());
+        const Run russian = calc({"--lang", "ru", "--version"});
+        QCOMPARE(russian.code, 0);
+        QVERIFY2(russian.out.contains("GPL-3.0-or-later") && russian.out != version.out, russian.out.constData());
         const Run help = calc({"--help"});
         QCOMPARE(help.code, 0);
         for (const char* option : {"--standard", "--disk", "--days", "--weeks", "--months", "--hours", "--disk-size",

@@ -144,19 +144,19 @@ private slots:
         QString text = run("pdftotext", {"-layout", pdf, "-"}, &code);
         QCOMPARE(code, 0);
         text.replace(QRegularExpression("\\s+"), " ");
-        // The program speaks English through its translation, which words
-        // some units its own way ("day(s)").
+        // The program speaks English through its translation: "1 day",
+        // "10 days".
         auto says = [&text](const QString& pattern) {
             return text.contains(QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption));
         };
-        QVERIFY2(says(QString("%1 Day\\(s\\) %2 Week\\(s\\) %3 Month\\(s\\)")
+        QVERIFY2(says(QString("%1 days? %2 weeks? %3 months?")
                           .arg(time.value("days").toInt())
                           .arg(time.value("weeks").toInt())
                           .arg(time.value("months").toInt())),
                  qPrintable(text));
         QVERIFY2(says("h " + QRegularExpression::escape(required) + " Bandwidth"), qPrintable(text));
         // The unit as the bandwidth tab spells it ("Mpbs"), or its translation.
-        QVERIFY2(says("\\b" + channels + " " + QRegularExpression::escape(liveView) + "[KMG]b?p?b?s"),
+        QVERIFY2(says("\\b" + channels + " " + QRegularExpression::escape(liveView) + " [KMG]b?p?b?s"),
                  qPrintable(text));
         if (storage.value("configured").toBool()) {
             QVERIFY2(says(QRegularExpression::escape(requiredCapacity) + " " + calcRecorders + " " + calcDisks + "\\b"),

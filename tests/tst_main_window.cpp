@@ -20,6 +20,7 @@
 #include "zodiz/WindowTitle.h"
 #include "tests/WindowDriver.h"
 
+#include <QRegularExpression>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -361,11 +362,11 @@ private slots:
 
         // Sections and rows in order, each with its figures.
         qsizetype at = 0;
-        const QString timeByDay = QStringLiteral("%1 day(s)").arg(qint64(days));
+        const QString timeByDay = QStringLiteral("%1 days").arg(qint64(days));
         for (const QString& expected :
              {QStringLiteral("Devices"), QStringLiteral("Gate(1)"), QStringLiteral("Lobby(2)"),
-              QStringLiteral("Retention for a Given Disk Capacity"), QStringLiteral("4TB"), QStringLiteral("24h"),
-              timeByDay, QStringLiteral("Disk Capacity for a Given Retention Period"), QStringLiteral("1 week(s)"),
+              QStringLiteral("Retention for a Given Disk Capacity"), QStringLiteral("4 TB"), QStringLiteral("24h"),
+              timeByDay, QStringLiteral("Disk Capacity for a Given Retention Period"), QStringLiteral("1 week"),
               QStringLiteral("Bandwidth")}) {
             const qsizetype found = text.indexOf(expected, at);
             QVERIFY2(found >= 0, qPrintable(QStringLiteral("%1 missing after %2 in:\n%3").arg(expected).arg(at).arg(text)));
@@ -382,9 +383,9 @@ private slots:
         QCOMPARE(lineWith(QStringLiteral("Gate(1)")),
                  QStringLiteral("Gate(1) 4 1080P 30 H.264 %1").arg(ntscRate));
         QCOMPARE(lineWith(QStringLiteral("Lobby(2)")), QStringLiteral("Lobby(2) 2 1080P 30 H.264 3000"));
-        QString diskRow = lineWith(QStringLiteral("1 week(s)"));
+        QString diskRow = lineWith(QStringLiteral("1 week"));
         QVERIFY2(diskRow.remove(QLatin1Char(' ')).endsWith(disk), qPrintable(diskRow));
-        QVERIFY2(lineWith(value + unit).startsWith(QStringLiteral("6 ")), qPrintable(text));
+        QVERIFY2(lineWith(value + QLatin1Char(' ') + unit).startsWith(QStringLiteral("6 ")), qPrintable(text));
 
         // A group's number is its place: the next add is the third.
         zodiz::DialogRunner::clearHandlers();
@@ -523,7 +524,14 @@ private slots:
 
         AboutDialog* about = page->aboutDialog();
         QCOMPARE(about->title(), QStringLiteral("Velomar"));
-        QCOMPARE(about->versionText(), QStringLiteral("v3.0.0.1, build 20170210003"));
+        // The version of this build, the day of its source (never the build
+        // day) and the licence.
+        const QStringList lines = about->versionText().split('\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(0), AboutDialog::versionLine());
+        QVERIFY2(QRegularExpression("^Version \\d+\\.\\d+\\.\\d+(, build 20\\d{6})?$").match(lines.at(0)).hasMatch(),
+                 qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(1).contains("GNU GPL version 3 or later"), qPrintable(lines.at(1)));
 
         // Popped up from the title bar's menu button.
         click(page->windowTitleBar()->systemMenuButton());

@@ -502,7 +502,7 @@ private slots:
         // The figures follow the inputs as shown.
         const engine::Plan& shown = page->planDocument()->plan();
         QCOMPARE(CalculatorText::diskSpace(shown.calculator),
-                 gigabytes ? QStringLiteral("20GB") : QStringLiteral("20TB"));
+                 gigabytes ? QStringLiteral("20 GB") : QStringLiteral("20 TB"));
         QCOMPARE(shown.calculator.timeHoursPerDay, 12);
         QCOMPARE(shown.calculator.archiveHoursPerDay, 8);
         QCOMPARE(child<QLabel>(calculator, "m_labelRecorders")->text(),

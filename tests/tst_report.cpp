@@ -231,9 +231,9 @@ private slots:
             "<td><label>Recording Time/day</label></td>\t\t\t\t\t<td><label>Recording Time By Day</label></td>"
             "\t\t\t\t\t<td><label>Recording Time By Week</label></td>\t\t\t\t\t<td><label>Recording Time By Month"
             "</label></td>\t\t\t\t\t</tr>"
-            "<tr  align=\"center\">\t\t\t\t\t   <td><label>4TB</label></td>\t\t\t\t\t   <td><label>24h</label></td>"
-            "\t\t\t\t\t   <td><label>88 Day(s)</label></td>\t\t\t\t\t   <td><label>12 Week(s)</label></td>\t\t\t\t\t"
-            "   <td><label>2 Month(s)</label></td>\t\t\t\t\t   </tr>"
+            "<tr  align=\"center\">\t\t\t\t\t   <td><label>4 TB</label></td>\t\t\t\t\t   <td><label>24h</label></td>"
+            "\t\t\t\t\t   <td><label>88 day(s)</label></td>\t\t\t\t\t   <td><label>12 week(s)</label></td>\t\t\t\t\t"
+            "   <td><label>2 month(s)</label></td>\t\t\t\t\t   </tr>"
             "</table></div>");
         QCOMPARE(sections[1], space);
 
@@ -246,7 +246,7 @@ private slots:
             "\t\t\tcellpadding=\"0\" id=\"FileTabletoo\" style=\"border-collapse:collapse\">\t\t\t<tr  "
             "align=\"center\" style=\"background:#D9D9D9\">\t\t\t<td><label>Recording Time</label></td>\t\t\t"
             "<td><label>Recording Time/day</label></td>\t\t\t<td><label>Required Disk Space</label></td>\t\t\t</tr>"
-            "<tr  align=\"center\">\t\t\t\t\t   <td><label>1Week(s)</label></td>\t\t\t\t\t   <td><label>24h</label>"
+            "<tr  align=\"center\">\t\t\t\t\t   <td><label>1 week(s)</label></td>\t\t\t\t\t   <td><label>24h</label>"
             "</td>\t\t\t\t\t   <td><label>319 GB</label></td>\t\t\t\t\t   </tr>"
             "</table></div>");
         QCOMPARE(sections[2], time);
@@ -260,7 +260,7 @@ private slots:
             "\t\t\tcellpadding=\"0\" id=\"FileTabletoo\" style=\"border-collapse:collapse\">\t\t\t<tr  "
             "align=\"center\" style=\"background:#D9D9D9\">\t\t\t<td><label>Total device number</label></td>\t\t\t"
             "<td><label>Total Band Width</label></td>\t\t\t</tr>"
-            "<tr  align=\"center\">\t\t\t\t\t   <td><label>4</label></td>\t\t\t\t\t   <td><label>4.0Mpbs</label>"
+            "<tr  align=\"center\">\t\t\t\t\t   <td><label>4</label></td>\t\t\t\t\t   <td><label>4.0 Mpbs</label>"
             "</td>\t\t\t\t\t   </tr>"
             "</table></div>");
         QCOMPARE(sections[3], bandwidth);
@@ -442,10 +442,10 @@ private slots:
         const QString rowA = text.mid(a, text.indexOf('\n', a) - a);
         QVERIFY2(rowB.contains("1080P") && rowB.trimmed().endsWith("4096"), qPrintable(rowB));
         QVERIFY2(rowA.contains("D1") && rowA.trimmed().endsWith("1536.5"), qPrintable(rowA));
-        QVERIFY2(text.contains(QRegularExpression("4TB\\s+24h\\s+18 Day\\(s\\)\\s+2 Week\\(s\\)\\s+0 Month\\(s\\)")),
+        QVERIFY2(text.contains(QRegularExpression("4 TB\\s+24h\\s+18 day\\(s\\)\\s+2 week\\(s\\)\\s+0 month\\(s\\)")),
                  qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression("1Week\\(s\\)\\s+24h\\s+2 TB")), qPrintable(text)); // 168 h at 19457 kbps: 1511 GB
-        QVERIFY2(text.contains(QRegularExpression("\\b6\\s+19\\.1Mpbs")), qPrintable(text)); // 4 x 4096 + 2 x 1536.5 kbps live
+        QVERIFY2(text.contains(QRegularExpression("1 week\\(s\\)\\s+24h\\s+2 TB")), qPrintable(text)); // 168 h at 19457 kbps: 1511 GB
+        QVERIFY2(text.contains(QRegularExpression("\\b6\\s+19\\.1 Mpbs")), qPrintable(text)); // 4 x 4096 + 2 x 1536.5 kbps live
         // Nothing set beyond the calculator: the four sections only.
         QVERIFY2(!text.contains("Storage per Day") && !text.contains("Storage System") && !text.contains("Uplink"),
                  qPrintable(text));
@@ -657,7 +657,7 @@ private slots:
             "One kbps recorded for one hour takes 3600 / 8,000,000 GB, divided by 0.997",
             "multiplied by 1.024 for the disk's blocks: about 0.000462 GB.",
             "A TB is 1000 GB.",
-            "“Space Given” assumes 20 h of recording a day. “Time Given” assumes 24 h a day, for 1Week(s).",
+            "“Space Given” assumes 20 h of recording a day. “Time Given” assumes 24 h a day, for 1 week(s).",
             "Gate(1): live view on a 512 kbps sub-stream.",
             "Ward(4): on events, 50 % of the time; 12 h a day; kept 14 days.",
         };

@@ -2,6 +2,7 @@
 // figures are the window's and velomar-calc's is tst_figures_agree's part.
 
 #include "toolkit/KestraGUIToolkit.h"
+#include "velomar_version.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,6 +78,22 @@ private slots:
         KestraGUIToolkit::SetTargetPath(QString());
     }
 
+    // Without a display, like --export-report.
+    void version()
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QString::fromLatin1(name));
+        p.setProcessEnvironment(env);
+        p.start(kProgram, {"--version"});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(out.startsWith("Velomar " VELOMAR_VERSION "\n"), qPrintable(out));
+        QVERIFY2(out.contains("GPL-3.0-or-later"), qPrintable(out));
+    }
+
     void writesTheReport()
     {
         QTemporaryDir dir;
@@ -95,16 +112,16 @@ private slots:
         // The program shows its configured language; English rewords some
         // captions, so the figures are looked for rather than the words.
         QString text = tool("pdftotext", {"-layout", out, "-"});
-        for (const char* expected : {"Harbour depot", "Quay 4", "J. Doe", "Velomar 3.0.0", "Entrance(1)",
+        for (const char* expected : {"Harbour depot", "Quay 4", "J. Doe", "Velomar " VELOMAR_VERSION, "Entrance(1)",
                                      "Car park(2)", "Lobby(3)", "Shop, front(4)", "Old DVR(5)", "Ward(6)", "0.000462",
                                      "Page 1 of 2", "Page 2 of 2"})
             QVERIFY2(text.contains(QLatin1String(expected)), expected);
         // 83,000 kbps recorded: 8 TB last 10 days at 20 h; 3 days at 12 h
         // need 1.4 TB; 46,008 kbps watched live on 23 channels.
-        QVERIFY2(text.contains(QRegularExpression("8TB\\s+20h\\s+10 [Dd]ay\\(s\\)\\s+1 [Ww]eek\\(s\\)\\s+0 [Mm]onth\\(s\\)")),
+        QVERIFY2(text.contains(QRegularExpression("8 TB\\s+20h\\s+10 days\\s+1 week\\s+0 months")),
                  qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression("3 ?[Dd]ay\\(s\\)\\s+12h\\s+2 TB")), qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression("\\b23\\s+45\\.0M[bp][bp]s")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("3 days\\s+12h\\s+2 TB")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("\\b23\\s+45\\.0 Mbps")), qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("Car park\\(2\\)\\s+41\\.9 %")), qPrintable(text));
     }
 

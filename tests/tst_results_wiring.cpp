@@ -236,7 +236,7 @@ private slots:
         emit editor.signalAddDevice(group("DVR", "Yard(2)", 4, 4096, 2));
         QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("2", "TB")); // 1590.2 GB
         QCOMPARE(labelText(bandwidth, "channelLabel"), channelHtml("1", "Channel Counts"));
-        QCOMPARE(reported(), QStringList({"2 TB", "17 Day(s)", "4.0Mpbs"}));
+        QCOMPARE(reported(), QStringList({"2 TB", "17 day(s)", "4.0Mpbs"}));
 
         // deleting through the card's own button
         DeviceListView* view = list->listView();
@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("0", "GB"));
         QCOMPARE(labelText(bandwidth, "channelLabel"), channelHtml("0", "Channel Counts"));
         QCOMPARE(labelText(bandwidth, "bandWidthLabel"), bandwidthHtml("0.0", "Total Band Width(Kpbs)"));
-        QCOMPARE(reported(), QStringList({"0 GB", "0 Day(s)", "0.0Kpbs"}));
+        QCOMPARE(reported(), QStringList({"0 GB", "0 day(s)", "0.0Kpbs"}));
         QVERIFY(panel.isNormalPageShown()); // nothing switches back
     }
 
@@ -289,7 +289,7 @@ private slots:
         list->addDeviceTypeItem(gate);
         QTest::mouseClick(calculator->findChild<QPushButton*>("calDiskBtn"), Qt::LeftButton);
         QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("160", "GB")); // half of 318.04 GB
-        QCOMPARE(reported().at(1), QString("176 Day(s)"));
+        QCOMPARE(reported().at(1), QString("176 day(s)"));
         QCOMPARE(labelText(bandwidth, "bandWidthLabel"), bandwidthHtml("512.0", "Total Band Width(Kpbs)"));
 
         // A second group on the calculator's settings adds its full share.
@@ -300,7 +300,7 @@ private slots:
         // Deleting the group with settings gives today's figures back.
         list->document()->removeGroups({0});
         QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("319", "GB"));
-        QCOMPARE(reported().at(1), QString("88 Day(s)"));
+        QCOMPARE(reported().at(1), QString("88 day(s)"));
         // and undoing the delete brings the figures with the settings back
         list->document()->undoStack()->undo();
         QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("478", "GB"));

@@ -3,6 +3,7 @@
 // and from then on the only source of every image and style sheet.
 
 #include "ISkinPlugin.h"
+#include "app/ToolsApplication.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include <QSet>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -149,6 +151,9 @@ private slots:
     void hiDpiVariantsAreTwiceTheSize_data();
     void hiDpiVariantsAreTwiceTheSize();
     void imagesHaveTheSizeTheirPlaceNeeds();
+    void offersSkin_data();
+    void offersSkin();
+    void searchLoadsOnlyTheSkinItLooksFor();
     void unloadingRemovesTheResources();
 
 private:
@@ -371,6 +376,70 @@ void TestSkin::unloadingRemovesTheResources()
     QVERIFY(m_loader.unload());
     QVERIFY(!QFile::exists(kVelomarSheet));
     QVERIFY(!QFile::exists(kProgramImages.first()));
+}
+
+// What the program's skin search reads from a plug-in file before it decides
+// to load it.
+void TestSkin::offersSkin_data()
+{
+    QTest::addColumn<QString>("iid");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("offered");
+    const QString skin = QStringLiteral("com.ISkinPlugin/1.1");
+    QTest::newRow("the skin") << skin << QStringList{"Lustrel"} << "Lustrel" << true;
+    QTest::newRow("one of several keys") << skin << QStringList{"Dark", "Lustrel"} << "Lustrel" << true;
+    QTest::newRow("another skin") << skin << QStringList{"Dark"} << "Lustrel" << false;
+    QTest::newRow("name matched exactly") << skin << QStringList{"Lustrel"} << "lustrel" << false;
+    QTest::newRow("no keys") << skin << QStringList{} << "Lustrel" << false;
+    QTest::newRow("older interface") << "com.ISkinPlugin/1.0" << QStringList{"Lustrel"} << "Lustrel" << false;
+    QTest::newRow("image plug-in with the name as key")
+        << "org.qt-project.Qt.QImageIOHandlerFactoryInterface" << QStringList{"Lustrel"} << "Lustrel" << false;
+    QTest::newRow("not a plug-in") << QString() << QStringList{} << "Lustrel" << false;
+}
+
+void TestSkin::offersSkin()
+{
+    QFETCH(QString, iid);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, name);
+    QFETCH(bool, offered);
+    QJsonObject metaData;
+    if (!iid.isNull()) {
+        metaData.insert("IID", iid);
+        metaData.insert("MetaData", QJsonObject{{"Keys", QJsonArray::fromStringList(keys)}});
+    }
+    QCOMPARE(apt::ToolsApplication::offersSkin(metaData, name), offered);
+}
+
+// A folder holding another kind of plug-in, a file that is no library and a
+// skin without the configured name: nothing in it is loaded. Copies under
+// new names keep the search away from the libraries already loaded here.
+void TestSkin::searchLoadsOnlyTheSkinItLooksFor()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString skinCopy = dir.filePath("libLustrelCopy.so");
+    const QString imageCopy = dir.filePath("libImageCopy.so");
+    QVERIFY(QFile::copy(skinLibrary(), skinCopy));
+    QVERIFY(QFile::copy(QStringLiteral(VELOMAR_BUILD_DIR "/plugins/imageformats/libvelomar_png.so"), imageCopy));
+    QFile junk(dir.filePath("libJunk.so"));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("not a library");
+    junk.close();
+
+    QCOMPARE(apt::ToolsApplication::findSkinPlugin(QStringLiteral("Absent"), dir.path()), nullptr);
+    QCOMPARE(apt::ToolsApplication::findSkinPlugin(QStringLiteral("png"), dir.path()), nullptr);
+    for (const QString& file : {skinCopy, imageCopy}) {
+        QPluginLoader probe(file);
+        QVERIFY2(!probe.metaData().isEmpty(), qPrintable(file));
+        QVERIFY2(!probe.isLoaded(), qPrintable(file + " was loaded"));
+    }
+
+    // The skin the program is configured with is found where it is.
+    Kestrasuite::ISkinPlugin* found = apt::ToolsApplication::findSkinPlugin(QStringLiteral("Lustrel"), kSkinFolder);
+    QVERIFY(found);
+    QCOMPARE(dynamic_cast<QObject*>(found), m_loader.instance());
 }
 
 QTEST_MAIN(TestSkin)

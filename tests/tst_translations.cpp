@@ -111,14 +111,12 @@ QStringList matches(const QRegularExpression& re, const QString& text)
 }
 
 // Sources the program puts right after a number ("30" + "Day(s)" in the
-// report) or right before one (the version before the build number), by
-// context and source.
+// report), by context and source.
 const QSet<QString>& gluedWithoutBlank()
 {
     static const QSet<QString> glued{
         QStringLiteral("DataCalculatorPage\x1f" "Day(s)"), QStringLiteral("DataCalculatorPage\x1f" "Week(s)"),
-        QStringLiteral("DataCalculatorPage\x1f" "Month(s)"), QStringLiteral("DataCalculatorPage\x1f" "Months(s)"),
-        QStringLiteral("AboutDialog\x1f" "v3.0.0.1build")};
+        QStringLiteral("DataCalculatorPage\x1f" "Month(s)"), QStringLiteral("DataCalculatorPage\x1f" "Months(s)")};
     return glued;
 }
 
@@ -218,9 +216,9 @@ private slots:
         addLanguageRows(list, "Saving failed.");
         addLanguageRows(list, "You didn't select any files.");
         addLanguageRows(list, "Space Given");
-        addLanguageRows(calculator, " Day(s)");
-        addLanguageRows(calculator, "Week(s)");
-        addLanguageRows(calculator, "Month(s)");
+        addLanguageRows(calculator, "%n day(s)");
+        addLanguageRows(calculator, "%n week(s)");
+        addLanguageRows(calculator, "%n month(s)");
         addLanguageRows(calculator, "h");
         addLanguageRows("DeviceListView", "Duplicate");    // the cards' context menu
         addLanguageRows("DeviceListView", "Move Down");
@@ -257,7 +255,10 @@ private slots:
         QFETCH(QString, lang);
         QFETCH(QString, context);
         QFETCH(QString, source);
-        const QString text = translator(lang)->translate(context.toUtf8().constData(), source.toUtf8().constData());
+        // A count text is looked up for a count that needs the plural.
+        const int n = source.contains(QLatin1String("%n")) ? 5 : -1;
+        const QString text =
+            translator(lang)->translate(context.toUtf8().constData(), source.toUtf8().constData(), nullptr, n);
         QVERIFY2(!text.isEmpty(), "no translation");
         QVERIFY2(text != source, qPrintable(text));
     }
@@ -280,7 +281,7 @@ private slots:
         QTest::newRow("total bandwidth") << "BandWidthPage" << "Total Band Width(%1)" << "Total Bandwidth (%1)";
         QTest::newRow("disk size") << calculator << "set disk size : " << "Disk Capacity: ";
         QTest::newRow("retention") << "DataDisplayPage" << "Video can be saved:" << "Retention Period:";
-        QTest::newRow("report's days") << calculator << "Day(s)" << " day(s)";
+        QTest::newRow("report's days") << calculator << "%n day(s)" << "%n days";
         QTest::newRow("rate caption") << editor << "Recommend Rate :" << "Recommended Bitrate:";
         QTest::newRow("padding kept") << editor << "Frame Rate :     " << "Frame Rate (fps):     ";
         QTest::newRow("OK") << zodiz::BaseDialog::staticMetaObject.className() << "Confirm" << "OK";
@@ -294,7 +295,8 @@ private slots:
         QFETCH(QString, source);
         QTranslator english;
         QVERIFY(english.load(QString(kCompiled) + "velomar_en.qm"));
-        const QString text = english.translate(context.toUtf8().constData(), source.toUtf8().constData());
+        const int n = source.contains(QLatin1String("%n")) ? 5 : -1;
+        const QString text = english.translate(context.toUtf8().constData(), source.toUtf8().constData(), nullptr, n);
         QTEST(text.isEmpty() ? source : text, "shown");
     }
 
@@ -436,7 +438,6 @@ private slots:
         QTest::newRow("blank added to a glued text") << "DataCalculatorPage" << "Day(s)" << " дн." << "" << false;
         QTest::newRow("blank added elsewhere") << "DataDisplayPage" << "Day(s)" << " дн." << "" << true;
         QTest::newRow("two blanks added to a glued text") << "DataCalculatorPage" << "Week(s)" << "  weeks" << "" << true;
-        QTest::newRow("blank after the version") << "AboutDialog" << "v3.0.0.1build" << "v3.0.0.1, build " << "" << false;
     }
 
     void formatCheckCatchesFaults()

@@ -443,26 +443,6 @@ private slots:
     }
 
     // ---------------------------------------------------------------- CDlgAbout
-    void buildNumberFromDate_data()
-    {
-        QTest::addColumn<QString>("date");
-        QTest::addColumn<uint>("number");
-        QTest::newRow("Jul 26 2017") << "Jul 26 2017" << 20170726u;
-        QTest::newRow("blank-padded day") << "Jan  1 2000" << 20000101u;
-        QTest::newRow("December") << "Dec 31 1999" << 19991231u;
-        QTest::newRow("September") << "Sep  9 2024" << 20240909u;
-        QTest::newRow("unknown month") << "Foo 12 2017" << 0u;
-        QTest::newRow("empty") << "" << 0u;
-        QTest::newRow("day missing") << "Jul 2017" << 0u;
-    }
-
-    void buildNumberFromDate()
-    {
-        QFETCH(QString, date);
-        QFETCH(uint, number);
-        QCOMPARE(zodiz::CDlgAbout::buildNumberFromDate(date), number);
-    }
-
     void aboutDefaults()
     {
         zodiz::CDlgAbout about;
@@ -480,9 +460,8 @@ private slots:
                                  "horizontalLayout", "verticalLayout_2", "horizontalLayout_3", "horizontalLayout_2"})
             QVERIFY2(form->findChild<QLayout*>(name), name);
 
-        const uint build = zodiz::CDlgAbout::buildNumberFromDate(__DATE__);
-        QVERIFY(build > 20000000u);
-        QCOMPARE(about.versionText(), QString(" v2.0.0.3 Build%1").arg(build));
+        // The program says its own version; the kit knows none.
+        QVERIFY(about.versionText().isEmpty());
 
         about.setTitle("Velomar");
         QCOMPARE(form->findChild<QLabel*>("m_labNameValue")->toolTip(), QString("Velomar"));

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>About</name>
+    <message>
+        <source>Copyright (C) 2026 The Velomar developers</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>This is free software: you are free to change and redistribute it.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL version 3 or later</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>AboutDialog</name>
     <message>
         <source>Velomar</source>
@@ -12,23 +35,23 @@
         <translation>User Manual</translation>
     </message>
     <message>
-        <source>Update Scence</source>
-        <translation>Update Scenes</translation>
-    </message>
-    <message>
-        <source>v3.0.0.1build</source>
-        <translation>v3.0.0.1, build </translation>
-    </message>
-    <message>
-        <source>20170210003</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>Hint</source>
         <translation>Notice</translation>
     </message>
     <message>
         <source>No user manual found.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Update Scene</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Version %1, build %2</source>
         <translation></translation>
     </message>
 </context>
@@ -116,34 +139,6 @@
 <context>
     <name>DataCalculatorPage</name>
     <message>
-        <source>Day(s)</source>
-        <translation> day(s)</translation>
-    </message>
-    <message>
-        <source>Week(s)</source>
-        <translation> week(s)</translation>
-    </message>
-    <message>
-        <source>Month(s)</source>
-        <translation> month(s)</translation>
-    </message>
-    <message>
-        <source> Day(s)</source>
-        <translation> day(s)</translation>
-    </message>
-    <message>
-        <source> Week(s)</source>
-        <translation> week(s)</translation>
-    </message>
-    <message>
-        <source> Month(s)</source>
-        <translation> month(s)</translation>
-    </message>
-    <message>
-        <source>Months(s)</source>
-        <translation> month(s)</translation>
-    </message>
-    <message>
         <source> GB</source>
         <translation></translation>
     </message>
@@ -206,6 +201,27 @@
     <message>
         <source>Storage System</source>
         <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s)</source>
+        <translation>
+            <numerusform>%n week</numerusform>
+            <numerusform>%n weeks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n month</numerusform>
+            <numerusform>%n months</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2906,14 +2922,6 @@ Channel groups: %2</source>
     <name>zodiz::CDlgAbout</name>
     <message>
         <source>About</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source> v2.0.0.3</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source> Build</source>
         <translation></translation>
     </message>
 </context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>About</name>
+    <message>
+        <source>Copyright (C) 2026 The Velomar developers</source>
+        <translation>© 2026 Разработчики Velomar</translation>
+    </message>
+    <message>
+        <source>License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.</source>
+        <translation>Лицензия GPL-3.0-or-later: GNU GPL версии 3 или более поздней &lt;https://gnu.org/licenses/gpl.html&gt;.</translation>
+    </message>
+    <message>
+        <source>This is free software: you are free to change and redistribute it.</source>
+        <translation>Это свободная программа: вы можете изменять и распространять её.</translation>
+    </message>
+    <message>
+        <source>There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>НИКАКИХ ГАРАНТИЙ в пределах, допустимых законом.</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL version 3 or later</source>
+        <translation>Свободная программа под лицензией GNU GPL версии 3 или более поздней</translation>
+    </message>
+</context>
+<context>
     <name>AboutDialog</name>
     <message>
         <source>Velomar</source>
@@ -12,24 +35,24 @@
         <translation>Руководство пользователя</translation>
     </message>
     <message>
-        <source>Update Scence</source>
-        <translation>Обновить сцены</translation>
-    </message>
-    <message>
-        <source>v3.0.0.1build</source>
-        <translation>v3.0.0.1, сборка </translation>
-    </message>
-    <message>
-        <source>20170210003</source>
-        <translation>20170210003</translation>
-    </message>
-    <message>
         <source>Hint</source>
         <translation>Сообщение</translation>
     </message>
     <message>
         <source>No user manual found.</source>
         <translation>Руководство пользователя не найдено.</translation>
+    </message>
+    <message>
+        <source>Update Scene</source>
+        <translation>Обновить сцены</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
+    <message>
+        <source>Version %1, build %2</source>
+        <translation>Версия %1, сборка %2</translation>
     </message>
 </context>
 <context>
@@ -116,34 +139,6 @@
 <context>
     <name>DataCalculatorPage</name>
     <message>
-        <source>Day(s)</source>
-        <translation> дн.</translation>
-    </message>
-    <message>
-        <source>Week(s)</source>
-        <translation> нед.</translation>
-    </message>
-    <message>
-        <source>Month(s)</source>
-        <translation> мес.</translation>
-    </message>
-    <message>
-        <source> Day(s)</source>
-        <translation> дн.</translation>
-    </message>
-    <message>
-        <source> Week(s)</source>
-        <translation> нед.</translation>
-    </message>
-    <message>
-        <source> Month(s)</source>
-        <translation> мес.</translation>
-    </message>
-    <message>
-        <source>Months(s)</source>
-        <translation> мес.</translation>
-    </message>
-    <message>
         <source> GB</source>
         <translation> GB</translation>
     </message>
@@ -206,6 +201,30 @@
     <message>
         <source>Storage System</source>
         <translation>СХД</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s)</source>
+        <translation>
+            <numerusform>%n неделя</numerusform>
+            <numerusform>%n недели</numerusform>
+            <numerusform>%n недель</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n месяц</numerusform>
+            <numerusform>%n месяца</numerusform>
+            <numerusform>%n месяцев</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2922,14 +2941,6 @@ Channel groups: %2</source>
     <message>
         <source>About</source>
         <translation>О программе</translation>
-    </message>
-    <message>
-        <source> v2.0.0.3</source>
-        <translation> v2.0.0.3</translation>
-    </message>
-    <message>
-        <source> Build</source>
-        <translation> Build</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>About</name>
+    <message>
+        <source>Copyright (C) 2026 The Velomar developers</source>
+        <translation>版权所有 © 2026 Velomar 开发者</translation>
+    </message>
+    <message>
+        <source>License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.</source>
+        <translation>许可证 GPL-3.0-or-later：GNU GPL 第 3 版或更高版本 &lt;https://gnu.org/licenses/gpl.html&gt;。</translation>
+    </message>
+    <message>
+        <source>This is free software: you are free to change and redistribute it.</source>
+        <translation>本程序是自由软件：您可以自由修改和重新发布。</translation>
+    </message>
+    <message>
+        <source>There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>在法律允许的范围内，不提供任何担保。</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL version 3 or later</source>
+        <translation>依据 GNU GPL 第 3 版或更高版本发布的自由软件</translation>
+    </message>
+</context>
+<context>
     <name>AboutDialog</name>
     <message>
         <source>Velomar</source>
@@ -12,24 +35,24 @@
         <translation>用户手册</translation>
     </message>
     <message>
-        <source>Update Scence</source>
-        <translation>更新场景</translation>
-    </message>
-    <message>
-        <source>v3.0.0.1build</source>
-        <translation>v3.0.0.1，构建 </translation>
-    </message>
-    <message>
-        <source>20170210003</source>
-        <translation>20170210003</translation>
-    </message>
-    <message>
         <source>Hint</source>
         <translation>提示</translation>
     </message>
     <message>
         <source>No user manual found.</source>
         <translation>未找到用户手册。</translation>
+    </message>
+    <message>
+        <source>Update Scene</source>
+        <translation>更新场景</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>Version %1, build %2</source>
+        <translation>版本 %1，构建 %2</translation>
     </message>
 </context>
 <context>
@@ -116,34 +139,6 @@
 <context>
     <name>DataCalculatorPage</name>
     <message>
-        <source>Day(s)</source>
-        <translation>天</translation>
-    </message>
-    <message>
-        <source>Week(s)</source>
-        <translation>周</translation>
-    </message>
-    <message>
-        <source>Month(s)</source>
-        <translation>个月</translation>
-    </message>
-    <message>
-        <source> Day(s)</source>
-        <translation> 天</translation>
-    </message>
-    <message>
-        <source> Week(s)</source>
-        <translation> 周</translation>
-    </message>
-    <message>
-        <source> Month(s)</source>
-        <translation> 个月</translation>
-    </message>
-    <message>
-        <source>Months(s)</source>
-        <translation>个月</translation>
-    </message>
-    <message>
         <source> GB</source>
         <translation> GB</translation>
     </message>
@@ -206,6 +201,24 @@
     <message>
         <source>Storage System</source>
         <translation>存储系统</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n 天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s)</source>
+        <translation>
+            <numerusform>%n 周</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n 个月</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2900,14 +2913,6 @@ Channel groups: %2</source>
     <message>
         <source>About</source>
         <translation>关于</translation>
-    </message>
-    <message>
-        <source> v2.0.0.3</source>
-        <translation> v2.0.0.3</translation>
-    </message>
-    <message>
-        <source> Build</source>
-        <translation> Build</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStringList>
 #include <QVBoxLayout>
 
 namespace zodiz {
@@ -42,8 +41,6 @@ CDlgAbout::CDlgAbout(QObject* parent)
     m_form->setFixedSize(288, 134);
     setDefaultWidget(m_form); // the action owns the form from here on
     setObjectName(QStringLiteral("AboutDialog_ID_FX_CANNOT_BE_MULTI"));
-
-    setVersionText(tr(" v2.0.0.3") + tr(" Build") + QString::number(buildNumber()));
 }
 
 CDlgAbout::~CDlgAbout() = default;
@@ -251,30 +248,6 @@ Widget* CDlgAbout::form() const
 {
     const_cast<CDlgAbout*>(this)->buildForm();
     return m_form;
-}
-
-unsigned int CDlgAbout::buildNumberFromDate(const QString& date)
-{
-    static const QStringList months{QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"),
-                                    QStringLiteral("Apr"), QStringLiteral("May"), QStringLiteral("Jun"),
-                                    QStringLiteral("Jul"), QStringLiteral("Aug"), QStringLiteral("Sep"),
-                                    QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")};
-    const QStringList parts = date.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (parts.size() != 3)
-        return 0;
-    const int month = months.indexOf(parts.at(0)) + 1;
-    bool dayOk = false;
-    bool yearOk = false;
-    const unsigned int day = parts.at(1).toUInt(&dayOk);
-    const unsigned int year = parts.at(2).toUInt(&yearOk);
-    if (month < 1 || !dayOk || !yearOk || day < 1 || day > 31 || year > 9999)
-        return 0;
-    return year * 10000u + unsigned(month) * 100u + day;
-}
-
-unsigned int CDlgAbout::buildNumber()
-{
-    return buildNumberFromDate(QStringLiteral(__DATE__));
 }
 
 } // namespace zodiz

@@ -39,11 +39,6 @@ public:
     // The about form (also the action's default widget), its contents built.
     Widget* form() const;
 
-    // The compile date in __DATE__ form ("Jul 26 2017", the day may be
-    // blank-padded) as the number yyyymmdd; 0 when the text is not a date.
-    static unsigned int buildNumberFromDate(const QString& date);
-    // The build number of this binary.
-    static unsigned int buildNumber();
 
 signals:
     void siganlBtn1Clicked();

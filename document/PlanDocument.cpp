@@ -215,7 +215,13 @@ PlanDocument::PlanDocument(engine::Catalogue* catalogue, QObject* parent)
     m_undo->setObjectName(QStringLiteral("planUndoStack"));
 }
 
-PlanDocument::~PlanDocument() = default;
+PlanDocument::~PlanDocument()
+{
+    // The stack is a child and clears itself when QObject's destructor
+    // deletes it; by then this is no longer a PlanDocument, so its changes
+    // are announced to nobody.
+    m_undo->blockSignals(true);
+}
 
 const engine::PlanFigures& PlanDocument::figures() const
 {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's editing: the form's edit mode over the plan document,
 // and the plan's undo history in the ☰ menu and on the keyboard.
 #include "app/VelomarMainPage.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Velomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The build number the about dialog shows: the day (yyyymmdd, UTC) of the
 # source, never of the build, so two builds of one commit are identical.
 # SOURCE_DATE_EPOCH wins when set (dpkg-buildpackage sets it from

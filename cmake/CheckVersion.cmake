@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Velomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DVERSION=x.y.z -DSOURCE=<source dir> -P CheckVersion.cmake
 #
 # The version is defined once, in project(VERSION); the files that must name

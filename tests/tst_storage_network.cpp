@@ -15,30 +15,9 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include "tests/PageDriver.h"
+
 namespace {
-
-template <typename T>
-T* child(QWidget& page, const char* name)
-{
-    T* w = page.findChild<T*>(QString::fromLatin1(name));
-    Q_ASSERT(w);
-    return w;
-}
-
-QString text(QWidget& page, const char* name)
-{
-    return child<QLabel>(page, name)->text();
-}
-
-// Types a value into a spin box and leaves it, as a user does.
-void enter(QSpinBox* box, int value)
-{
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, QString::number(value));
-    QTest::keyClick(box, Qt::Key_Tab);
-}
 
 engine::PlanGroup group(int count, double kbps, int substreamKbps = 0)
 {

@@ -36,13 +36,16 @@ enum Column {
     Retention,
     Substream,
     RecorderColumn,
+    PoeClassColumn,
+    PoeWattsColumn,
     ColumnCount
 };
 
 // The header names, also the order an export writes.
 const char* const kColumnNames[ColumnCount] = {
     "name",         "count",          "type",  "encoding",  "resolution",  "fps",   "complexity",     "bitrate_kbps",
-    "bitrate_source", "usage", "recording", "event_share", "hours", "retention_days", "substream_kbps", "recorder"};
+    "bitrate_source", "usage", "recording", "event_share", "hours", "retention_days", "substream_kbps", "recorder",
+    "poe_class", "poe_watts"};
 
 // A group is valid in a list exactly when it is in a plan file, so that
 // every plan can go out as a list and come back.
@@ -495,6 +498,7 @@ private:
     // An optional whole number in low..high; `out` stays as it is for an
     // empty cell. `notWhole` and `outOfRange` are the messages, with the
     // cell as %1 (and the range as %2, %3).
+    bool readPoe(const Record& record, PlanGroup& group);
     bool readWhole(const Record& record, int column, int low, int high, const QString& notWhole,
                    const QString& outOfRange, int& out);
     // A cell of the row: trimmed, the formula guard taken off; empty when the
@@ -809,9 +813,37 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
                    QCoreApplication::translate("engine::CameraList", "recorder %1 is out of range; use %2 to %3"),
                    group.recorderPin))
         return false;
+    if (!readPoe(record, group))
+        return false;
 
     group.scene.clear();
     group.remark.clear();
+    return true;
+}
+
+bool ListReader::readPoe(const Record& record, PlanGroup& group)
+{
+    group.poeClass = kPoeByType;
+    const QString poeClass = cell(record, PoeClassColumn);
+    if (!poeClassFromName(poeClass, group.poeClass))
+        return fail(cellLine(record, PoeClassColumn), columnName(PoeClassColumn),
+                    QCoreApplication::translate("engine::CameraList",
+                                                "'%1' is not a PoE class; use 0 to 8, none, or leave it empty for "
+                                                "the class of the group's type")
+                        .arg(shown(poeClass)));
+    group.poeWatts = 0.0;
+    const QString draw = cell(record, PoeWattsColumn);
+    if (draw.isEmpty())
+        return true;
+    double watts = 0.0;
+    if (!parseRate(draw, watts) || !(watts > 0 && watts <= kMaxPoeWatts))
+        return fail(cellLine(record, PoeWattsColumn), columnName(PoeWattsColumn),
+                    QCoreApplication::translate("engine::CameraList",
+                                                "'%1' is not a draw in W; use a number above 0, up to %2, or leave "
+                                                "it empty")
+                        .arg(shown(draw))
+                        .arg(kMaxPoeWatts));
+    group.poeWatts = watts;
     return true;
 }
 
@@ -1040,11 +1072,15 @@ QByteArray writeCameraList(const QVector<PlanGroup>& groups)
     // The recorder column only where a group is pinned, so a list without
     // pins is written as it always was.
     bool pinned = false;
-    for (const PlanGroup& group : groups)
+    // The PoE columns likewise only where a group has its own class or draw.
+    bool powered = false;
+    for (const PlanGroup& group : groups) {
         pinned = pinned || group.recorderPin > 0;
+        powered = powered || group.poeClass != kPoeByType || group.poeWatts > 0;
+    }
     QStringList header;
     for (int c = 0; c < ColumnCount; ++c) {
-        if (c != RecorderColumn || pinned)
+        if ((c != RecorderColumn || pinned) && ((c != PoeClassColumn && c != PoeWattsColumn) || powered))
             header.append(columnName(c));
     }
     QString text = header.join(QLatin1Char(',')) + QLatin1Char('\n');
@@ -1077,6 +1113,8 @@ QByteArray writeCameraList(const QVector<PlanGroup>& groups)
               << (r.substreamKbps > 0 ? QString::number(r.substreamKbps) : QString());
         if (pinned)
             cells << (group.recorderPin > 0 ? QString::number(group.recorderPin) : QString());
+        if (powered)
+            cells << poeClassName(group.poeClass) << (group.poeWatts > 0 ? numberCell(group.poeWatts) : QString());
         text += cells.join(QLatin1Char(',')) + QLatin1Char('\n');
     }
     return text.toUtf8();

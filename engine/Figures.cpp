@@ -220,7 +220,7 @@ RequiredDisk requiredDiskFor(const QVector<PlanGroup>& groups, const CalculatorI
 
 PlanFigures computeFigures(const Plan& plan)
 {
-    if (plan.storage.recorderChoice == RecorderChoice::Custom)
+    if (plan.storage.recorderChoice == RecorderChoice::Custom && !plan.power.planned())
         return computeFigures(plan, EquipmentCatalogue());
     return computeFigures(plan, installedEquipment().equipment);
 }
@@ -244,6 +244,12 @@ PlanFigures computeFigures(const Plan& plan, const EquipmentCatalogue& equipment
     f.storage = storageSystemFigures(plan.storage, f.requiredTB, f.recordingMbps);
     f.recorders = placeRecorders(plan, f.groups, f.requiredTB, f.recordingMbps, equipment, f.storage);
     f.network = networkFigures(plan.network, f.totals.recordingKbps, f.totals.liveViewKbps);
+    f.power = placeSwitches(plan, f.recorders, equipment);
+    // A licence is per channel whatever the channel is used for.
+    qint64 channels = 0;
+    for (const PlanGroup& g : plan.groups)
+        channels += qMax(0, g.count);
+    f.bom = billOfMaterials(plan, f.storage, f.recorders, f.power, int(qMin<qint64>(channels, INT_MAX)));
     return f;
 }
 

@@ -99,9 +99,13 @@ struct PlanFigures
     // Which recorder takes which channels; storage.recorders is always
     // recorders.recorders.size().
     RecorderPlacement recorders;
+    // Which PoE ports power which cameras, once the plan chooses switches.
+    PowerPlacement power;
+    // What it takes and costs.
+    BillOfMaterials bom;
 };
-// With a catalogue recorder model (or the automatic choice) the models come
-// from installedEquipment(); the custom recorder reads no file.
+// With a catalogue recorder model (or the automatic choice), or switches,
+// the models come from installedEquipment(); otherwise no file is read.
 PlanFigures computeFigures(const Plan& plan);
 // The same, with the models of `equipment` (velomar-calc's --equipment).
 PlanFigures computeFigures(const Plan& plan, const EquipmentCatalogue& equipment);

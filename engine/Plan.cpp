@@ -57,7 +57,8 @@ bool PlanGroup::operator==(const PlanGroup& o) const
     return name == o.name && type == o.type && count == o.count && encoding == o.encoding
         && resolution == o.resolution && frameRate == o.frameRate && scene == o.scene && complexity == o.complexity
         && bitrateKbps == o.bitrateKbps && bitrateTyped == o.bitrateTyped && usage == o.usage && remark == o.remark
-        && recording == o.recording && recorderPin == o.recorderPin;
+        && recording == o.recording && recorderPin == o.recorderPin && poeClass == o.poeClass
+        && poeWatts == o.poeWatts;
 }
 
 double CalculatorInputs::diskGigabytes() const
@@ -93,7 +94,7 @@ bool PlanDetails::operator==(const PlanDetails& o) const
 bool Plan::operator==(const Plan& o) const
 {
     return standard == o.standard && groups == o.groups && calculator == o.calculator && details == o.details
-        && storage == o.storage && network == o.network;
+        && storage == o.storage && network == o.network && power == o.power && quote == o.quote;
 }
 
 StructDeviceItem toDeviceItem(const PlanGroup& group, int groupNumber)

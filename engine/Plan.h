@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/Power.h"
+#include "engine/Quote.h"
 #include "engine/Recording.h"
 #include "engine/StructDeviceItem.h"
 
@@ -61,6 +63,8 @@ struct PlanGroup
     QString remark;
     GroupRecording recording;
     int recorderPin = 0;          // the recorder (1..1000) the group is pinned to; 0: placed freely
+    int poeClass = kPoeByType;    // kPoeByType, kPoeNone or 0..8
+    double poeWatts = 0.0;        // measured draw per camera in W, 0..100; 0: not measured
 
     bool operator==(const PlanGroup& other) const;
     bool operator!=(const PlanGroup& other) const { return !(*this == other); }
@@ -111,6 +115,8 @@ struct Plan
     PlanDetails details;
     StorageSystem storage;
     NetworkInputs network;
+    PowerSystem power;
+    Quote quote;
 
     bool operator==(const Plan& other) const;
     bool operator!=(const Plan& other) const { return !(*this == other); }

@@ -52,6 +52,7 @@ const Choice<CalculatorTab> kTabs[] = {{"recording_time", CalculatorTab::Recordi
                                        {"storage_system", CalculatorTab::StorageSystem}};
 const Choice<RecordingMode> kRecordingModes[] = {{"continuous", RecordingMode::Continuous},
                                                   {"event", RecordingMode::Event}};
+const Choice<PoeBudgetMode> kBudgetModes[] = {{"class", PoeBudgetMode::Class}, {"measured", PoeBudgetMode::Measured}};
 const Choice<RaidLevel> kRaidLevels[] = {
     {"none", RaidLevel::None}, {"1", RaidLevel::Raid1}, {"5", RaidLevel::Raid5}, {"6", RaidLevel::Raid6},
     {"10", RaidLevel::Raid10}};
@@ -437,6 +438,8 @@ public:
                 return false;
             if (!recorderPin(list.at(i), QStringLiteral("groups[%1]").arg(i), group.recorderPin))
                 return false;
+            if (!poe(list.at(i).toObject(), QStringLiteral("groups[%1]").arg(i), group))
+                return false;
             plan.groups.append(group);
         }
 
@@ -452,7 +455,174 @@ public:
             && choice(calculator, c, "archive_unit", kPeriods, in.archiveUnit)
             && whole(calculator, c, "archive_hours_per_day", false, 0, kMaxHoursPerDay, in.archiveHoursPerDay)
             && choice(calculator, c, "tab", kTabs, in.tab) && storage(root, plan.storage)
-            && network(root, plan.network);
+            && network(root, plan.network) && power(root, plan.power) && quote(root, plan.quote);
+    }
+
+    // Version 4 on: "none" or "0".."8", or null (or no key) for the class
+    // the group's type gives; the measured draw, or null for none.
+    bool poe(const QJsonObject& in, const QString& prefix, PlanGroup& g)
+    {
+        const QJsonValue value = in.value(QLatin1String("poe_class"));
+        const QString field = path(prefix, "poe_class");
+        if (!value.isUndefined() && !value.isNull()) {
+            bool ok = false;
+            if (value.isString()) {
+                ok = !value.toString().trimmed().isEmpty() && poeClassFromName(value.toString(), g.poeClass);
+            } else if (value.isDouble()) {
+                const double d = value.toDouble();
+                ok = d >= 0 && d <= kMaxPoeClass && std::floor(d) == d;
+                if (ok)
+                    g.poeClass = int(d);
+            }
+            if (!ok)
+                return fail(field, QCoreApplication::translate("engine::PlanFile",
+                                                               "%1 must be a PoE class from 0 to 8, \"none\", or null "
+                                                               "for the class of the group's type, not %2")
+                                       .arg(field, describe(value)));
+        }
+        const QJsonValue draw = in.value(QLatin1String("poe_watts"));
+        if (draw.isUndefined() || draw.isNull())
+            return true;
+        const double d = draw.toDouble();
+        if (!draw.isDouble() || !(d > 0 && d <= kMaxPoeWatts))
+            return fail(path(prefix, "poe_watts"),
+                        QCoreApplication::translate("engine::PlanFile",
+                                                    "%1 must be a draw in W above 0, up to %2, or null for none, not %3")
+                            .arg(path(prefix, "poe_watts"), number(kMaxPoeWatts), describe(draw)));
+        g.poeWatts = d;
+        return true;
+    }
+
+    bool power(const QJsonObject& root, PowerSystem& p)
+    {
+        QJsonObject in;
+        bool present = false;
+        if (!object(root, QString(), "power", false, in, present))
+            return false;
+        const QString prefix = QStringLiteral("power");
+        if (in.contains(QLatin1String("switch"))) {
+            QString given;
+            if (!text(in, prefix, "switch", false, given))
+                return false;
+            if (given.trimmed().isEmpty() || given.size() > kEquipmentMaxNameLength)
+                return fail(path(prefix, "switch"),
+                            QCoreApplication::translate("engine::PlanFile",
+                                                        "%1 must be \"none\", \"auto\" or a switch model of at most "
+                                                        "%2 characters, not %3")
+                                .arg(path(prefix, "switch"), QString::number(kEquipmentMaxNameLength),
+                                     describe(QJsonValue(given))));
+            p.switchModel.clear();
+            if (given == QLatin1String("none")) {
+                p.choice = SwitchChoice::None;
+            } else if (given == QLatin1String("auto")) {
+                p.choice = SwitchChoice::Automatic;
+            } else {
+                p.choice = SwitchChoice::Model;
+                p.switchModel = given;
+            }
+        }
+        return choice(in, prefix, "budget", kBudgetModes, p.mode)
+            && whole(in, prefix, "headroom_percent", false, 0, kMaxPoeHeadroomPercent, p.headroomPercent);
+    }
+
+    // A price or quantity as the price list takes it: at most two decimals,
+    // so it writes back as read.
+    bool amount(const QJsonObject& in, const QString& prefix, const char* key, double max, double& out)
+    {
+        const QJsonValue value = in.value(QLatin1String(key));
+        const QString field = path(prefix, key);
+        const double d = value.toDouble();
+        if (!value.isDouble() || !(d >= 0 && d <= max) || std::fabs(std::round(d * 100) - d * 100) > 1e-6 * (1 + d))
+            return fail(field, QCoreApplication::translate("engine::PlanFile",
+                                                           "%1 must be a number from 0 to %2 with at most two decimals, not %3")
+                                   .arg(field, number(max), describe(value)));
+        out = d;
+        return true;
+    }
+
+    bool quote(const QJsonObject& root, Quote& q)
+    {
+        QJsonObject in;
+        bool present = false;
+        if (!object(root, QString(), "quote", false, in, present))
+            return false;
+        const QString prefix = QStringLiteral("quote");
+        const QJsonValue currency = in.value(QLatin1String("currency"));
+        if (!currency.isUndefined() && !currency.isNull()) {
+            if (!currency.isString() || !validCurrency(currency.toString()))
+                return fail(path(prefix, "currency"),
+                            QCoreApplication::translate("engine::PlanFile",
+                                                        "%1 must be a currency code of three capital letters, such as "
+                                                        "\"EUR\", or null, not %2")
+                                .arg(path(prefix, "currency"), describe(currency)));
+            q.currency = currency.toString();
+        }
+        const QJsonValue prices = in.value(QLatin1String("prices"));
+        if (!prices.isUndefined()) {
+            const QString field = path(prefix, "prices");
+            if (!prices.isArray() || prices.toArray().size() > kPriceListMaxRows)
+                return fail(field, QCoreApplication::translate("engine::PlanFile",
+                                                               "%1 must be a list of at most %2 prices, not %3")
+                                       .arg(field, QString::number(kPriceListMaxRows), describe(prices)));
+            const QJsonArray list = prices.toArray();
+            for (qsizetype i = 0; i < list.size(); ++i) {
+                const QString at = field + QStringLiteral("[%1]").arg(i);
+                if (!list.at(i).isObject())
+                    return fail(at, QCoreApplication::translate("engine::PlanFile", "%1 must be an object ({ ... }), not %2")
+                                        .arg(at, describe(list.at(i))));
+                const QJsonObject o = list.at(i).toObject();
+                PriceEntry e;
+                QString item;
+                if (!text(o, at, "item", true, item))
+                    return false;
+                if (!bomItemFromName(item, e.item) || item != bomItemName(e.item))
+                    return fail(path(at, "item"), QCoreApplication::translate("engine::PlanFile", "%1 must be one of %2, not %3")
+                                                      .arg(path(at, "item"),
+                                                           QStringLiteral("\"recorder\", \"disk\", \"switch\", \"other\""),
+                                                           describe(QJsonValue(item))));
+                if (!text(o, at, "model", true, e.model, kPriceModelMaxLength))
+                    return false;
+                if (e.model.trimmed().isEmpty())
+                    return fail(path(at, "model"), QCoreApplication::translate("engine::PlanFile", "%1 must not be empty")
+                                                       .arg(path(at, "model")));
+                if (!amount(o, at, "unit_price", kMaxUnitPrice, e.unitPrice))
+                    return false;
+                if (q.prices.find(e.item, e.model))
+                    return fail(path(at, "model"), QCoreApplication::translate("engine::PlanFile",
+                                                                               "%1: the %2 \"%3\" has a price already")
+                                                       .arg(path(at, "model"), item, e.model));
+                q.prices.entries.append(e);
+            }
+        }
+        const QJsonValue lines = in.value(QLatin1String("lines"));
+        if (!lines.isUndefined()) {
+            const QString field = path(prefix, "lines");
+            if (!lines.isArray() || lines.toArray().size() > kMaxQuoteLines)
+                return fail(field, QCoreApplication::translate("engine::PlanFile",
+                                                               "%1 must be a list of at most %2 lines, not %3")
+                                       .arg(field, QString::number(kMaxQuoteLines), describe(lines)));
+            const QJsonArray list = lines.toArray();
+            for (qsizetype i = 0; i < list.size(); ++i) {
+                const QString at = field + QStringLiteral("[%1]").arg(i);
+                if (!list.at(i).isObject())
+                    return fail(at, QCoreApplication::translate("engine::PlanFile", "%1 must be an object ({ ... }), not %2")
+                                        .arg(at, describe(list.at(i))));
+                const QJsonObject o = list.at(i).toObject();
+                QuoteLine line;
+                if (!text(o, at, "description", true, line.description, kPriceModelMaxLength)
+                    || !amount(o, at, "quantity", kMaxQuoteQuantity, line.quantity)
+                    || !boolean(o, at, "per_channel", line.perChannel))
+                    return false;
+                if (line.description.trimmed().isEmpty())
+                    return fail(path(at, "description"), QCoreApplication::translate("engine::PlanFile", "%1 must not be empty")
+                                                             .arg(path(at, "description")));
+                const QJsonValue price = o.value(QLatin1String("unit_price"));
+                if (!price.isUndefined() && !price.isNull() && !amount(o, at, "unit_price", kMaxUnitPrice, line.unitPrice))
+                    return false;
+                q.lines.append(line);
+            }
+        }
+        return true;
     }
 };
 
@@ -646,6 +816,9 @@ QByteArray writePlan(const Plan& plan)
         recording.insert(QLatin1String("substream_kbps"), qMax(0, r.substreamKbps));
         group.insert(QLatin1String("recording"), recording);
         group.insert(QLatin1String("recorder"), g.recorderPin > 0 ? QJsonValue(g.recorderPin) : QJsonValue());
+        group.insert(QLatin1String("poe_class"),
+                     g.poeClass == kPoeByType ? QJsonValue() : QJsonValue(poeClassName(g.poeClass)));
+        group.insert(QLatin1String("poe_watts"), g.poeWatts > 0 ? QJsonValue(g.poeWatts) : QJsonValue());
         groups.append(group);
     }
 
@@ -675,6 +848,34 @@ QByteArray writePlan(const Plan& plan)
     network.insert(QLatin1String("clients"), plan.network.clients);
     network.insert(QLatin1String("headroom_percent"), plan.network.headroomPercent);
 
+    QJsonObject power;
+    power.insert(QLatin1String("switch"), switchChoiceName(plan.power));
+    power.insert(QLatin1String("budget"), choiceText(kBudgetModes, plan.power.mode));
+    power.insert(QLatin1String("headroom_percent"), plan.power.headroomPercent);
+
+    QJsonObject quote;
+    quote.insert(QLatin1String("currency"),
+                 validCurrency(plan.quote.currency) ? QJsonValue(plan.quote.currency) : QJsonValue());
+    QJsonArray prices;
+    for (const PriceEntry& e : plan.quote.prices.entries) {
+        QJsonObject price;
+        price.insert(QLatin1String("item"), bomItemName(e.item));
+        price.insert(QLatin1String("model"), e.model);
+        price.insert(QLatin1String("unit_price"), e.unitPrice);
+        prices.append(price);
+    }
+    quote.insert(QLatin1String("prices"), prices);
+    QJsonArray lines;
+    for (const QuoteLine& l : plan.quote.lines) {
+        QJsonObject line;
+        line.insert(QLatin1String("description"), l.description);
+        line.insert(QLatin1String("quantity"), l.quantity);
+        line.insert(QLatin1String("per_channel"), l.perChannel);
+        line.insert(QLatin1String("unit_price"), l.unitPrice >= 0 ? QJsonValue(l.unitPrice) : QJsonValue());
+        lines.append(line);
+    }
+    quote.insert(QLatin1String("lines"), lines);
+
     QJsonObject root;
     root.insert(QLatin1String("format"), kFormatName);
     root.insert(QLatin1String("format_version"), kPlanFormatVersion);
@@ -684,6 +885,8 @@ QByteArray writePlan(const Plan& plan)
     root.insert(QLatin1String("calculator"), calculator);
     root.insert(QLatin1String("storage_system"), storage);
     root.insert(QLatin1String("network"), network);
+    root.insert(QLatin1String("power"), power);
+    root.insert(QLatin1String("quote"), quote);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

@@ -14,7 +14,10 @@ namespace engine {
 // their defaults. Version 3 added the recorder model, the bandwidth reserve
 // and the groups' recorder pins; an older file reads with the custom
 // recorder, no reserve and no pin, so its figures stay as they were.
-constexpr int kPlanFormatVersion = 3;
+// Version 4 added the groups' PoE class and draw, the switches and the
+// quote (currency, prices, the user's lines); an older file reads with no
+// switches and no quote.
+constexpr int kPlanFormatVersion = 4;
 
 // The limits the reader enforces; the window can produce every value within
 // them, and nothing outside them is a plan.

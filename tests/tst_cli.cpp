@@ -1002,7 +1002,7 @@ private slots:
         const Run run = calc({"--recorder", "auto", "--reserve", "10", "--save", save, "site.csv"});
         QVERIFY2(run.code == 0, run.err.constData());
         const QJsonObject plan = parseJson(readAll(save));
-        QCOMPARE(plan.value("format_version").toInt(), 3);
+        QCOMPARE(plan.value("format_version").toInt(), 4);
         const QJsonObject storage = plan.value("storage_system").toObject();
         QCOMPARE(storage.value("recorder").toString(), QStringLiteral("auto"));
         QCOMPARE(storage.value("reserve_percent").toInt(), 10);

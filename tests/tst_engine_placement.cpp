@@ -653,7 +653,7 @@ void TestEnginePlacement::planVersion2ReadsAndSavesAs3()
         QCOMPARE(g.recorderPin, 0);
 
     const QByteArray written = writePlan(old.plan);
-    QVERIFY(written.contains("\n    \"format_version\": 3"));
+    QVERIFY(written.contains("\n    \"format_version\": " + QByteArray::number(kPlanFormatVersion)));
     QVERIFY(written.contains("\"recorder\": \"custom\""));
     QVERIFY(written.contains("\"reserve_percent\": 0"));
     QVERIFY(written.contains("\"recorder\": null"));

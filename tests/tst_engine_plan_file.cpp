@@ -226,7 +226,7 @@ void TestEnginePlanFile::roundTrip()
 
     // Indented UTF-8 text, readable and diffable by people.
     QVERIFY(written.contains("\n    \"format\": \"velomar-plan\""));
-    QVERIFY(written.contains("\n    \"format_version\": 3"));
+    QVERIFY(written.contains("\n    \"format_version\": " + QByteArray::number(kPlanFormatVersion)));
     if (!plan.details.project.isEmpty())
         QVERIFY(written.contains(plan.details.project.mid(20).toUtf8()));
 }
@@ -357,8 +357,8 @@ void TestEnginePlanFile::newerVersionIsRefused_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("version");
     // A newer file may have changed anything, so nothing else in it is judged.
-    QTest::newRow("4, new shape") << QByteArray(R"({"format_version": 4, "groups": {"renamed": []}})")
-                                  << QStringLiteral("4");
+    QTest::newRow("next, new shape") << QByteArray(R"({"format_version": 5, "groups": {"renamed": []}})")
+                                  << QStringLiteral("5");
     QTest::newRow("far ahead") << QByteArray(R"({"format": "velomar-plan", "format_version": 1000, "groups": []})")
                                << QStringLiteral("1000");
 }
@@ -371,8 +371,9 @@ void TestEnginePlanFile::newerVersionIsRefused()
     QVERIFY(read.error.isError());
     QVERIFY(read.plan == Plan());
     QCOMPARE(read.error.message, QStringLiteral("the file was written by a newer Velomar: it has plan format version %1, "
-                                                "and this Velomar reads format versions up to 3")
-                                     .arg(version));
+                                                "and this Velomar reads format versions up to %2")
+                                     .arg(version)
+                                     .arg(kPlanFormatVersion));
     QCOMPARE(read.field, QStringLiteral("format_version"));
 }
 
@@ -385,10 +386,10 @@ void TestEnginePlanFile::badText_data()
 
     QTest::newRow("empty") << QByteArray() << 0 << 0 << "the file is empty";
     QTest::newRow("only blanks") << QByteArray(" \n\t\r\n") << 0 << 0 << "the file is empty";
-    // Cut before a group's "scene": the file ends in the indentation of line 38,
+    // Cut before a group's "scene": the file ends in the indentation of line 40,
     // and the fault is shown at its last character.
     const QByteArray whole = writePlan(richPlan());
-    QTest::newRow("truncated") << whole.left(whole.indexOf("\"scene\"")) << 38 << 12 << "not valid JSON";
+    QTest::newRow("truncated") << whole.left(whole.indexOf("\"scene\"")) << 40 << 12 << "not valid JSON";
     QTest::newRow("missing comma") << QByteArray("{\n  \"format_version\": 1\n  \"groups\": []\n}") << 3 << 3
                                    << "not valid JSON";
     QTest::newRow("trailing comma") << QByteArray("{\"format_version\": 1, \"groups\": [],}") << 1 << 36

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright: The Velomar developers
+#pragma once
+#include <QString>
+#include <QVector>
+
+// The CSV the equipment catalogue and the price list are written in: comma
+// separated, LF line ends (CR LF is made LF before), quotes as spreadsheets
+// write them.
+namespace engine {
+namespace csv {
+
+struct Field {
+    QString text;
+    int line = 0;
+};
+
+// Splits the text (LF line ends) into rows of fields, comma separated; a
+// quoted field holds commas, line breaks and doubled quotes. False, with the
+// line, for a quote that is never closed or text after a closing quote.
+class Records {
+public:
+    explicit Records(const QString& text)
+        : m_text(text)
+    {
+    }
+
+    bool next(QVector<Field>& fields, int& line, bool& broken)
+    {
+        fields.clear();
+        broken = false;
+        line = m_line;
+        if (m_pos >= m_text.size())
+            return false;
+        Field field;
+        field.line = m_line;
+        bool quoted = false;
+        bool afterQuote = false;
+        while (m_pos < m_text.size()) {
+            const QChar c = m_text.at(m_pos++);
+            if (quoted) {
+                if (c == QLatin1Char('"')) {
+                    if (m_pos < m_text.size() && m_text.at(m_pos) == QLatin1Char('"')) {
+                        field.text += c;
+                        ++m_pos;
+                    } else {
+                        quoted = false;
+                        afterQuote = true;
+                    }
+                } else {
+                    if (c == QLatin1Char('\n'))
+                        ++m_line;
+                    field.text += c;
+                }
+                continue;
+            }
+            if (c == QLatin1Char(',')) {
+                fields.append(field);
+                field = Field();
+                field.line = m_line;
+                afterQuote = false;
+            } else if (c == QLatin1Char('\n')) {
+                ++m_line;
+                fields.append(field);
+                return true;
+            } else if (c == QLatin1Char('"') && field.text.trimmed().isEmpty() && !afterQuote) {
+                field.text.clear();
+                quoted = true;
+            } else if (afterQuote) {
+                if (c != QLatin1Char(' ') && c != QLatin1Char('\t')) {
+                    broken = true;
+                    line = m_line;
+                    return true;
+                }
+            } else {
+                field.text += c;
+            }
+        }
+        if (quoted) {
+            broken = true;
+            line = field.line;
+            return true;
+        }
+        fields.append(field);
+        return true;
+    }
+
+private:
+    const QString& m_text;
+    qsizetype m_pos = 0;
+    int m_line = 1;
+};
+
+inline bool blank(const QVector<Field>& fields)
+{
+    for (const Field& f : fields) {
+        if (!f.text.trimmed().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+inline QString csvCell(const QString& text)
+{
+    if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n'))
+        || text.contains(QLatin1Char('\r')) || text != text.trimmed()) {
+        QString quoted = text;
+        quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+        return QLatin1Char('"') + quoted + QLatin1Char('"');
+    }
+    return text;
+}
+
+} // namespace csv
+} // namespace engine

@@ -205,7 +205,7 @@ private:
     T m_after;
 };
 
-enum CommandId { CalculatorId = 1, StorageId, NetworkId, DetailsId };
+enum CommandId { CalculatorId = 1, StorageId, NetworkId, DetailsId, PowerId, QuoteId };
 
 } // namespace
 
@@ -398,6 +398,22 @@ void PlanDocument::setNetwork(const engine::NetworkInputs& network, int mergeKey
                                                          m_plan.network, network, tr("Change Network")));
 }
 
+void PlanDocument::setPower(const engine::PowerSystem& power, int mergeKey)
+{
+    if (power == m_plan.power)
+        return;
+    m_undo->push(new ValueCommand<engine::PowerSystem>(this, &PlanDocument::doSetPower, PowerId, mergeKey,
+                                                       m_plan.power, power, tr("Change Switches")));
+}
+
+void PlanDocument::setQuote(const engine::Quote& quote, int mergeKey, const QString& text)
+{
+    if (quote == m_plan.quote)
+        return;
+    m_undo->push(new ValueCommand<engine::Quote>(this, &PlanDocument::doSetQuote, QuoteId, mergeKey, m_plan.quote,
+                                                 quote, text.isEmpty() ? tr("Change Quote") : text));
+}
+
 void PlanDocument::setDetails(const engine::PlanDetails& details)
 {
     if (details == m_plan.details)
@@ -426,6 +442,8 @@ void PlanDocument::resetPlan(const engine::Plan& plan)
     emit calculatorChanged();
     emit storageChanged();
     emit networkChanged();
+    emit powerChanged();
+    emit quoteChanged();
     emit detailsChanged();
     changed();
 }
@@ -505,6 +523,20 @@ void PlanDocument::doSetNetwork(const engine::NetworkInputs& network)
 {
     m_plan.network = network;
     emit networkChanged();
+    changed();
+}
+
+void PlanDocument::doSetPower(const engine::PowerSystem& power)
+{
+    m_plan.power = power;
+    emit powerChanged();
+    changed();
+}
+
+void PlanDocument::doSetQuote(const engine::Quote& quote)
+{
+    m_plan.quote = quote;
+    emit quoteChanged();
     changed();
 }
 

@@ -70,6 +70,11 @@ public:
     void setCalculator(const engine::CalculatorInputs& inputs, int mergeKey = -1);
     void setStorage(const engine::StorageSystem& storage, int mergeKey = -1);
     void setNetwork(const engine::NetworkInputs& network, int mergeKey = -1);
+    // The switches and how their PoE budgets are counted.
+    void setPower(const engine::PowerSystem& power, int mergeKey = -1);
+    // Currency, prices and the user's lines; `text` names the step in the
+    // undo menu ("Change Quote" when empty).
+    void setQuote(const engine::Quote& quote, int mergeKey = -1, const QString& text = QString());
     void setDetails(const engine::PlanDetails& details);
     // The calculator tab in front: kept with the plan, but looking at
     // another tab changes no figure, so it is no step and no change
@@ -99,6 +104,8 @@ public:
     void doSetCalculator(const engine::CalculatorInputs& inputs);
     void doSetStorage(const engine::StorageSystem& storage);
     void doSetNetwork(const engine::NetworkInputs& network);
+    void doSetPower(const engine::PowerSystem& power);
+    void doSetQuote(const engine::Quote& quote);
     void doSetDetails(const engine::PlanDetails& details);
 
 signals:
@@ -115,6 +122,8 @@ signals:
     void calculatorChanged();
     void storageChanged();
     void networkChanged();
+    void powerChanged();
+    void quoteChanged();
     void detailsChanged();
     // After any change to the plan.
     void planChanged();

@@ -94,7 +94,8 @@ bool PlanDetails::operator==(const PlanDetails& o) const
 bool Plan::operator==(const Plan& o) const
 {
     return standard == o.standard && groups == o.groups && calculator == o.calculator && details == o.details
-        && storage == o.storage && network == o.network && power == o.power && quote == o.quote;
+        && storage == o.storage && network == o.network && power == o.power && quote == o.quote
+        && variants == o.variants;
 }
 
 StructDeviceItem toDeviceItem(const PlanGroup& group, int groupNumber)

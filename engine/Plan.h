@@ -2,6 +2,7 @@
 #include "engine/Power.h"
 #include "engine/Quote.h"
 #include "engine/Recording.h"
+#include "engine/Variants.h"
 #include "engine/StructDeviceItem.h"
 
 #include <QMetaType>
@@ -117,6 +118,7 @@ struct Plan
     NetworkInputs network;
     PowerSystem power;
     Quote quote;
+    QVector<Variant> variants; // at most kMaxVariants
 
     bool operator==(const Plan& other) const;
     bool operator!=(const Plan& other) const { return !(*this == other); }

@@ -455,7 +455,77 @@ public:
             && choice(calculator, c, "archive_unit", kPeriods, in.archiveUnit)
             && whole(calculator, c, "archive_hours_per_day", false, 0, kMaxHoursPerDay, in.archiveHoursPerDay)
             && choice(calculator, c, "tab", kTabs, in.tab) && storage(root, plan.storage)
-            && network(root, plan.network) && power(root, plan.power) && quote(root, plan.quote);
+            && network(root, plan.network) && power(root, plan.power) && quote(root, plan.quote)
+            && variants(root, plan.variants);
+    }
+
+    // Version 4 on: the variants the plan is compared with.
+    bool variants(const QJsonObject& root, QVector<Variant>& out)
+    {
+        const QJsonValue value = root.value(QLatin1String("variants"));
+        const QString field = QStringLiteral("variants");
+        if (value.isUndefined())
+            return true;
+        if (!value.isArray() || value.toArray().size() > kMaxVariants)
+            return fail(field, QCoreApplication::translate("engine::PlanFile", "%1 must be a list of at most %2 variants, not %3")
+                                   .arg(field, QString::number(kMaxVariants), describe(value)));
+        const QJsonArray list = value.toArray();
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            const QString at = field + QStringLiteral("[%1]").arg(i);
+            if (!list.at(i).isObject())
+                return fail(at, QCoreApplication::translate("engine::PlanFile", "%1 must be an object ({ ... }), not %2")
+                                    .arg(at, describe(list.at(i))));
+            const QJsonObject o = list.at(i).toObject();
+            Variant v;
+            if (!text(o, at, "name", true, v.name, kMaxVariantNameLength))
+                return false;
+            const QJsonValue groups = o.value(QLatin1String("groups"));
+            if (!groups.isUndefined()) {
+                if (!groups.isArray())
+                    return fail(path(at, "groups"), QCoreApplication::translate("engine::PlanFile",
+                                                                                "%1 must be a list of group numbers or names, not %2")
+                                                         .arg(path(at, "groups"), describe(groups)));
+                for (const QJsonValue& g : groups.toArray()) {
+                    if (g.isString())
+                        v.groups << g.toString();
+                    else if (g.isDouble() && g.toDouble() >= 1 && g.toDouble() <= kPlanMaxGroups
+                             && std::floor(g.toDouble()) == g.toDouble())
+                        v.groups << QString::number(int(g.toDouble()));
+                    else
+                        return fail(path(at, "groups"), QCoreApplication::translate("engine::PlanFile",
+                                                                                    "%1 must be a list of group numbers or names, not %2")
+                                                             .arg(path(at, "groups"), describe(groups)));
+                }
+            }
+            const QJsonValue changes = o.value(QLatin1String("changes"));
+            if (!changes.isArray())
+                return fail(path(at, "changes"), QCoreApplication::translate("engine::PlanFile",
+                                                                             "%1 must be a list of changes ({\"key\": ..., \"value\": ...}), not %2")
+                                                      .arg(path(at, "changes"), describe(changes)));
+            const QJsonArray changeList = changes.toArray();
+            for (qsizetype k = 0; k < changeList.size(); ++k) {
+                const QString c = path(at, "changes") + QStringLiteral("[%1]").arg(k);
+                const QJsonObject co = changeList.at(k).toObject();
+                QString key, given;
+                if (!changeList.at(k).isObject())
+                    return fail(c, QCoreApplication::translate("engine::PlanFile", "%1 must be an object ({ ... }), not %2")
+                                       .arg(c, describe(changeList.at(k))));
+                if (!text(co, c, "key", true, key) || !text(co, c, "value", true, given, kMaxChoiceTextLength))
+                    return false;
+                VariantChange change;
+                if (!variantKeyFromName(key, change.key))
+                    return fail(path(c, "key"), QCoreApplication::translate("engine::PlanFile", "%1 must be one of %2, not %3")
+                                                    .arg(path(c, "key"), variantKeyNames().join(QLatin1String(", ")),
+                                                         describe(QJsonValue(key))));
+                change.value = given;
+                v.changes.append(change);
+            }
+            const QString problem = variantProblem(v);
+            if (!problem.isEmpty())
+                return fail(at, problem);
+            out.append(v);
+        }
+        return true;
     }
 
     // Version 4 on: "none" or "0".."8", or null (or no key) for the class
@@ -876,6 +946,22 @@ QByteArray writePlan(const Plan& plan)
     }
     quote.insert(QLatin1String("lines"), lines);
 
+    QJsonArray variants;
+    for (const Variant& v : plan.variants) {
+        QJsonObject variant;
+        variant.insert(QLatin1String("name"), v.name);
+        variant.insert(QLatin1String("groups"), QJsonArray::fromStringList(v.groups));
+        QJsonArray changes;
+        for (const VariantChange& c : v.changes) {
+            QJsonObject change;
+            change.insert(QLatin1String("key"), variantKeyName(c.key));
+            change.insert(QLatin1String("value"), c.value);
+            changes.append(change);
+        }
+        variant.insert(QLatin1String("changes"), changes);
+        variants.append(variant);
+    }
+
     QJsonObject root;
     root.insert(QLatin1String("format"), kFormatName);
     root.insert(QLatin1String("format_version"), kPlanFormatVersion);
@@ -887,6 +973,7 @@ QByteArray writePlan(const Plan& plan)
     root.insert(QLatin1String("network"), network);
     root.insert(QLatin1String("power"), power);
     root.insert(QLatin1String("quote"), quote);
+    root.insert(QLatin1String("variants"), variants);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

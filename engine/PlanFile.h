@@ -15,8 +15,9 @@ namespace engine {
 // and the groups' recorder pins; an older file reads with the custom
 // recorder, no reserve and no pin, so its figures stay as they were.
 // Version 4 added the groups' PoE class and draw, the switches and the
-// quote (currency, prices, the user's lines); an older file reads with no
-// switches and no quote.
+// quote (currency, prices, the user's lines) and the variants the plan is
+// compared with; an older file reads with no switches, no quote and no
+// variant.
 constexpr int kPlanFormatVersion = 4;
 
 // The limits the reader enforces; the window can produce every value within

@@ -205,7 +205,7 @@ private:
     T m_after;
 };
 
-enum CommandId { CalculatorId = 1, StorageId, NetworkId, DetailsId, PowerId, QuoteId };
+enum CommandId { CalculatorId = 1, StorageId, NetworkId, DetailsId, PowerId, QuoteId, VariantsId };
 
 } // namespace
 
@@ -232,6 +232,32 @@ const engine::PlanFigures& PlanDocument::figures() const
     return *m_figures;
 }
 
+const QVector<engine::ComparisonColumn>& PlanDocument::comparison() const
+{
+    if (!m_comparison) {
+        if (m_catalogue) {
+            // The catalogue of models is read only where some column needs it.
+            engine::EquipmentCatalogue equipment;
+            bool models = m_plan.power.planned() || m_plan.storage.recorderChoice != engine::RecorderChoice::Custom;
+            for (const engine::Variant& v : m_plan.variants) {
+                for (const engine::VariantChange& c : v.changes)
+                    models = models || c.key == engine::VariantKey::Recorder;
+            }
+            if (models)
+                equipment = engine::installedEquipment().equipment;
+            m_comparison = engine::compareVariants(m_plan, {}, equipment, *m_catalogue);
+        } else {
+            engine::ComparisonColumn base;
+            base.name = QStringLiteral("Plan");
+            base.plan = m_plan;
+            base.figures = figures();
+            base.values = engine::comparisonFigures(m_plan, base.figures);
+            m_comparison = QVector<engine::ComparisonColumn>{base};
+        }
+    }
+    return *m_comparison;
+}
+
 void PlanDocument::refreshFigures()
 {
     changed();
@@ -240,6 +266,7 @@ void PlanDocument::refreshFigures()
 void PlanDocument::changed()
 {
     m_figures.reset();
+    m_comparison.reset();
     if (m_stepDepth > 0) {
         m_changedInStep = true;
         return;
@@ -414,6 +441,28 @@ void PlanDocument::setQuote(const engine::Quote& quote, int mergeKey, const QStr
                                                  quote, text.isEmpty() ? tr("Change Quote") : text));
 }
 
+void PlanDocument::setVariants(const QVector<engine::Variant>& variants, const QString& text)
+{
+    if (variants == m_plan.variants)
+        return;
+    m_undo->push(new ValueCommand<QVector<engine::Variant>>(this, &PlanDocument::doSetVariants, VariantsId, -1,
+                                                            m_plan.variants, variants, text));
+}
+
+bool PlanDocument::makeVariantThePlan(int index)
+{
+    if (!m_catalogue || index < 0 || index >= m_plan.variants.size())
+        return false;
+    const engine::Variant variant = m_plan.variants.at(index);
+    engine::Plan after;
+    engine::applyVariant(m_plan, variant, *m_catalogue, after);
+    after.variants = m_plan.variants;
+    after.variants.remove(index);
+    m_undo->push(new ValueCommand<engine::Plan>(this, &PlanDocument::doSetContent, -1, -1, m_plan, after,
+                                                tr("Make %1 the Plan").arg(quoted(variant.name))));
+    return true;
+}
+
 void PlanDocument::setDetails(const engine::PlanDetails& details)
 {
     if (details == m_plan.details)
@@ -444,6 +493,7 @@ void PlanDocument::resetPlan(const engine::Plan& plan)
     emit networkChanged();
     emit powerChanged();
     emit quoteChanged();
+    emit variantsChanged();
     emit detailsChanged();
     changed();
 }
@@ -538,6 +588,30 @@ void PlanDocument::doSetQuote(const engine::Quote& quote)
     m_plan.quote = quote;
     emit quoteChanged();
     changed();
+}
+
+void PlanDocument::doSetVariants(const QVector<engine::Variant>& variants)
+{
+    m_plan.variants = variants;
+    emit variantsChanged();
+    changed();
+}
+
+void PlanDocument::doSetContent(const engine::Plan& plan)
+{
+    beginStep();
+    // A variant changes groups in place, never their number.
+    m_plan.groups = plan.groups;
+    if (!m_plan.groups.isEmpty())
+        emit groupsChanged(0, m_plan.groups.size() - 1);
+    m_plan.storage = plan.storage;
+    emit storageChanged();
+    m_plan.network = plan.network;
+    emit networkChanged();
+    m_plan.variants = plan.variants;
+    emit variantsChanged();
+    changed();
+    endStep();
 }
 
 void PlanDocument::doSetDetails(const engine::PlanDetails& details)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velomar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "engine/Comparison.h"
 #include "engine/Figures.h"
 #include "engine/Plan.h"
 #include "engine/PlanEdit.h"
@@ -39,6 +40,9 @@ public:
     const engine::PlanGroup& group(int row) const { return m_plan.groups.at(row); }
     // The engine's figures of the plan as it is now.
     const engine::PlanFigures& figures() const;
+    // The plan beside each of its variants, the plan first; worked out
+    // again on the next call after a change.
+    const QVector<engine::ComparisonColumn>& comparison() const;
     QUndoStack* undoStack() const { return m_undo; }
     engine::Catalogue* catalogue() const { return m_catalogue; }
 
@@ -76,6 +80,13 @@ public:
     // undo menu ("Change Quote" when empty).
     void setQuote(const engine::Quote& quote, int mergeKey = -1, const QString& text = QString());
     void setDetails(const engine::PlanDetails& details);
+    // The variants the plan is compared with; `text` names the step ("Add
+    // Variant", "Rename Variant", ...).
+    void setVariants(const QVector<engine::Variant>& variants, const QString& text);
+    // Makes the variant the plan, as one step, and drops it from the
+    // variants (it would now change nothing). False, and nothing changes,
+    // for a variant that is not there or when the document has no tables.
+    bool makeVariantThePlan(int index);
     // The calculator tab in front: kept with the plan, but looking at
     // another tab changes no figure, so it is no step and no change
     // (announced by calculatorChanged alone).
@@ -107,6 +118,9 @@ public:
     void doSetPower(const engine::PowerSystem& power);
     void doSetQuote(const engine::Quote& quote);
     void doSetDetails(const engine::PlanDetails& details);
+    void doSetVariants(const QVector<engine::Variant>& variants);
+    // Groups (same count), storage, network and variants at once.
+    void doSetContent(const engine::Plan& plan);
 
 signals:
     void groupsAboutToBeInserted(int first, int last);
@@ -124,6 +138,7 @@ signals:
     void networkChanged();
     void powerChanged();
     void quoteChanged();
+    void variantsChanged();
     void detailsChanged();
     // After any change to the plan.
     void planChanged();
@@ -135,6 +150,7 @@ private:
     engine::Plan m_plan;
     QUndoStack* m_undo = nullptr;
     mutable std::optional<engine::PlanFigures> m_figures;
+    mutable std::optional<QVector<engine::ComparisonColumn>> m_comparison;
     int m_stepDepth = 0;
     bool m_changedInStep = false;
 };

@@ -154,6 +154,55 @@ private slots:
             details.project = QStringLiteral("Depot");
             d.setDetails(details);
         }) << QStringList{"Entrance", "Lobby", "Car park"} << QString("Change Report Details");
+        QTest::newRow("switches") << Edit([](PlanDocument& d) {
+            engine::PowerSystem p = d.plan().power;
+            p.choice = engine::SwitchChoice::Automatic;
+            d.setPower(p, 7);
+        }) << QStringList{"Entrance", "Lobby", "Car park"} << QString("Change Switches");
+        QTest::newRow("quote") << Edit([](PlanDocument& d) {
+            engine::Quote q = d.plan().quote;
+            q.lines.append({QStringLiteral("Labour"), 8, false, 50});
+            d.setQuote(q, -1, QStringLiteral("Add Quote Line"));
+        }) << QStringList{"Entrance", "Lobby", "Car park"} << QString("Add Quote Line");
+        QTest::newRow("variants") << Edit([](PlanDocument& d) {
+            d.setVariants({engine::parseVariant(QStringLiteral("H.265:encoding=H.265")).variant},
+                          QStringLiteral("Add Variant"));
+        }) << QStringList{"Entrance", "Lobby", "Car park"} << QString("Add Variant");
+    }
+
+    void variantBecomesThePlan()
+    {
+        PlanDocument doc(m_catalogue.get());
+        engine::Plan plan = threeGroups();
+        plan.groups[2].bitrateTyped = true;
+        plan.variants = {engine::parseVariant(QStringLiteral("Small:encoding=H.265,raid=1")).variant,
+                         engine::parseVariant(QStringLiteral("Week:retention_days=7")).variant};
+        doc.resetPlan(plan);
+        Mirror mirror(doc);
+        QCOMPARE(doc.comparison().size(), 3);
+        const engine::Plan expected = doc.comparison().at(1).plan;
+        const double expectedKbps = doc.comparison().at(1).values.recordingKbps;
+        QSignalSpy changed(&doc, &PlanDocument::planChanged);
+
+        QVERIFY(!doc.makeVariantThePlan(2));
+        QVERIFY(doc.makeVariantThePlan(0));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(doc.undoStack()->undoText(), QString::fromUtf8("Make \u201cSmall\u201d the Plan"));
+        QCOMPARE(doc.plan().groups, expected.groups);
+        QCOMPARE(doc.plan().groups.at(0).encoding, QStringLiteral("H.265"));
+        // A typed rate stays as typed.
+        QCOMPARE(doc.plan().groups.at(2).bitrateKbps, 4096.0);
+        QCOMPARE(doc.plan().storage.raid, engine::RaidLevel::Raid1);
+        QVERIFY(doc.plan().storage.configured);
+        QCOMPARE(doc.plan().variants.size(), 1);
+        QCOMPARE(doc.plan().variants.at(0).name, QStringLiteral("Week"));
+        QCOMPARE(doc.figures().totals.recordingKbps, expectedKbps);
+        QCOMPARE(doc.comparison().size(), 2);
+        QCOMPARE(mirror.rows, names(plan));
+
+        doc.undoStack()->undo();
+        QVERIFY(doc.plan() == plan);
+        QCOMPARE(doc.comparison().size(), 3);
     }
 
     void editUndoRedo()

@@ -36,11 +36,18 @@ QByteArray fixture(const QString& name)
 }
 
 // Runs velomar-calc in the fixture folder, so that messages name the
-// fixtures as given; `input` goes to its standard input.
-Run calc(const QStringList& arguments, const QByteArray& input = QByteArray())
+// fixtures as given; `input` goes to its standard input. A plan without a
+// currency is quoted in the system's, which the locale gives: the C locale
+// names none, so the figures expect the fallback, EUR, unless `locale` says
+// otherwise.
+Run calc(const QStringList& arguments, const QByteArray& input = QByteArray(),
+         const QString& locale = QStringLiteral("C.UTF-8"))
 {
     Run run;
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    process.setProcessEnvironment(environment);
     process.setWorkingDirectory(fixtures());
     process.start(QStringLiteral(VELOMAR_BUILD_DIR "/velomar-calc"), arguments);
     if (!process.waitForStarted(30000)) {
@@ -957,7 +964,9 @@ private slots:
         QVERIFY2(table.code == 0, table.err.constData());
         const QString text = QString::fromUtf8(table.out);
         QVERIFY2(text.contains("\nRecorders (NVR 16ch 2-bay)\n"), table.out.constData());
-        QVERIFY2(text.endsWith("! recorder 1: pinned groups put 20 channels on it; it takes 16\n"), table.out.constData());
+        // Under the recorders, before the bill of materials that ends the table.
+        QVERIFY2(text.contains("\n! recorder 1: pinned groups put 20 channels on it; it takes 16\n\nBill of materials\n"),
+                 table.out.constData());
     }
 
     void recorderErrors_data()

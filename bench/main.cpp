@@ -15,6 +15,8 @@
 #include "bench/Measure.h"
 #include "bench/Probes.h"
 #include "engine/CameraList.h"
+#include "engine/Equipment.h"
+#include "engine/Quote.h"
 
 #include <QtGlobal>
 
@@ -406,6 +408,26 @@ std::string writeList(int groups)
     return path;
 }
 
+// A price for every model of the catalogue beside velomar-calc and every
+// disk size, as a user's list that prices everything would be.
+std::string writePrices(const std::string& folder)
+{
+    const engine::EquipmentReadResult read =
+        engine::readEquipmentFile(QString::fromStdString(folder + "Equipment.csv"));
+    engine::PriceList prices;
+    double price = 100.0;
+    for (const engine::RecorderModel& r : read.equipment.recorders)
+        prices.set({engine::BomItem::Recorder, r.model, price += 37.5});
+    for (const engine::SwitchModel& s : read.equipment.switches)
+        prices.set({engine::BomItem::Switch, s.model, price += 12.25});
+    for (int tb = engine::kMinDiskTB; tb <= engine::kMaxDiskTB; ++tb)
+        prices.set({engine::BomItem::Disk, QString::number(tb), 20.0 + 9.5 * tb});
+    const std::string path = g_folder + "/prices.csv";
+    const QByteArray bytes = engine::writePriceList(prices);
+    std::ofstream(path, std::ios::binary).write(bytes.constData(), bytes.size());
+    return path;
+}
+
 void benchCli(int runs)
 {
     const std::string folder = g_self.substr(0, g_self.rfind('/') + 1);
@@ -461,6 +483,19 @@ void benchCli(int runs)
            autoRatio <= 3.0);
     addRow("    with / without, median of " + std::to_string(runs),
            format("%.0f", autoMs) + format(" / %.0f ms", plainMs));
+
+    // The recorders, the PoE switches and the priced bill of materials
+    // together, against the plain figures of the same list.
+    const std::string prices = writePrices(folder);
+    double quoteMs = 0, bareListMs = 0;
+    if (!measure({calc, "--recorder", "auto", "--switch", "auto", "--prices", prices, list1000}, {calc, list1000},
+                 quoteMs, bareListMs))
+        return;
+    const double quoteRatio = quoteMs / bareListMs;
+    addRow("velomar-calc --recorder auto --switch auto --prices on 1,000 groups / without", format("%.2f x", quoteRatio),
+           "<= 3 x", quoteRatio <= 3.0);
+    addRow("    with / without, median of " + std::to_string(runs),
+           format("%.0f", quoteMs) + format(" / %.0f ms", bareListMs));
 }
 
 } // namespace

@@ -428,6 +428,19 @@ std::string writePrices(const std::string& folder)
     return path;
 }
 
+// A price list of `count` lines a user adds to a quote ("other" items).
+std::string writeOtherPrices(int count)
+{
+    engine::PriceList prices;
+    prices.entries.reserve(count);
+    for (int i = 0; i < count; ++i)
+        prices.entries.append({engine::BomItem::Other, QStringLiteral("Line item %1").arg(i), 1.0 + i % 100});
+    const std::string path = g_folder + "/prices-" + std::to_string(count) + ".csv";
+    const QByteArray bytes = engine::writePriceList(prices);
+    std::ofstream(path, std::ios::binary).write(bytes.constData(), bytes.size());
+    return path;
+}
+
 void benchCli(int runs)
 {
     const std::string folder = g_self.substr(0, g_self.rfind('/') + 1);
@@ -496,6 +509,20 @@ void benchCli(int runs)
            "<= 3 x", quoteRatio <= 3.0);
     addRow("    with / without, median of " + std::to_string(runs),
            format("%.0f", quoteMs) + format(" / %.0f ms", bareListMs));
+
+    // Each price is checked against the others as it is read and merged:
+    // ten times the prices may cost ten times the time, as ten times the
+    // groups do, not the hundred times of a search a price.
+    const std::string prices10000 = writeOtherPrices(10000);
+    const std::string prices1000 = writeOtherPrices(1000);
+    double manyMs = 0, fewMs = 0;
+    if (!measure({calc, "--prices", prices10000, list10}, {calc, "--prices", prices1000, list10}, manyMs, fewMs))
+        return;
+    const double pricesRatio = manyMs / fewMs;
+    addRow("velomar-calc --prices of 10,000 prices / of 1,000", format("%.2f x", pricesRatio), "<= 12 x",
+           pricesRatio <= 12.0);
+    addRow("    10,000 / 1,000 prices, median of " + std::to_string(runs),
+           format("%.1f", manyMs) + format(" / %.1f ms", fewMs));
 }
 
 } // namespace

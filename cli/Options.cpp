@@ -88,8 +88,8 @@ Arguments::Arguments()
 {
     m_parser.setApplicationDescription(
         tr("Recommends the bitrates of a camera list or plan and computes its bandwidth, how long a disk holds "
-           "the recordings, the disk an archive period needs, the recorders and disks of a storage system and "
-           "the network link."));
+           "the recordings, the disk an archive period needs, the recorders and disks of a storage system, "
+           "the network link, the PoE switches that power the cameras and the bill of materials."));
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     for (const QCommandLineOption* option :
          {&m_standard, &m_disk, &m_days, &m_weeks, &m_months, &m_hours, &m_diskSize, &m_bays, &m_raid, &m_spares,

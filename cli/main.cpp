@@ -335,6 +335,16 @@ int Calc::run()
     if (!readInput() || !loadPrices())
         return 1;
     applyFlags();
+    // Each list is within its limit, but merged they could make a plan no
+    // reader takes back.
+    if (m_plan.quote.prices.entries.size() > engine::kPriceListMaxRows) {
+        fail(programPrefix()
+             + tr("--prices %1: with the plan's own these come to %2 prices; a plan keeps at most %3")
+                   .arg(m_options.priceFiles.join(QLatin1String(", ")))
+                   .arg(m_plan.quote.prices.entries.size())
+                   .arg(engine::kPriceListMaxRows));
+        return 1;
+    }
 
     // A plan planned under the other standard moves over as the window's
     // PAL/NTSC switch moves it.

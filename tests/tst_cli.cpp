@@ -1278,6 +1278,32 @@ private slots:
         QCOMPARE(json.value("currency").toString(), currency);
     }
 
+    // Two lists of 6,000 prices each read, but together they are more than
+    // a plan file takes: refused before a plan that cannot be read back is
+    // saved.
+    void pricesBeyondAPlan()
+    {
+        QTemporaryDir folder;
+        QByteArray first = "item,model,unit_price\n";
+        QByteArray second = first;
+        for (int i = 0; i < 6000; ++i) {
+            first += "other,Line " + QByteArray::number(i) + ",1\n";
+            second += "other,Item " + QByteArray::number(i) + ",2\n";
+        }
+        QVERIFY(writeFile(folder.filePath("a.csv"), first));
+        QVERIFY(writeFile(folder.filePath("b.csv"), second));
+        const QString save = folder.filePath("plan.velomar");
+        const Run one = calc({"--prices", folder.filePath("a.csv"), "--save", save, "site.csv"});
+        QVERIFY2(one.code == 0, one.err.constData());
+        QVERIFY(QFile::remove(save));
+        const Run both = calc({"--prices", folder.filePath("a.csv"), "--prices", folder.filePath("b.csv"), "--save", save,
+                               "site.csv"});
+        QCOMPARE(both.code, 1);
+        QVERIFY2(both.out.isEmpty(), both.out.constData());
+        QVERIFY2(both.err.contains("come to 12000 prices; a plan keeps at most 10000"), both.err.constData());
+        QVERIFY(!QFile::exists(save));
+    }
+
     // The flags' settings and prices go into a saved plan, which gives the
     // same quote without them; flags given again replace the plan's.
     void powerAndPricesAreSaved()

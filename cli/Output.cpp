@@ -737,6 +737,8 @@ void Output::appendPower(QVector<QPair<QString, QString>>& rows, const engine::P
     QString switches;
     if (power.model.isEmpty()) {
         switches = tr("none needed");
+    } else if (count == 0) {
+        switches = tr("%1, none placed").arg(power.model);
     } else {
         switches = tr("%n × %1", nullptr, count).arg(power.model);
         if (power.choice == engine::SwitchChoice::Automatic)

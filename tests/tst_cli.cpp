@@ -1193,6 +1193,17 @@ private slots:
                      .match(text)
                      .hasMatch(),
                  run.out.constData());
+        // A group no port takes is named under the ports; without a price
+        // the bill of materials shows quantities only.
+        const Run high = calc({"--switch", "PoE switch 8-port 120 W", "-"},
+                              "name,count,type,poe_class\nGate,2,IPC,6\nYard,3,IPC,\n");
+        QVERIFY2(high.code == 0, high.err.constData());
+        const QString highText = QString::fromUtf8(high.out);
+        QVERIFY2(highText.contains("\n! Group 1 (Gate): PoE class 6 is more than the ports of PoE switch 8-port 120 W give "
+                                   "(class 4).\n\nBill of materials\nItem "),
+                 high.out.constData());
+        QVERIFY2(QRegularExpression("\nSwitch PoE switch 8-port 120 W +1\n[^\n]*\n$").match(highText).hasMatch(),
+                 high.out.constData());
     }
 
     // ------------------------------------------------------------ bill of materials

@@ -216,7 +216,7 @@ QStringList switchProblems(const engine::SwitchFigures& s, bool translated)
     QStringList problems;
     if (s.uplinkOver()) {
         const char* text = QT_TRANSLATE_NOOP("cli::Output", "its cameras send %1 Mbps; its uplink takes %2 Mbps");
-        problems << (translated ? Output::tr(text) : QString::fromLatin1(text))
+        problems << (translated ? QCoreApplication::translate("cli::Output", text) : QString::fromLatin1(text))
                         .arg(QString::number(s.uplinkMbps, 'f', 2), Output::number(s.uplinkLimitMbps));
     }
     return problems;

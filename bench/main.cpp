@@ -15,6 +15,8 @@
 #include "bench/Measure.h"
 #include "bench/Probes.h"
 #include "engine/CameraList.h"
+#include "engine/Equipment.h"
+#include "engine/Quote.h"
 
 #include <QtGlobal>
 
@@ -406,6 +408,39 @@ std::string writeList(int groups)
     return path;
 }
 
+// A price for every model of the catalogue beside velomar-calc and every
+// disk size, as a user's list that prices everything would be.
+std::string writePrices(const std::string& folder)
+{
+    const engine::EquipmentReadResult read =
+        engine::readEquipmentFile(QString::fromStdString(folder + "Equipment.csv"));
+    engine::PriceList prices;
+    double price = 100.0;
+    for (const engine::RecorderModel& r : read.equipment.recorders)
+        prices.set({engine::BomItem::Recorder, r.model, price += 37.5});
+    for (const engine::SwitchModel& s : read.equipment.switches)
+        prices.set({engine::BomItem::Switch, s.model, price += 12.25});
+    for (int tb = engine::kMinDiskTB; tb <= engine::kMaxDiskTB; ++tb)
+        prices.set({engine::BomItem::Disk, QString::number(tb), 20.0 + 9.5 * tb});
+    const std::string path = g_folder + "/prices.csv";
+    const QByteArray bytes = engine::writePriceList(prices);
+    std::ofstream(path, std::ios::binary).write(bytes.constData(), bytes.size());
+    return path;
+}
+
+// A price list of `count` lines a user adds to a quote ("other" items).
+std::string writeOtherPrices(int count)
+{
+    engine::PriceList prices;
+    prices.entries.reserve(count);
+    for (int i = 0; i < count; ++i)
+        prices.entries.append({engine::BomItem::Other, QStringLiteral("Line item %1").arg(i), 1.0 + i % 100});
+    const std::string path = g_folder + "/prices-" + std::to_string(count) + ".csv";
+    const QByteArray bytes = engine::writePriceList(prices);
+    std::ofstream(path, std::ios::binary).write(bytes.constData(), bytes.size());
+    return path;
+}
+
 void benchCli(int runs)
 {
     const std::string folder = g_self.substr(0, g_self.rfind('/') + 1);
@@ -461,6 +496,33 @@ void benchCli(int runs)
            autoRatio <= 3.0);
     addRow("    with / without, median of " + std::to_string(runs),
            format("%.0f", autoMs) + format(" / %.0f ms", plainMs));
+
+    // The recorders, the PoE switches and the priced bill of materials
+    // together, against the plain figures of the same list.
+    const std::string prices = writePrices(folder);
+    double quoteMs = 0, bareListMs = 0;
+    if (!measure({calc, "--recorder", "auto", "--switch", "auto", "--prices", prices, list1000}, {calc, list1000},
+                 quoteMs, bareListMs))
+        return;
+    const double quoteRatio = quoteMs / bareListMs;
+    addRow("velomar-calc --recorder auto --switch auto --prices on 1,000 groups / without", format("%.2f x", quoteRatio),
+           "<= 3 x", quoteRatio <= 3.0);
+    addRow("    with / without, median of " + std::to_string(runs),
+           format("%.0f", quoteMs) + format(" / %.0f ms", bareListMs));
+
+    // Each price is checked against the others as it is read and merged:
+    // ten times the prices may cost ten times the time, as ten times the
+    // groups do, not the hundred times of a search a price.
+    const std::string prices10000 = writeOtherPrices(10000);
+    const std::string prices1000 = writeOtherPrices(1000);
+    double manyMs = 0, fewMs = 0;
+    if (!measure({calc, "--prices", prices10000, list10}, {calc, "--prices", prices1000, list10}, manyMs, fewMs))
+        return;
+    const double pricesRatio = manyMs / fewMs;
+    addRow("velomar-calc --prices of 10,000 prices / of 1,000", format("%.2f x", pricesRatio), "<= 12 x",
+           pricesRatio <= 12.0);
+    addRow("    10,000 / 1,000 prices, median of " + std::to_string(runs),
+           format("%.1f", manyMs) + format(" / %.1f ms", fewMs));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "cli/Options.h"
 
 #include "engine/Equipment.h"
+#include "engine/Power.h"
+#include "engine/Quote.h"
 
 #include <QRegularExpression>
 
@@ -58,6 +60,24 @@ Arguments::Arguments()
                 QStringLiteral("N"))
     , m_headroom(QStringLiteral("headroom"), tr("Network: headroom kept on the uplink in percent (0-400, default 30)."),
                  QStringLiteral("P"))
+    , m_switch(QStringLiteral("switch"),
+               tr("Power: the PoE switch for the IP cameras, a model of the equipment catalogue, auto (the model "
+                  "that needs the fewest switches) or none (default: no switches)."),
+               QStringLiteral("MODEL|auto|none"))
+    , m_poe(QStringLiteral("poe"),
+            tr("Power: count a PoE budget by what each port reserves for its class (class, default) or by the "
+               "cameras' measured draw (measured)."),
+            QStringLiteral("class|measured"))
+    , m_poeHeadroom(QStringLiteral("poe-headroom"),
+                    tr("Power: percent of each PoE budget kept free (0-90, default 20)."), QStringLiteral("P"))
+    , m_prices(QStringLiteral("prices"),
+               tr("A price list (CSV: item,model,unit_price) whose prices replace or add to the plan's own for the "
+                  "bill of materials; given more than once, a later list wins."),
+               QStringLiteral("FILE.csv"))
+    , m_currency(QStringLiteral("currency"),
+                 tr("The currency of the prices, an ISO 4217 code such as EUR (default: the plan's, else the "
+                    "system's)."),
+                 QStringLiteral("CODE"))
     , m_format(QStringLiteral("format"), tr("Output: table (default), json or csv."), QStringLiteral("table|json|csv"))
     , m_save(QStringLiteral("save"), tr("Also save the plan to this file once everything succeeded."),
              QStringLiteral("PLAN.velomar"))
@@ -68,13 +88,13 @@ Arguments::Arguments()
 {
     m_parser.setApplicationDescription(
         tr("Recommends the bitrates of a camera list or plan and computes its bandwidth, how long a disk holds "
-           "the recordings, the disk an archive period needs, the recorders and disks of a storage system and "
-           "the network link."));
+           "the recordings, the disk an archive period needs, the recorders and disks of a storage system, "
+           "the network link, the PoE switches that power the cameras and the bill of materials."));
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     for (const QCommandLineOption* option :
          {&m_standard, &m_disk, &m_days, &m_weeks, &m_months, &m_hours, &m_diskSize, &m_bays, &m_raid, &m_spares,
-         &m_recorderMbps, &m_recorder, &m_reserve, &m_equipment, &m_clients, &m_headroom, &m_format, &m_save,
-         &m_lang})
+         &m_recorderMbps, &m_recorder, &m_reserve, &m_equipment, &m_clients, &m_headroom, &m_switch, &m_poe,
+         &m_poeHeadroom, &m_prices, &m_currency, &m_format, &m_save, &m_lang})
         m_parser.addOption(*option);
     m_parser.addPositionalArgument(QStringLiteral("INPUT"),
                                    tr("A plan file (.velomar), a camera list (.csv), or - for a camera list on "
@@ -180,6 +200,7 @@ ParseResult Arguments::parse(const QStringList& arguments)
         {&m_reserve, 0, engine::kMaxReservePercent, &o.reserve, true},
         {&m_clients, engine::kMinClients, engine::kMaxClients, &o.clients, false},
         {&m_headroom, 0, engine::kMaxHeadroomPercent, &o.headroom, false},
+        {&m_poeHeadroom, 0, engine::kMaxPoeHeadroomPercent, &o.poeHeadroom, false},
     };
     for (const Bounded& b : bounded) {
         if (!m_parser.isSet(*b.option))
@@ -200,6 +221,31 @@ ParseResult Arguments::parse(const QStringList& arguments)
         if (value.isEmpty() || value.size() > engine::kEquipmentMaxNameLength)
             return badValue(m_recorder, tr("a recorder model, auto or custom"));
         o.recorder = value;
+    }
+    if (m_parser.isSet(m_switch)) {
+        const QString value = m_parser.value(m_switch).trimmed();
+        if (value.isEmpty() || value.size() > engine::kEquipmentMaxNameLength)
+            return badValue(m_switch, tr("a switch model, auto or none"));
+        o.switchChoice = value;
+    }
+    if (m_parser.isSet(m_poe)) {
+        engine::PoeBudgetMode mode = engine::PoeBudgetMode::Class;
+        if (!engine::poeBudgetModeFromName(m_parser.value(m_poe), mode))
+            return badValue(m_poe, tr("class or measured"));
+        o.poeMode = mode;
+    }
+    if (m_parser.isSet(m_currency)) {
+        // Letters A to Z in either case; toUpper() on other scripts could
+        // make three letters out of fewer ("ß" gives "SS").
+        const QString code = QString::fromLatin1(m_parser.value(m_currency).trimmed().toLatin1().toUpper());
+        if (!engine::validCurrency(code))
+            return badValue(m_currency, tr("a currency code of three letters, such as EUR"));
+        o.currency = code;
+    }
+    for (const QString& file : m_parser.values(m_prices)) {
+        if (file.isEmpty())
+            return usageError(tr("%1 needs a file name").arg(optionName(m_prices)));
+        o.priceFiles << file;
     }
     for (const QString& file : m_parser.values(m_equipment)) {
         if (file.isEmpty())

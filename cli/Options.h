@@ -51,6 +51,15 @@ struct Options
     // The network; either marks it as set.
     std::optional<int> clients;
     std::optional<int> headroom;
+    // The PoE switches: "none", "auto" or a model, how a budget is counted
+    // and the share of each budget kept free.
+    std::optional<QString> switchChoice;
+    std::optional<engine::PoeBudgetMode> poeMode;
+    std::optional<int> poeHeadroom;
+    // Price lists merged over the plan's own prices, in the order given,
+    // and the quote's currency.
+    QStringList priceFiles;
+    std::optional<QString> currency;
     Format format = Format::Table;
     QString savePath;
     QString languageCode = QStringLiteral("en");
@@ -106,6 +115,11 @@ private:
     QCommandLineOption m_equipment;
     QCommandLineOption m_clients;
     QCommandLineOption m_headroom;
+    QCommandLineOption m_switch;
+    QCommandLineOption m_poe;
+    QCommandLineOption m_poeHeadroom;
+    QCommandLineOption m_prices;
+    QCommandLineOption m_currency;
     QCommandLineOption m_format;
     QCommandLineOption m_save;
     QCommandLineOption m_lang;

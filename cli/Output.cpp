@@ -1,6 +1,8 @@
 #include "cli/Output.h"
 
 #include "engine/CameraList.h"
+#include "engine/Power.h"
+#include "engine/Quote.h"
 
 #include <QLocale>
 #include <QVector>
@@ -204,6 +206,129 @@ void writeRecorders(JsonWriter& w, const engine::Plan& plan, const engine::Recor
         w.endObject();
     }
     w.endArray();
+}
+
+// What is over on a switch, in English for the JSON or translated for the
+// table. Placement keeps every port and budget within the switch; only the
+// uplink can be over, since the cameras' streams do not decide placement.
+QStringList switchProblems(const engine::SwitchFigures& s, bool translated)
+{
+    QStringList problems;
+    if (s.uplinkOver()) {
+        const char* text = QT_TRANSLATE_NOOP("cli::Output", "its cameras send %1 Mbps; its uplink takes %2 Mbps");
+        problems << (translated ? QCoreApplication::translate("cli::Output", text) : QString::fromLatin1(text))
+                        .arg(QString::number(s.uplinkMbps, 'f', 2), Output::number(s.uplinkLimitMbps));
+    }
+    return problems;
+}
+
+// The recorders' own PoE ports first, then the switches, as placed.
+QVector<engine::SwitchFigures> allPorts(const engine::PowerPlacement& power)
+{
+    return power.recorderPorts + power.switches;
+}
+
+void writeSwitches(JsonWriter& w, const engine::Plan& plan, const engine::PowerPlacement& power)
+{
+    w.key("switches");
+    w.beginArray();
+    for (const engine::SwitchFigures& s : allPorts(power)) {
+        w.beginObject();
+        w.key("model");
+        w.value(s.model);
+        w.key("ports_used");
+        w.value(s.portsUsed);
+        w.key("ports");
+        w.value(s.ports);
+        w.key("poe_w");
+        w.value(Output::rounded(s.poeW, 2).toDouble());
+        w.key("poe_budget_w");
+        w.value(Output::rounded(s.poeBudgetW, 2).toDouble());
+        w.key("uplink_mbps");
+        w.value(Output::rounded(s.uplinkMbps, 3).toDouble());
+        // A recorder's own ports have no uplink of their own.
+        w.key("uplink_limit_mbps");
+        if (s.uplinkLimitMbps > 0)
+            w.value(Output::rounded(s.uplinkLimitMbps, 3).toDouble());
+        else
+            w.null();
+        w.key("recorder");
+        if (s.recorder > 0)
+            w.value(s.recorder);
+        else
+            w.null();
+        w.key("groups");
+        w.beginArray();
+        for (const engine::SwitchShare& share : s.groups) {
+            w.beginObject();
+            w.key("index");
+            w.value(share.group + 1);
+            w.key("name");
+            w.value(plan.groups.value(share.group).name);
+            w.key("cameras");
+            w.value(share.cameras);
+            w.endObject();
+        }
+        w.endArray();
+        w.key("problems");
+        w.beginArray();
+        for (const QString& problem : switchProblems(s, false))
+            w.value(problem);
+        w.endArray();
+        w.endObject();
+    }
+    w.endArray();
+
+    w.key("power_problems");
+    w.beginArray();
+    for (const engine::PowerProblem& problem : power.problems) {
+        w.beginObject();
+        w.key("index");
+        if (problem.group >= 0)
+            w.value(problem.group + 1);
+        else
+            w.null();
+        w.key("text");
+        w.value(problem.english);
+        w.endObject();
+    }
+    w.endArray();
+}
+
+void writeBom(JsonWriter& w, const engine::BillOfMaterials& bom)
+{
+    w.key("bom");
+    w.beginArray();
+    for (const engine::BomLine& line : bom.lines) {
+        w.beginObject();
+        w.key("item");
+        w.value(engine::bomItemName(line.item));
+        w.key("model");
+        w.value(line.model);
+        w.key("description");
+        w.value(engine::bomLineDescription(line, false));
+        w.key("quantity");
+        w.value(Output::rounded(line.quantity, 2).toDouble());
+        w.key("unit_price");
+        if (line.priced)
+            w.value(Output::rounded(line.unitPrice, 2).toDouble());
+        else
+            w.null();
+        w.key("total");
+        if (line.priced)
+            w.value(Output::rounded(line.total, 2).toDouble());
+        else
+            w.null();
+        w.endObject();
+    }
+    w.endArray();
+    w.key("bom_total");
+    if (bom.anyPriced())
+        w.value(Output::rounded(bom.total, 2).toDouble());
+    else
+        w.null();
+    w.key("currency");
+    w.value(bom.currency);
 }
 
 // Splits written CSV into its records, a quoted field's line breaks
@@ -521,6 +646,9 @@ QByteArray Output::json(const engine::Plan& plan, const engine::PlanFigures& fig
     w.value(rounded(nf.utilisationPercent, 1).toDouble());
     w.endObject();
 
+    writeSwitches(w, plan, figures.power);
+    writeBom(w, figures.bom);
+
     w.endObject();
     return w.result();
 }
@@ -599,6 +727,104 @@ QString Output::recordersTable(const engine::Plan& plan, const engine::RecorderP
     out += aligned(rows, {true, true, true, true, true, false});
     for (const QString& problem : std::as_const(problems))
         out += problem + QLatin1Char('\n');
+    return out;
+}
+
+void Output::appendPower(QVector<QPair<QString, QString>>& rows, const engine::PowerPlacement& power)
+{
+    const QString mode = power.mode == engine::PoeBudgetMode::Measured ? tr("by measured draw") : tr("by class");
+    const int count = int(power.switches.size());
+    QString switches;
+    if (power.model.isEmpty()) {
+        switches = tr("none needed");
+    } else if (count == 0) {
+        switches = tr("%1, none placed").arg(power.model);
+    } else {
+        switches = tr("%n × %1", nullptr, count).arg(power.model);
+        if (power.choice == engine::SwitchChoice::Automatic)
+            switches = tr("%1 (chosen automatically)").arg(switches);
+    }
+    rows.append({tr("PoE switches"), switches});
+    rows.append({tr("PoE budgets"), tr("counted %1, %2 % of each kept free").arg(mode).arg(power.headroomPercent)});
+    QString draw = tr("%1 W for %n camera(s)", nullptr, power.cameras - power.unplaced)
+                       .arg(QString::number(power.totalW, 'f', 1));
+    if (power.unplaced > 0)
+        draw = tr("%1; %n camera(s) without a port", nullptr, power.unplaced).arg(draw);
+    rows.append({tr("PoE power"), draw});
+}
+
+QString Output::switchesTable(const engine::Plan& plan, const engine::PowerPlacement& power)
+{
+    const QVector<engine::SwitchFigures> ports = allPorts(power);
+    if (ports.isEmpty() && power.problems.isEmpty())
+        return QString();
+    QString out = QLatin1Char('\n')
+        + (power.model.isEmpty() ? tr("PoE ports") : tr("PoE ports (%1)").arg(power.model)) + QLatin1Char('\n');
+    QStringList problems;
+    if (!ports.isEmpty()) {
+        QVector<QStringList> rows;
+        rows.append({tr("Switch"), tr("Ports"), tr("PoE W"), tr("Uplink Mbps"), tr("Groups")});
+        for (const engine::SwitchFigures& s : ports) {
+            QStringList groups;
+            for (const engine::SwitchShare& share : s.groups)
+                groups << tr("%1 %2 (%3)").arg(share.group + 1).arg(cell(plan.groups.value(share.group).name)).arg(share.cameras);
+            const QStringList over = switchProblems(s, true);
+            QString name = s.recorder > 0 ? tr("recorder %1").arg(s.recorder) : QString::number(s.number);
+            if (!over.isEmpty())
+                name += QStringLiteral("!");
+            const QString uplink = s.uplinkLimitMbps > 0
+                ? QStringLiteral("%1/%2").arg(QString::number(s.uplinkMbps, 'f', 2), number(s.uplinkLimitMbps))
+                : QString::number(s.uplinkMbps, 'f', 2);
+            rows.append({name, QStringLiteral("%1/%2").arg(s.portsUsed).arg(s.ports),
+                         QStringLiteral("%1/%2").arg(QString::number(s.poeW, 'f', 1), QString::number(s.poeBudgetW, 'f', 1)),
+                         uplink, groups.join(QLatin1String(", "))});
+            for (const QString& problem : over)
+                problems << tr("! switch %1: %2").arg(s.number).arg(problem);
+        }
+        out += aligned(rows, {true, true, true, true, false});
+    }
+    for (const QString& problem : std::as_const(problems))
+        out += problem + QLatin1Char('\n');
+    for (const engine::PowerProblem& problem : power.problems)
+        out += QStringLiteral("! ") + problem.text + QLatin1Char('\n');
+    return out;
+}
+
+QString Output::bomTable(const engine::BillOfMaterials& bom)
+{
+    if (bom.lines.isEmpty())
+        return QString();
+    auto amount = [](double value) { return QString::number(value, 'f', 2); };
+    auto quantity = [](double value) {
+        QString q = QString::number(value, 'f', 2);
+        if (q.endsWith(QLatin1String(".00")))
+            q.chop(3);
+        return q;
+    };
+    // Without any price the quantities alone, as the window shows them.
+    const bool priced = bom.anyPriced();
+    QVector<QStringList> rows;
+    if (priced)
+        rows.append({tr("Item"), tr("Quantity"), tr("Unit price"), tr("Total")});
+    else
+        rows.append({tr("Item"), tr("Quantity")});
+    for (const engine::BomLine& line : bom.lines) {
+        QStringList row = {cell(engine::bomLineDescription(line), kNameColumnWidth), quantity(line.quantity)};
+        if (priced) {
+            row << (line.priced ? amount(line.unitPrice) : QStringLiteral("-"))
+                << (line.priced ? amount(line.total) : QStringLiteral("-"));
+        }
+        rows.append(row);
+    }
+    QString out = QLatin1Char('\n') + tr("Bill of materials") + QLatin1Char('\n');
+    out += aligned(rows, {false, true, true, true});
+    if (priced) {
+        out += tr("Total: %1 %2").arg(amount(bom.total), bom.currency) + QLatin1Char('\n');
+        if (!bom.complete())
+            out += tr("%n line(s) without a price, not in the total", nullptr, bom.unpriced) + QLatin1Char('\n');
+    } else {
+        out += tr("Quantities only: no price is known for any of these items.") + QLatin1Char('\n');
+    }
     return out;
 }
 
@@ -767,6 +993,8 @@ QString Output::table(const engine::Plan& plan, const engine::PlanFigures& figur
             link = tr("%1, %2 % used").arg(link, QString::number(nf.utilisationPercent, 'f', 1));
         figuresRows.append({tr("Network link"), link});
     }
+    if (figures.power.planned)
+        appendPower(figuresRows, figures.power);
     int labelWidth = 0;
     for (const auto& row : figuresRows)
         labelWidth = qMax(labelWidth, displayWidth(row.first));
@@ -776,6 +1004,9 @@ QString Output::table(const engine::Plan& plan, const engine::PlanFigures& figur
              + QLatin1Char('\n');
     if (system.configured)
         out += recordersTable(plan, figures.recorders);
+    if (figures.power.planned)
+        out += switchesTable(plan, figures.power);
+    out += bomTable(figures.bom);
     return out;
 }
 

@@ -43,6 +43,13 @@ private:
                                     const engine::RecorderPlacement& placement);
     // Which recorder takes which groups, with what is over a limit.
     static QString recordersTable(const engine::Plan& plan, const engine::RecorderPlacement& placement);
+    // The PoE settings and what the ports power, once switches are planned.
+    static void appendPower(QVector<QPair<QString, QString>>& rows, const engine::PowerPlacement& power);
+    // Which ports power which cameras, with what is over and what could not
+    // be placed.
+    static QString switchesTable(const engine::Plan& plan, const engine::PowerPlacement& power);
+    // The bill of materials and its grand total.
+    static QString bomTable(const engine::BillOfMaterials& bom);
 };
 
 } // namespace cli

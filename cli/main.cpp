@@ -9,6 +9,7 @@
 #include "engine/Equipment.h"
 #include "engine/Figures.h"
 #include "engine/PlanFile.h"
+#include "engine/Quote.h"
 #include "engine/Rules.h"
 #include "toolkit/KestraGUIToolkit.h"
 
@@ -45,6 +46,9 @@ private:
     bool write(FILE* stream, const QByteArray& bytes);
     bool loadEquipment();
     bool checkRecorderModel();
+    bool checkSwitchModel();
+    bool loadPrices();
+    QString equipmentFilesText() const;
 
     const Options& m_options;
     engine::Plan m_plan;
@@ -53,6 +57,7 @@ private:
     std::unique_ptr<engine::Catalogue> m_catalogue;
     engine::EquipmentCatalogue m_equipment;
     QStringList m_equipmentSources;
+    engine::PriceList m_prices;
 };
 
 namespace {
@@ -220,11 +225,40 @@ bool Calc::checkRecorderModel()
     const engine::StorageSystem& s = m_plan.storage;
     if (!m_options.recorder || s.recorderChoice != engine::RecorderChoice::Model || m_equipment.recorder(s.recorderModel))
         return true;
+    return fail(programPrefix()
+                + tr("--recorder %1: no such recorder model in %2").arg(s.recorderModel, equipmentFilesText()));
+}
+
+// As for the recorder: a switch model typed that no catalogue has is a
+// mistake in what was typed, one a plan names is the plan's problem.
+bool Calc::checkSwitchModel()
+{
+    const engine::PowerSystem& p = m_plan.power;
+    if (!m_options.switchChoice || p.choice != engine::SwitchChoice::Model || m_equipment.switchModel(p.switchModel))
+        return true;
+    return fail(programPrefix()
+                + tr("--switch %1: no such switch model in %2").arg(p.switchModel, equipmentFilesText()));
+}
+
+QString Calc::equipmentFilesText() const
+{
     QStringList files;
     for (const QString& file : std::as_const(m_equipmentSources))
         files << QDir::toNativeSeparators(file);
-    return fail(programPrefix()
-                + tr("--recorder %1: no such recorder model in %2").arg(s.recorderModel, files.join(tr(" or "))));
+    return files.join(tr(" or "));
+}
+
+// Read before anything is worked out or saved: a refused list leaves no
+// figures and no plan behind.
+bool Calc::loadPrices()
+{
+    for (const QString& file : m_options.priceFiles) {
+        const engine::PriceListReadResult read = engine::readPriceListFile(file);
+        if (read.error.isError())
+            return fail(read.error.toString());
+        m_prices.merge(read.prices);
+    }
+    return true;
 }
 
 void Calc::applyFlags()
@@ -271,13 +305,46 @@ void Calc::applyFlags()
         network.configured = true;
     network.clients = m_options.clients.value_or(network.clients);
     network.headroomPercent = m_options.headroom.value_or(network.headroomPercent);
+
+    engine::PowerSystem& power = m_plan.power;
+    if (m_options.switchChoice) {
+        const QString& choice = *m_options.switchChoice;
+        power.switchModel.clear();
+        if (choice.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0) {
+            power.choice = engine::SwitchChoice::None;
+        } else if (choice.compare(QLatin1String("auto"), Qt::CaseInsensitive) == 0
+                   || choice.compare(QLatin1String("automatic"), Qt::CaseInsensitive) == 0) {
+            power.choice = engine::SwitchChoice::Automatic;
+        } else {
+            power.choice = engine::SwitchChoice::Model;
+            power.switchModel = choice;
+        }
+    }
+    power.mode = m_options.poeMode.value_or(power.mode);
+    power.headroomPercent = m_options.poeHeadroom.value_or(power.headroomPercent);
+
+    // The plan keeps the prices it is quoted with, so a saved plan gives
+    // the same quote without the lists.
+    engine::Quote& quote = m_plan.quote;
+    quote.prices.merge(m_prices);
+    quote.currency = m_options.currency.value_or(quote.currency);
 }
 
 int Calc::run()
 {
-    if (!readInput())
+    if (!readInput() || !loadPrices())
         return 1;
     applyFlags();
+    // Each list is within its limit, but merged they could make a plan no
+    // reader takes back.
+    if (m_plan.quote.prices.entries.size() > engine::kPriceListMaxRows) {
+        fail(programPrefix()
+             + tr("--prices %1: with the plan's own these come to %2 prices; a plan keeps at most %3")
+                   .arg(m_options.priceFiles.join(QLatin1String(", ")))
+                   .arg(m_plan.quote.prices.entries.size())
+                   .arg(engine::kPriceListMaxRows));
+        return 1;
+    }
 
     // A plan planned under the other standard moves over as the window's
     // PAL/NTSC switch moves it.
@@ -293,12 +360,15 @@ int Calc::run()
 
     // The equipment catalogue is read only when a model is asked for.
     engine::PlanFigures figures;
-    if (m_plan.storage.recorderChoice != engine::RecorderChoice::Custom || !m_options.equipmentFiles.isEmpty()) {
-        if (!loadEquipment() || !checkRecorderModel())
+    if (m_plan.storage.recorderChoice != engine::RecorderChoice::Custom || m_plan.power.planned()
+        || !m_options.equipmentFiles.isEmpty()) {
+        if (!loadEquipment() || !checkRecorderModel() || !checkSwitchModel())
             return 1;
         // The catalogue's spelling of the model, as the plan keeps it.
         if (m_options.recorder && m_plan.storage.recorderChoice == engine::RecorderChoice::Model)
             m_plan.storage.recorderModel = m_equipment.recorder(m_plan.storage.recorderModel)->model;
+        if (m_options.switchChoice && m_plan.power.choice == engine::SwitchChoice::Model)
+            m_plan.power.switchModel = m_equipment.switchModel(m_plan.power.switchModel)->model;
         figures = engine::computeFigures(m_plan, m_equipment);
     } else {
         figures = engine::computeFigures(m_plan);

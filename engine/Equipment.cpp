@@ -77,6 +77,17 @@ bool reservedName(const QString& name)
     return false;
 }
 
+// The same for --switch and a plan's power.switch: a switch named "auto"
+// would be saved as the automatic choice and read back as it.
+bool reservedSwitchName(const QString& name)
+{
+    for (const char* word : {"none", "auto", "automatic"}) {
+        if (name.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 // ---------------------------------------------------------------- records
 
 // ---------------------------------------------------------------- reading
@@ -309,6 +320,11 @@ bool Reader::row(const QVector<Field>& fields, int line)
         break;
     }
     case EquipmentKind::Switch: {
+        if (reservedSwitchName(model))
+            return fail(modelLine, columnName(Model),
+                QCoreApplication::translate(
+                    "engine::Equipment", "'%1' is a word of its own for the switch choice; name the model otherwise")
+                    .arg(model));
         if (m_equipment.switchModel(model))
             return fail(modelLine, columnName(Model),
                 QCoreApplication::translate("engine::Equipment", "the switch '%1' is listed twice").arg(model));

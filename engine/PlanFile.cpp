@@ -13,6 +13,7 @@
 #include <QJsonValue>
 #include <QLocale>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringList>
 
 #include <climits>
@@ -635,6 +636,7 @@ public:
                                                                "%1 must be a list of at most %2 prices, not %3")
                                        .arg(field, QString::number(kPriceListMaxRows), describe(prices)));
             const QJsonArray list = prices.toArray();
+            QSet<QString> keys; // priceKey() of each price read
             for (qsizetype i = 0; i < list.size(); ++i) {
                 const QString at = field + QStringLiteral("[%1]").arg(i);
                 if (!list.at(i).isObject())
@@ -657,10 +659,12 @@ public:
                                                        .arg(path(at, "model")));
                 if (!amount(o, at, "unit_price", kMaxUnitPrice, e.unitPrice))
                     return false;
-                if (q.prices.find(e.item, e.model))
+                const QString key = priceKey(e.item, e.model);
+                if (keys.contains(key))
                     return fail(path(at, "model"), QCoreApplication::translate("engine::PlanFile",
                                                                                "%1: the %2 \"%3\" has a price already")
                                                        .arg(path(at, "model"), item, e.model));
+                keys.insert(key);
                 q.prices.entries.append(e);
             }
         }

@@ -12,9 +12,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QMap>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringDecoder>
 
 #include <cmath>
@@ -92,6 +94,7 @@ private:
     int m_headerSize = 0;
     PriceListReadResult m_result;
     PriceList m_prices;
+    QSet<QString> m_keys; // priceKey() of each price read
 };
 
 bool Reader::header(const QVector<Field>& fields, int line)
@@ -155,9 +158,11 @@ bool Reader::row(const QVector<Field>& fields, int line)
         return fail(cellLine(fields, UnitPrice, line), QStringLiteral("unit_price"),
             tr("'%1' is not a price; give a number from 0 to %2 with at most two decimals, such as 180 or 49.90")
                 .arg(price, QString::number(kMaxUnitPrice, 'f', 0)));
-    if (m_prices.find(entry.item, entry.model))
+    const QString key = priceKey(entry.item, entry.model);
+    if (m_keys.contains(key))
         return fail(modelLine, QStringLiteral("model"),
             tr("the %1 '%2' has a price already").arg(bomItemName(entry.item), entry.model));
+    m_keys.insert(key);
     m_prices.entries.append(entry);
     return true;
 }
@@ -295,8 +300,25 @@ void PriceList::set(const PriceEntry& entry)
 
 void PriceList::merge(const PriceList& other)
 {
-    for (const PriceEntry& e : other.entries)
-        set(e);
+    // As set() for each, without a search through the list for each.
+    QHash<QString, qsizetype> at;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        at.insert(priceKey(entries.at(i).item, entries.at(i).model), i);
+    for (const PriceEntry& e : other.entries) {
+        const QString key = priceKey(e.item, e.model);
+        const auto found = at.constFind(key);
+        if (found != at.constEnd()) {
+            entries[found.value()] = e;
+        } else {
+            entries.append(e);
+            at.insert(key, entries.size() - 1);
+        }
+    }
+}
+
+QString priceKey(BomItem item, const QString& model)
+{
+    return QString::number(int(item)) + QLatin1Char(':') + model.toCaseFolded();
 }
 
 PriceListReadResult readPriceList(const QByteArray& bytes, const QString& fileName)

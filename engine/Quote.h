@@ -45,6 +45,11 @@ struct PriceEntry {
     bool operator!=(const PriceEntry& o) const { return !(*this == o); }
 };
 
+// What PriceList::find() matches by: the item, and the model without regard
+// to case. Readers keep these in a set, so a long list is checked for
+// repeats in one pass rather than one search a row.
+QString priceKey(BomItem item, const QString& model);
+
 struct PriceList {
     QVector<PriceEntry> entries; // in the file's order, each item and model once
 

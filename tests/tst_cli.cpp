@@ -36,11 +36,18 @@ QByteArray fixture(const QString& name)
 }
 
 // Runs velomar-calc in the fixture folder, so that messages name the
-// fixtures as given; `input` goes to its standard input.
-Run calc(const QStringList& arguments, const QByteArray& input = QByteArray())
+// fixtures as given; `input` goes to its standard input. A plan without a
+// currency is quoted in the system's, which the locale gives: the C locale
+// names none, so the figures expect the fallback, EUR, unless `locale` says
+// otherwise.
+Run calc(const QStringList& arguments, const QByteArray& input = QByteArray(),
+         const QString& locale = QStringLiteral("C.UTF-8"))
 {
     Run run;
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    process.setProcessEnvironment(environment);
     process.setWorkingDirectory(fixtures());
     process.start(QStringLiteral(VELOMAR_BUILD_DIR "/velomar-calc"), arguments);
     if (!process.waitForStarted(30000)) {
@@ -95,6 +102,20 @@ int terminalWidth(const QString& line)
         width += wide ? 2 : 1;
     }
     return width;
+}
+
+// A set of PoE ports in a line: "[recorder N ]MODEL used/ports W/budget W
+// up/limit Mbps: group x cameras ...".
+QString portsText(const QJsonObject& s)
+{
+    auto n = [](const QJsonValue& v) { return v.isNull() ? QString("-") : QString::number(v.toDouble()); };
+    QStringList groups;
+    for (const QJsonValue& g : s.value("groups").toArray())
+        groups << n(g.toObject().value("index")) + "x" + n(g.toObject().value("cameras"));
+    const QString recorder = s.value("recorder").isNull() ? QString() : "recorder " + n(s.value("recorder")) + " ";
+    return QString("%1%2 %3/%4 %5/%6 W %7/%8 Mbps: %9")
+        .arg(recorder, s.value("model").toString(), n(s.value("ports_used")), n(s.value("ports")), n(s.value("poe_w")),
+             n(s.value("poe_budget_w")), n(s.value("uplink_mbps")), n(s.value("uplink_limit_mbps")), groups.join(' '));
 }
 
 } // namespace
@@ -274,6 +295,20 @@ private slots:
         QTest::newRow("RAID 10 with six bays and a spare")
             << QStringList{"--bays=6", "--spares=1", "--raid=10", "site.csv"}
             << "velomar-calc: --bays 6 --spares 1 --raid 10: RAID 10 needs ";
+        // A price list is refused whole, with the line that is wrong.
+        QTest::newRow("negative price") << QStringList{"--prices", "prices-negative.csv", "site.csv"}
+                                        << "prices-negative.csv:3: column 'unit_price': '-180' ";
+        QTest::newRow("price not a number") << QStringList{"--prices", "prices-not-a-number.csv", "quote.velomar"}
+                                            << "prices-not-a-number.csv:2: column 'unit_price': 'ninety-nine' ";
+        QTest::newRow("a bad list after a good one")
+            << QStringList{"--prices", "prices.csv", "--prices", "prices-negative.csv", "site.csv"}
+            << "prices-negative.csv:3: column 'unit_price': ";
+        QTest::newRow("camera list as a price list") << QStringList{"--prices", "site.csv", "site.csv"}
+                                                     << "site.csv:1: column 'item': ";
+        QTest::newRow("missing price list") << QStringList{"--prices", "no-prices.csv", "site.csv"} << "no-prices.csv: ";
+        // The input is read first: its fault is the one told.
+        QTest::newRow("bad plan and bad prices") << QStringList{"--prices", "prices-negative.csv", "bad-count.velomar"}
+                                                 << "bad-count.velomar: groups[1].count ";
     }
 
     void badInput()
@@ -341,6 +376,17 @@ private slots:
         QTest::newRow("1001 clients") << QStringList{"--clients", "1001", "site.csv"} << "1001";
         QTest::newRow("headroom 401") << QStringList{"--headroom", "401", "site.csv"} << "--headroom: '401'";
         QTest::newRow("headroom with percent") << QStringList{"--headroom", "30%", "site.csv"} << "30%";
+        QTest::newRow("no switch") << QStringList{"--switch", "", "site.csv"} << "--switch: ''";
+        QTest::newRow("switch name of blanks") << QStringList{"--switch", "  ", "site.csv"} << "--switch";
+        QTest::newRow("PoE budget by watts") << QStringList{"--poe", "watts", "site.csv"} << "--poe: 'watts'";
+        QTest::newRow("PoE headroom 91") << QStringList{"--poe-headroom", "91", "site.csv"} << "--poe-headroom: '91'";
+        QTest::newRow("PoE headroom negative") << QStringList{"--poe-headroom", "-1", "site.csv"} << "--poe-headroom";
+        QTest::newRow("PoE headroom with percent") << QStringList{"--poe-headroom", "20%", "site.csv"} << "20%";
+        QTest::newRow("currency of four letters") << QStringList{"--currency", "EURO", "site.csv"} << "--currency: 'EURO'";
+        QTest::newRow("currency with a digit") << QStringList{"--currency", "E1R", "site.csv"} << "E1R";
+        QTest::newRow("currency symbol") << QStringList{"--currency", "\u20ACUR", "site.csv"} << "--currency";
+        QTest::newRow("currency not Latin") << QStringList{"--currency", "\u0440\u0443\u0431", "site.csv"} << "--currency";
+        QTest::newRow("price list without a name") << QStringList{"--prices", "", "site.csv"} << "--prices";
     }
 
     void usageErrors()
@@ -377,6 +423,7 @@ private slots:
         QCOMPARE(help.code, 0);
         for (const char* option : {"--standard", "--disk", "--days", "--weeks", "--months", "--hours", "--disk-size",
                                    "--bays", "--raid", "--spares", "--recorder-mbps", "--clients", "--headroom",
+                                   "--switch", "--poe", "--poe-headroom", "--prices", "--currency",
                                    "--format", "--save", "--lang", "INPUT"})
             QVERIFY2(help.out.contains(option), option);
     }
@@ -957,7 +1004,9 @@ private slots:
         QVERIFY2(table.code == 0, table.err.constData());
         const QString text = QString::fromUtf8(table.out);
         QVERIFY2(text.contains("\nRecorders (NVR 16ch 2-bay)\n"), table.out.constData());
-        QVERIFY2(text.endsWith("! recorder 1: pinned groups put 20 channels on it; it takes 16\n"), table.out.constData());
+        // Under the recorders, before the bill of materials that ends the table.
+        QVERIFY2(text.contains("\n! recorder 1: pinned groups put 20 channels on it; it takes 16\n\nBill of materials\n"),
+                 table.out.constData());
     }
 
     void recorderErrors_data()
@@ -977,6 +1026,16 @@ private slots:
         // 4096 kbps is 4 Mbps, more than a 1 Mbps recorder takes in.
         QTest::newRow("a channel over the recorder") << QStringList{"--recorder-mbps", "1"} << 1
                                                      << "--recorder-mbps 1: Group 1 (Entrance): one channel sends 4.00 Mbps";
+        QTest::newRow("unknown switch model") << QStringList{"--switch", "PoE switch 99-port"} << 1
+                                              << "--switch PoE switch 99-port: no such switch model in ";
+        QTest::newRow("switch model from an equipment list only")
+            << QStringList{"--equipment", "my-recorders.csv", "--switch", "PoE switch 99-port"} << 1
+            << "my-recorders.csv";
+        QTest::newRow("bad equipment list, switches asked for")
+            << QStringList{"--equipment", "bad-equipment.csv", "--switch", "auto"} << 1
+            << "bad-equipment.csv:3: column 'raid'";
+        QTest::newRow("PoE headroom 95") << QStringList{"--poe-headroom", "95"} << 2
+                                         << "--poe-headroom: '95' is not a whole number from 0 to 90";
         QTest::newRow("RAID the model lacks") << QStringList{"--recorder", "NVR 8ch 1-bay"} << 1
                                               << "--recorder NVR 8ch 1-bay: The recorder NVR 8ch 1-bay offers RAID none, not 5.";
     }
@@ -1012,6 +1071,282 @@ private slots:
         QVERIFY2(again.code == 0, again.err.constData());
         const Run flagged = calc({"--recorder", "auto", "--reserve", "10", "--format", "json", "site.csv"});
         QCOMPARE(parseJson(again.out).value("recorders"), parseJson(flagged.out).value("recorders"));
+    }
+
+    // ------------------------------------------------------------ PoE switches
+
+    void power_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("ports");      // each set of PoE ports, see portsText()
+        QTest::addColumn<QStringList>("problems");   // the switches' and then the power problems
+
+        const QByteArray header = "name,count,type,bitrate_kbps,poe_class,poe_watts\n";
+        const QStringList eightPort = {"--switch", "PoE switch 8-port 120 W"};
+        const QStringList none;
+
+        // 120 W less 20 % is 96 W: six ports of 15.4 W for class 3, the
+        // default of an IP camera; 6 x 4096 kbps = 24 Mbps up.
+        QTest::newRow("by class, 20 % kept free")
+            << header + "Gate,10,IPC,4096,,\n" << eightPort
+            << QStringList{"PoE switch 8-port 120 W 6/8 92.4/96 W 24/1000 Mbps: 1x6",
+                           "PoE switch 8-port 120 W 4/8 61.6/96 W 16/1000 Mbps: 1x4"}
+            << none;
+        // All of 120 W: 120 / 15.4 = 7.8.
+        QTest::newRow("no headroom") << header + "Gate,10,IPC,4096,3,\n" << eightPort + QStringList{"--poe-headroom", "0"}
+                                     << QStringList{"PoE switch 8-port 120 W 7/8 107.8/120 W 28/1000 Mbps: 1x7",
+                                                    "PoE switch 8-port 120 W 3/8 46.2/120 W 12/1000 Mbps: 1x3"}
+                                     << none;
+        // 6.5 W measured: the eight ports run out before the 96 W.
+        QTest::newRow("by measured draw")
+            << header + "Gate,10,IPC,4096,3,6.5\n" << eightPort + QStringList{"--poe", "measured"}
+            << QStringList{"PoE switch 8-port 120 W 8/8 52/96 W 32/1000 Mbps: 1x8",
+                           "PoE switch 8-port 120 W 2/8 13/96 W 8/1000 Mbps: 1x2"}
+            << none;
+        // Measured: 5 x 6.5 + 3 x 15.4 (no draw given: the class) = 78.7 W.
+        QTest::newRow("measured, a group without a draw")
+            << header + "Gate,5,IPC,4096,3,6.5\nYard,3,IPC,4096,3,\n" << eightPort + QStringList{"--poe", "measured"}
+            << QStringList{"PoE switch 8-port 120 W 8/8 78.7/96 W 32/1000 Mbps: 1x5 2x3"} << none;
+        // The same by class: 8 x 15.4 = 123.2 W, more than 96.
+        QTest::newRow("the same by class") << header + "Gate,5,IPC,4096,3,6.5\nYard,3,IPC,4096,3,\n" << eightPort
+                                           << QStringList{"PoE switch 8-port 120 W 6/8 92.4/96 W 24/1000 Mbps: 1x5 2x1",
+                                                          "PoE switch 8-port 120 W 2/8 30.8/96 W 8/1000 Mbps: 2x2"}
+                                           << none;
+        QTest::newRow("a class above the ports")
+            << header + "Gate,2,IPC,4096,6,\nYard,2,IPC,4096,3,\n" << eightPort
+            << QStringList{"PoE switch 8-port 120 W 2/8 30.8/96 W 8/1000 Mbps: 2x2"}
+            << QStringList{"1: Group 1 (Gate): PoE class 6 is more than the ports of PoE switch 8-port 120 W give "
+                           "(class 4)."};
+        // 16-port 250 W: 200 W hold ten class-3 cameras on one switch;
+        // 24 ports would do too, but 16 are fewer.
+        QTest::newRow("automatic") << header + "Gate,10,IPC,4096,,\n" << QStringList{"--switch", "auto"}
+                                   << QStringList{"PoE switch 16-port 10/16 154/200 W 40/1000 Mbps: 1x10"} << none;
+        // Each recorder takes 8 channels and powers 6 of its cameras on
+        // its own 120 W less 20 %; the other two go on a switch.
+        QTest::newRow("recorders' own ports first")
+            << header + "Gate,10,IPC,4096,,\n"
+            << eightPort + QStringList{"--recorder", "NVR 8ch 2-bay PoE", "--raid", "1"}
+            << QStringList{"recorder 1 NVR 8ch 2-bay PoE 6/8 92.4/96 W 24/- Mbps: 1x6",
+                           "recorder 2 NVR 8ch 2-bay PoE 2/8 30.8/96 W 8/- Mbps: 1x2",
+                           "PoE switch 8-port 120 W 2/8 30.8/96 W 8/1000 Mbps: 1x2"}
+            << none;
+        // 6 x 204800 kbps = 1200 Mbps on a 1 Gbit/s uplink.
+        QTest::newRow("uplink over") << header + "Gate,8,IPC,204800,,\n" << eightPort
+                                     << QStringList{"PoE switch 8-port 120 W 6/8 92.4/96 W 1200/1000 Mbps: 1x6",
+                                                    "PoE switch 8-port 120 W 2/8 30.8/96 W 400/1000 Mbps: 1x2"}
+                                     << QStringList{"switch: its cameras send 1200.00 Mbps; its uplink takes 1000 Mbps"};
+        QTest::newRow("DVR channels need no port") << header + "Old,16,DVR,1536,,\n" << QStringList{"--switch", "auto"}
+                                                   << QStringList() << none;
+        // A camera powered otherwise still needs a port for its stream.
+        QTest::newRow("not PoE takes a port, no watts")
+            << header + "Gate,4,IPC,4096,none,\n" << eightPort
+            << QStringList{"PoE switch 8-port 120 W 4/8 0/96 W 16/1000 Mbps: 1x4"} << none;
+        QTest::newRow("none, the default") << header + "Gate,10,IPC,4096,,\n" << QStringList() << QStringList() << none;
+    }
+
+    void power()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, ports);
+        QFETCH(QStringList, problems);
+        const Run run = calc(arguments + QStringList{"--format", "json", "-"}, list);
+        QVERIFY2(run.code == 0, run.err.constData());
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+        const QJsonObject json = parseJson(run.out);
+        QStringList shown;
+        QStringList said;
+        for (const QJsonValue& value : json.value("switches").toArray()) {
+            const QJsonObject s = value.toObject();
+            QCOMPARE(s.keys(), QStringList({"groups", "model", "poe_budget_w", "poe_w", "ports", "ports_used", "problems",
+                                            "recorder", "uplink_limit_mbps", "uplink_mbps"}));
+            shown << portsText(s);
+            for (const QJsonValue& problem : s.value("problems").toArray())
+                said << "switch: " + problem.toString();
+        }
+        for (const QJsonValue& value : json.value("power_problems").toArray()) {
+            const QJsonObject p = value.toObject();
+            said << (p.value("index").isNull() ? QString("-") : QString::number(p.value("index").toInt())) + ": "
+                    + p.value("text").toString();
+        }
+        QCOMPARE(shown, ports);
+        QCOMPARE(said, problems);
+    }
+
+    // The switch placement as the table shows it: ports, watts and the
+    // uplink of each, the one over marked, and the bill of materials last.
+    void powerTable()
+    {
+        const QByteArray list = "name,count,type,bitrate_kbps\nGate,8,IPC,204800\n";
+        const Run run = calc({"--switch", "PoE switch 8-port 120 W", "--prices", "prices.csv", "-"}, list);
+        QVERIFY2(run.code == 0, run.err.constData());
+        const QString text = QString::fromUtf8(run.out);
+        QVERIFY2(text.contains("\nPoE ports (PoE switch 8-port 120 W)\n"), run.out.constData());
+        QVERIFY2(QRegularExpression("\n +1! +6/8  92\\.4/96\\.0  1200\\.00/1000  1 Gate \\(6\\)\n").match(text).hasMatch(),
+                 run.out.constData());
+        QVERIFY2(QRegularExpression("\n +2  +2/8  30\\.8/96\\.0   400\\.00/1000  1 Gate \\(2\\)\n").match(text).hasMatch(),
+                 run.out.constData());
+        QVERIFY2(text.contains("\n! switch 1: its cameras send 1200.00 Mbps; its uplink takes 1000 Mbps\n"),
+                 run.out.constData());
+        QVERIFY2(QRegularExpression("\nSwitch PoE switch 8-port 120 W +2 +99\\.00 +198\\.00\nTotal: 198\\.00 EUR\n$")
+                     .match(text)
+                     .hasMatch(),
+                 run.out.constData());
+        // A group no port takes is named under the ports; without a price
+        // the bill of materials shows quantities only.
+        const Run high = calc({"--switch", "PoE switch 8-port 120 W", "-"},
+                              "name,count,type,poe_class\nGate,2,IPC,6\nYard,3,IPC,\n");
+        QVERIFY2(high.code == 0, high.err.constData());
+        const QString highText = QString::fromUtf8(high.out);
+        QVERIFY2(highText.contains("\n! Group 1 (Gate): PoE class 6 is more than the ports of PoE switch 8-port 120 W give "
+                                   "(class 4).\n\nBill of materials\nItem "),
+                 high.out.constData());
+        QVERIFY2(QRegularExpression("\nSwitch PoE switch 8-port 120 W +1\n[^\n]*\n$").match(highText).hasMatch(),
+                 high.out.constData());
+    }
+
+    // ------------------------------------------------------------ bill of materials
+
+    void bom_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("lines");   // item|model|quantity|unit price|total, "-" for null
+        QTest::addColumn<QString>("total");       // "-" for null
+        QTest::addColumn<QString>("currency");
+
+        // site.csv on the automatic recorder: one NVR 32ch 4-bay with four
+        // 8 TB disks in RAID 5, and 15 IP cameras on one 24-port switch.
+        const QStringList site = {"--recorder", "auto", "--switch", "auto", "site.csv"};
+        const QString c = "C.UTF-8";
+        QTest::newRow("quantities only")
+            << site << c
+            << QStringList{"recorder|NVR 32ch 4-bay|1|-|-", "disk|8|4|-|-", "switch|PoE switch 24-port 370 W|1|-|-"}
+            << "-" << "EUR";
+        // 450 + 4 x 180 + 320.50
+        QTest::newRow("priced") << QStringList{"--prices", "prices.csv"} + site << c
+                                << QStringList{"recorder|NVR 32ch 4-bay|1|450|450", "disk|8|4|180|720",
+                                               "switch|PoE switch 24-port 370 W|1|320.5|320.5"}
+                                << "1490.5" << "EUR";
+        QTest::newRow("a later list wins")
+            << QStringList{"--prices", "prices.csv", "--prices", "prices-disk.csv"} + site << c
+            << QStringList{"recorder|NVR 32ch 4-bay|1|450|450", "disk|8|4|200|800",
+                           "switch|PoE switch 24-port 370 W|1|320.5|320.5"}
+            << "1570.5" << "EUR";
+        QTest::newRow("some priced") << QStringList{"--prices", "prices-disk.csv"} + site << c
+                                     << QStringList{"recorder|NVR 32ch 4-bay|1|-|-", "disk|8|4|200|800",
+                                                    "switch|PoE switch 24-port 370 W|1|-|-"}
+                                     << "800" << "EUR";
+        QTest::newRow("currency in any case") << QStringList{"--currency", "usd"} + site << c
+                                              << QStringList{"recorder|NVR 32ch 4-bay|1|-|-", "disk|8|4|-|-",
+                                                             "switch|PoE switch 24-port 370 W|1|-|-"}
+                                              << "-" << "USD";
+        QTest::newRow("the system's currency") << QStringList{"--switch", "auto", "site.csv"} << "ja_JP.UTF-8"
+                                               << QStringList{"switch|PoE switch 24-port 370 W|1|-|-"} << "-" << "JPY";
+        // The plan's own: CHF, 95 a switch, installation at 45 a channel
+        // (14 channels) and 120 m of cable without a price.
+        QTest::newRow("the plan's quote") << QStringList{"quote.velomar"} << "ja_JP.UTF-8"
+                                          << QStringList{"switch|PoE switch 8-port 120 W|2|95|190",
+                                                         "other|Installation|14|45|630", "other|Cable m|120|-|-"}
+                                          << "820" << "CHF";
+        // The list's 99 replaces the plan's 95; its cable price fills the gap.
+        QTest::newRow("a list over the plan's prices")
+            << QStringList{"--prices", "prices.csv", "quote.velomar"} << c
+            << QStringList{"switch|PoE switch 8-port 120 W|2|99|198", "other|Installation|14|45|630",
+                           "other|Cable m|120|0.85|102"}
+            << "930" << "CHF";
+        QTest::newRow("no switches, the user's lines stay")
+            << QStringList{"--switch", "none", "--currency", "EUR", "quote.velomar"} << c
+            << QStringList{"other|Installation|14|45|630", "other|Cable m|120|-|-"} << "630" << "EUR";
+    }
+
+    void bom()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, locale);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, total);
+        QFETCH(QString, currency);
+        const Run run = calc(QStringList{"--format", "json"} + arguments, QByteArray(), locale);
+        QVERIFY2(run.code == 0, run.err.constData());
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+        const QJsonObject json = parseJson(run.out);
+        auto text = [](const QJsonValue& v) {
+            return v.isNull() ? QString("-") : v.isString() ? v.toString() : QString::number(v.toDouble());
+        };
+        QStringList shown;
+        for (const QJsonValue& value : json.value("bom").toArray()) {
+            const QJsonObject l = value.toObject();
+            QCOMPARE(l.keys(), QStringList({"description", "item", "model", "quantity", "total", "unit_price"}));
+            QVERIFY(!l.value("description").toString().isEmpty());
+            shown << QStringList{text(l.value("item")), text(l.value("model")), text(l.value("quantity")),
+                                 text(l.value("unit_price")), text(l.value("total"))}
+                         .join('|');
+        }
+        QCOMPARE(shown, lines);
+        QCOMPARE(text(json.value("bom_total")), total);
+        QCOMPARE(json.value("currency").toString(), currency);
+    }
+
+    // Two lists of 6,000 prices each read, but together they are more than
+    // a plan file takes: refused before a plan that cannot be read back is
+    // saved.
+    void pricesBeyondAPlan()
+    {
+        QTemporaryDir folder;
+        QByteArray first = "item,model,unit_price\n";
+        QByteArray second = first;
+        for (int i = 0; i < 6000; ++i) {
+            first += "other,Line " + QByteArray::number(i) + ",1\n";
+            second += "other,Item " + QByteArray::number(i) + ",2\n";
+        }
+        QVERIFY(writeFile(folder.filePath("a.csv"), first));
+        QVERIFY(writeFile(folder.filePath("b.csv"), second));
+        const QString save = folder.filePath("plan.velomar");
+        const Run one = calc({"--prices", folder.filePath("a.csv"), "--save", save, "site.csv"});
+        QVERIFY2(one.code == 0, one.err.constData());
+        QVERIFY(QFile::remove(save));
+        const Run both = calc({"--prices", folder.filePath("a.csv"), "--prices", folder.filePath("b.csv"), "--save", save,
+                               "site.csv"});
+        QCOMPARE(both.code, 1);
+        QVERIFY2(both.out.isEmpty(), both.out.constData());
+        QVERIFY2(both.err.contains("come to 12000 prices; a plan keeps at most 10000"), both.err.constData());
+        QVERIFY(!QFile::exists(save));
+    }
+
+    // The flags' settings and prices go into a saved plan, which gives the
+    // same quote without them; flags given again replace the plan's.
+    void powerAndPricesAreSaved()
+    {
+        QTemporaryDir folder;
+        const QString save = folder.filePath("plan.velomar");
+        const QStringList flags = {"--switch", "poe SWITCH 8-port 120 w", "--poe", "measured", "--poe-headroom", "10",
+                                   "--prices", "prices.csv", "--currency", "gbp"};
+        const Run run = calc(flags + QStringList{"--format", "json", "--save", save, "quote.velomar"});
+        QVERIFY2(run.code == 0, run.err.constData());
+        const QJsonObject plan = parseJson(readAll(save));
+        // The catalogue's spelling of the model.
+        QCOMPARE(plan.value("power").toObject(),
+                 QJsonObject({{"switch", "PoE switch 8-port 120 W"}, {"budget", "measured"}, {"headroom_percent", 10}}));
+        const QJsonObject quote = plan.value("quote").toObject();
+        QCOMPARE(quote.value("currency").toString(), QString("GBP"));
+        QCOMPARE(quote.value("prices").toArray().size(), 5);
+        QCOMPARE(quote.value("lines").toArray().size(), 2);
+
+        const Run again = calc({"--format", "json", save});
+        QVERIFY2(again.code == 0, again.err.constData());
+        const QJsonObject first = parseJson(run.out);
+        const QJsonObject second = parseJson(again.out);
+        for (const char* key : {"switches", "power_problems", "bom", "bom_total", "currency"})
+            QCOMPARE(second.value(key), first.value(key));
+        // 108 W for 15.4 W cameras: seven a switch.
+        QCOMPARE(first.value("switches").toArray().at(0).toObject().value("ports_used").toInt(), 7);
+
+        const Run off = calc({"--format", "json", "--switch", "none", save});
+        QVERIFY2(off.code == 0, off.err.constData());
+        QCOMPARE(parseJson(off.out).value("switches").toArray(), QJsonArray());
+        QCOMPARE(parseJson(off.out).value("bom_total").toDouble(), 732.0);   // 630 + 102 of cable
     }
 };
 

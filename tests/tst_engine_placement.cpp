@@ -505,6 +505,10 @@ void TestEnginePlacement::badEquipment_data()
     QTest::newRow("reserved name") << header + "recorder,Auto,8,80,2,16,none,,,,,\n"
                                    << 2 << "model"
                                    << "a word of its own";
+    // Saved in a plan, a switch named so would read back as the choice.
+    QTest::newRow("reserved switch name") << header + "switch,NONE,,,,,,8,120,4,1,\n"
+                                          << 2 << "model"
+                                          << "a word of its own for the switch choice";
     QTest::newRow("PoE ports without budget") << header + "recorder,X,8,80,2,16,none,8,0,,,\n"
                                               << 2 << "poe_budget_w"
                                               << "above 0 W";

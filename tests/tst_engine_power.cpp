@@ -88,6 +88,7 @@ private slots:
     void billOfMaterials_data();
     void billOfMaterials();
     void priceListRoundTrip();
+    void mergeReplacesInPlace();
     void badPriceList_data();
     void badPriceList();
     void planRoundTrip();
@@ -385,6 +386,26 @@ void TestEnginePower::priceListRoundTrip()
     // A folder in the way is a failure with its reason, never a success.
     QVERIFY(!savePriceListFile(dir.path(), list, &error));
     QVERIFY(!error.isEmpty());
+}
+
+// velomar-calc's --prices: a price of the same item and model, in any case,
+// replaces the one there in its place; another item of the same name is
+// another price; the rest follow in their order.
+void TestEnginePower::mergeReplacesInPlace()
+{
+    PriceList list;
+    list.entries = {{BomItem::Switch, QStringLiteral("Ärger 8"), 1}, {BomItem::Disk, QStringLiteral("8"), 180},
+        {BomItem::Other, QStringLiteral("Cable"), 2}};
+    PriceList other;
+    other.entries = {{BomItem::Switch, QStringLiteral("ärGER 8"), 5}, {BomItem::Other, QStringLiteral("Labour"), 30},
+        {BomItem::Disk, QStringLiteral("8"), 200}, {BomItem::Recorder, QStringLiteral("Ärger 8"), 9},
+        {BomItem::Other, QStringLiteral("LABOUR"), 31}};
+    list.merge(other);
+    const QVector<PriceEntry> expected = {{BomItem::Switch, QStringLiteral("ärGER 8"), 5},
+        {BomItem::Disk, QStringLiteral("8"), 200}, {BomItem::Other, QStringLiteral("Cable"), 2},
+        {BomItem::Other, QStringLiteral("LABOUR"), 31}, {BomItem::Recorder, QStringLiteral("Ärger 8"), 9}};
+    QCOMPARE(list.entries, expected);
+    QCOMPARE(list.find(BomItem::Other, QStringLiteral("labour"))->unitPrice, 31.0);
 }
 
 void TestEnginePower::badPriceList_data()

@@ -69,6 +69,8 @@ PriceListDialog::PriceListDialog(const QString& path, QWidget* parent)
     m_table = new QTableWidget(0, ColumnCount, form);
     m_table->setObjectName(QStringLiteral("priceListTable"));
     m_table->setHorizontalHeaderLabels({tr("Item"), tr("Model"), tr("Unit price")});
+    m_table->horizontalHeaderItem(ItemColumn)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_table->horizontalHeaderItem(ModelColumn)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_table->horizontalHeaderItem(PriceColumn)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(30);
@@ -141,7 +143,7 @@ void PriceListDialog::appendRow(const engine::PriceEntry& entry)
     item->setCurrentIndex(int(std::find(std::begin(kItems), std::end(kItems), entry.item) - std::begin(kItems)));
     m_table->setCellWidget(row, ItemColumn, item);
     m_table->setItem(row, ModelColumn, new QTableWidgetItem(entry.model));
-    auto* price = new QTableWidgetItem(entry.model.isEmpty() ? QString() : QuoteText::editable(entry.unitPrice));
+    auto* price = new QTableWidgetItem(entry.model.isEmpty() ? QString() : QuoteText::editableMoney(entry.unitPrice));
     price->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_table->setItem(row, PriceColumn, price);
 }
@@ -178,16 +180,21 @@ void PriceListDialog::removeSelectedRows()
         m_table->removeRow(row);
 }
 
-bool PriceListDialog::prices(engine::PriceList& prices, QString* why) const
+bool PriceListDialog::prices(engine::PriceList& prices, QString* why, int* badRow, int* badColumn) const
 {
-    const auto refuse = [why](const QString& message) {
+    int row = 0;
+    const auto refuse = [&](const QString& message, int column = ModelColumn) {
         if (why)
             *why = message;
+        if (badRow)
+            *badRow = row;
+        if (badColumn)
+            *badColumn = column;
         return false;
     };
     engine::PriceList made;
     QVector<int> rowOf; // the table row of each price made
-    for (int row = 0; row < m_table->rowCount(); ++row) {
+    for (; row < m_table->rowCount(); ++row) {
         const QString model = cellText(m_table, row, ModelColumn);
         const QString typed = cellText(m_table, row, PriceColumn);
         if (model.isEmpty() && typed.isEmpty())
@@ -197,7 +204,7 @@ bool PriceListDialog::prices(engine::PriceList& prices, QString* why) const
         double price = 0.0;
         QString wrong;
         if (!QuoteText::parseAmount(typed, engine::kMaxUnitPrice, price, &wrong))
-            return refuse(tr("Row %1, unit price: %2.").arg(row + 1).arg(wrong));
+            return refuse(tr("Row %1, unit price: %2.").arg(row + 1).arg(wrong), PriceColumn);
         // The same rules as a price list file: one row read as the file
         // would be.
         const QByteArray csv = "item,model,unit_price\n"
@@ -206,7 +213,8 @@ bool PriceListDialog::prices(engine::PriceList& prices, QString* why) const
                   .toUtf8();
         const engine::PriceListReadResult read = engine::readPriceList(csv, QString());
         if (read.error.isError() || read.prices.entries.size() != 1)
-            return refuse(tr("Row %1: %2.").arg(row + 1).arg(read.error.message));
+            return refuse(tr("Row %1: %2.").arg(row + 1).arg(read.error.message),
+                          read.error.column == QLatin1String("item") ? int(ItemColumn) : int(ModelColumn));
         const engine::PriceEntry& entry = read.prices.entries.first();
         if (const engine::PriceEntry* twin = made.find(entry.item, entry.model))
             return refuse(tr("Row %1: “%2” has a price in row %3 already.")
@@ -239,10 +247,17 @@ void PriceListDialog::showMessage(const QString& text, bool error)
     m_message->setVisible(!text.isEmpty());
 }
 
-void PriceListDialog::selectCell(int row, int column)
+bool PriceListDialog::checkedPrices(engine::PriceList& list)
 {
-    if (row >= 0 && row < m_table->rowCount())
-        m_table->setCurrentCell(row, column);
+    QString why;
+    int row = -1;
+    int column = -1;
+    if (prices(list, &why, &row, &column))
+        return true;
+    showMessage(why, true);
+    m_table->setCurrentCell(row, column);
+    m_table->setFocus();
+    return false;
 }
 
 void PriceListDialog::importCsv()
@@ -266,11 +281,8 @@ void PriceListDialog::importCsv()
 void PriceListDialog::exportCsv()
 {
     engine::PriceList list;
-    QString why;
-    if (!prices(list, &why)) {
-        showMessage(why, true);
+    if (!checkedPrices(list))
         return;
-    }
     const QString path = QuoteText::askCsvToSave(this, tr("Export Price List"),
                                                  QDir(QuoteText::startFolder()).filePath(QStringLiteral("Prices.csv")));
     if (path.isEmpty())
@@ -286,11 +298,8 @@ void PriceListDialog::exportCsv()
 bool PriceListDialog::save()
 {
     engine::PriceList list;
-    QString why;
-    if (!prices(list, &why)) {
-        showMessage(why, true);
+    if (!checkedPrices(list))
         return false;
-    }
     // The user's data folder is made on the first save.
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QString error;

@@ -28,8 +28,9 @@ public:
     // The rows as they are, in place of what the table holds.
     void setPrices(const engine::PriceList& prices);
     // The prices the rows make (rows left empty are no price); false, with
-    // `why` naming the row, when a row is no price.
-    bool prices(engine::PriceList& prices, QString* why = nullptr) const;
+    // `why` naming the row, when a row is no price; `row` and `column` are
+    // then the cell at fault.
+    bool prices(engine::PriceList& prices, QString* why = nullptr, int* row = nullptr, int* column = nullptr) const;
     // The message shown under the table (empty when none), and whether it
     // tells of a fault.
     QString message() const;
@@ -50,7 +51,9 @@ public slots:
 private:
     void appendRow(const engine::PriceEntry& entry);
     void showMessage(const QString& text, bool error);
-    void selectCell(int row, int column);
+    // The rows' prices; false, with the fault shown and its cell chosen,
+    // when a row is no price.
+    bool checkedPrices(engine::PriceList& prices);
 
     QString m_path;
     QTableWidget* m_table = nullptr;

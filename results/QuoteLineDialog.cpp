@@ -63,7 +63,7 @@ QuoteLineDialog::QuoteLineDialog(const engine::QuoteLine& line, bool adding, QWi
     auto* choice = new QButtonGroup(form);
     choice->addButton(m_fromList);
     choice->addButton(m_ownPrice);
-    m_unitPrice = new QLineEdit(line.unitPrice >= 0 ? QuoteText::editable(line.unitPrice) : QString(), form);
+    m_unitPrice = new QLineEdit(line.unitPrice >= 0 ? QuoteText::editableMoney(line.unitPrice) : QString(), form);
     m_unitPrice->setObjectName(QStringLiteral("quoteLineUnitPrice"));
     m_unitPrice->setMinimumHeight(28);
     m_unitPrice->setFixedWidth(110);
@@ -94,7 +94,7 @@ QuoteLineDialog::QuoteLineDialog(const engine::QuoteLine& line, bool adding, QWi
     connect(this, &zodiz::BaseDialog::signalConfirmButtonClicked, this, &QuoteLineDialog::onConfirm);
     connect(m_ownPrice, &QRadioButton::toggled, this, &QuoteLineDialog::showPriceChoice);
     showPriceChoice();
-    setDialogFixedSize(460, 330);
+    setDialogFixedSize(460, 300);
     m_description->setFocus();
 }
 

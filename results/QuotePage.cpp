@@ -134,6 +134,7 @@ void QuotePage::setupUi()
     m_tableBom->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tableBom->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tableBom->setShowGrid(false);
+    m_tableBom->setAlternatingRowColors(true);
     m_tableBom->setWordWrap(false);
     m_tableBom->setTextElideMode(Qt::ElideRight);
     m_tableBom->setMinimumHeight(150);
@@ -182,6 +183,8 @@ void QuotePage::setupUi()
     m_labelMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_labelMessage->hide();
     m_layout->addWidget(m_labelMessage);
+    // Takes the room the table leaves while there is no bill to show.
+    m_layout->addStretch(0);
 
     retranslateUi();
 }
@@ -193,6 +196,7 @@ void QuotePage::retranslateUi()
     m_editCurrency->setToolTip(tr("The quote's currency as an ISO code, such as EUR or USD; empty for the "
                                   "system's."));
     m_tableBom->setHorizontalHeaderLabels({tr("Item"), tr("Quantity"), tr("Unit price"), tr("Total")});
+    m_tableBom->horizontalHeaderItem(ItemColumn)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (const int column : {int(QuantityColumn), int(UnitPriceColumn), int(TotalColumn)})
         m_tableBom->horizontalHeaderItem(column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_labelEmpty->setText(tr("Nothing to quote yet: set up the storage system or add lines of your own."));
@@ -222,10 +226,10 @@ void QuotePage::showPlan(const engine::Plan& plan, const engine::PlanFigures& fi
 void QuotePage::showQuote()
 {
     const QSignalBlocker quiet(m_editCurrency);
-    if (m_editCurrency->text().trimmed().toUpper() != m_quote.currency)
+    if (m_editCurrency->text() != m_quote.currency)
         m_editCurrency->setText(m_quote.currency);
     m_editCurrency->setPlaceholderText(engine::systemCurrency());
-    m_labelCurrencyHint->setText(m_quote.currency.isEmpty() ? tr("the system's") : QString());
+    m_labelCurrencyHint->setText(m_quote.currency.isEmpty() ? tr("the system's currency") : QString());
     const bool room = m_quote.lines.size() < engine::kMaxQuoteLines;
     m_btnAddLine->setEnabled(room);
     if (!room)

@@ -44,7 +44,12 @@ QString QuoteText::quantity(double value)
 
 QString QuoteText::editable(double value)
 {
-    return plainLocale().toString(value, 'f', decimalsOf(value) == 0 ? 0 : 2);
+    return plainLocale().toString(value, 'f', decimalsOf(value));
+}
+
+QString QuoteText::editableMoney(double value)
+{
+    return plainLocale().toString(value, 'f', 2);
 }
 
 bool QuoteText::parseAmount(const QString& typed, double maximum, double& value, QString* why)

@@ -16,8 +16,10 @@ public:
     static QString money(double value);
     // "12", "2.5", "0.25": no decimals a whole number does not need.
     static QString quantity(double value);
-    // For a field to edit: no group separators, "180" or "49.90".
+    // For a field to edit: no group separators, "2.5" or "40" (a
+    // quantity) and "49.90" or "180.00" (money).
     static QString editable(double value);
+    static QString editableMoney(double value);
     // A price or quantity as typed: digits with at most one decimal point
     // (".", or the locale's) and two decimals, from 0 to `maximum`. False,
     // with `why` saying what is wrong, for anything else; a minus sign is

@@ -486,41 +486,42 @@ private slots:
         QTest::addColumn<QStringList>("rows"); // "item;model;price"
         QTest::addColumn<QString>("why");      // empty: accepted
         QTest::addColumn<QString>("written");  // the list as written, when accepted
+        QTest::addColumn<QPoint>("cell");      // the cell at fault (column, row)
 
         QTest::newRow("good, an empty row dropped")
             << QStringLiteral("en_US")
             << QStringList{QStringLiteral("recorder;NVR 16ch;1200"), QStringLiteral("disk;;"),
                            QStringLiteral("disk;8;180.5"), QStringLiteral("other;Cable, m;0.99")}
             << QString()
-            << QStringLiteral("item,model,unit_price\nrecorder,NVR 16ch,1200.00\ndisk,8,180.50\nother,\"Cable, m\",0.99\n");
+            << QStringLiteral("item,model,unit_price\nrecorder,NVR 16ch,1200.00\ndisk,8,180.50\nother,\"Cable, m\",0.99\n") << QPoint(-1, -1);
         QTest::newRow("the locale's decimal comma")
             << QStringLiteral("de_DE") << QStringList{QStringLiteral("switch;8-port;49,90")} << QString()
-            << QStringLiteral("item,model,unit_price\nswitch,8-port,49.90\n");
+            << QStringLiteral("item,model,unit_price\nswitch,8-port,49.90\n") << QPoint(-1, -1);
         QTest::newRow("negative") << QStringLiteral("en_US")
                                   << QStringList{QStringLiteral("disk;8;180"), QStringLiteral("disk;12;-240")}
                                   << QStringLiteral("Row 2, unit price: “-240” is negative; give a number from 0.")
-                                  << QString();
+                                  << QString() << QPoint(2, 1);
         QTest::newRow("not a number") << QStringLiteral("en_US") << QStringList{QStringLiteral("recorder;NVR;12O")}
                                       << QStringLiteral("Row 1, unit price: “12O” is not a number; give a number "
                                                         "such as 180 or 49.90.")
-                                      << QString();
+                                      << QString() << QPoint(2, 0);
         QTest::newRow("no price") << QStringLiteral("en_US") << QStringList{QStringLiteral("recorder;NVR;")}
                                   << QStringLiteral("Row 1, unit price: a number is needed, such as 180 or 49.90.")
-                                  << QString();
+                                  << QString() << QPoint(2, 0);
         QTest::newRow("three decimals") << QStringLiteral("en_US") << QStringList{QStringLiteral("other;Labour;1.005")}
                                         << QStringLiteral("Row 1, unit price: “1.005” has more than two decimals.")
-                                        << QString();
+                                        << QString() << QPoint(2, 0);
         QTest::newRow("no model") << QStringLiteral("en_US") << QStringList{QStringLiteral("switch;;80")}
                                   << QStringLiteral("Row 1: every price needs a model (a disk: its size in TB).")
-                                  << QString();
+                                  << QString() << QPoint(1, 0);
         QTest::newRow("disk size") << QStringLiteral("en_US") << QStringList{QStringLiteral("disk;8 TB;80")}
                                    << QStringLiteral("Row 1: '8 TB' is not a disk size; give the size in TB as a "
                                                      "whole number from 1 to 100.")
-                                   << QString();
+                                   << QString() << QPoint(1, 0);
         QTest::newRow("twice") << QStringLiteral("en_US")
                                << QStringList{QStringLiteral("recorder;NVR;1"), QStringLiteral("switch;NVR;2"),
                                               QStringLiteral("recorder;nvr;3")}
-                               << QStringLiteral("Row 3: “nvr” has a price in row 1 already.") << QString();
+                               << QStringLiteral("Row 3: “nvr” has a price in row 1 already.") << QString() << QPoint(1, 2);
     }
     void priceListChecks()
     {
@@ -528,6 +529,7 @@ private slots:
         QFETCH(QStringList, rows);
         QFETCH(QString, why);
         QFETCH(QString, written);
+        QFETCH(QPoint, cell);
 
         KestraGUIToolkit::InitGuiLocale(QLocale(locale));
         const QByteArray old("item,model,unit_price\ndisk,4,70.00\n");
@@ -545,6 +547,7 @@ private slots:
             QVERIFY(!dialog.saved());
             QVERIFY(dialog.messageIsError());
             QCOMPARE(dialog.message(), why);
+            QCOMPARE(QPoint(dialog.table()->currentColumn(), dialog.table()->currentRow()), cell);
             QCOMPARE(readAll(userList()), old);
             return;
         }

@@ -27,6 +27,7 @@ const QList<Target>& targets()
         {"plan_file", planFile},
         {"plan_camera_list", planCameraList},
         {"equipment", equipment},
+        {"price_list", priceList},
     };
     return list;
 }

@@ -51,5 +51,6 @@ void planCameraList(const QByteArray& input);
 // The small data folder the camera-list targets read lists against.
 const engine::Catalogue& cameraListCatalogue();
 void equipment(const QByteArray& input);
+void priceList(const QByteArray& input);
 
 } // namespace velomar_fuzz

@@ -99,6 +99,9 @@ PriceListDialog::PriceListDialog(const QString& path, QWidget* parent)
     buttons->addStretch(1);
     m_import = button("priceListImport", tr("Import CSV…"));
     m_export = button("priceListExport", tr("Export CSV…"));
+    m_import->setToolTip(tr("Replaces the rows with a CSV file's (columns item, model, unit_price); Save keeps "
+                            "them."));
+    m_export->setToolTip(tr("Writes the rows to a CSV file."));
     layout->addLayout(buttons);
 
     m_message = new QLabel(form);

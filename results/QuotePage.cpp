@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTableWidget>
@@ -88,6 +89,11 @@ void QuotePage::ensureUi()
     connect(m_editCurrency, &QLineEdit::editingFinished, this, &QuotePage::onCurrencyEdited);
     connect(m_tableBom, &QTableWidget::itemSelectionChanged, this, &QuotePage::showChoice);
     connect(m_tableBom, &QTableWidget::itemDoubleClicked, this, [this] { editChosenLine(); });
+    // On a line of the user's own, Enter edits it and Delete removes it.
+    auto* edit = new QShortcut(QKeySequence(Qt::Key_Return), m_tableBom, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(edit, &QShortcut::activated, this, &QuotePage::editChosenLine);
+    auto* remove = new QShortcut(QKeySequence::Delete, m_tableBom, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(remove, &QShortcut::activated, this, &QuotePage::removeChosenLine);
     connect(m_btnAddLine, &QPushButton::clicked, this, &QuotePage::addLine);
     connect(m_btnEditLine, &QPushButton::clicked, this, &QuotePage::editChosenLine);
     connect(m_btnRemoveLine, &QPushButton::clicked, this, &QuotePage::removeChosenLine);
@@ -212,6 +218,15 @@ void QuotePage::retranslateUi()
     m_btnExport->setToolTip(tr("Writes the bill of materials as a CSV file."));
 }
 
+void QuotePage::setNoPriceColor(const QColor& color)
+{
+    if (color == m_noPriceColor)
+        return;
+    m_noPriceColor = color;
+    if (m_layout)
+        showBill();
+}
+
 void QuotePage::showPlan(const engine::Plan& plan, const engine::PlanFigures& figures)
 {
     m_quote = plan.quote;
@@ -226,8 +241,12 @@ void QuotePage::showPlan(const engine::Plan& plan, const engine::PlanFigures& fi
 void QuotePage::showQuote()
 {
     const QSignalBlocker quiet(m_editCurrency);
-    if (m_editCurrency->text() != m_quote.currency)
+    // Typing goes on undisturbed by other edits of the plan; a change of
+    // the currency itself (undo) is shown.
+    if (m_editCurrency->text() != m_quote.currency
+        && (!m_editCurrency->hasFocus() || m_quote.currency != m_shownCurrency))
         m_editCurrency->setText(m_quote.currency);
+    m_shownCurrency = m_quote.currency;
     m_editCurrency->setPlaceholderText(engine::systemCurrency());
     m_labelCurrencyHint->setText(m_quote.currency.isEmpty() ? tr("the system's currency") : QString());
     const bool room = m_quote.lines.size() < engine::kMaxQuoteLines;
@@ -271,7 +290,7 @@ void QuotePage::showBill()
             cell(row, TotalColumn, QuoteText::money(line.total), number);
         } else {
             QTableWidgetItem* none = cell(row, UnitPriceColumn, tr("no price"), number);
-            none->setForeground(QColor(0xc6, 0x28, 0x28));
+            none->setForeground(m_noPriceColor);
             QFont italic = none->font();
             italic.setItalic(true);
             none->setFont(italic);

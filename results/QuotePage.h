@@ -5,6 +5,7 @@
 #include "engine/Plan.h"
 #include "zodiz/BuiltOnShow.h"
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 
@@ -27,6 +28,8 @@ class QVBoxLayout;
 class QuotePage : public zodiz::BuiltOnShow
 {
     Q_OBJECT
+    // The "no price" mark's colour, from the skin.
+    Q_PROPERTY(QColor noPriceColor READ noPriceColor WRITE setNoPriceColor)
 public:
     enum Column { ItemColumn, QuantityColumn, UnitPriceColumn, TotalColumn, ColumnCount };
     // The table's rows carry the user line they show (-1 for the others).
@@ -38,6 +41,9 @@ public:
     // Shows the plan's quote and `figures`' bill of materials. Announces no
     // edit.
     void showPlan(const engine::Plan& plan, const engine::PlanFigures& figures);
+
+    QColor noPriceColor() const { return m_noPriceColor; }
+    void setNoPriceColor(const QColor& color);
 
     const engine::Quote& quote() const { return m_quote; }
     const engine::BillOfMaterials& billOfMaterials() const { return m_bom; }
@@ -101,4 +107,8 @@ private:
     engine::Quote m_quote;
     engine::BillOfMaterials m_bom;
     engine::PlanDetails m_details;
+    // The currency last shown, to tell the plan's change from the user's
+    // typing.
+    QString m_shownCurrency;
+    QColor m_noPriceColor{0xc6, 0x28, 0x28};
 };

@@ -207,7 +207,6 @@ void QuotePage::retranslateUi()
         m_tableBom->horizontalHeaderItem(column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_labelEmpty->setText(tr("Nothing to quote yet: set up the storage system or add lines of your own."));
     m_btnAddLine->setText(tr("Add Line…"));
-    m_btnAddLine->setToolTip(tr("Licences, cabling, labour or anything else the quote needs."));
     m_btnEditLine->setText(tr("Edit Line…"));
     m_btnRemoveLine->setText(tr("Remove Line"));
     m_btnUsePrices->setText(tr("Use My Price List"));
@@ -251,8 +250,8 @@ void QuotePage::showQuote()
     m_labelCurrencyHint->setText(m_quote.currency.isEmpty() ? tr("the system's currency") : QString());
     const bool room = m_quote.lines.size() < engine::kMaxQuoteLines;
     m_btnAddLine->setEnabled(room);
-    if (!room)
-        m_btnAddLine->setToolTip(tr("A quote holds at most %1 lines of your own.").arg(engine::kMaxQuoteLines));
+    m_btnAddLine->setToolTip(room ? tr("Licences, cabling, labour or anything else the quote needs.")
+                                  : tr("A quote holds at most %1 lines of your own.").arg(engine::kMaxQuoteLines));
 }
 
 void QuotePage::showBill()
@@ -294,8 +293,11 @@ void QuotePage::showBill()
             QFont italic = none->font();
             italic.setItalic(true);
             none->setFont(italic);
-            none->setToolTip(tr("The plan has no price for it: enter one in your price list and use it, or "
-                                "give the line its own."));
+            none->setToolTip(line.userLine >= 0
+                                 ? tr("Give the line its own price, or price an item “other” of this name in "
+                                      "your price list and use it.")
+                                 : tr("Enter its price in your price list (Price List…), then Use My Price "
+                                      "List."));
             cell(row, TotalColumn, QString(), number);
         }
     }

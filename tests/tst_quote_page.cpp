@@ -367,6 +367,27 @@ private slots:
         QVERIFY(shown.plan().quote.lines.isEmpty());
     }
 
+    // A plan file holds at most so many lines of the user's: the page adds
+    // none beyond, so every plan it makes opens again.
+    void lineLimit()
+    {
+        QuotePage page;
+        page.ensureUi();
+        QuoteOverDocument shown(page);
+        engine::Plan plan;
+        for (int i = 0; i < engine::kMaxQuoteLines; ++i)
+            plan.quote.lines << engine::QuoteLine{QStringLiteral("Line %1").arg(i), 1, false, 1};
+        shown.open(plan);
+        QVERIFY(!child<QPushButton>(page, "m_btnAddQuoteLine")->isEnabled());
+        int asked = 0;
+        zodiz::DialogRunner::setExecHandler([&](QDialog*) { return ++asked, int(QDialog::Accepted); });
+        page.addLine();
+        QCOMPARE(asked, 0);
+        QCOMPARE(shown.plan().quote.lines.size(), engine::kMaxQuoteLines);
+        page.removeLine(0);
+        QVERIFY(child<QPushButton>(page, "m_btnAddQuoteLine")->isEnabled());
+    }
+
     // The currency as an ISO code: typed in any case, refused with a
     // message when it is none, empty for the system's.
     void currency()

@@ -141,8 +141,10 @@ void QuotePage::setupUi()
     m_tableBom->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tableBom->setShowGrid(false);
     m_tableBom->setAlternatingRowColors(true);
-    m_tableBom->setWordWrap(false);
-    m_tableBom->setTextElideMode(Qt::ElideRight);
+    // The panel is narrow: a long model name wraps rather than be cut.
+    m_tableBom->setWordWrap(true);
+    m_tableBom->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_tableBom->verticalHeader()->setMinimumSectionSize(28);
     m_tableBom->setMinimumHeight(150);
     m_layout->addWidget(m_tableBom, 1);
 
@@ -201,7 +203,9 @@ void QuotePage::retranslateUi()
     m_labelCurrency->setText(tr("Currency:"));
     m_editCurrency->setToolTip(tr("The quote's currency as an ISO code, such as EUR or USD; empty for the "
                                   "system's."));
-    m_tableBom->setHorizontalHeaderLabels({tr("Item"), tr("Quantity"), tr("Unit price"), tr("Total")});
+    m_tableBom->setHorizontalHeaderLabels({tr("Item"), tr("Qty"), tr("Price"), tr("Total")});
+    m_tableBom->horizontalHeaderItem(QuantityColumn)->setToolTip(tr("Quantity"));
+    m_tableBom->horizontalHeaderItem(UnitPriceColumn)->setToolTip(tr("Unit price"));
     m_tableBom->horizontalHeaderItem(ItemColumn)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (const int column : {int(QuantityColumn), int(UnitPriceColumn), int(TotalColumn)})
         m_tableBom->horizontalHeaderItem(column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

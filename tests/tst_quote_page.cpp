@@ -712,6 +712,16 @@ private slots:
         page->removeLine(0);
         QVERIFY(document->plan().quote.lines.isEmpty());
         QCOMPARE(document->undoStack()->undoText(), QString("Remove Quote Line"));
+
+        // The window lies covered while a dialog of the page is open.
+        bool covered = false;
+        zodiz::DialogRunner::setExecHandler([&](QDialog*) {
+            covered = window.isCovered();
+            return int(QDialog::Rejected);
+        });
+        page->editPriceList();
+        QVERIFY(covered);
+        QVERIFY(!window.isCovered());
     }
 };
 

@@ -14,6 +14,7 @@
 #include "results/DataCalculatorPage.h"
 #include "results/DataDisplayPage.h"
 #include "results/DeviceAddPage.h"
+#include "results/QuotePage.h"
 #include "results/SizeDisplayPage.h"
 #include "toolkit/KestraGUIToolkit.h"
 #include "zodiz/BaseDialog.h"
@@ -60,6 +61,8 @@ VelomarMainPage::VelomarMainPage(QWidget* parent)
                                        m_catalogue.get());
     m_pCapacityCalculation = new CapacityCalculation(scrollAreaWidgetContents, m_document.get());
     m_pCapacityCalculation->setObjectName(QStringLiteral("m_pCapacityCalculation"));
+    // Without a parent until the page that shows it takes it in.
+    m_pQuotePage = new QuotePage();
 
     m_pMenu = new zodiz::Menu(this);
     m_pAboutDialog = new AboutDialog();
@@ -96,6 +99,8 @@ VelomarMainPage::~VelomarMainPage()
     // object's members, before Qt would delete them as children.
     delete m_pDeviceEditor;
     delete m_pCapacityCalculation;
+    // Gone already when the page hosting it was among those.
+    delete m_pQuotePage.data();
 }
 
 void VelomarMainPage::buildLanguageMenu()
@@ -257,6 +262,7 @@ void VelomarMainPage::connectPages()
     connect(m_pAboutDialog, &AboutDialog::signalDiscover, this, &VelomarMainPage::disableCover);
     connect(this, &VelomarMainPage::signalGetHelp, m_pAboutDialog, &AboutDialog::onGetHelp);
     connectCalculator();
+    connectQuote();
     connectEditing();
     connectPlanSession();
 }
@@ -280,6 +286,22 @@ void VelomarMainPage::connectCalculator()
             [document, calculator] { calculator->showPlan(document->plan(), document->figures()); },
             Qt::DirectConnection);
     calculator->showPlan(document->plan(), document->figures());
+}
+
+QuotePage* VelomarMainPage::quotePage() const
+{
+    return m_pQuotePage;
+}
+
+void VelomarMainPage::connectQuote()
+{
+    PlanDocument* document = planDocument();
+    QuotePage* quote = m_pQuotePage;
+    connect(quote, &QuotePage::quoteEdited, document, &PlanDocument::setQuote, Qt::DirectConnection);
+    connect(quote, &QuotePage::coverWindow, this, &VelomarMainPage::setCover);
+    connect(document, &PlanDocument::planChanged, quote,
+            [document, quote] { quote->showPlan(document->plan(), document->figures()); }, Qt::DirectConnection);
+    quote->showPlan(document->plan(), document->figures());
 }
 
 QPoint VelomarMainPage::centredPosition(const QRect& window, const QSize& dialog)

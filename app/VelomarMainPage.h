@@ -1,6 +1,7 @@
 #pragma once
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QStringList>
@@ -11,6 +12,7 @@ class AboutDialog;
 class QAction;
 class PlanDocument;
 class PlanSession;
+class QuotePage;
 namespace engine {
 class Catalogue;
 struct Plan;
@@ -64,6 +66,10 @@ public:
     // The plan the window shows; every page edits it, and its undo stack
     // is the window's.
     PlanDocument* planDocument() const { return m_document.get(); }
+    // The plan's quote, shown from the document and editing it. It has no
+    // place of its own: the page that hosts it takes it (reparents it);
+    // the window deletes it with its pages.
+    QuotePage* quotePage() const;
 
 signals:
     void signalGetHelp();
@@ -208,6 +214,10 @@ private:
     // The calculator's tabs show the document's plan and figures and send
     // their edits to it.
     void connectCalculator();
+    // The quote page shows the document's quote and bill of materials and
+    // sends its edits to it.
+    void connectQuote();
+    QPointer<QuotePage> m_pQuotePage;
 
     PlanSession* m_pSession = nullptr;
     zodiz::Menu* m_pRecentMenu = nullptr;

@@ -56,6 +56,8 @@ constexpr qreal kBarHeight = 12;
 constexpr qreal kAxisHeight = 22;
 constexpr qreal kNameWidth = 140;
 constexpr qreal kPercentWidth = 56;
+// Inside each cell of the sections' tables.
+constexpr qreal kCellPadding = 1;
 
 constexpr int kChartObjectType = QTextFormat::UserObject + 1;
 constexpr int kChartPanels = QTextFormat::UserProperty + 1;
@@ -674,7 +676,10 @@ void Report::buildDocument(QTextDocument* document, const engine::Plan& plan, co
     }
     // A table that runs over a page shows its column captions again on the
     // next: the sections' data tables are the ones with a border, their
-    // first row the captions.
+    // first row the captions. Their cells get a little room, so that the
+    // figures of neighbouring columns never run into each other where a
+    // wide column (groups, problems) leaves the others only their text's
+    // width.
     QList<QTextFrame*> frames = document->rootFrame()->childFrames();
     while (!frames.isEmpty()) {
         QTextFrame* frame = frames.takeFirst();
@@ -684,6 +689,7 @@ void Report::buildDocument(QTextDocument* document, const engine::Plan& plan, co
             continue;
         QTextTableFormat format = table->format();
         format.setHeaderRowCount(1);
+        format.setCellPadding(kCellPadding);
         table->setFormat(format);
     }
     insertChart(cursor, plan, figures, details.groupNumbers);

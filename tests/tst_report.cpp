@@ -1012,6 +1012,65 @@ private slots:
         QVERIFY2(plain.contains("Camera row 12(12) and 138 more."), qPrintable(plain.right(3000)));
     }
 
+    // Plans of growing size move every caption down the pages in turn: none
+    // is left at a page's foot while its table starts on the next.
+    void captionsStayWithTheirTables()
+    {
+        engine::reloadInstalledEquipment();
+        engine::PlanGroup entrance = group("Entrance", 10, 4096, "1080P", "25", "H.265");
+        engine::PlanGroup mast = group("Mast", 2, 8192, "1080P", "25", "H.265");
+        mast.poeClass = 6;
+        engine::PlanGroup dvr = group("Old DVR", 16, 1536, "D1", "25", "H.264");
+        dvr.type = "DVR";
+        engine::Plan base = planOf({entrance, mast, dvr});
+        base.calculator.archivePeriods = 14;
+        base.calculator.archiveUnit = engine::Period::Day;
+        base.storage.configured = true;
+        base.storage.diskTB = 8;
+        base.storage.raid = engine::RaidLevel::Raid1;
+        base.storage.recorderChoice = engine::RecorderChoice::Model;
+        base.storage.recorderModel = "NVR 8ch 2-bay PoE";
+        base.network.configured = true;
+        base.power.choice = engine::SwitchChoice::Model;
+        base.power.switchModel = "PoE switch 8-port 120 W";
+        base.quote.currency = "EUR";
+        base.quote.prices.set({engine::BomItem::Disk, "8", 180.5});
+        base.quote.lines = {{"Installation", 1, true, 45}, {"Cable, m", 1200, false, -1}};
+        const QStringList captions = {"Devices", "Space Given", "Time Given", "Bandwidth", "Storage System",
+                                      "Recorders", "Network", "Network and Power", "PoE Ports", "Bill of Materials",
+                                      "Assumptions"};
+
+        QTemporaryDir dir;
+        int moved = 0;
+        for (int extra = 0; extra < 12; ++extra) {
+            engine::Plan plan = base;
+            for (int i = 0; i < extra; ++i)
+                plan.groups << group(QString("Cam %1").arg(i), 1, 4096, "1080P", "25", "H.265");
+            const QString path = dir.filePath(QString("plan%1.pdf").arg(extra));
+            QVERIFY(Report::writeReport(plan, path));
+            const QStringList pages = pdfText(path).split('\f', Qt::SkipEmptyParts);
+            for (int page = 0; page < pages.size(); ++page) {
+                QStringList lines;
+                for (const QString& line : pages.at(page).split('\n')) {
+                    if (!line.trimmed().isEmpty())
+                        lines << line.trimmed();
+                }
+                if (lines.size() < 3)
+                    continue;
+                // The footer is the last line, the page's text ends before it.
+                QVERIFY2(!captions.contains(lines.at(lines.size() - 2)),
+                         qPrintable(QString("%1 extra groups, page %2 ends with \"%3\"")
+                                        .arg(extra)
+                                        .arg(page + 1)
+                                        .arg(lines.at(lines.size() - 2))));
+                // The next page starts with the caption instead.
+                if (page > 0 && captions.contains(lines.at(1)))
+                    ++moved;
+            }
+        }
+        QVERIFY2(moved > 0, "no plan put a caption at the top of a page; the sizes no longer test the move");
+    }
+
     // ---------------------------------------------------------------- the file's details
 
     void documentInformation_data()

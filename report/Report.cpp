@@ -56,8 +56,8 @@ constexpr qreal kBarHeight = 12;
 constexpr qreal kAxisHeight = 22;
 constexpr qreal kNameWidth = 140;
 constexpr qreal kPercentWidth = 56;
-// Inside each cell of the sections' tables.
-constexpr qreal kCellPadding = 1;
+// At the sides of each cell of the sections' tables.
+constexpr qreal kCellPadding = 2;
 
 constexpr int kChartObjectType = QTextFormat::UserObject + 1;
 constexpr int kChartPanels = QTextFormat::UserProperty + 1;
@@ -676,10 +676,13 @@ void Report::buildDocument(QTextDocument* document, const engine::Plan& plan, co
     }
     // A table that runs over a page shows its column captions again on the
     // next: the sections' data tables are the ones with a border, their
-    // first row the captions. Their cells get a little room, so that the
-    // figures of neighbouring columns never run into each other where a
-    // wide column (groups, problems) leaves the others only their text's
-    // width.
+    // first row the captions. Their cells get a little room at the sides,
+    // so that the figures of neighbouring columns never run into each
+    // other where a wide column (groups, problems) leaves the others only
+    // their text's width; none above and below, so the pages break where
+    // they did.
+    // One edit: the layout takes the formats in once, not cell by cell.
+    cursor.beginEditBlock();
     QList<QTextFrame*> frames = document->rootFrame()->childFrames();
     while (!frames.isEmpty()) {
         QTextFrame* frame = frames.takeFirst();
@@ -689,9 +692,18 @@ void Report::buildDocument(QTextDocument* document, const engine::Plan& plan, co
             continue;
         QTextTableFormat format = table->format();
         format.setHeaderRowCount(1);
-        format.setCellPadding(kCellPadding);
         table->setFormat(format);
+        for (int r = 0; r < table->rows(); ++r) {
+            for (int c = 0; c < table->columns(); ++c) {
+                QTextTableCell cell = table->cellAt(r, c);
+                QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+                cellFormat.setLeftPadding(kCellPadding);
+                cellFormat.setRightPadding(kCellPadding);
+                cell.setFormat(cellFormat);
+            }
+        }
     }
+    cursor.endEditBlock();
     insertChart(cursor, plan, figures, details.groupNumbers);
     cursor.insertHtml(gap);
     cursor.insertHtml(assumptions(plan, figures, details.groupNumbers));

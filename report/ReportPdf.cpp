@@ -35,9 +35,10 @@ Report::ReportPrinter& reportPrinter()
 // the next page, goes over with the table. The sections put their tables
 // inside their caption's one cell; the assumptions' caption stands before
 // its table. Done in document order, each move settles the layout of what
-// follows before the next caption is looked at; a caption that already
-// heads a page stays, as nothing is gained by moving it.
-void keepCaptionsWithTables(QTextDocument& doc, qreal topMargin)
+// follows before the next caption is looked at. Only a caption in a page's
+// lower half moves: higher up, its table's first row is itself most of a
+// page, and moving the caption would only leave that space empty.
+void keepCaptionsWithTables(QTextDocument& doc)
 {
     const qreal pageHeight = doc.pageSize().height();
     if (pageHeight <= 0)
@@ -58,8 +59,8 @@ void keepCaptionsWithTables(QTextDocument& doc, qreal topMargin)
         const int row = qMin(table->format().headerRowCount(), table->rows() - 1);
         const qreal top = layout->frameBoundingRect(caption).top();
         const qreal first = layout->blockBoundingRect(table->cellAt(row, 0).firstCursorPosition().block()).top();
-        const bool headsPage = top - pageOf(top) * pageHeight <= topMargin + 1;
-        if (pageOf(first) > pageOf(top) && !headsPage) {
+        const bool lowerHalf = top - pageOf(top) * pageHeight > pageHeight / 2;
+        if (pageOf(first) > pageOf(top) && lowerHalf) {
             QTextTableFormat format = caption->format();
             format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
             caption->setFormat(format);
@@ -116,7 +117,7 @@ void printLaidOutOnce(const QTextDocument* source, QPdfWriter* printer)
     const qreal textWidth = body.width() - 2 * textLeft;
     doc.setPageSize(QSizeF(textWidth, body.height()));
     QTextCursor(&doc).insertFragment(QTextDocumentFragment(source));
-    keepCaptionsWithTables(doc, verticalMargin);
+    keepCaptionsWithTables(doc);
 
     const int dpiY = painter.device()->logicalDpiY();
     const QFont frameFont(doc.defaultFont());

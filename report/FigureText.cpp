@@ -1,5 +1,7 @@
 #include "report/FigureText.h"
 
+#include "toolkit/KestraGUIToolkit.h"
+
 #include <cmath>
 
 namespace {
@@ -87,4 +89,22 @@ QString FigureText::mbps(double mbps)
 QString FigureText::percent(double percent)
 {
     return tr("%1 %").arg(number(percent, 1));
+}
+
+QString FigureText::money(double amount)
+{
+    // -0.00 would read as a refund.
+    return KestraGUIToolkit::GuiLocale().toString(amount == 0.0 ? 0.0 : amount, 'f', 2);
+}
+
+QString FigureText::quantity(double quantity)
+{
+    const QLocale locale = KestraGUIToolkit::GuiLocale();
+    const double cents = std::round(quantity * 100.0);
+    if (std::fmod(cents, 100.0) == 0.0)
+        return locale.toString(qint64(cents / 100.0));
+    QString text = locale.toString(cents / 100.0, 'f', 2);
+    if (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    return text;
 }

@@ -17,4 +17,10 @@ public:
     static QString gigabytes(double gb);                  // "45.2 GB"
     static QString mbps(double mbps);                     // "19.1 Mbps"
     static QString percent(double percent);               // "12.3 %"
+    // Amounts of a quote in the report's locale: always two decimals, with
+    // the locale's thousands separators ("1,234.50"; "1 234,50" in Russian).
+    static QString money(double amount);
+    // A bill's quantity in the report's locale: whole numbers without
+    // decimals, the rest with up to two ("1,200", "6.5").
+    static QString quantity(double quantity);
 };

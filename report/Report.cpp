@@ -2,6 +2,8 @@
 
 #include "engine/About.h"
 #include "engine/Figures.h"
+#include "engine/Power.h"
+#include "engine/Quote.h"
 #include "engine/Recording.h"
 #include "report/CalculatorText.h"
 #include "toolkit/KestraGUIToolkit.h"
@@ -54,6 +56,9 @@ constexpr qreal kBarHeight = 12;
 constexpr qreal kAxisHeight = 22;
 constexpr qreal kNameWidth = 140;
 constexpr qreal kPercentWidth = 56;
+// At the sides of each cell of the sections' tables.
+constexpr qreal kCellPadding = 2;
+constexpr int kMaxPaddedColumns = 8;
 
 constexpr int kChartObjectType = QTextFormat::UserObject + 1;
 constexpr int kChartPanels = QTextFormat::UserProperty + 1;
@@ -494,6 +499,91 @@ QString Report::assumptions(const engine::Plan& plan, const engine::PlanFigures&
         rows += tableRow(tr("Recorders"), list(lines));
     }
 
+    // The report's table of the ports, as its caption reads.
+    const QString portsTable = QCoreApplication::translate("DeviceAddPage", "PoE Ports");
+    if (figures.power.planned) {
+        const engine::PowerPlacement& power = figures.power;
+        const engine::SwitchModel& model = power.catalogue;
+        auto modelFigures = [&model](const QString& text) {
+            return text.arg(model.model)
+                .arg(model.poePorts)
+                .arg(model.poeBudgetW)
+                .arg(model.poeClassMax)
+                .arg(model.uplinkGbps);
+        };
+        QStringList lines;
+        if (power.choice == engine::SwitchChoice::Model) {
+            if (model.model.isEmpty())
+                lines << tr("The switch model %1 is not in the equipment catalogue.").arg(plan.power.switchModel);
+            else
+                lines << modelFigures(tr("Switches of the model %1 of the equipment catalogue: %2 PoE ports, a PoE "
+                                         "budget of %3 W, ports of up to PoE class %4 and a %5 Gbit/s uplink."));
+        } else {
+            lines << tr("The switch model is chosen automatically: of the catalogue models, the one that leaves the "
+                        "fewest cameras without a port, then the one that needs the fewest switches, then the one "
+                        "with the fewest ports.");
+            if (!model.model.isEmpty())
+                lines << modelFigures(tr("Chosen: %1, with %2 PoE ports, a PoE budget of %3 W, ports of up to PoE "
+                                         "class %4 and a %5 Gbit/s uplink."));
+        }
+        QStringList reservations;
+        for (int c = 0; c <= engine::kMaxPoeClass; ++c)
+            reservations << tr("class %1: %2 W").arg(c).arg(engine::poeClassReservedWatts(c));
+        lines << tr("A port reserves what the camera's PoE class asks of it under IEEE 802.3af/at/bt: %1.")
+                     .arg(reservations.join(QStringLiteral(", ")));
+        lines << tr("An IP camera group without a class of its own is class %1; DVR channels take no PoE port.")
+                     .arg(engine::kDefaultIpcPoeClass);
+        if (power.mode == engine::PoeBudgetMode::Measured)
+            lines << tr("The PoE budgets are counted by measured draw: each camera takes what it was measured to "
+                        "draw, and a camera without a measured draw is counted at its class's reservation.");
+        else
+            lines << tr("The PoE budgets are counted by class reservation: each camera takes its class's "
+                        "reservation, whatever it draws.");
+        if (power.headroomPercent > 0)
+            lines << tr("%1 % of each PoE budget is kept free as headroom; the “%2” table gives each budget "
+                        "after it.")
+                         .arg(power.headroomPercent)
+                         .arg(portsTable);
+        else
+            lines << tr("No share of the PoE budgets is kept free.");
+        if (plan.storage.configured)
+            lines << tr("Recorders with PoE ports of their own power the cameras they record first, by whole "
+                        "cameras, within their ports and their budget less the headroom, and up to class %1; the "
+                        "other cameras go on switches.")
+                         .arg(engine::kRecorderPoeClassMax);
+        lines << tr("The cameras of a group stay on one switch where one switch takes them all; otherwise they fill "
+                    "the room left, then new switches.");
+        lines << tr("A switch's uplink carries the main streams of its cameras (kbps / 1024 to the Mbps), against an "
+                    "uplink of 1000 Mbps to the Gbit/s; a switch whose traffic exceeds its uplink is marked.");
+        rows += tableRow(tr("Network and power"), list(lines));
+    }
+
+    const engine::BillOfMaterials& bom = figures.bom;
+    if (!bom.lines.isEmpty()) {
+        bool perChannel = false;
+        for (const engine::QuoteLine& line : plan.quote.lines)
+            perChannel = perChannel || line.perChannel;
+        QStringList lines;
+        lines << tr("The unit prices are those the plan was quoted with and keeps, in %1, so the plan gives the "
+                    "same quote wherever it is opened.")
+                     .arg(bom.currency);
+        if (plan.storage.configured)
+            lines << tr("Recorders are counted by model, and disks as every bay of every recorder filled: the data "
+                        "disks and the hot spares on lines of their own, by size.");
+        if (figures.power.planned)
+            lines << tr("Switches are counted as the “%1” table places them.").arg(portsTable);
+        if (perChannel)
+            lines << tr("A line per channel is multiplied by the plan's camera channels, whatever they are used "
+                        "for.");
+        lines << tr("A line's total is its quantity times its unit price; the grand total adds up the lines with a "
+                    "price.");
+        if (!bom.anyPriced())
+            lines << tr("No price is set, so the bill shows quantities only.");
+        else if (bom.unpriced > 0)
+            lines << tr("Lines without a price (%1) are left out of the total.").arg(bom.unpriced);
+        rows += tableRow(tr("Bill of materials"), list(lines));
+    }
+
     return caption(tr("Assumptions"))
         + QStringLiteral("<div align='center'><table width=\"90%\" border=\"0\" cellspacing=\"0\" cellpadding=\"3\">")
         + rows + QStringLiteral("</table></div>");
@@ -587,7 +677,15 @@ void Report::buildDocument(QTextDocument* document, const engine::Plan& plan, co
     }
     // A table that runs over a page shows its column captions again on the
     // next: the sections' data tables are the ones with a border, their
-    // first row the captions.
+    // first row the captions. Their cells get a little room at the sides,
+    // so that the figures of neighbouring columns never run into each
+    // other where a wide column (groups, problems) leaves the others only
+    // their text's width; none above and below, so the pages break where
+    // they did. The widest tables (the storage system's eleven columns and
+    // more) have no width to give: there the room would break the words of
+    // their captions.
+    // One edit: the layout takes the formats in once, not cell by cell.
+    cursor.beginEditBlock();
     QList<QTextFrame*> frames = document->rootFrame()->childFrames();
     while (!frames.isEmpty()) {
         QTextFrame* frame = frames.takeFirst();
@@ -598,7 +696,19 @@ void Report::buildDocument(QTextDocument* document, const engine::Plan& plan, co
         QTextTableFormat format = table->format();
         format.setHeaderRowCount(1);
         table->setFormat(format);
+        if (table->columns() > kMaxPaddedColumns)
+            continue;
+        for (int r = 0; r < table->rows(); ++r) {
+            for (int c = 0; c < table->columns(); ++c) {
+                QTextTableCell cell = table->cellAt(r, c);
+                QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+                cellFormat.setLeftPadding(kCellPadding);
+                cellFormat.setRightPadding(kCellPadding);
+                cell.setFormat(cellFormat);
+            }
+        }
     }
+    cursor.endEditBlock();
     insertChart(cursor, plan, figures, details.groupNumbers);
     cursor.insertHtml(gap);
     cursor.insertHtml(assumptions(plan, figures, details.groupNumbers));

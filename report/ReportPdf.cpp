@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QTextTable>
 
 QT_BEGIN_NAMESPACE
 // The resolution QTextDocument::print() takes documents to be written for.
@@ -28,6 +29,43 @@ Report::ReportPrinter& reportPrinter()
 {
     static Report::ReportPrinter printer;
     return printer;
+}
+
+// A section's caption that a page leaves at its foot, its table starting on
+// the next page, goes over with the table. The sections put their tables
+// inside their caption's one cell; the assumptions' caption stands before
+// its table. Done in document order, each move settles the layout of what
+// follows before the next caption is looked at. Only a caption in a page's
+// lower half moves: higher up, its table's first row is itself most of a
+// page, and moving the caption would only leave that space empty.
+void keepCaptionsWithTables(QTextDocument& doc)
+{
+    const qreal pageHeight = doc.pageSize().height();
+    if (pageHeight <= 0)
+        return;
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    auto pageOf = [pageHeight](qreal y) { return int(y / pageHeight); };
+    const QList<QTextFrame*> frames = doc.rootFrame()->childFrames();
+    for (int i = 0; i < frames.size(); ++i) {
+        auto* caption = qobject_cast<QTextTable*>(frames.at(i));
+        if (!caption || caption->rows() != 1 || caption->columns() != 1 || caption->format().border() > 0)
+            continue;
+        const QList<QTextFrame*> inner = caption->childFrames();
+        auto* table = qobject_cast<QTextTable*>(!inner.isEmpty() ? inner.first()
+                                                                 : (i + 1 < frames.size() ? frames.at(i + 1) : nullptr));
+        if (!table)
+            continue;
+        // Its first row below the captions a table repeats on every page.
+        const int row = qMin(table->format().headerRowCount(), table->rows() - 1);
+        const qreal top = layout->frameBoundingRect(caption).top();
+        const qreal first = layout->blockBoundingRect(table->cellAt(row, 0).firstCursorPosition().block()).top();
+        const bool lowerHalf = top - pageOf(top) * pageHeight > pageHeight / 2;
+        if (pageOf(first) > pageOf(top) && lowerHalf) {
+            QTextTableFormat format = caption->format();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            caption->setFormat(format);
+        }
+    }
 }
 
 // Prints `source` the way QTextDocument::print() prints a document that is
@@ -79,6 +117,7 @@ void printLaidOutOnce(const QTextDocument* source, QPdfWriter* printer)
     const qreal textWidth = body.width() - 2 * textLeft;
     doc.setPageSize(QSizeF(textWidth, body.height()));
     QTextCursor(&doc).insertFragment(QTextDocumentFragment(source));
+    keepCaptionsWithTables(doc);
 
     const int dpiY = painter.device()->logicalDpiY();
     const QFont frameFont(doc.defaultFont());

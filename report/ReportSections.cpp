@@ -1,6 +1,8 @@
 #include "report/Report.h"
 
 #include "engine/Figures.h"
+#include "engine/Power.h"
+#include "engine/Quote.h"
 #include "engine/StructDeviceItem.h"
 #include "report/CalculatorText.h"
 #include "report/FigureText.h"
@@ -60,23 +62,28 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
             + QStringLiteral("<td><label><font size='+2' color='black'>") + caption
             + QStringLiteral("</font></label></td>") + tabs + QStringLiteral("</tr>");
     };
-    auto header = [](const QString& tabs, const QStringList& captions) {
-        const QString prefix = QStringLiteral("<div align='center'>") + tabs
+    auto dataTable = [](const QString& tabs) {
+        return QStringLiteral("<div align='center'>") + tabs
             + QStringLiteral("<table width=\"90%\" border=\"1\" bordercolor=\"#ABBDD1\" cellspacing=\"0\" ") + tabs
-            + QStringLiteral("cellpadding=\"0\" id=\"FileTabletoo\" style=\"border-collapse:collapse\">") + tabs
+            + QStringLiteral("cellpadding=\"0\" id=\"FileTabletoo\" style=\"border-collapse:collapse\">");
+    };
+    auto header = [&dataTable](const QString& tabs, const QStringList& captions) {
+        const QString prefix = dataTable(tabs) + tabs
             + QStringLiteral("<tr  align=\"center\" style=\"background:#D9D9D9\">") + tabs
             + QStringLiteral("<td><label>");
         const QString separator = QStringLiteral("</label></td>") + tabs + QStringLiteral("<td><label>");
         const QString suffix = QStringLiteral("</label></td>") + tabs + QStringLiteral("</tr>");
         return joinRow(prefix, captions, separator, suffix);
     };
-    auto row = [](const QString& tabs, const QStringList& cells) {
+    // Cells given as markup, already escaped.
+    auto markupRow = [](const QString& tabs, const QStringList& cells) {
         const QString indent = tabs + QStringLiteral("   ");
         const QString prefix = QStringLiteral("<tr  align=\"center\">") + indent + QStringLiteral("<td><label>");
         const QString separator = QStringLiteral("</label></td>") + indent + QStringLiteral("<td><label>");
         const QString suffix = QStringLiteral("</label></td>") + indent;
-        return joinRow(prefix, escaped(cells), separator, suffix) + QStringLiteral("</tr>");
+        return joinRow(prefix, cells, separator, suffix) + QStringLiteral("</tr>");
     };
+    auto row = [&markupRow](const QString& tabs, const QStringList& cells) { return markupRow(tabs, escaped(cells)); };
     const QString close = QStringLiteral("</table></div>");
 
     const CalculatorText::RecordingTimeTexts time = CalculatorText::recordingTime(figures.time);
@@ -214,6 +221,121 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
                            FigureText::link(f.link),
                            beyond ? QStringLiteral("\u2013") : FigureText::percent(f.utilisationPercent)})
                 + close;
+    }
+
+    // The PoE ports that power the cameras, once the plan places switches.
+    if (figures.power.planned) {
+        const engine::PowerPlacement& power = figures.power;
+        QString model = power.model.isEmpty() ? plan.power.switchModel : power.model;
+        if (power.choice == engine::SwitchChoice::Automatic)
+            model = power.catalogue.model.isEmpty() ? tr("Automatic") : tr("%1 (automatic)").arg(power.catalogue.model);
+        QStringList captions{tr("Switch Model"), tr("PoE Budget"), tr("Headroom"), tr("Cameras"), tr("Switches"),
+                             tr("PoE Total (W)")};
+        QStringList values{model,
+                           power.mode == engine::PoeBudgetMode::Measured ? tr("By measured draw")
+                                                                          : tr("By PoE class reservation"),
+                           FigureText::percent(power.headroomPercent), QString::number(power.cameras),
+                           QString::number(power.switches.size()), QString::number(power.totalW, 'f', 1)};
+        if (power.unplaced > 0) {
+            captions << tr("Cameras without a Port");
+            values << QString::number(power.unplaced);
+        }
+        QString summary = captionTable(t6, tr("Network and Power")) + header(t5, captions) + row(t6, values);
+        // Each problem on a line of its own, under the figures.
+        for (const engine::PowerProblem& problem : power.problems)
+            summary += QStringLiteral("<tr>") + t6 + QStringLiteral("<td colspan=\"%1\" align=\"left\"><label>")
+                           .arg(captions.size())
+                + tr("Problem: %1").arg(problem.text).toHtmlEscaped() + QStringLiteral("</label></td>") + t6
+                + QStringLiteral("</tr>");
+        sections << summary + close;
+
+        if (!power.recorderPorts.isEmpty() || !power.switches.isEmpty()) {
+            QString ports = captionTable(t6, tr("PoE Ports"))
+                + header(t5, {tr("Switch"), tr("Model"), tr("Ports Used"), tr("PoE (W)"), tr("Uplink (Mbps)"),
+                              tr("Groups: Cameras"), tr("Problems")});
+            auto portsRow = [&](const engine::SwitchFigures& s) {
+                QStringList groupsHeld;
+                for (const engine::SwitchShare& share : s.groups)
+                    groupsHeld << tr("%1: %2").arg(Report::groupName(plan, share.group, groupNumbers))
+                                      .arg(share.cameras);
+                // A recorder's own ports have no uplink of their own.
+                const QString uplink = s.recorder > 0 ? QStringLiteral("\u2013")
+                                                      : QString::number(s.uplinkMbps, 'f', 2) + QLatin1Char('/')
+                                                            + QString::number(s.uplinkLimitMbps, 'f', 2);
+                QStringList cells = escaped(
+                    {s.recorder > 0 ? tr("Recorder %1").arg(s.recorder) : QString::number(s.number), s.model,
+                     QStringLiteral("%1/%2").arg(s.portsUsed).arg(s.ports),
+                     QString::number(s.poeW, 'f', 1) + QLatin1Char('/') + QString::number(s.poeBudgetW, 'f', 1),
+                     uplink, groupsHeld.join(QStringLiteral(", ")),
+                     s.uplinkOver() ? tr("Uplink exceeded") : QStringLiteral("\u2013")});
+                // The traffic and the mark in bold, so the row stands out.
+                if (s.uplinkOver()) {
+                    for (const int c : {4, 6})
+                        cells[c] = QStringLiteral("<b>") + cells.at(c) + QStringLiteral("</b>");
+                }
+                return markupRow(t6, cells);
+            };
+            for (const engine::SwitchFigures& s : power.recorderPorts)
+                ports += portsRow(s);
+            for (const engine::SwitchFigures& s : power.switches)
+                ports += portsRow(s);
+            sections << ports + close;
+        }
+    }
+
+    // What the plan takes and costs; amounts in the report's locale.
+    const engine::BillOfMaterials& bom = figures.bom;
+    if (!bom.lines.isEmpty()) {
+        const bool priced = bom.anyPriced();
+        QStringList captions{tr("Item"), tr("Quantity")};
+        if (priced)
+            captions << tr("Unit Price (%1)").arg(bom.currency) << tr("Total (%1)").arg(bom.currency);
+        // Descriptions read from the left, quantities and amounts line up on
+        // the right, a space off the border.
+        auto bomRow = [&](const QStringList& cells, bool bold, const QString& style) {
+            const QString indent = t6 + QStringLiteral("   ");
+            QString html = QStringLiteral("<tr") + style + QLatin1Char('>');
+            for (int c = 0; c < cells.size(); ++c) {
+                QString text = cells.at(c).toHtmlEscaped();
+                if (bold && !text.isEmpty())
+                    text = QStringLiteral("<b>") + text + QStringLiteral("</b>");
+                html += indent
+                    + (c == 0 ? QStringLiteral("<td align=\"left\"><label>") + text
+                              : QStringLiteral("<td align=\"right\"><label>") + text + QStringLiteral("&nbsp;"))
+                    + QStringLiteral("</label></td>");
+            }
+            return html + indent + QStringLiteral("</tr>");
+        };
+        QString table = captionTable(t6, tr("Bill of Materials")) + dataTable(t5)
+            + bomRow(captions, false, QStringLiteral(" style=\"background:#D9D9D9\""));
+        for (const engine::BomLine& line : bom.lines) {
+            QStringList cells{engine::bomLineDescription(line), FigureText::quantity(line.quantity)};
+            if (priced) {
+                if (line.priced)
+                    cells << FigureText::money(line.unitPrice) << FigureText::money(line.total);
+                else
+                    cells << QStringLiteral("\u2013") << QStringLiteral("\u2013");
+            }
+            table += bomRow(cells, false, QString());
+        }
+        QString note;
+        if (!priced) {
+            note = tr("Prices are not set: the bill shows quantities only.");
+        } else {
+            // The currency named beside the word, so the amount lines up.
+            table += bomRow({tr("Grand Total (%1)").arg(bom.currency), QString(), QString(),
+                             FigureText::money(bom.total)},
+                            true, QString());
+            if (bom.unpriced > 0)
+                note = tr("Lines without a price: %1 of %2; the total leaves them out.")
+                           .arg(bom.unpriced)
+                           .arg(bom.lines.size());
+        }
+        if (!note.isEmpty())
+            table += QStringLiteral("<tr>") + t6 + QStringLiteral("<td colspan=\"%1\" align=\"left\"><label>")
+                         .arg(captions.size())
+                + note.toHtmlEscaped() + QStringLiteral("</label></td>") + t6 + QStringLiteral("</tr>");
+        sections << table + close;
     }
 
     return sections;

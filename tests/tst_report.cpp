@@ -1,6 +1,8 @@
 #include "tests/CalculatorDriver.h"
 #include "engine/Equipment.h"
 #include "engine/Figures.h"
+#include "engine/Power.h"
+#include "engine/Quote.h"
 #include "report/Report.h"
 #include "results/BandWidthPage.h"
 #include "results/DataCalculatorPage.h"
@@ -31,6 +33,7 @@
 #include <optional>
 
 Q_DECLARE_METATYPE(engine::PlanDetails)
+Q_DECLARE_METATYPE(engine::PoeBudgetMode)
 
 namespace {
 
@@ -149,6 +152,33 @@ void writeFile(const QString& path, const QByteArray& data)
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(data);
 }
+
+// A section or the assumptions as the reader sees them, on one line.
+QString plainText(const QString& html)
+{
+    QTextDocument doc;
+    doc.setHtml(html);
+    return doc.toPlainText().simplified();
+}
+
+// The section under `caption`, as plain text; empty when there is none.
+QString sectionText(const QStringList& sections, const QString& caption)
+{
+    for (const QString& section : sections) {
+        const QString text = plainText(section);
+        if (text.startsWith(caption + QLatin1Char(' ')))
+            return text;
+    }
+    return QString();
+}
+
+// The report's locale for one test, the one before restored after it.
+struct ReportLocale
+{
+    QLocale before = KestraGUIToolkit::GuiLocale();
+    explicit ReportLocale(const QLocale& locale) { KestraGUIToolkit::InitGuiLocale(locale); }
+    ~ReportLocale() { KestraGUIToolkit::InitGuiLocale(before); }
+};
 
 QStringList entries(const QString& dir)
 {
@@ -306,7 +336,8 @@ private slots:
         plan.network.configured = true;
         plan.network.clients = 2;
         sections = sectionsOf(plan);
-        QCOMPARE(sections.size(), 8);
+        // The recorder and its disks make a bill, with quantities only.
+        QCOMPARE(sections.size(), 9);
         QCOMPARE(plain(sections[5]),
                  QString("Storage System Disk Size Disk Bays RAID Hot Spares Recorder Bandwidth Data Disks per Recorder "
                          "Usable per Recorder Required Capacity Recorders Disks "
@@ -318,6 +349,9 @@ private slots:
                          "1 Custom 2 8.00/320.00 0.48/56.00 8 Gate(1): 1 ch, Yard(2): 1 ch \u2013"));
         QCOMPARE(plain(sections[7]),
                  QString("Network Live-view Clients Headroom Uplink Link Utilisation 2 30 % 21.4 Mbps 100 Mbit/s 21.4 %"));
+        QCOMPARE(plain(sections[8]),
+                 QString("Bill of Materials Item Quantity Recorder (as set in the storage system) 1 Disk 8 TB 8 "
+                         "Prices are not set: the bill shows quantities only."));
 
         // A combination that cannot work is reported as such.
         plan.storage.raid = engine::RaidLevel::Raid6;
@@ -358,7 +392,8 @@ private slots:
             return doc.toPlainText().simplified();
         };
         const QStringList sections = Report::reportSections(plan, figures);
-        QCOMPARE(sections.size(), 6);
+        // The sixth, the bill, is billOfMaterialsSection's.
+        QCOMPARE(sections.size(), 7);
         QVERIFY2(plain(sections[4]).startsWith(
                      "Storage System Recorder Model Disk Size Disk Bays RAID Hot Spares Recorder Bandwidth Reserve "
                      "Data Disks per Recorder Usable per Recorder Required Capacity Recorders Disks "
@@ -393,6 +428,263 @@ private slots:
         // No storage system set: neither the section nor its assumptions.
         plan.storage.configured = false;
         QVERIFY(!plain(Report::assumptions(plan, engine::computeFigures(plan))).contains("Recorders"));
+    }
+
+    // ---------------------------------------------------------------- network, power and price
+
+    // The switches of the shipped catalogue: the 8-port 120 W gives 96 W
+    // after a 20 % headroom, six class-3 cameras at 15.4 W; its uplink is
+    // 1 Gbit/s (1000 Mbps).
+    void networkAndPowerSection_data()
+    {
+        QTest::addColumn<int>("cameras");        // of the group "Gate", IP cameras
+        QTest::addColumn<int>("poeClass");
+        QTest::addColumn<double>("watts");       // measured per camera, 0: not measured
+        QTest::addColumn<double>("kbps");
+        QTest::addColumn<bool>("mast");          // and two class-6 cameras "Mast"
+        QTest::addColumn<QString>("choice");     // a switch model, or "auto"
+        QTest::addColumn<engine::PoeBudgetMode>("mode");
+        QTest::addColumn<int>("headroom");
+        QTest::addColumn<bool>("recorder");      // on an 8-channel recorder with 8 PoE ports, 120 W
+        QTest::addColumn<QString>("summary");    // after the captions
+        QTest::addColumn<QString>("ports");      // after the captions; empty: no table
+
+        const QString small = "PoE switch 8-port 120 W";
+        const auto C = engine::PoeBudgetMode::Class;
+        const auto M = engine::PoeBudgetMode::Measured;
+        const QString dash = QString::fromUtf8("\u2013");
+        QTest::newRow("by class: 6 + 4")
+            << 10 << 3 << 0.0 << 4096.0 << false << small << C << 20 << false
+            << small + " By PoE class reservation 20 % 10 2 154.0"
+            << "1 " + small + " 6/8 92.4/96.0 24.00/1000.00 Gate(1): 6 " + dash + " 2 " + small
+                   + " 4/8 61.6/96.0 16.00/1000.00 Gate(1): 4 " + dash;
+        // 7 W each: the ports run out before the budget.
+        QTest::newRow("by measured draw: 8 + 2")
+            << 10 << 3 << 7.0 << 4096.0 << false << small << M << 20 << false
+            << small + " By measured draw 20 % 10 2 70.0"
+            << "1 " + small + " 8/8 56.0/96.0 32.00/1000.00 Gate(1): 8 " + dash + " 2 " + small
+                   + " 2/8 14.0/96.0 8.00/1000.00 Gate(1): 2 " + dash;
+        // One 16-port switch (200 W after the headroom) takes all ten;
+        // every 8-port model needs two, the 24-port ones more ports.
+        QTest::newRow("automatic")
+            << 10 << 3 << 0.0 << 4096.0 << false << "auto" << C << 20 << false
+            << "PoE switch 16-port (automatic) By PoE class reservation 20 % 10 1 154.0"
+            << "1 PoE switch 16-port 10/16 154.0/200.0 40.00/1000.00 Gate(1): 10 " + dash;
+        QTest::newRow("class too high")
+            << 10 << 3 << 0.0 << 4096.0 << true << small << C << 20 << false
+            << small + " By PoE class reservation 20 % 12 2 154.0 2 Problem: Group 2 (Mast): PoE class 6 is more "
+                       "than the ports of PoE switch 8-port 120 W give (class 4)."
+            << "1 " + small + " 6/8 92.4/96.0 24.00/1000.00 Gate(1): 6 " + dash + " 2 " + small
+                   + " 4/8 61.6/96.0 16.00/1000.00 Gate(1): 4 " + dash;
+        // 8 x 160,000 kbps is 1250 Mbps through 1000.
+        QTest::newRow("uplink exceeded")
+            << 8 << 1 << 0.0 << 160000.0 << false << small << C << 0 << false
+            << small + " By PoE class reservation 0 % 8 1 32.0"
+            << "1 " + small + " 8/8 32.0/120.0 1250.00/1000.00 Gate(1): 8 Uplink exceeded";
+        // The recorder's own 96 W take six; a switch the other two.
+        QTest::newRow("recorder's ports first")
+            << 8 << 3 << 0.0 << 4096.0 << false << small << C << 20 << true
+            << small + " By PoE class reservation 20 % 8 1 123.2"
+            << "Recorder 1 NVR 8ch 2-bay PoE 6/8 92.4/96.0 " + dash + " Gate(1): 6 " + dash + " 1 " + small
+                   + " 2/8 30.8/96.0 8.00/1000.00 Gate(1): 2 " + dash;
+        QTest::newRow("unknown model")
+            << 3 << 3 << 0.0 << 4096.0 << false << "Switch from elsewhere" << C << 20 << false
+            << "Switch from elsewhere By PoE class reservation 20 % 3 0 0.0 3 Problem: The switch model "
+               "\"Switch from elsewhere\" is not in the equipment catalogue."
+            << QString();
+    }
+
+    void networkAndPowerSection()
+    {
+        QFETCH(int, cameras);
+        QFETCH(int, poeClass);
+        QFETCH(double, watts);
+        QFETCH(double, kbps);
+        QFETCH(bool, mast);
+        QFETCH(QString, choice);
+        QFETCH(engine::PoeBudgetMode, mode);
+        QFETCH(int, headroom);
+        QFETCH(bool, recorder);
+        QFETCH(QString, summary);
+        QFETCH(QString, ports);
+
+        engine::reloadInstalledEquipment();
+        engine::PlanGroup gate = group("Gate", cameras, kbps, "1080P", "25", "H.264");
+        gate.poeClass = poeClass;
+        gate.poeWatts = watts;
+        engine::Plan plan = planOf({gate});
+        if (mast) {
+            engine::PlanGroup m = group("Mast", 2, 4096, "1080P", "25", "H.264");
+            m.poeClass = 6;
+            plan.groups << m;
+        }
+        plan.power.choice = choice == "auto" ? engine::SwitchChoice::Automatic : engine::SwitchChoice::Model;
+        plan.power.switchModel = choice == "auto" ? QString() : choice;
+        plan.power.mode = mode;
+        plan.power.headroomPercent = headroom;
+        if (recorder) {
+            plan.storage.configured = true;
+            plan.storage.diskTB = 8;
+            plan.storage.raid = engine::RaidLevel::Raid1;
+            plan.storage.recorderChoice = engine::RecorderChoice::Model;
+            plan.storage.recorderModel = "NVR 8ch 2-bay PoE";
+        }
+        const engine::PlanFigures figures = engine::computeFigures(plan);
+        const QStringList sections = Report::reportSections(plan, figures);
+
+        QCOMPARE(sectionText(sections, "Network and Power"),
+                 "Network and Power Switch Model PoE Budget Headroom Cameras Switches PoE Total (W) "
+                     + QString(summary.contains("Problem:") ? "Cameras without a Port " : "") + summary);
+        QCOMPARE(sectionText(sections, "PoE Ports"),
+                 ports.isEmpty() ? QString()
+                                 : "PoE Ports Switch Model Ports Used PoE (W) Uplink (Mbps) Groups: Cameras Problems "
+                                       + ports);
+        // The mark stands out on paper too.
+        QCOMPARE(sections.join("").contains("<b>Uplink exceeded</b>"), ports.contains("Uplink exceeded"));
+        // Nothing priced and nothing bought: no bill.
+        QCOMPARE(sectionText(sections, "Bill of Materials").isEmpty(), figures.bom.lines.isEmpty());
+
+        const QString assumed = plainText(Report::assumptions(plan, figures));
+        QVERIFY2(assumed.contains("Network and power "), qPrintable(assumed));
+        QVERIFY(assumed.contains("under IEEE 802.3af/at/bt: class 0: 15.4 W, class 1: 4 W, class 2: 7 W, class 3: "
+                                 "15.4 W, class 4: 30 W, class 5: 45 W, class 6: 60 W, class 7: 75 W, class 8: 90 W."));
+        QCOMPARE(assumed.contains("a camera without a measured draw is counted at its class's reservation"),
+                 mode == engine::PoeBudgetMode::Measured);
+        QCOMPARE(assumed.contains("counted by class reservation: each camera takes its class's reservation"),
+                 mode == engine::PoeBudgetMode::Class);
+        QCOMPARE(assumed.contains(QString("%1 % of each PoE budget is kept free as headroom").arg(headroom)),
+                 headroom > 0);
+        QCOMPARE(assumed.contains("No share of the PoE budgets is kept free."), headroom == 0);
+        QCOMPARE(assumed.contains("Recorders with PoE ports of their own power the cameras they record first"),
+                 recorder);
+        QCOMPARE(assumed.contains("The switch model is chosen automatically"), choice == "auto");
+        if (choice == "auto")
+            QVERIFY(assumed.contains("Chosen: PoE switch 16-port, with 16 PoE ports, a PoE budget of 250 W, ports of "
+                                     "up to PoE class 4 and a 1 Gbit/s uplink."));
+        else if (choice == "PoE switch 8-port 120 W")
+            QVERIFY(assumed.contains("Switches of the model PoE switch 8-port 120 W of the equipment catalogue: 8 PoE "
+                                     "ports, a PoE budget of 120 W, ports of up to PoE class 4 and a 1 Gbit/s uplink."));
+        else
+            QVERIFY(assumed.contains("The switch model Switch from elsewhere is not in the equipment catalogue."));
+        QVERIFY(assumed.contains("A switch's uplink carries the main streams of its cameras"));
+    }
+
+    // The disks of two custom recorders of 8 bays with a hot spare each
+    // (12 channels of 20,000 kbps kept 30 days: 14 data disks), two 8-port
+    // switches for the 12 cameras, a licence per channel and 6.5 hours of
+    // labour, priced from the plan's list.
+    void billOfMaterialsSection_data()
+    {
+        QTest::addColumn<QString>("prices");    // the plan's price list, as a file gives it
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("bill");      // after the caption
+        QTest::addColumn<QString>("assumption");
+
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QString all = "item,model,unit_price\nrecorder,custom,1234.5\ndisk,8,180.50\n"
+                            "switch,PoE switch 8-port 120 W,99.99\nother,Licence,15\nother,Labour,60\n";
+        QTest::newRow("without prices")
+            << QString() << english
+            << "Item Quantity Recorder (as set in the storage system) 2 Disk 8 TB 14 Hot spare 8 TB 2 Switch PoE "
+               "switch 8-port 120 W 2 Licence 12 Labour 6.5 Prices are not set: the bill shows quantities only."
+            << "No price is set, so the bill shows quantities only.";
+        // 2,469.00 + 2,527.00 + 361.00 + 199.98 + 180.00 + 390.00
+        QTest::newRow("with prices")
+            << all << english
+            << "Item Quantity Unit Price (CHF) Total (CHF) Recorder (as set in the storage system) 2 1,234.50 "
+               "2,469.00 Disk 8 TB 14 180.50 2,527.00 Hot spare 8 TB 2 180.50 361.00 Switch PoE switch 8-port 120 W "
+               "2 99.99 199.98 Licence 12 15.00 180.00 Labour 6.5 60.00 390.00 Grand Total (CHF) 6,126.98"
+            << "the grand total adds up the lines with a price.";
+        QTest::newRow("with prices, in Russian")
+            << all << QLocale(QLocale::Russian, QLocale::Russia)
+            << "Item Quantity Unit Price (CHF) Total (CHF) Recorder (as set in the storage system) 2 1 234,50 "
+               "2 469,00 Disk 8 TB 14 180,50 2 527,00 Hot spare 8 TB 2 180,50 361,00 Switch PoE switch 8-port 120 W "
+               "2 99,99 199,98 Licence 12 15,00 180,00 Labour 6,5 60,00 390,00 Grand Total (CHF) 6 126,98"
+            << "the grand total adds up the lines with a price.";
+        QTest::newRow("some prices")
+            << "item,model,unit_price\ndisk,8,100\n" << english
+            << QString::fromUtf8("Item Quantity Unit Price (CHF) Total (CHF) Recorder (as set in the storage system) "
+                                 "2 \u2013 \u2013 Disk 8 TB 14 100.00 1,400.00 Hot spare 8 TB 2 100.00 200.00 Switch "
+                                 "PoE switch 8-port 120 W 2 \u2013 \u2013 Licence 12 \u2013 \u2013 Labour 6.5 \u2013 "
+                                 "\u2013 Grand Total (CHF) 1,600.00 Lines without a price: 4 of 6; the total leaves "
+                                 "them out.")
+            << "Lines without a price (4) are left out of the total.";
+    }
+
+    void billOfMaterialsSection()
+    {
+        QFETCH(QString, prices);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, bill);
+        QFETCH(QString, assumption);
+
+        engine::reloadInstalledEquipment();
+        engine::Plan plan = planOf({group("Gate", 6, 20000, "4MP", "25", "H.265"),
+                                    group("Yard", 6, 20000, "4MP", "25", "H.265")});
+        plan.calculator.archivePeriods = 30;
+        plan.calculator.archiveUnit = engine::Period::Day;
+        plan.storage.configured = true;
+        plan.storage.raid = engine::RaidLevel::None;
+        plan.storage.bays = 8;
+        plan.storage.hotSpares = 1;
+        plan.storage.diskTB = 8;
+        plan.storage.recorderMbps = 1000;
+        plan.power.choice = engine::SwitchChoice::Model;
+        plan.power.switchModel = "PoE switch 8-port 120 W";
+        plan.quote.currency = "CHF";
+        plan.quote.lines = {{"Licence", 1, true, -1}, {"Labour", 6.5, false, -1}};
+        if (!prices.isEmpty()) {
+            const engine::PriceListReadResult read = engine::readPriceList(prices.toUtf8(), "prices.csv");
+            QVERIFY2(!read.error.isError(), qPrintable(read.error.toString()));
+            plan.quote.prices = read.prices;
+        }
+        ReportLocale shown(locale);
+        const engine::PlanFigures figures = engine::computeFigures(plan);
+        const QStringList sections = Report::reportSections(plan, figures);
+        QCOMPARE(sectionText(sections, "Bill of Materials"), "Bill of Materials " + bill);
+        // The last section, after the switches.
+        QVERIFY(plainText(sections.last()).startsWith("Bill of Materials "));
+
+        const QString assumed = plainText(Report::assumptions(plan, figures));
+        QVERIFY2(assumed.contains(assumption), qPrintable(assumed));
+        QVERIFY(assumed.contains("The unit prices are those the plan was quoted with and keeps, in CHF"));
+        QVERIFY(assumed.contains("disks as every bay of every recorder filled: the data disks and the hot spares on "
+                                 "lines of their own"));
+        QVERIFY(assumed.contains("Switches are counted as the “PoE Ports” table places them."));
+        QVERIFY(assumed.contains("A line per channel is multiplied by the plan's camera channels"));
+    }
+
+    // PoE settings without switches, and prices with nothing to price,
+    // change nothing in the report; a line of the user's own is a bill.
+    void nothingNewWithoutSwitchesOrBill()
+    {
+        const engine::Plan before = planOf({group("Gate", 4, 1024, "1080P", "25", "H.264"),
+                                            group("Old DVR", 8, 1536, "D1", "25", "H.264")});
+        engine::Plan plan = before;
+        plan.groups[0].poeClass = 6;
+        plan.groups[0].poeWatts = 80;
+        plan.power.mode = engine::PoeBudgetMode::Measured;
+        plan.power.headroomPercent = 50;
+        plan.quote.currency = "CHF";
+        plan.quote.prices.set({engine::BomItem::Switch, "PoE switch 8-port 120 W", 99});
+        const engine::PlanFigures figures = engine::computeFigures(plan);
+        const engine::PlanFigures beforeFigures = engine::computeFigures(before);
+        QCOMPARE(Report::reportSections(plan, figures), Report::reportSections(before, beforeFigures));
+        QCOMPARE(Report::assumptions(plan, figures), Report::assumptions(before, beforeFigures));
+        QCOMPARE(Report::reportSections(plan, figures).size(), 4);
+
+        plan.quote.lines = {{"Survey", 1, false, 250}};
+        const engine::PlanFigures quoted = engine::computeFigures(plan);
+        const QStringList sections = Report::reportSections(plan, quoted);
+        QCOMPARE(sections.size(), 5);
+        QCOMPARE(sectionText(sections, "Network and Power"), QString());
+        ReportLocale shown(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(plainText(Report::reportSections(plan, quoted).last()),
+                 QString("Bill of Materials Item Quantity Unit Price (CHF) Total (CHF) Survey 1 250.00 250.00 "
+                         "Grand Total (CHF) 250.00"));
+        const QString assumed = plainText(Report::assumptions(plan, quoted));
+        QVERIFY(!assumed.contains("Network and power"));
+        QVERIFY(!assumed.contains("Recorders are counted") && !assumed.contains("Switches are counted"));
     }
 
     void namesAreTextNotMarkup()
@@ -718,6 +1010,65 @@ private slots:
         plain.replace(QRegularExpression("\\s+"), " ");
         QVERIFY2(plain.contains("Other groups (141)"), "nine bars and the rest");
         QVERIFY2(plain.contains("Camera row 12(12) and 138 more."), qPrintable(plain.right(3000)));
+    }
+
+    // Plans of growing size move every caption down the pages in turn: none
+    // is left at a page's foot while its table starts on the next.
+    void captionsStayWithTheirTables()
+    {
+        engine::reloadInstalledEquipment();
+        engine::PlanGroup entrance = group("Entrance", 10, 4096, "1080P", "25", "H.265");
+        engine::PlanGroup mast = group("Mast", 2, 8192, "1080P", "25", "H.265");
+        mast.poeClass = 6;
+        engine::PlanGroup dvr = group("Old DVR", 16, 1536, "D1", "25", "H.264");
+        dvr.type = "DVR";
+        engine::Plan base = planOf({entrance, mast, dvr});
+        base.calculator.archivePeriods = 14;
+        base.calculator.archiveUnit = engine::Period::Day;
+        base.storage.configured = true;
+        base.storage.diskTB = 8;
+        base.storage.raid = engine::RaidLevel::Raid1;
+        base.storage.recorderChoice = engine::RecorderChoice::Model;
+        base.storage.recorderModel = "NVR 8ch 2-bay PoE";
+        base.network.configured = true;
+        base.power.choice = engine::SwitchChoice::Model;
+        base.power.switchModel = "PoE switch 8-port 120 W";
+        base.quote.currency = "EUR";
+        base.quote.prices.set({engine::BomItem::Disk, "8", 180.5});
+        base.quote.lines = {{"Installation", 1, true, 45}, {"Cable, m", 1200, false, -1}};
+        const QStringList captions = {"Devices", "Space Given", "Time Given", "Bandwidth", "Storage System",
+                                      "Recorders", "Network", "Network and Power", "PoE Ports", "Bill of Materials",
+                                      "Assumptions"};
+
+        QTemporaryDir dir;
+        int moved = 0;
+        for (int extra = 0; extra < 12; ++extra) {
+            engine::Plan plan = base;
+            for (int i = 0; i < extra; ++i)
+                plan.groups << group(QString("Cam %1").arg(i), 1, 4096, "1080P", "25", "H.265");
+            const QString path = dir.filePath(QString("plan%1.pdf").arg(extra));
+            QVERIFY(Report::writeReport(plan, path));
+            const QStringList pages = pdfText(path).split('\f', Qt::SkipEmptyParts);
+            for (int page = 0; page < pages.size(); ++page) {
+                QStringList lines;
+                for (const QString& line : pages.at(page).split('\n')) {
+                    if (!line.trimmed().isEmpty())
+                        lines << line.trimmed();
+                }
+                if (lines.size() < 3)
+                    continue;
+                // The footer is the last line, the page's text ends before it.
+                QVERIFY2(!captions.contains(lines.at(lines.size() - 2)),
+                         qPrintable(QString("%1 extra groups, page %2 ends with \"%3\"")
+                                        .arg(extra)
+                                        .arg(page + 1)
+                                        .arg(lines.at(lines.size() - 2))));
+                // The next page starts with the caption instead.
+                if (page > 0 && captions.contains(lines.at(1)))
+                    ++moved;
+            }
+        }
+        QVERIFY2(moved > 0, "no plan put a caption at the top of a page; the sizes no longer test the move");
     }
 
     // ---------------------------------------------------------------- the file's details

@@ -139,6 +139,43 @@ private slots:
         QVERIFY2(text.contains("Gate(1): live view on a 512 kbps sub-stream."), qPrintable(text));
     }
 
+    // Switches and prices: the program's own locale (English, United
+    // States) writes the amounts. Ten class-3 cameras on 8-port switches
+    // with 96 W after the headroom: 6 and 4 at 15.4 W each.
+    void switchesAndPricesAreReported()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("power.velomar"), R"({
+            "format": "velomar-plan", "format_version": 4,
+            "details": {"project": "Depot"},
+            "groups": [{"name": "Entrance", "type": "IPC", "count": 10, "encoding": "H.264", "resolution": "1080P",
+                        "fps": "25", "bitrate_kbps": 4096, "usage": "both"}],
+            "power": {"switch": "PoE switch 8-port 120 W", "budget": "class", "headroom_percent": 20},
+            "quote": {"currency": "EUR",
+                      "prices": [{"item": "switch", "model": "PoE switch 8-port 120 W", "unit_price": 219.9}],
+                      "lines": [{"description": "Survey", "per_channel": false, "quantity": 1, "unit_price": 1250}]}
+        })");
+        const QString out = dir.filePath("power.pdf");
+        const Run run = exportReport({dir.filePath("power.velomar"), out});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+
+        const QString text = tool("pdftotext", {"-layout", out, "-"});
+        for (const char* expected :
+             {"PoE switch 8-port 120 W\\s+By PoE class reservation\\s+20 %\\s+10\\s+2\\s+154\\.0\\n",
+              "\\b1\\s+PoE switch 8-port 120 W\\s+6/8\\s+92\\.4/96\\.0\\s+24\\.00/1000\\.00\\s+Entrance\\(1\\): 6\\s",
+              "\\b2\\s+PoE switch 8-port 120 W\\s+4/8\\s+61\\.6/96\\.0\\s+16\\.00/1000\\.00\\s+Entrance\\(1\\): 4\\s",
+              "Switch PoE switch 8-port 120 W\\s+2\\s+219\\.90\\s+439\\.80\\n",
+              "Survey\\s+1\\s+1,250\\.00\\s+1,250\\.00\\n", "Grand Total \\(EUR\\)\\s+1,689\\.80\\n"})
+            QVERIFY2(text.contains(QRegularExpression(QString::fromLatin1(expected))), expected);
+        int at = 0;
+        for (const char* caption : {"Network and Power", "PoE Ports", "Bill of Materials", "Assumptions",
+                                    "Network and power", "Bill of materials"}) {
+            const int next = text.indexOf(QLatin1String(caption), at);
+            QVERIFY2(next >= at, caption);
+            at = next;
+        }
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QStringList>("arguments");   // "@" stands for the scratch folder

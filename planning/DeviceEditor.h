@@ -59,6 +59,14 @@ public:
     void setRecorderPin(int pin);
     bool isRecordingSectionOpen() const;
 
+    // The PoE class the next group gets (engine::kPoeByType, kPoeNone or
+    // 0..8) and its measured draw per camera in W (0: not measured; what
+    // the field holds even when out of range, which formProblem() names).
+    int poeClass() const;
+    double poeWatts() const;
+    void setPoe(int poeClass, double watts);
+    bool isPowerSectionOpen() const;
+
     // ---- editing a planned group
     // The group the form describes now, as Add would add it.
     engine::PlanGroup formGroup() const;
@@ -98,6 +106,7 @@ public slots:
     void OnFrametareStandardPAL();
     void OnFrametareStandardNTSC();
     void setRecordingSectionOpen(bool open);
+    void setPowerSectionOpen(bool open);
 
 private slots:
     void OnDeviceTypeChanged(int index);
@@ -110,6 +119,8 @@ private slots:
     void OnSetFrameByStandard(int index);
     void OnCalRecommenderBitrateBySceneComplexity(int index);
     void onRecordingChanged();
+    void onPowerChanged();
+    void showPoeByType();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -123,6 +134,8 @@ private:
         QString rateText;
         bool rateTyped = false;
         bool recordingOpen = false;
+        QString poeWattsText;
+        bool powerOpen = false;
     };
     void showEditing(bool editing);
     void showFormProblem(const QString& problem);
@@ -133,6 +146,10 @@ private:
     // `m_recording` holds what they would.
     void ensureRecordingFields();
     void retranslateRecordingFields();
+    void setupPowerSection();
+    void retranslatePowerFields();
+    QString poeChoiceText(int poeClass) const;
+    QString poeChoiceTip(int poeClass) const;
     void fillRecordingFields(const engine::GroupRecording& recording);
     void retranslateUi();
     void initForm();

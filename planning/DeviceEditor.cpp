@@ -1343,6 +1343,10 @@ void DeviceEditor::setRecordingSectionOpen(bool open)
     }
     f.m_btnRecordingSection->setProperty("open", open);
     zodiz::repolish(f.m_btnRecordingSection);
+    // One section open at a time: with both, the Add button would leave a
+    // 768-pixel screen. The folded one shows its summary.
+    if (open && isPowerSectionOpen())
+        setPowerSectionOpen(false);
     if (open)
         ensureRecordingFields();
     f.m_widgetRecording->setVisible(open);
@@ -1400,6 +1404,8 @@ void DeviceEditor::setPowerSectionOpen(bool open)
     }
     f.m_btnPowerSection->setProperty("open", open);
     zodiz::repolish(f.m_btnPowerSection);
+    if (open && isRecordingSectionOpen())
+        setRecordingSectionOpen(false);
     f.m_widgetPower->setVisible(open);
     onPowerChanged();
 }
@@ -1548,9 +1554,11 @@ void DeviceEditor::beginEdit(int row, const engine::PlanGroup& group)
     m_iEditRow = -1;
     loadGroup(group);
     // Settings of its own are shown, not folded away.
+    // Settings of its own are shown, the recording's first (one section is
+    // open at a time; the other's summary says what it holds).
     if (!group.recording.isDefault() || group.recorderPin > 0)
         setRecordingSectionOpen(true);
-    if (group.poeClass != engine::kPoeByType || group.poeWatts > 0.0)
+    else if (group.poeClass != engine::kPoeByType || group.poeWatts > 0.0)
         setPowerSectionOpen(true);
     m_iEditRow = row;
     showFormProblem(QString());

@@ -65,6 +65,8 @@ public:
     int poeClass() const;
     double poeWatts() const;
     void setPoe(int poeClass, double watts);
+    // The power section; opening it folds the recording section, and the
+    // other way round.
     bool isPowerSectionOpen() const;
 
     // ---- editing a planned group

@@ -160,6 +160,11 @@ void PowerPage::setupUi()
     m_labelPowerProblems = makeLabel(this, "m_labelPowerProblems");
     m_labelPowerProblems->setWordWrap(true);
     layout->addWidget(m_labelPowerProblems);
+    // Not a problem for the power, but worth a look: said once for the
+    // marked rows.
+    m_labelUplinkNote = makeLabel(this, "m_labelUplinkNote");
+    m_labelUplinkNote->setWordWrap(true);
+    layout->addWidget(m_labelUplinkNote);
 
     m_labelSwitchListTitle = makeLabel(this, "m_labelSwitchListTitle");
     layout->addWidget(m_labelSwitchListTitle);
@@ -197,6 +202,9 @@ void PowerPage::retranslateUi()
         tr("Choose a switch model, or Automatic, to place the IP cameras on PoE switches. Until then no switch "
            "is planned and every other figure stays as it is."));
     m_labelPoeCamerasCaption->setText(tr("PoE cameras"));
+    m_labelUplinkNote->setText(
+        tr("The marked switches' cameras send more than their uplink carries: use a faster uplink or fewer "
+           "cameras a switch."));
     m_labelSwitchesCaption->setText(tr("Switches"));
     m_labelPoeWattsCaption->setText(tr("PoE power"));
     m_labelSwitchListTitle->setText(tr("PoE ports and their cameras"));
@@ -297,6 +305,7 @@ void PowerPage::showFigures()
         problems << problem.text;
     m_labelPowerProblems->setText(problems.join(QLatin1Char('\n')));
     m_labelPowerProblems->setVisible(p.planned && !problems.isEmpty());
+    m_labelUplinkNote->setVisible(p.planned && p.uplinkOver());
     const bool listed = p.planned && (!p.switches.isEmpty() || !p.recorderPorts.isEmpty());
     m_labelSwitchListTitle->setVisible(listed);
     m_listSwitches->setVisible(listed);
@@ -317,7 +326,13 @@ void PowerPage::showFigures()
         m_labelSwitchChosenCaption->setText(automatic ? tr("Chosen automatically") : tr("The model gives"));
         m_labelSwitchChosen->setText(automatic ? tr("%1: %2").arg(model.model, figures) : figures);
     }
-    m_labelPoeCameras->setText(QString::number(p.cameras));
+    // Cameras no port takes (their group has a problem) are counted apart.
+    m_labelPoeCameras->setText(p.unplaced > 0 ? tr("%1/%2").arg(p.cameras - p.unplaced).arg(p.cameras)
+                                              : QString::number(p.cameras));
+    m_widgetPoeCameras->setToolTip(p.unplaced > 0 ? tr("%1 of the %2 cameras that need a PoE port have one.")
+                                                        .arg(p.cameras - p.unplaced)
+                                                        .arg(p.cameras)
+                                                  : QString());
     m_labelSwitches->setText(QString::number(p.switches.size()));
     m_labelPoeWattsTotal->setText(tr("%1 W").arg(figure(p.totalW)));
 }

@@ -71,6 +71,7 @@ private:
     QLabel* m_labelPoeWattsTotal = nullptr;
     QLabel* m_labelPoeWattsCaption = nullptr;
     QLabel* m_labelPowerProblems = nullptr;
+    QLabel* m_labelUplinkNote = nullptr;
     QLabel* m_labelSwitchListTitle = nullptr;
     SwitchListView* m_listSwitches = nullptr;
     SwitchListModel* m_switchModel = nullptr;

@@ -1381,11 +1381,13 @@ private slots:
             planned.encoding = QStringLiteral("H.264");
             planned.resolution = QStringLiteral("D1");
         }
+        planned.recording = engine::GroupRecording();
         planned.poeClass = poeClass;
         planned.poeWatts = watts;
         QSignalSpy updates(&editor, &DeviceEditor::signalUpdateGroup);
         editor.beginEdit(0, planned);
         QCOMPARE(editor.isPowerSectionOpen(), open);
+        QVERIFY(!editor.isRecordingSectionOpen());
         QCOMPARE(combo(editor, "m_comboPoeClass")->currentText(), shown);
         QCOMPARE(edit(editor, "m_lineEditPoeWatts")->text(), wattsText);
         QCOMPARE(editor.formGroup().poeClass, poeClass);
@@ -1426,6 +1428,34 @@ private slots:
         QCOMPARE(classes->itemText(0), QString("Not PoE (by type)"));
         types->setCurrentText("IPC");
         QCOMPARE(classes->itemText(0), QString("Class 3 (by type)"));
+    }
+
+    // One section open at a time, so Update stays in view; a group with
+    // settings in both shows its recording, the power in its summary.
+    void oneSectionOpenAtATime()
+    {
+        useShippedData();
+        DeviceEditor editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        auto* recording = child<QToolButton>(editor, "m_btnRecordingSection");
+        auto* power = child<QToolButton>(editor, "m_btnPowerSection");
+        QTest::mouseClick(recording, Qt::LeftButton);
+        QTest::mouseClick(power, Qt::LeftButton);
+        QVERIFY(editor.isPowerSectionOpen());
+        QVERIFY(!editor.isRecordingSectionOpen());
+        QTest::mouseClick(recording, Qt::LeftButton);
+        QVERIFY(!editor.isPowerSectionOpen());
+        QVERIFY(editor.isRecordingSectionOpen());
+
+        engine::PlanGroup planned = plannedGroup(editor);
+        planned.poeClass = engine::kPoeNone;
+        editor.beginEdit(0, planned);
+        QVERIFY(editor.isRecordingSectionOpen());
+        QVERIFY(!editor.isPowerSectionOpen());
+        QVERIFY(child<QLabel>(editor, "m_labelPowerSummary")->isVisible());
+        QCOMPARE(child<QLabel>(editor, "m_labelPowerSummary")->text(), QString("not PoE"));
+        QVERIFY(editor.formGroup() == planned);
     }
 
     // What the added group carries, and what the folded section says.

@@ -169,6 +169,7 @@ private slots:
                      QStringLiteral("1 Gate (%1)").arg(ports.at(r).section(QLatin1Char('/'), 0, 0)));
         }
         QCOMPARE(window.shown("m_labelPoeCameras"), QString::number(cameras));
+        QCOMPARE(window.visible("m_labelUplinkNote"), uplinkOver.contains(true));
         QCOMPARE(window.shown("m_labelSwitches"), QString::number(ports.size()));
         QCOMPARE(window.shown("m_labelSwitchChosen"), QString("8 ports, 120 W, class 4 at most, 1 Gbit/s uplink"));
 
@@ -196,6 +197,7 @@ private slots:
                          "(class 4)."));
         QCOMPARE(window.rows()->rowCount(), 1);
         QCOMPARE(window.rows()->index(0, 0).data(SwitchListModel::GroupsRole).toString(), QString("1 Gate (2)"));
+        QCOMPARE(window.shown("m_labelPoeCameras"), QString("2/5"));
         // A model whose ports give class 6 takes them all: 2 × 15.4 W and
         // 3 × 60 W are more than its 192 W after the headroom.
         window.switchChoice()->setCurrentText(QStringLiteral("PoE switch 8-port 240 W bt"));

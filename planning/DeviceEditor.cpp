@@ -1477,8 +1477,14 @@ QString DeviceEditor::formProblem() const
 
 void DeviceEditor::showFormProblem(const QString& problem)
 {
-    QLabel* label = m_pForm->m_labelFormMessage;
+    const Form& f = *m_pForm;
+    QLabel* label = f.m_labelFormMessage;
     label->setText(problem);
+    // A wrapped label asks for one line at least; the form asks for the
+    // lines it takes in the form's fixed width, so nothing overlaps it.
+    const QMargins margins = f.verticalLayout_AddBorder->contentsMargins();
+    const int width = f.m_verticalWidgetAddBorder->width() - margins.left() - margins.right();
+    label->setMinimumHeight(problem.isEmpty() || width <= 0 ? 0 : label->heightForWidth(width));
     label->setVisible(!problem.isEmpty());
 }
 

@@ -36,6 +36,12 @@ public:
     explicit DeviceEditor(QWidget* parent = nullptr, int language = 0, engine::Catalogue* catalogue = nullptr);
     ~DeviceEditor() override;
 
+    // The form's width is fixed: its wrapped notes take their height within
+    // it. Passing their height-for-width on made the window's scroll area
+    // size its contents by their preferred heights, scrolling Add out of a
+    // 768-pixel window whenever a note showed.
+    bool hasHeightForWidth() const override { return false; }
+
     DeviceInfoManager* deviceInfoManager() const { return m_pDeviceInfoManager; }
     bool isPal() const { return m_bPal; }
     engine::FrameStandard frameStandard() const;

@@ -416,6 +416,35 @@ private slots:
         QVERIFY(deviceList->getDeviceData().last().strChannelName.endsWith(QStringLiteral("(1)")));
     }
 
+    // A note in the form (why Add did nothing, a folded section's summary)
+    // takes its lines within the form: the window does not start to scroll,
+    // so Add stays in view on a 768-pixel screen.
+    void aNoteInTheFormLeavesAddInView()
+    {
+        auto page = buildLikeStartUp();
+        page->resize(1194, 768);
+        auto* add = child<QPushButton>(page.get(), "m_btnAddDevice");
+        click(add);
+        // The disk tab has no note of its own that would scroll the window.
+        click(child<QPushButton>(page.get(), "calDiskBtn"));
+        auto* scroll = child<QScrollArea>(page.get(), "scrollArea");
+        QCoreApplication::processEvents();
+        const int height = scroll->widget()->height();
+        QVERIFY(height <= scroll->viewport()->height());
+
+        typeInto(child<QLineEdit>(page.get(), "m_lineEditChannelCounts"), QString());
+        click(add);
+        QCoreApplication::processEvents();
+        auto* message = child<QLabel>(page.get(), "m_labelFormMessage");
+        QVERIFY(message->isVisible());
+        QCOMPARE(scroll->widget()->height(), height);
+        const QRect shown = scroll->viewport()->rect();
+        QVERIFY(shown.contains(QRect(add->mapTo(scroll->viewport(), QPoint()), add->size())));
+        QVERIFY(shown.contains(QRect(message->mapTo(scroll->viewport(), QPoint()), message->size())));
+        // The whole message shows: no line of it under the button.
+        QVERIFY(message->height() >= message->heightForWidth(message->width()));
+    }
+
     // ------------------------------------------------------------ exit confirmation
 
     void exitConfirmation_data()

@@ -139,6 +139,11 @@ void StorageSystemPage::setQuotePage(QWidget* page)
         return;
     delete m_quoteContent;
     m_quoteContent = page;
+    if (page && !verticalLayout) {
+        // Kept, hidden, until the pages are built.
+        page->hide();
+        page->setParent(this);
+    }
     if (verticalLayout)
         placeQuotePage();
 }

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -272,6 +273,22 @@ private slots:
         QTest::mouseClick(child<QPushButton>(page, "m_btnSystemRecorders"), Qt::LeftButton);
         QVERIFY(!given->isVisible());
         QVERIFY(child<QWidget>(page, "m_pageRecorders")->isVisible());
+
+        // Given before the tab is built, the page waits for it, hidden.
+        StorageSystemPage early;
+        QPointer<QLabel> waiting = new QLabel(QStringLiteral("quote"));
+        early.setQuotePage(waiting);
+        QCOMPARE(waiting->parent(), &early);
+        QVERIFY(!waiting->isVisibleTo(&early));
+        early.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&early));
+        QVERIFY(child<QPushButton>(early, "m_btnSystemQuote")->isVisible());
+        early.showSection(StorageSystemPage::QuoteSection);
+        QVERIFY(waiting->isVisible());
+        QCOMPARE(waiting->parentWidget(), child<QWidget>(early, "m_pageQuote"));
+        // Another page takes its place; the first is deleted.
+        early.setQuotePage(new QLabel(QStringLiteral("another")));
+        QVERIFY(waiting.isNull());
     }
 };
 

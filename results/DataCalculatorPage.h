@@ -53,6 +53,12 @@ public:
     explicit DataCalculatorPage(QWidget* parent = nullptr);
     ~DataCalculatorPage() override;
 
+    // The column's wrapped notes take their height within it. Passing
+    // their height-for-width on made the window's scroll area size its
+    // contents by every page's preferred height, scrolling the form's Add
+    // out of a 768-pixel window on the Bandwidth and Storage System tabs.
+    bool hasHeightForWidth() const override { return false; }
+
     // The tabs and their fields are built the first time the page is shown
     // (or a display page is asked for); until then the page keeps what it
     // was last given to show.

@@ -416,26 +416,39 @@ private slots:
         QVERIFY(deviceList->getDeviceData().last().strChannelName.endsWith(QStringLiteral("(1)")));
     }
 
-    // A note in the form (why Add did nothing, a folded section's summary)
-    // takes its lines within the form: the window does not start to scroll,
-    // so Add stays in view on a 768-pixel screen.
-    void aNoteInTheFormLeavesAddInView()
+    // A note (why Add did nothing, a folded section's summary, the
+    // network's captions, the power page's hints) takes its lines within
+    // its column: the window does not start to scroll, so Add stays in
+    // view on a 768-pixel screen, on every calculator tab.
+    void notesLeaveAddInView_data()
     {
-        auto page = buildLikeStartUp();
-        page->resize(1194, 768);
-        auto* add = child<QPushButton>(page.get(), "m_btnAddDevice");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("page"); // a page of the tab; empty: none
+        QTest::newRow("disk") << "calDiskBtn" << "";
+        QTest::newRow("bandwidth") << "calBandWithBtn" << "";
+        QTest::newRow("storage system") << "calStorageBtn" << "m_btnSystemRecorders";
+        QTest::newRow("power") << "calStorageBtn" << "m_btnSystemPower";
+    }
+    void notesLeaveAddInView()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, page);
+        auto window = buildLikeStartUp();
+        window->resize(1194, 768);
+        auto* add = child<QPushButton>(window.get(), "m_btnAddDevice");
         click(add);
-        // The disk tab has no note of its own that would scroll the window.
-        click(child<QPushButton>(page.get(), "calDiskBtn"));
-        auto* scroll = child<QScrollArea>(page.get(), "scrollArea");
+        click(child<QPushButton>(window.get(), qPrintable(tab)));
+        if (!page.isEmpty())
+            click(child<QPushButton>(window.get(), qPrintable(page)));
+        auto* scroll = child<QScrollArea>(window.get(), "scrollArea");
         QCoreApplication::processEvents();
         const int height = scroll->widget()->height();
-        QVERIFY(height <= scroll->viewport()->height());
+        QCOMPARE(height, scroll->viewport()->height());
 
-        typeInto(child<QLineEdit>(page.get(), "m_lineEditChannelCounts"), QString());
+        typeInto(child<QLineEdit>(window.get(), "m_lineEditChannelCounts"), QString());
         click(add);
         QCoreApplication::processEvents();
-        auto* message = child<QLabel>(page.get(), "m_labelFormMessage");
+        auto* message = child<QLabel>(window.get(), "m_labelFormMessage");
         QVERIFY(message->isVisible());
         QCOMPARE(scroll->widget()->height(), height);
         const QRect shown = scroll->viewport()->rect();

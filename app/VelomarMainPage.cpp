@@ -281,6 +281,7 @@ void VelomarMainPage::connectCalculator()
             Qt::DirectConnection);
     connect(calculator, &DataCalculatorPage::networkEdited, document, &PlanDocument::setNetwork,
             Qt::DirectConnection);
+    connect(calculator, &DataCalculatorPage::powerEdited, document, &PlanDocument::setPower, Qt::DirectConnection);
     connect(calculator, &DataCalculatorPage::tabChosen, document, &PlanDocument::setShownTab, Qt::DirectConnection);
     connect(document, &PlanDocument::planChanged, calculator,
             [document, calculator] { calculator->showPlan(document->plan(), document->figures()); },

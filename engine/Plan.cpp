@@ -116,6 +116,8 @@ StructDeviceItem toDeviceItem(const PlanGroup& group, int groupNumber)
     item.bBitrateTyped = group.bitrateTyped;
     item.recording = group.recording;
     item.iRecorderPin = group.recorderPin;
+    item.iPoeClass = group.poeClass;
+    item.dPoeWatts = group.poeWatts;
     return item;
 }
 
@@ -141,6 +143,8 @@ PlanGroup fromDeviceItem(const StructDeviceItem& item)
     group.remark = item.strRemark;
     group.recording = item.recording;
     group.recorderPin = item.iRecorderPin;
+    group.poeClass = item.iPoeClass;
+    group.poeWatts = item.dPoeWatts;
     return group;
 }
 

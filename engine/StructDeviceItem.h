@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Power.h"
 #include "engine/Recording.h"
 
 #include <QMetaType>
@@ -23,6 +24,8 @@ struct StructDeviceItem
     bool bBitrateTyped = false;  // the rate was typed rather than recommended
     engine::GroupRecording recording;   // how the group records; defaults follow the calculator
     int iRecorderPin = 0;        // the recorder the group is pinned to (1..1000); 0: placed freely
+    int iPoeClass = engine::kPoeByType; // kPoeNone or 0..8 otherwise
+    double dPoeWatts = 0.0;      // measured draw per camera in W; 0: not measured
 };
 
 Q_DECLARE_METATYPE(StructDeviceItem)

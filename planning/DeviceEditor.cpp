@@ -23,6 +23,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSpacerItem>
 #include <QStandardItem>
 #include <QStandardItemModel>
@@ -118,6 +120,18 @@ struct DeviceEditor::Form
     QLabel* m_labelRecorderPin = nullptr;
     zodiz::LineEditInterger* m_spinRecorderPin = nullptr;
 
+    // How the group's cameras are powered; folded away like the recording.
+    QWidget* m_widgetPowerSection = nullptr;
+    QVBoxLayout* verticalLayout_PowerSection = nullptr;
+    QToolButton* m_btnPowerSection = nullptr;
+    QLabel* m_labelPowerSummary = nullptr;
+    QWidget* m_widgetPower = nullptr;
+    QLabel* m_labelPoeClass = nullptr;
+    CComboBox* m_comboPoeClass = nullptr;
+    QLabel* m_labelPoeWatts = nullptr;
+    CLineEdit* m_lineEditPoeWatts = nullptr;
+    QLabel* m_labelPoeWattsUnit = nullptr;
+
     QLabel* m_labelFormMessage = nullptr;
     QHBoxLayout* horizontalLayout_Buttons = nullptr;
     CPushButton* m_btnCancelEdit = nullptr;
@@ -141,6 +155,40 @@ void chainTabOrder(std::initializer_list<QWidget*> widgets)
         previous = widget;
     }
 }
+
+// The PoE class choice in the order shown: by type first, then not PoE,
+// then the classes.
+constexpr int kPoeChoiceCount = 2 + 9;
+int poeClassAt(int index)
+{
+    return index <= 0 ? engine::kPoeByType : index == 1 ? engine::kPoeNone : index - 2;
+}
+int poeIndexOf(int poeClass)
+{
+    return poeClass == engine::kPoeByType ? 0 : poeClass < 0 || poeClass > 8 ? 1 : poeClass + 2;
+}
+
+// A watt figure as the form shows it: "15.4", "4", "12.75".
+QString wattsText(double watts)
+{
+    return QString::number(watts, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+}
+
+// The measured draw as typed: empty is 0; a decimal comma reads as a point.
+// False for text that is no number.
+bool parseWatts(const QString& text, double& watts)
+{
+    const QString t = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+    if (t.isEmpty()) {
+        watts = 0.0;
+        return true;
+    }
+    bool ok = false;
+    watts = t.toDouble(&ok);
+    return ok;
+}
+
+constexpr double kLeastPoeWatts = 0.1;
 
 QVBoxLayout* fieldGroup(const char* name)
 {
@@ -349,6 +397,7 @@ void DeviceEditor::setupUi()
     f.verticalLayout_AddBorder->addLayout(f.verticalLayout);
 
     setupRecordingSection();
+    setupPowerSection();
 
     f.verticalLayout_AddBorder->addStretch(1);
 
@@ -411,7 +460,8 @@ void DeviceEditor::setupUi()
     chainTabOrder({f.m_lineEditChannelName, f.m_lineEditChannelCounts, f.m_comboBoxDeviceType,
                    f.m_radioButtonFixedRate, f.m_radioButtonVarRate, f.m_scenceSelector, f.m_comboBoxResolution,
                    f.m_comboxFrameRate, f.m_comboxEncodingType, f.m_lineEditScenceRecommandRate,
-                   f.m_btnRecordingSection, f.m_btnCancelEdit, f.m_btnAddDevice});
+                   f.m_btnRecordingSection, f.m_btnPowerSection, f.m_comboPoeClass, f.m_lineEditPoeWatts,
+                   f.m_btnCancelEdit, f.m_btnAddDevice});
 }
 
 void DeviceEditor::setupRecordingSection()
@@ -449,6 +499,133 @@ void DeviceEditor::setupRecordingSection()
     f.m_widgetRecording->hide();
     f.verticalLayout_RecordingSection->addWidget(f.m_widgetRecording);
     f.verticalLayout_AddBorder->addWidget(f.m_widgetRecordingSection);
+}
+
+void DeviceEditor::setupPowerSection()
+{
+    Form& f = *m_pForm;
+    QWidget* border = f.m_verticalWidgetAddBorder;
+
+    f.m_widgetPowerSection = new QWidget(border);
+    f.m_widgetPowerSection->setObjectName(QStringLiteral("m_widgetPowerSection"));
+    f.m_widgetPowerSection->setAttribute(Qt::WA_StyledBackground, true);
+    f.verticalLayout_PowerSection = new QVBoxLayout(f.m_widgetPowerSection);
+    f.verticalLayout_PowerSection->setObjectName(QStringLiteral("verticalLayout_PowerSection"));
+    f.verticalLayout_PowerSection->setContentsMargins(0, 6, 0, 0);
+    f.verticalLayout_PowerSection->setSpacing(6);
+    QWidget* section = f.m_widgetPowerSection;
+
+    f.m_btnPowerSection = new QToolButton(section);
+    f.m_btnPowerSection->setObjectName(QStringLiteral("m_btnPowerSection"));
+    f.m_btnPowerSection->setCheckable(true);
+    f.m_btnPowerSection->setChecked(false);
+    f.m_btnPowerSection->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    f.m_btnPowerSection->setFocusPolicy(Qt::StrongFocus);
+    f.m_btnPowerSection->setProperty("open", false);
+    f.verticalLayout_PowerSection->addWidget(f.m_btnPowerSection, 0, Qt::AlignLeft);
+
+    f.m_labelPowerSummary = new QLabel(section);
+    f.m_labelPowerSummary->setObjectName(QStringLiteral("m_labelPowerSummary"));
+    f.m_labelPowerSummary->setWordWrap(true);
+    f.m_labelPowerSummary->hide();
+    f.verticalLayout_PowerSection->addWidget(f.m_labelPowerSummary);
+
+    // Two fields only: built with the form, shown when the section opens.
+    f.m_widgetPower = new QWidget(section);
+    f.m_widgetPower->setObjectName(QStringLiteral("m_widgetPower"));
+    f.m_widgetPower->hide();
+    auto* grid = new QGridLayout(f.m_widgetPower);
+    grid->setObjectName(QStringLiteral("gridLayout_Power"));
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(12);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    QWidget* box = f.m_widgetPower;
+
+    QVBoxLayout* classGroup = fieldGroup("verticalLayout_PoeClass");
+    f.m_labelPoeClass = new QLabel(box);
+    f.m_labelPoeClass->setObjectName(QStringLiteral("m_labelPoeClass"));
+    classGroup->addWidget(f.m_labelPoeClass);
+    f.m_comboPoeClass = new CComboBox(box);
+    f.m_comboPoeClass->setObjectName(QStringLiteral("m_comboPoeClass"));
+    f.m_comboPoeClass->setMinimumHeight(30);
+    f.m_comboPoeClass->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    for (int i = 0; i < kPoeChoiceCount; ++i)
+        f.m_comboPoeClass->addItem(QString(), poeClassAt(i));
+    classGroup->addWidget(f.m_comboPoeClass);
+    grid->addLayout(classGroup, 0, 0);
+
+    QVBoxLayout* wattsGroup = fieldGroup("verticalLayout_PoeWatts");
+    f.m_labelPoeWatts = new QLabel(box);
+    f.m_labelPoeWatts->setObjectName(QStringLiteral("m_labelPoeWatts"));
+    wattsGroup->addWidget(f.m_labelPoeWatts);
+    auto* wattsRow = new QHBoxLayout();
+    wattsRow->setObjectName(QStringLiteral("horizontalLayout_PoeWatts"));
+    wattsRow->setContentsMargins(0, 0, 0, 0);
+    wattsRow->setSpacing(8);
+    f.m_lineEditPoeWatts = new CLineEdit(box);
+    f.m_lineEditPoeWatts->setObjectName(QStringLiteral("m_lineEditPoeWatts"));
+    f.m_lineEditPoeWatts->setMinimumHeight(30);
+    f.m_lineEditPoeWatts->setFocusPolicy(Qt::StrongFocus);
+    // Digits with a decimal point or comma; the range is the form's message.
+    f.m_lineEditPoeWatts->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\d{0,3}([.,]\\d{0,2})?")), f.m_lineEditPoeWatts));
+    wattsRow->addWidget(f.m_lineEditPoeWatts, 1);
+    f.m_labelPoeWattsUnit = new QLabel(box);
+    f.m_labelPoeWattsUnit->setObjectName(QStringLiteral("m_labelPoeWattsUnit"));
+    wattsRow->addWidget(f.m_labelPoeWattsUnit);
+    wattsGroup->addLayout(wattsRow);
+    grid->addLayout(wattsGroup, 0, 1);
+
+    f.verticalLayout_PowerSection->addWidget(f.m_widgetPower);
+    f.verticalLayout_AddBorder->addWidget(f.m_widgetPowerSection);
+}
+
+void DeviceEditor::retranslatePowerFields()
+{
+    Form& f = *m_pForm;
+    f.m_btnPowerSection->setText(tr("Power (PoE)"));
+    f.m_labelPoeClass->setText(tr("PoE class:"));
+    f.m_comboPoeClass->setToolTip(
+        tr("What each camera's port reserves on its switch. By type: class 3 for IPC cameras, not PoE for DVR "
+           "channels."));
+    f.m_labelPoeWatts->setText(tr("Measured draw:"));
+    f.m_lineEditPoeWatts->setPlaceholderText(tr("Not measured"));
+    f.m_lineEditPoeWatts->setToolTip(
+        tr("What one camera was measured to draw, 0.1 to 100 W; used when budgets are counted by measured draw."));
+    f.m_labelPoeWattsUnit->setText(tr("W"));
+    for (int i = 1; i < kPoeChoiceCount; ++i) {
+        const int poeClass = poeClassAt(i);
+        f.m_comboPoeClass->setItemText(i, poeChoiceText(poeClass));
+        f.m_comboPoeClass->setItemData(i, poeChoiceTip(poeClass), Qt::ToolTipRole);
+    }
+    showPoeByType();
+}
+
+QString DeviceEditor::poeChoiceText(int poeClass) const
+{
+    if (poeClass < 0 || poeClass > 8)
+        return tr("Not PoE");
+    return tr("Class %1 (%2 W)").arg(poeClass).arg(wattsText(engine::poeClassReservedWatts(poeClass)));
+}
+
+QString DeviceEditor::poeChoiceTip(int poeClass) const
+{
+    if (poeClass < 0 || poeClass > 8)
+        return tr("The cameras take no PoE port: powered otherwise.");
+    return tr("Reserves %1 W at the port; the camera may draw up to %2 W.")
+        .arg(wattsText(engine::poeClassReservedWatts(poeClass)),
+             wattsText(engine::poeClassAvailableWatts(poeClass)));
+}
+
+void DeviceEditor::showPoeByType()
+{
+    Form& f = *m_pForm;
+    const int byType = engine::defaultPoeClass(f.m_comboBoxDeviceType->currentText());
+    const QString what = byType < 0 ? tr("Not PoE") : tr("Class %1").arg(byType);
+    f.m_comboPoeClass->setItemText(0, tr("%1 (by type)").arg(what));
+    f.m_comboPoeClass->setItemData(0, poeChoiceTip(byType), Qt::ToolTipRole);
+    onPowerChanged();
 }
 
 void DeviceEditor::ensureRecordingFields()
@@ -525,7 +702,7 @@ void DeviceEditor::ensureRecordingFields()
     retranslateRecordingFields();
 
     chainTabOrder({f.m_btnRecordingSection, f.m_comboRecordingMode, f.m_spinEventShare, f.m_spinHoursPerDay,
-                   f.m_spinRetentionDays, f.m_lineEditSubstream, f.m_spinRecorderPin, f.m_btnAddDevice});
+                   f.m_spinRetentionDays, f.m_lineEditSubstream, f.m_spinRecorderPin, f.m_btnPowerSection});
 
     fillRecordingFields(m_recording);
     f.m_spinRecorderPin->setValue(m_recorderPin);
@@ -592,6 +769,7 @@ void DeviceEditor::retranslateUi()
     f.m_btnRecordingSection->setText(tr("Recording"));
     if (f.m_comboRecordingMode)
         retranslateRecordingFields();
+    retranslatePowerFields();
 }
 
 // ---------------------------------------------------------------- construction
@@ -673,6 +851,12 @@ DeviceEditor::DeviceEditor(QWidget* parent, int language, engine::Catalogue* cat
     connect(f.m_lineEditScenceRecommandRate, &QLineEdit::textEdited, this, [this]() { m_bRateTyped = true; });
 
     connect(f.m_btnRecordingSection, &QToolButton::toggled, this, &DeviceEditor::setRecordingSectionOpen);
+    connect(f.m_btnPowerSection, &QToolButton::toggled, this, &DeviceEditor::setPowerSectionOpen);
+    connect(f.m_comboPoeClass, &QComboBox::currentIndexChanged, this, &DeviceEditor::onPowerChanged);
+    connect(f.m_lineEditPoeWatts, &QLineEdit::textChanged, this, &DeviceEditor::onPowerChanged);
+    // "By type" says what it means for the type shown.
+    connect(f.m_comboBoxDeviceType, &QComboBox::currentIndexChanged, this, &DeviceEditor::showPoeByType);
+    showPoeByType();
 
     OnFrametareStandardPAL();
 }
@@ -1068,6 +1252,8 @@ void DeviceEditor::OnBtnAddDeviceClicked()
 
     item.recording = recording();
     item.iRecorderPin = recorderPin();
+    item.iPoeClass = poeClass();
+    item.dPoeWatts = poeWatts();
 
     if (!m_bStarted) {
         m_bStarted = true;
@@ -1157,6 +1343,10 @@ void DeviceEditor::setRecordingSectionOpen(bool open)
     }
     f.m_btnRecordingSection->setProperty("open", open);
     zodiz::repolish(f.m_btnRecordingSection);
+    // One section open at a time: with both, the Add button would leave a
+    // 768-pixel screen. The folded one shows its summary.
+    if (open && isPowerSectionOpen())
+        setPowerSectionOpen(false);
     if (open)
         ensureRecordingFields();
     f.m_widgetRecording->setVisible(open);
@@ -1175,6 +1365,64 @@ void DeviceEditor::onRecordingChanged()
     }
     f.m_labelRecordingSummary->setText(summary);
     f.m_labelRecordingSummary->setVisible(!isRecordingSectionOpen() && !summary.isEmpty());
+}
+
+// ---------------------------------------------------------------- power
+
+int DeviceEditor::poeClass() const
+{
+    const QVariant data = m_pForm->m_comboPoeClass->currentData();
+    return data.isValid() ? data.toInt() : engine::kPoeByType;
+}
+
+double DeviceEditor::poeWatts() const
+{
+    double watts = 0.0;
+    return parseWatts(m_pForm->m_lineEditPoeWatts->text(), watts) ? watts : 0.0;
+}
+
+void DeviceEditor::setPoe(int poeClass, double watts)
+{
+    Form& f = *m_pForm;
+    f.m_comboPoeClass->setCurrentIndex(poeIndexOf(poeClass));
+    f.m_lineEditPoeWatts->setText(watts > 0.0 ? wattsText(watts) : QString());
+    onPowerChanged();
+}
+
+bool DeviceEditor::isPowerSectionOpen() const
+{
+    return m_pForm->m_btnPowerSection->isChecked();
+}
+
+void DeviceEditor::setPowerSectionOpen(bool open)
+{
+    Form& f = *m_pForm;
+    if (f.m_btnPowerSection->isChecked() != open) {
+        // Comes back here through the toggle.
+        f.m_btnPowerSection->setChecked(open);
+        return;
+    }
+    f.m_btnPowerSection->setProperty("open", open);
+    zodiz::repolish(f.m_btnPowerSection);
+    if (open && isRecordingSectionOpen())
+        setRecordingSectionOpen(false);
+    f.m_widgetPower->setVisible(open);
+    onPowerChanged();
+}
+
+void DeviceEditor::onPowerChanged()
+{
+    Form& f = *m_pForm;
+    // While folded, what the next group carries unless by type.
+    QStringList parts;
+    if (poeClass() != engine::kPoeByType)
+        parts << (poeClass() == engine::kPoeNone ? tr("not PoE") : tr("PoE class %1").arg(poeClass()));
+    double watts = 0.0;
+    if (parseWatts(f.m_lineEditPoeWatts->text(), watts) && watts > 0.0)
+        parts << tr("%1 W measured").arg(wattsText(watts));
+    const QString summary = parts.join(QStringLiteral(" \u00b7 "));
+    f.m_labelPowerSummary->setText(summary);
+    f.m_labelPowerSummary->setVisible(!isPowerSectionOpen() && !summary.isEmpty());
 }
 
 // ---------------------------------------------------------------- editing
@@ -1206,6 +1454,8 @@ engine::PlanGroup DeviceEditor::formGroup() const
     g.usage = usage == 1 ? engine::Usage::LiveView : usage == 2 ? engine::Usage::Recording : engine::Usage::Both;
     g.recording = recording();
     g.recorderPin = recorderPin();
+    g.poeClass = poeClass();
+    g.poeWatts = poeWatts();
     return g;
 }
 
@@ -1218,13 +1468,23 @@ QString DeviceEditor::formProblem() const
     const int count = f.m_lineEditChannelCounts->text().toInt(&ok, 10);
     if (!ok || count < 1 || count > 1024)
         return tr("Enter a channel count from 1 to 1024.");
+    double watts = 0.0;
+    if (!parseWatts(f.m_lineEditPoeWatts->text(), watts) || watts < 0.0 || watts > engine::kMaxPoeWatts
+        || (watts > 0.0 && watts < kLeastPoeWatts))
+        return tr("Enter a measured draw from 0.1 to 100 W, or leave it empty.");
     return QString();
 }
 
 void DeviceEditor::showFormProblem(const QString& problem)
 {
-    QLabel* label = m_pForm->m_labelFormMessage;
+    const Form& f = *m_pForm;
+    QLabel* label = f.m_labelFormMessage;
     label->setText(problem);
+    // A wrapped label asks for one line at least; the form asks for the
+    // lines it takes in the form's fixed width, so nothing overlaps it.
+    const QMargins margins = f.verticalLayout_AddBorder->contentsMargins();
+    const int width = f.m_verticalWidgetAddBorder->width() - margins.left() - margins.right();
+    label->setMinimumHeight(problem.isEmpty() || width <= 0 ? 0 : label->heightForWidth(width));
     label->setVisible(!problem.isEmpty());
 }
 
@@ -1280,6 +1540,7 @@ void DeviceEditor::loadGroup(const engine::PlanGroup& g)
     m_bRateTyped = g.bitrateTyped;
     setRecording(g.recording);
     setRecorderPin(g.recorderPin);
+    setPoe(g.poeClass, g.poeWatts);
     m_iEditRow = editRow;
 }
 
@@ -1293,12 +1554,18 @@ void DeviceEditor::beginEdit(int row, const engine::PlanGroup& group)
         m_held.rateText = f.m_lineEditScenceRecommandRate->text();
         m_held.rateTyped = m_bRateTyped;
         m_held.recordingOpen = isRecordingSectionOpen();
+        m_held.poeWattsText = f.m_lineEditPoeWatts->text();
+        m_held.powerOpen = isPowerSectionOpen();
     }
     m_iEditRow = -1;
     loadGroup(group);
     // Settings of its own are shown, not folded away.
+    // Settings of its own are shown, the recording's first (one section is
+    // open at a time; the other's summary says what it holds).
     if (!group.recording.isDefault() || group.recorderPin > 0)
         setRecordingSectionOpen(true);
+    else if (group.poeClass != engine::kPoeByType || group.poeWatts > 0.0)
+        setPowerSectionOpen(true);
     m_iEditRow = row;
     showFormProblem(QString());
     showEditing(true);
@@ -1315,6 +1582,9 @@ void DeviceEditor::cancelEdit()
     f.m_lineEditScenceRecommandRate->setText(m_held.rateText);
     m_bRateTyped = m_held.rateTyped;
     setRecordingSectionOpen(m_held.recordingOpen);
+    // As typed, even a draw the form would refuse.
+    f.m_lineEditPoeWatts->setText(m_held.poeWattsText);
+    setPowerSectionOpen(m_held.powerOpen);
     showFormProblem(QString());
     showEditing(false);
     emit signalEditingChanged(-1);

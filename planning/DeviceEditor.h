@@ -36,6 +36,12 @@ public:
     explicit DeviceEditor(QWidget* parent = nullptr, int language = 0, engine::Catalogue* catalogue = nullptr);
     ~DeviceEditor() override;
 
+    // The form's width is fixed: its wrapped notes take their height within
+    // it. Passing their height-for-width on made the window's scroll area
+    // size its contents by their preferred heights, scrolling Add out of a
+    // 768-pixel window whenever a note showed.
+    bool hasHeightForWidth() const override { return false; }
+
     DeviceInfoManager* deviceInfoManager() const { return m_pDeviceInfoManager; }
     bool isPal() const { return m_bPal; }
     engine::FrameStandard frameStandard() const;
@@ -58,6 +64,16 @@ public:
     int recorderPin() const;
     void setRecorderPin(int pin);
     bool isRecordingSectionOpen() const;
+
+    // The PoE class the next group gets (engine::kPoeByType, kPoeNone or
+    // 0..8) and its measured draw per camera in W (0: not measured; what
+    // the field holds even when out of range, which formProblem() names).
+    int poeClass() const;
+    double poeWatts() const;
+    void setPoe(int poeClass, double watts);
+    // The power section; opening it folds the recording section, and the
+    // other way round.
+    bool isPowerSectionOpen() const;
 
     // ---- editing a planned group
     // The group the form describes now, as Add would add it.
@@ -98,6 +114,7 @@ public slots:
     void OnFrametareStandardPAL();
     void OnFrametareStandardNTSC();
     void setRecordingSectionOpen(bool open);
+    void setPowerSectionOpen(bool open);
 
 private slots:
     void OnDeviceTypeChanged(int index);
@@ -110,6 +127,8 @@ private slots:
     void OnSetFrameByStandard(int index);
     void OnCalRecommenderBitrateBySceneComplexity(int index);
     void onRecordingChanged();
+    void onPowerChanged();
+    void showPoeByType();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -123,6 +142,8 @@ private:
         QString rateText;
         bool rateTyped = false;
         bool recordingOpen = false;
+        QString poeWattsText;
+        bool powerOpen = false;
     };
     void showEditing(bool editing);
     void showFormProblem(const QString& problem);
@@ -133,6 +154,10 @@ private:
     // `m_recording` holds what they would.
     void ensureRecordingFields();
     void retranslateRecordingFields();
+    void setupPowerSection();
+    void retranslatePowerFields();
+    QString poeChoiceText(int poeClass) const;
+    QString poeChoiceTip(int poeClass) const;
     void fillRecordingFields(const engine::GroupRecording& recording);
     void retranslateUi();
     void initForm();

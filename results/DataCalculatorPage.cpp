@@ -68,6 +68,7 @@ DataCalculatorPage::DataCalculatorPage(QWidget* parent)
     m_storageSystemPage->setObjectName(QStringLiteral("m_storageSystemPage"));
     connect(m_storageSystemPage, &StorageSystemPage::storageEdited, this, &DataCalculatorPage::storageEdited);
     connect(m_bandWidthPage, &BandWidthPage::networkEdited, this, &DataCalculatorPage::networkEdited);
+    connect(m_storageSystemPage, &StorageSystemPage::powerEdited, this, &DataCalculatorPage::powerEdited);
 }
 
 DataCalculatorPage::~DataCalculatorPage()
@@ -418,6 +419,7 @@ void DataCalculatorPage::showPlan(const engine::Plan& plan, const engine::PlanFi
         groupNames << g.name;
     m_storageSystemPage->showStorage(plan.storage, figures.storage, figures.requiredTB, figures.recordingMbps,
                                      figures.recorders, groupNames);
+    m_storageSystemPage->showPower(plan.power, figures.power, groupNames);
 }
 
 void DataCalculatorPage::edited(const engine::CalculatorInputs& inputs, int field)

@@ -31,7 +31,7 @@ class LineEditInterger;
 // capacity comes to. It computes nothing: showPlan() gives it a plan's
 // inputs and the engine's figures of them, and it formats them. What the
 // user types is announced as the whole new value (calculatorEdited,
-// storageEdited, networkEdited), for the plan document to take; the
+// storageEdited, networkEdited, powerEdited), for the plan document to take; the
 // figures follow once the document shows the plan again.
 class DataCalculatorPage : public zodiz::BuiltOnShow
 {
@@ -52,6 +52,12 @@ public:
 
     explicit DataCalculatorPage(QWidget* parent = nullptr);
     ~DataCalculatorPage() override;
+
+    // The column's wrapped notes take their height within it. Passing
+    // their height-for-width on made the window's scroll area size its
+    // contents by every page's preferred height, scrolling the form's Add
+    // out of a 768-pixel window on the Bandwidth and Storage System tabs.
+    bool hasHeightForWidth() const override { return false; }
 
     // The tabs and their fields are built the first time the page is shown
     // (or a display page is asked for); until then the page keeps what it
@@ -82,6 +88,8 @@ signals:
     // their pages; `field` is the page's own field key.
     void storageEdited(const engine::StorageSystem& system, int field);
     void networkEdited(const engine::NetworkInputs& network, int field);
+    // The storage-system tab's switches, from its power page.
+    void powerEdited(const engine::PowerSystem& power, int field);
     // The user brought another tab to the front: kept with the plan, but no
     // change to any figure.
     void tabChosen(engine::CalculatorTab tab);

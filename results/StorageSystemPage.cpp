@@ -2,13 +2,18 @@
 
 #include "engine/Equipment.h"
 #include "report/FigureText.h"
+#include "results/PowerPage.h"
 #include "results/RecorderList.h"
 #include "zodiz/CComboBox.h"
 #include "zodiz/LineEditInterger.h"
+#include "zodiz/Restyle.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -108,6 +113,66 @@ void StorageSystemPage::ensureUi()
         connect(spin, &QSpinBox::valueChanged, this, [this, field = field] { onInputChanged(field); });
     connect(m_comboRaid, &QComboBox::currentIndexChanged, this, [this] { onInputChanged(RaidField); });
     connect(m_comboRecorderModel, &QComboBox::currentIndexChanged, this, [this] { onInputChanged(ModelField); });
+
+    connect(m_powerPage, &PowerPage::powerEdited, this, &StorageSystemPage::powerEdited);
+    m_powerPage->showPower(m_power, m_powerPlacement, m_groupNames);
+    if (m_quoteContent)
+        placeQuotePage();
+    showSection(m_section);
+    connect(m_sectionButtons, &QButtonGroup::idClicked, this, [this](int id) { showSection(Section(id)); });
+}
+
+void StorageSystemPage::showSection(Section section)
+{
+    if (section == QuoteSection && !m_quoteContent)
+        section = RecordersSection;
+    m_section = section;
+    if (!verticalLayout)
+        return;
+    m_stackSystem->setCurrentIndex(int(section));
+    m_sectionButtons->button(int(section))->setChecked(true);
+}
+
+void StorageSystemPage::setQuotePage(QWidget* page)
+{
+    if (page == m_quoteContent)
+        return;
+    delete m_quoteContent;
+    m_quoteContent = page;
+    if (page && !verticalLayout) {
+        // Kept, hidden, until the pages are built.
+        page->hide();
+        page->setParent(this);
+    }
+    if (verticalLayout)
+        placeQuotePage();
+}
+
+void StorageSystemPage::placeQuotePage()
+{
+    if (m_quoteContent) {
+        m_quoteContent->setParent(m_pageQuote);
+        m_pageQuote->layout()->addWidget(m_quoteContent);
+        m_quoteContent->show();
+    }
+    // Without a page the control has two segments; the last one keeps the
+    // rounded end.
+    const bool quote = m_quoteContent != nullptr;
+    m_btnSystemQuote->setVisible(quote);
+    m_btnSystemPower->setProperty("segment", quote ? "middle" : "last");
+    zodiz::repolish(m_btnSystemPower);
+    if (!quote && m_section == QuoteSection)
+        showSection(RecordersSection);
+}
+
+void StorageSystemPage::showPower(const engine::PowerSystem& power, const engine::PowerPlacement& placement,
+                                  const QStringList& groupNames)
+{
+    m_power = power;
+    m_powerPlacement = placement;
+    m_groupNames = groupNames;
+    if (m_powerPage && verticalLayout)
+        m_powerPage->showPower(power, placement, groupNames);
 }
 
 void StorageSystemPage::setupUi()
@@ -117,8 +182,53 @@ void StorageSystemPage::setupUi()
     verticalLayout->setContentsMargins(0, 0, 0, 0);
     verticalLayout->setSpacing(8);
 
+    // Three pages under one tab, chosen by a segmented control.
+    m_widgetSystemSections = new QWidget(this);
+    m_widgetSystemSections->setObjectName(QStringLiteral("m_widgetSystemSections"));
+    auto* segments = new QHBoxLayout(m_widgetSystemSections);
+    segments->setObjectName(QStringLiteral("horizontalLayout_SystemSections"));
+    segments->setContentsMargins(0, 0, 0, 0);
+    segments->setSpacing(0);
+    m_sectionButtons = new QButtonGroup(this);
+    m_sectionButtons->setExclusive(true);
+    const char* const names[] = {"m_btnSystemRecorders", "m_btnSystemPower", "m_btnSystemQuote"};
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new QPushButton(m_widgetSystemSections);
+        button->setObjectName(QLatin1String(names[i]));
+        button->setCheckable(true);
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        segments->addWidget(button, 1);
+        m_sectionButtons->addButton(button, i);
+    }
+    m_btnSystemRecorders = qobject_cast<QPushButton*>(m_sectionButtons->button(RecordersSection));
+    m_btnSystemPower = qobject_cast<QPushButton*>(m_sectionButtons->button(PowerSection));
+    m_btnSystemQuote = qobject_cast<QPushButton*>(m_sectionButtons->button(QuoteSection));
+    verticalLayout->addWidget(m_widgetSystemSections);
+
+    m_stackSystem = new QStackedWidget(this);
+    m_stackSystem->setObjectName(QStringLiteral("m_stackSystem"));
+    verticalLayout->addWidget(m_stackSystem, 1);
+
+    m_pageRecorders = new QWidget(m_stackSystem);
+    m_pageRecorders->setObjectName(QStringLiteral("m_pageRecorders"));
+    auto* content = new QVBoxLayout(m_pageRecorders);
+    content->setObjectName(QStringLiteral("verticalLayout_Recorders"));
+    content->setContentsMargins(0, 0, 0, 0);
+    content->setSpacing(8);
+    m_stackSystem->addWidget(m_pageRecorders);
+    m_powerPage = new PowerPage(m_stackSystem);
+    m_powerPage->setObjectName(QStringLiteral("m_powerPage"));
+    m_stackSystem->addWidget(m_powerPage);
+    m_pageQuote = new QWidget(m_stackSystem);
+    m_pageQuote->setObjectName(QStringLiteral("m_pageQuote"));
+    auto* quote = new QVBoxLayout(m_pageQuote);
+    quote->setObjectName(QStringLiteral("verticalLayout_Quote"));
+    quote->setContentsMargins(0, 0, 0, 0);
+    m_stackSystem->addWidget(m_pageQuote);
+
     m_labelStorageInputsTitle = makeLabel(this, "m_labelStorageInputsTitle");
-    verticalLayout->addWidget(m_labelStorageInputsTitle);
+    content->addWidget(m_labelStorageInputsTitle);
 
     gridLayout_StorageInputs = new QGridLayout();
     gridLayout_StorageInputs->setObjectName(QStringLiteral("gridLayout_StorageInputs"));
@@ -160,11 +270,11 @@ void StorageSystemPage::setupUi()
         gridLayout_StorageInputs->addWidget(input.field, row, 1);
         ++row;
     }
-    verticalLayout->addLayout(gridLayout_StorageInputs);
-    verticalLayout->addSpacing(6);
+    content->addLayout(gridLayout_StorageInputs);
+    content->addSpacing(6);
 
     m_labelStorageFiguresTitle = makeLabel(this, "m_labelStorageFiguresTitle");
-    verticalLayout->addWidget(m_labelStorageFiguresTitle);
+    content->addWidget(m_labelStorageFiguresTitle);
 
     // What the figures are worked out for.
     m_widgetStorageBasis = new QWidget(this);
@@ -181,7 +291,7 @@ void StorageSystemPage::setupUi()
     m_labelRecordingCaption = makeLabel(m_widgetStorageBasis, "m_labelRecordingCaption");
     m_labelRecordingMbps = makeLabel(m_widgetStorageBasis, "m_labelRecordingMbps");
     addFigureRow(basis, 1, m_labelRecordingCaption, m_labelRecordingMbps);
-    verticalLayout->addWidget(m_widgetStorageBasis);
+    content->addWidget(m_widgetStorageBasis);
 
     m_widgetStorageFigures = new QWidget(this);
     m_widgetStorageFigures->setObjectName(QStringLiteral("m_widgetStorageFigures"));
@@ -232,28 +342,35 @@ void StorageSystemPage::setupUi()
                              &m_labelDisksCaption, "m_labelDisksCaption");
     tiles->addWidget(m_widgetDisks, 1);
     figures->addLayout(tiles);
-    verticalLayout->addWidget(m_widgetStorageFigures);
+    content->addWidget(m_widgetStorageFigures);
 
     m_labelStorageProblem = makeLabel(this, "m_labelStorageProblem");
     m_labelStorageProblem->setWordWrap(true);
     m_labelStorageProblem->hide();
-    verticalLayout->addWidget(m_labelStorageProblem);
+    content->addWidget(m_labelStorageProblem);
 
     m_labelRecorderListTitle = makeLabel(this, "m_labelRecorderListTitle");
-    verticalLayout->addWidget(m_labelRecorderListTitle);
+    content->addWidget(m_labelRecorderListTitle);
     m_recorderModel = new RecorderListModel(this);
     m_listRecorders = new RecorderListView(this);
     m_listRecorders->setObjectName(QStringLiteral("m_listRecorders"));
     m_listRecorders->setModel(m_recorderModel);
     m_listRecorders->setMinimumHeight(100);
-    verticalLayout->addWidget(m_listRecorders, 100);
-    verticalLayout->addStretch(1);
+    content->addWidget(m_listRecorders, 100);
+    content->addStretch(1);
 
     retranslateUi();
 }
 
 void StorageSystemPage::retranslateUi()
 {
+    m_btnSystemRecorders->setText(tr("Recorders"));
+    m_btnSystemPower->setText(tr("Power"));
+    m_btnSystemQuote->setText(tr("Quote"));
+    m_btnSystemRecorders->setProperty("segment", "first");
+    m_btnSystemPower->setProperty("segment", m_quoteContent ? "middle" : "last");
+    m_btnSystemQuote->setProperty("segment", "last");
+    m_btnSystemQuote->setVisible(m_quoteContent != nullptr);
     m_labelStorageInputsTitle->setText(tr("Recorders and disks"));
     m_labelDiskTB->setText(tr("Disk size:"));
     m_spinDiskTB->setSuffix(tr(" TB"));

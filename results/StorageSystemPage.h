@@ -1,12 +1,18 @@
 #pragma once
 #include "zodiz/BuiltOnShow.h"
 #include "engine/Placement.h"
+#include "engine/Power.h"
 #include "engine/Recording.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
+class PowerPage;
+class QButtonGroup;
 class QComboBox;
+class QPushButton;
+class QStackedWidget;
 class RecorderListModel;
 class RecorderListView;
 class QGridLayout;
@@ -14,8 +20,10 @@ class QLabel;
 class QSpinBox;
 class QVBoxLayout;
 
-// The calculator's storage-system tab: the recorder model (custom, a
-// catalogue model or the automatic choice), the recorders' disks (size,
+// The calculator's storage-system tab, in three pages chosen by a segmented
+// control: the recorders, the power (PoE switches, see PowerPage) and the
+// quote (a page given by setQuotePage()). The recorders page: the recorder
+// model (custom, a catalogue model or the automatic choice), the recorders' disks (size,
 // bays, RAID, hot spares), a custom recorder's incoming bandwidth and the
 // share of it kept free, how many recorders and disks the plan's required
 // capacity and recording bandwidth come to, and the recorders the groups are
@@ -39,6 +47,9 @@ public:
         ReserveField = 4
     };
 
+    // The tab's pages, in the order of the control above them.
+    enum Section { RecordersSection = 0, PowerSection = 1, QuoteSection = 2 };
+
     explicit StorageSystemPage(QWidget* parent = nullptr);
     // The fields and figures are built the first time the page is shown;
     // until then the page keeps its inputs and figures alone.
@@ -53,6 +64,21 @@ public:
                      double requiredTB, double recordingMbps, const engine::RecorderPlacement& placement = {},
                      const QStringList& groupNames = {});
 
+    // The switch choice and how budgets are counted, with `placement` (the
+    // engine's figures of them), for the power page.
+    void showPower(const engine::PowerSystem& power, const engine::PowerPlacement& placement,
+                   const QStringList& groupNames = {});
+    // Puts `page` (the quote) under the tab's third segment, which stays
+    // hidden until a page is set; the tab owns the page from then on, and
+    // deletes one set before.
+    void setQuotePage(QWidget* page);
+    QWidget* quotePage() const { return m_quoteContent; }
+    // Brings a page to the front (the recorders for the quote while there is
+    // none).
+    void showSection(Section section);
+    Section section() const { return m_section; }
+    PowerPage* powerPage() const { return m_powerPage; }
+
     // What the page shows.
     engine::StorageSystem storageSystem() const { return m_system; }
     double requiredTB() const { return m_requiredTB; }
@@ -64,6 +90,9 @@ signals:
     // The user changed the setting to `system` (`configured` from then on)
     // in `field`.
     void storageEdited(const engine::StorageSystem& system, int field);
+    // The user changed the switches to `power` in `field` (a
+    // PowerPage::Field).
+    void powerEdited(const engine::PowerSystem& power, int field);
 
 private slots:
     void onInputChanged(int field);
@@ -74,8 +103,20 @@ private:
     void showInputs();
     void showFigures();
     void fillModelChoice();
+    void placeQuotePage();
 
     QVBoxLayout* verticalLayout = nullptr;
+    QWidget* m_widgetSystemSections = nullptr;
+    QButtonGroup* m_sectionButtons = nullptr;
+    QPushButton* m_btnSystemRecorders = nullptr;
+    QPushButton* m_btnSystemPower = nullptr;
+    QPushButton* m_btnSystemQuote = nullptr;
+    QStackedWidget* m_stackSystem = nullptr;
+    QWidget* m_pageRecorders = nullptr;
+    PowerPage* m_powerPage = nullptr;
+    QWidget* m_pageQuote = nullptr;
+    QPointer<QWidget> m_quoteContent;
+    Section m_section = RecordersSection;
     QLabel* m_labelStorageInputsTitle = nullptr;
     QGridLayout* gridLayout_StorageInputs = nullptr;
     QLabel* m_labelDiskTB = nullptr;
@@ -126,4 +167,6 @@ private:
     double m_recordingMbps = 0.0;
     engine::RecorderPlacement m_placement;
     QStringList m_groupNames;
+    engine::PowerSystem m_power;
+    engine::PowerPlacement m_powerPlacement;
 };

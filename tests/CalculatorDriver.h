@@ -19,6 +19,7 @@ public:
         QObject::connect(&page, &DataCalculatorPage::calculatorEdited, &m_document, &PlanDocument::setCalculator);
         QObject::connect(&page, &DataCalculatorPage::storageEdited, &m_document, &PlanDocument::setStorage);
         QObject::connect(&page, &DataCalculatorPage::networkEdited, &m_document, &PlanDocument::setNetwork);
+        QObject::connect(&page, &DataCalculatorPage::powerEdited, &m_document, &PlanDocument::setPower);
         QObject::connect(&page, &DataCalculatorPage::tabChosen, &m_document, &PlanDocument::setShownTab);
         QObject::connect(&m_document, &PlanDocument::planChanged, &page, [this] { show(); });
         show();

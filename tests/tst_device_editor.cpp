@@ -1343,6 +1343,199 @@ private slots:
         QVERIFY(!summary->isVisible());
     }
 
+    // ------------------------------------------------------------ power
+
+    // A group's PoE class and measured draw go into the form and back out
+    // unchanged; a group with settings of its own opens the section, and an
+    // update carries what was chosen and typed.
+    void poeSettingsRoundTrip_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("poeClass");
+        QTest::addColumn<double>("watts");
+        QTest::addColumn<QString>("shown");   // the class choice's text
+        QTest::addColumn<QString>("wattsText");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("IPC by type") << "IPC" << engine::kPoeByType << 0.0 << "Class 3 (by type)" << "" << false;
+        QTest::newRow("DVR by type") << "DVR" << engine::kPoeByType << 0.0 << "Not PoE (by type)" << "" << false;
+        QTest::newRow("not PoE") << "IPC" << engine::kPoeNone << 0.0 << "Not PoE" << "" << true;
+        QTest::newRow("class 0") << "IPC" << 0 << 0.0 << "Class 0 (15.4 W)" << "" << true;
+        QTest::newRow("class 8, measured") << "IPC" << 8 << 71.25 << "Class 8 (90 W)" << "71.25" << true;
+        QTest::newRow("by type, measured") << "IPC" << engine::kPoeByType << 6.5 << "Class 3 (by type)" << "6.5"
+                                           << true;
+    }
+    void poeSettingsRoundTrip()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, poeClass);
+        QFETCH(double, watts);
+        QFETCH(QString, shown);
+        QFETCH(QString, wattsText);
+        QFETCH(bool, open);
+        useShippedData();
+        DeviceEditor editor;
+        editor.show();
+        engine::PlanGroup planned = plannedGroup(editor);
+        planned.type = type;
+        if (type == QLatin1String("DVR")) {
+            planned.encoding = QStringLiteral("H.264");
+            planned.resolution = QStringLiteral("D1");
+        }
+        planned.recording = engine::GroupRecording();
+        planned.poeClass = poeClass;
+        planned.poeWatts = watts;
+        QSignalSpy updates(&editor, &DeviceEditor::signalUpdateGroup);
+        editor.beginEdit(0, planned);
+        QCOMPARE(editor.isPowerSectionOpen(), open);
+        QVERIFY(!editor.isRecordingSectionOpen());
+        QCOMPARE(combo(editor, "m_comboPoeClass")->currentText(), shown);
+        QCOMPARE(edit(editor, "m_lineEditPoeWatts")->text(), wattsText);
+        QCOMPARE(editor.formGroup().poeClass, poeClass);
+        QCOMPARE(editor.formGroup().poeWatts, watts);
+        QVERIFY(editor.formGroup() == planned);
+
+        // Changed in place: class 4 and a draw typed with a decimal comma.
+        editor.setPowerSectionOpen(true);
+        combo(editor, "m_comboPoeClass")->setCurrentIndex(2 + 4);
+        retype(edit(editor, "m_lineEditPoeWatts"), QStringLiteral("12,5"));
+        QTest::mouseClick(child<QPushButton>(editor, "m_btnAddDevice"), Qt::LeftButton);
+        QCOMPARE(updates.size(), 1);
+        engine::PlanGroup expected = planned;
+        expected.poeClass = 4;
+        expected.poeWatts = 12.5;
+        QVERIFY(updates.at(0).at(1).value<engine::PlanGroup>() == expected);
+        // Back to adding: the form's own settings again, by type.
+        QCOMPARE(editor.poeClass(), engine::kPoeByType);
+        QCOMPARE(edit(editor, "m_lineEditPoeWatts")->text(), QString());
+        QVERIFY(!editor.isPowerSectionOpen());
+    }
+
+    // The classes offered, each with the watts its port reserves; "by type"
+    // says what it means for the type in the form.
+    void poeChoicesNameTheirWatts()
+    {
+        useShippedData();
+        DeviceEditor editor;
+        QComboBox* classes = combo(editor, "m_comboPoeClass");
+        QCOMPARE(items(classes),
+                 (QStringList{"Class 3 (by type)", "Not PoE", "Class 0 (15.4 W)", "Class 1 (4 W)", "Class 2 (7 W)",
+                              "Class 3 (15.4 W)", "Class 4 (30 W)", "Class 5 (45 W)", "Class 6 (60 W)",
+                              "Class 7 (75 W)", "Class 8 (90 W)"}));
+        QCOMPARE(classes->itemData(6, Qt::ToolTipRole).toString(),
+                 QString("Reserves 30 W at the port; the camera may draw up to 25.5 W."));
+        QComboBox* types = combo(editor, "m_comboBoxDeviceType");
+        types->setCurrentText("DVR");
+        QCOMPARE(classes->itemText(0), QString("Not PoE (by type)"));
+        types->setCurrentText("IPC");
+        QCOMPARE(classes->itemText(0), QString("Class 3 (by type)"));
+    }
+
+    // One section open at a time, so Update stays in view; a group with
+    // settings in both shows its recording, the power in its summary.
+    void oneSectionOpenAtATime()
+    {
+        useShippedData();
+        DeviceEditor editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        auto* recording = child<QToolButton>(editor, "m_btnRecordingSection");
+        auto* power = child<QToolButton>(editor, "m_btnPowerSection");
+        QTest::mouseClick(recording, Qt::LeftButton);
+        QTest::mouseClick(power, Qt::LeftButton);
+        QVERIFY(editor.isPowerSectionOpen());
+        QVERIFY(!editor.isRecordingSectionOpen());
+        QTest::mouseClick(recording, Qt::LeftButton);
+        QVERIFY(!editor.isPowerSectionOpen());
+        QVERIFY(editor.isRecordingSectionOpen());
+
+        engine::PlanGroup planned = plannedGroup(editor);
+        planned.poeClass = engine::kPoeNone;
+        editor.beginEdit(0, planned);
+        QVERIFY(editor.isRecordingSectionOpen());
+        QVERIFY(!editor.isPowerSectionOpen());
+        QVERIFY(child<QLabel>(editor, "m_labelPowerSummary")->isVisible());
+        QCOMPARE(child<QLabel>(editor, "m_labelPowerSummary")->text(), QString("not PoE"));
+        QVERIFY(editor.formGroup() == planned);
+    }
+
+    // What the added group carries, and what the folded section says.
+    void anAddedGroupCarriesItsPower()
+    {
+        useShippedData();
+        DeviceEditor editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QSignalSpy adds(&editor, &DeviceEditor::signalAddDevice);
+        QTest::mouseClick(child<QPushButton>(editor, "m_btnAddDevice"), Qt::LeftButton);
+        QCOMPARE(adds.at(0).at(0).value<StructDeviceItem>().iPoeClass, engine::kPoeByType);
+        QCOMPARE(adds.at(0).at(0).value<StructDeviceItem>().dPoeWatts, 0.0);
+
+        QTest::mouseClick(child<QToolButton>(editor, "m_btnPowerSection"), Qt::LeftButton);
+        QVERIFY(child<QWidget>(editor, "m_widgetPower")->isVisible());
+        combo(editor, "m_comboPoeClass")->setCurrentIndex(2 + 5);
+        retype(edit(editor, "m_lineEditPoeWatts"), QStringLiteral("40"));
+        QTest::mouseClick(child<QToolButton>(editor, "m_btnPowerSection"), Qt::LeftButton);
+        auto* summary = child<QLabel>(editor, "m_labelPowerSummary");
+        QVERIFY(summary->isVisible());
+        QCOMPARE(summary->text(), QString("PoE class 5 \u00b7 40 W measured"));
+        QTest::mouseClick(child<QPushButton>(editor, "m_btnAddDevice"), Qt::LeftButton);
+        QCOMPARE(adds.size(), 2);
+        const StructDeviceItem item = adds.at(1).at(0).value<StructDeviceItem>();
+        QCOMPARE(item.iPoeClass, 5);
+        QCOMPARE(item.dPoeWatts, 40.0);
+        const engine::PlanGroup group = engine::fromDeviceItem(item);
+        QCOMPARE(group.poeClass, 5);
+        QCOMPARE(group.poeWatts, 40.0);
+        QCOMPARE(engine::toDeviceItem(group, 1).iPoeClass, 5);
+        QCOMPARE(engine::toDeviceItem(group, 1).dPoeWatts, 40.0);
+    }
+
+    // A draw outside 0.1..100 W stops Add and Update with the form's
+    // message; 0 and an empty field are "not measured".
+    void aDrawOutOfRangeIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<double>("watts");
+        QTest::newRow("empty") << "" << true << 0.0;
+        QTest::newRow("0") << "0" << true << 0.0;
+        QTest::newRow("0.1") << "0.1" << true << 0.1;
+        QTest::newRow("100") << "100" << true << 100.0;
+        QTest::newRow("0.05") << "0.05" << false << 0.0;
+        QTest::newRow("100.5") << "100.5" << false << 0.0;
+        QTest::newRow("150") << "150" << false << 0.0;
+        QTest::newRow("a lone point") << "." << false << 0.0;
+    }
+    void aDrawOutOfRangeIsRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        QFETCH(double, watts);
+        useShippedData();
+        DeviceEditor editor;
+        editor.show();
+        engine::PlanGroup planned = plannedGroup(editor);
+        planned.poeWatts = 8;
+        editor.beginEdit(3, planned);
+        QSignalSpy updates(&editor, &DeviceEditor::signalUpdateGroup);
+        retype(edit(editor, "m_lineEditPoeWatts"), typed);
+        QTest::mouseClick(child<QPushButton>(editor, "m_btnAddDevice"), Qt::LeftButton);
+        QLabel* message = child<QLabel>(editor, "m_labelFormMessage");
+        QCOMPARE(updates.size(), accepted ? 1 : 0);
+        QCOMPARE(message->isVisible(), !accepted);
+        if (accepted) {
+            QCOMPARE(updates.at(0).at(1).value<engine::PlanGroup>().poeWatts, watts);
+            return;
+        }
+        QCOMPARE(message->text(), QString("Enter a measured draw from 0.1 to 100 W, or leave it empty."));
+        QVERIFY(editor.isEditing());
+        // Cancel brings back the form as it was before editing.
+        QTest::mouseClick(child<QPushButton>(editor, "m_btnCancelEdit"), Qt::LeftButton);
+        QVERIFY(!message->isVisible());
+        QCOMPARE(editor.poeWatts(), 0.0);
+        QVERIFY(editor.formProblem().isEmpty());
+    }
+
     // ------------------------------------------------------------ collapse
 
     void collapsingShowsOnlyTheStrip()

@@ -416,6 +416,48 @@ private slots:
         QVERIFY(deviceList->getDeviceData().last().strChannelName.endsWith(QStringLiteral("(1)")));
     }
 
+    // A note (why Add did nothing, a folded section's summary, the
+    // network's captions, the power page's hints) takes its lines within
+    // its column: the window does not start to scroll, so Add stays in
+    // view on a 768-pixel screen, on every calculator tab.
+    void notesLeaveAddInView_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("page"); // a page of the tab; empty: none
+        QTest::newRow("disk") << "calDiskBtn" << "";
+        QTest::newRow("bandwidth") << "calBandWithBtn" << "";
+        QTest::newRow("storage system") << "calStorageBtn" << "m_btnSystemRecorders";
+        QTest::newRow("power") << "calStorageBtn" << "m_btnSystemPower";
+    }
+    void notesLeaveAddInView()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, page);
+        auto window = buildLikeStartUp();
+        window->resize(1194, 768);
+        auto* add = child<QPushButton>(window.get(), "m_btnAddDevice");
+        click(add);
+        click(child<QPushButton>(window.get(), qPrintable(tab)));
+        if (!page.isEmpty())
+            click(child<QPushButton>(window.get(), qPrintable(page)));
+        auto* scroll = child<QScrollArea>(window.get(), "scrollArea");
+        QCoreApplication::processEvents();
+        const int height = scroll->widget()->height();
+        QCOMPARE(height, scroll->viewport()->height());
+
+        typeInto(child<QLineEdit>(window.get(), "m_lineEditChannelCounts"), QString());
+        click(add);
+        QCoreApplication::processEvents();
+        auto* message = child<QLabel>(window.get(), "m_labelFormMessage");
+        QVERIFY(message->isVisible());
+        QCOMPARE(scroll->widget()->height(), height);
+        const QRect shown = scroll->viewport()->rect();
+        QVERIFY(shown.contains(QRect(add->mapTo(scroll->viewport(), QPoint()), add->size())));
+        QVERIFY(shown.contains(QRect(message->mapTo(scroll->viewport(), QPoint()), message->size())));
+        // The whole message shows: no line of it under the button.
+        QVERIFY(message->height() >= message->heightForWidth(message->width()));
+    }
+
     // ------------------------------------------------------------ exit confirmation
 
     void exitConfirmation_data()

@@ -619,6 +619,9 @@ private slots:
         click(child<QToolButton>(page.get(), "m_btnRecordingSection"));
         child<QComboBox>(page.get(), "m_comboRecordingMode")->setCurrentIndex(1);
         child<QSpinBox>(page.get(), "m_spinEventShare")->setValue(40);
+        click(child<QToolButton>(page.get(), "m_btnPowerSection"));
+        child<QComboBox>(page.get(), "m_comboPoeClass")->setCurrentText(QStringLiteral("Class 4 (30 W)"));
+        typeInto(child<QLineEdit>(page.get(), "m_lineEditPoeWatts"), QStringLiteral("11.5"));
         click(child<QPushButton>(page.get(), "m_btnAddDevice"));
 
         QVERIFY(!editor->isEditing());
@@ -627,6 +630,8 @@ private slots:
         updated.count = 6;
         updated.recording.mode = engine::RecordingMode::Event;
         updated.recording.eventSharePercent = 40;
+        updated.poeClass = 4;
+        updated.poeWatts = 11.5;
         QCOMPARE(document->group(1), updated);
         QCOMPARE(page->undoAction()->text(), QStringLiteral("Undo Update \u201CLobby\u201D"));
 

@@ -261,9 +261,20 @@ ParseResult Arguments::parse(const QStringList& arguments)
         o.equipmentFiles << file;
     }
     for (const QString& text : m_parser.values(m_variant)) {
-        const engine::VariantParse variant = engine::parseVariant(text);
+        engine::VariantParse variant = engine::parseVariant(text);
         if (!variant.error.isEmpty())
             return usageError(QStringLiteral("%1: %2").arg(optionName(m_variant), variant.error));
+        // In any case, as --recorder takes them; the plan keeps the
+        // spelling its readers know.
+        for (engine::VariantChange& c : variant.variant.changes) {
+            if (c.key != engine::VariantKey::Recorder)
+                continue;
+            if (c.value.compare(QLatin1String("custom"), Qt::CaseInsensitive) == 0)
+                c.value = QStringLiteral("custom");
+            else if (c.value.compare(QLatin1String("auto"), Qt::CaseInsensitive) == 0
+                     || c.value.compare(QLatin1String("automatic"), Qt::CaseInsensitive) == 0)
+                c.value = QStringLiteral("auto");
+        }
         for (const engine::Variant& earlier : std::as_const(o.variants)) {
             if (earlier.name.compare(variant.variant.name, Qt::CaseInsensitive) == 0)
                 return usageError(tr("%1: two variants are named \"%2\"").arg(optionName(m_variant), earlier.name));

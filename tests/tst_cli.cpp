@@ -1548,18 +1548,45 @@ private slots:
         QVERIFY2(twice.err.contains("\"H265\""), twice.err.constData());
     }
 
-    // A recorder model typed in a variant is checked as --recorder's is.
-    void variantRecorderModel()
+    // A recorder typed in a variant is taken as --recorder takes it: custom
+    // and auto in any case, a model in the catalogue's spelling, a model no
+    // catalogue has a mistake in what was typed.
+    void variantRecorder_data()
     {
-        const Run unknown = calc({"--variant", "R:recorder=NVR 9000", "variants.csv"});
-        QCOMPARE(unknown.code, 1);
-        QVERIFY(unknown.out.isEmpty());
-        QVERIFY2(unknown.err.contains("NVR 9000") || unknown.err.contains("no such recorder"), unknown.err.constData());
-        const Run automatic = calc({"--format", "json", "--variant", "R:recorder=auto", "variants.csv"});
-        QVERIFY2(automatic.code == 0, automatic.err.constData());
-        const QJsonObject column = parseJson(automatic.out).value("comparison").toArray().at(1).toObject();
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("saved"); // as the saved plan keeps it
+        QTest::newRow("auto") << "auto" << 0 << "auto";
+        QTest::newRow("Automatic") << "Automatic" << 0 << "auto";
+        QTest::newRow("CUSTOM") << "CUSTOM" << 0 << "custom";
+        QTest::newRow("a model in another case") << "nvr 32ch 4-bay" << 0 << "NVR 32ch 4-bay";
+        QTest::newRow("a model no catalogue has") << "NVR 9000" << 1 << QString();
+    }
+
+    void variantRecorder()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, code);
+        QFETCH(QString, saved);
+        QTemporaryDir folder;
+        const QString save = folder.filePath("plan.velomar");
+        const Run run = calc({"--format", "json", "--save", save, "--variant", "R:recorder=" + value, "variants.csv"});
+        QCOMPARE(run.code, code);
+        if (code != 0) {
+            QVERIFY(run.out.isEmpty());
+            QVERIFY2(run.err.contains("--variant R: no such recorder model"), run.err.constData());
+            QVERIFY(!QFile::exists(save));
+            return;
+        }
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+        // The plan has no storage system; the variant's is one recorder.
+        const QJsonObject column = parseJson(run.out).value("comparison").toArray().at(1).toObject();
         QCOMPARE(column.value("recorders").toInt(), 1);
-        QCOMPARE(column.value("delta").toObject().value("recorders"), QJsonValue());
+        QCOMPARE(column.value("problems").toArray(), QJsonArray());
+        QVERIFY(column.value("delta").toObject().value("recorders").isNull());
+        const QJsonObject change =
+            parseJson(readAll(save)).value("variants").toArray().at(0).toObject().value("changes").toArray().at(0).toObject();
+        QCOMPARE(change.value("value").toString(), saved);
     }
 
     // The comparison in the table: a column per variant, the difference

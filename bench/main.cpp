@@ -510,6 +510,27 @@ void benchCli(int runs)
     addRow("    with / without, median of " + std::to_string(runs),
            format("%.0f", quoteMs) + format(" / %.0f ms", bareListMs));
 
+    // A plan file beside six variants: each a copy of the plan with its
+    // changes, its rates recommended again where they followed the
+    // tables, and all of its figures. The plan alone reads no bitrate
+    // table; with variants they are read once for all of them.
+    const std::string plan1000 = g_folder + "/plan-1000.velomar";
+    if (!runCommand({calc, "--save", plan1000, list1000}).ok) {
+        g_failed = true;
+        return;
+    }
+    double variantsMs = 0, planMs = 0;
+    if (!measure({calc, "--variant", "H265:encoding=H.265", "--variant", "Slow:fps=12", "--variant",
+                  "Fortnight:retention_days=14", "--variant", "Motion:recording=event,event_share=25", "--variant",
+                  "Sharp:complexity=high,groups=1;2;3", "--variant", "R6:raid=6,disk_tb=16", plan1000},
+                 {calc, plan1000}, variantsMs, planMs))
+        return;
+    const double variantsRatio = variantsMs / planMs;
+    addRow("velomar-calc with six --variant on a plan of 1,000 groups / the plan alone", format("%.2f x", variantsRatio),
+           "<= 8 x", variantsRatio <= 8.0);
+    addRow("    with / without, median of " + std::to_string(runs),
+           format("%.0f", variantsMs) + format(" / %.0f ms", planMs));
+
     // Each price is checked against the others as it is read and merged:
     // ten times the prices may cost ten times the time, as ten times the
     // groups do, not the hundred times of a search a price.

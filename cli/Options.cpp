@@ -78,6 +78,14 @@ Arguments::Arguments()
                  tr("The currency of the prices, an ISO 4217 code such as EUR (default: the plan's, else the "
                     "system's)."),
                  QStringLiteral("CODE"))
+    , m_variant(QStringLiteral("variant"),
+                tr("A variant compared with the plan: a name, then the changes as key=value separated by commas, "
+                   "the group changes limited to some groups by groups=1;3 (numbers or names). Keys: encoding, "
+                   "resolution, fps, complexity, recording, event_share, hours, retention_days, substream_kbps, "
+                   "disk_tb, raid, spares, bays, recorder, clients, headroom. Given more than once, each is a "
+                   "variant; with the plan's own at most %1.")
+                    .arg(engine::kMaxVariants),
+                QStringLiteral("NAME:KEY=VALUE,..."))
     , m_format(QStringLiteral("format"), tr("Output: table (default), json or csv."), QStringLiteral("table|json|csv"))
     , m_save(QStringLiteral("save"), tr("Also save the plan to this file once everything succeeded."),
              QStringLiteral("PLAN.velomar"))
@@ -94,7 +102,7 @@ Arguments::Arguments()
     for (const QCommandLineOption* option :
          {&m_standard, &m_disk, &m_days, &m_weeks, &m_months, &m_hours, &m_diskSize, &m_bays, &m_raid, &m_spares,
          &m_recorderMbps, &m_recorder, &m_reserve, &m_equipment, &m_clients, &m_headroom, &m_switch, &m_poe,
-         &m_poeHeadroom, &m_prices, &m_currency, &m_format, &m_save, &m_lang})
+         &m_poeHeadroom, &m_prices, &m_currency, &m_variant, &m_format, &m_save, &m_lang})
         m_parser.addOption(*option);
     m_parser.addPositionalArgument(QStringLiteral("INPUT"),
                                    tr("A plan file (.velomar), a camera list (.csv), or - for a camera list on "
@@ -251,6 +259,32 @@ ParseResult Arguments::parse(const QStringList& arguments)
         if (file.isEmpty())
             return usageError(tr("%1 needs a file name").arg(optionName(m_equipment)));
         o.equipmentFiles << file;
+    }
+    for (const QString& text : m_parser.values(m_variant)) {
+        engine::VariantParse variant = engine::parseVariant(text);
+        if (!variant.error.isEmpty())
+            return usageError(QStringLiteral("%1: %2").arg(optionName(m_variant), variant.error));
+        // In any case, as --recorder takes them; the plan keeps the
+        // spelling its readers know.
+        for (engine::VariantChange& c : variant.variant.changes) {
+            if (c.key != engine::VariantKey::Recorder)
+                continue;
+            if (c.value.compare(QLatin1String("custom"), Qt::CaseInsensitive) == 0)
+                c.value = QStringLiteral("custom");
+            else if (c.value.compare(QLatin1String("auto"), Qt::CaseInsensitive) == 0
+                     || c.value.compare(QLatin1String("automatic"), Qt::CaseInsensitive) == 0)
+                c.value = QStringLiteral("auto");
+        }
+        for (const engine::Variant& earlier : std::as_const(o.variants)) {
+            if (earlier.name.compare(variant.variant.name, Qt::CaseInsensitive) == 0)
+                return usageError(tr("%1: two variants are named \"%2\"").arg(optionName(m_variant), earlier.name));
+        }
+        o.variants << variant.variant;
+        if (o.variants.size() > engine::kMaxVariants)
+            return usageError(tr("%1: at most %2 variants, not %3")
+                                  .arg(optionName(m_variant))
+                                  .arg(engine::kMaxVariants)
+                                  .arg(m_parser.values(m_variant).size()));
     }
     // In the order they were typed, each once with the value that counts.
     for (const QString& name : m_parser.optionNames()) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Plan.h"
+#include "engine/Variants.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -60,6 +61,8 @@ struct Options
     // and the quote's currency.
     QStringList priceFiles;
     std::optional<QString> currency;
+    // Variants compared with the plan after its own, in the order given.
+    QVector<engine::Variant> variants;
     Format format = Format::Table;
     QString savePath;
     QString languageCode = QStringLiteral("en");
@@ -120,6 +123,7 @@ private:
     QCommandLineOption m_poeHeadroom;
     QCommandLineOption m_prices;
     QCommandLineOption m_currency;
+    QCommandLineOption m_variant;
     QCommandLineOption m_format;
     QCommandLineOption m_save;
     QCommandLineOption m_lang;

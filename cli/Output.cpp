@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <cmath>
+#include <optional>
 
 namespace cli {
 
@@ -331,6 +332,115 @@ void writeBom(JsonWriter& w, const engine::BillOfMaterials& bom)
     w.value(bom.currency);
 }
 
+// A column of the comparison as the JSON and the table give it: GB whole
+// and rounded up, Mbps to three places, a cost to two; what a column does
+// not size (no storage system, or one that cannot be built; no switches
+// planned; no price) is unknown rather than 0.
+struct ComparisonValues
+{
+    double recordingKbps = 0.0;
+    double liveViewKbps = 0.0;
+    qint64 requiredGB = 0;
+    std::optional<int> disks;
+    std::optional<int> recorders;
+    double uplinkMbps = 0.0;
+    std::optional<int> switches;
+    std::optional<double> cost;
+};
+
+ComparisonValues comparisonValues(const engine::ComparisonColumn& column)
+{
+    const engine::ComparisonFigures& v = column.values;
+    ComparisonValues out;
+    out.recordingKbps = v.recordingKbps;
+    out.liveViewKbps = v.liveViewKbps;
+    out.requiredGB = wholeGigabytes(v.requiredGB);
+    if (column.plan.storage.configured && column.figures.storage.valid) {
+        out.disks = v.disks;
+        out.recorders = v.recorders;
+    }
+    out.uplinkMbps = Output::rounded(v.uplinkMbps, 3).toDouble();
+    if (column.figures.power.planned)
+        out.switches = v.switches;
+    if (v.costKnown)
+        out.cost = Output::rounded(v.cost, 2).toDouble();
+    return out;
+}
+
+// The difference of what is printed, so that a script's own subtraction
+// agrees with it; unknown where either side is.
+ComparisonValues comparisonDelta(const ComparisonValues& a, const ComparisonValues& b)
+{
+    auto less = [](auto x, auto y) -> decltype(x) {
+        if (x && y)
+            return *x - *y;
+        return {};
+    };
+    ComparisonValues d;
+    d.recordingKbps = a.recordingKbps - b.recordingKbps;
+    d.liveViewKbps = a.liveViewKbps - b.liveViewKbps;
+    d.requiredGB = a.requiredGB - b.requiredGB;
+    d.disks = less(a.disks, b.disks);
+    d.recorders = less(a.recorders, b.recorders);
+    d.uplinkMbps = Output::rounded(a.uplinkMbps - b.uplinkMbps, 3).toDouble();
+    d.switches = less(a.switches, b.switches);
+    d.cost = less(a.cost, b.cost);
+    if (d.cost)
+        d.cost = Output::rounded(*d.cost, 2).toDouble();
+    return d;
+}
+
+void writeComparisonValues(JsonWriter& w, const ComparisonValues& v)
+{
+    auto optional = [&w](const auto& value) {
+        if (value)
+            w.value(*value);
+        else
+            w.null();
+    };
+    w.key("recording_kbps");
+    w.value(v.recordingKbps);
+    w.key("live_view_kbps");
+    w.value(v.liveViewKbps);
+    w.key("required_gb");
+    w.value(v.requiredGB);
+    w.key("disks");
+    optional(v.disks);
+    w.key("recorders");
+    optional(v.recorders);
+    w.key("uplink_mbps");
+    w.value(v.uplinkMbps);
+    w.key("switches");
+    optional(v.switches);
+    w.key("cost");
+    optional(v.cost);
+}
+
+void writeComparison(JsonWriter& w, const QVector<engine::ComparisonColumn>& comparison)
+{
+    w.key("comparison");
+    w.beginArray();
+    const ComparisonValues plan = comparison.isEmpty() ? ComparisonValues() : comparisonValues(comparison.constFirst());
+    for (const engine::ComparisonColumn& column : comparison) {
+        const ComparisonValues values = comparisonValues(column);
+        w.beginObject();
+        w.key("name");
+        w.value(column.name);
+        writeComparisonValues(w, values);
+        w.key("problems");
+        w.beginArray();
+        for (const QString& problem : column.problemsEnglish)
+            w.value(problem);
+        w.endArray();
+        w.key("delta");
+        w.beginObject();
+        writeComparisonValues(w, comparisonDelta(values, plan));
+        w.endObject();
+        w.endObject();
+    }
+    w.endArray();
+}
+
 // Splits written CSV into its records, a quoted field's line breaks
 // included, each with its line end.
 QVector<QByteArray> csvRecords(const QByteArray& text)
@@ -474,7 +584,8 @@ int Output::displayWidth(const QString& text)
     return width;
 }
 
-QByteArray Output::json(const engine::Plan& plan, const engine::PlanFigures& figures)
+QByteArray Output::json(const engine::Plan& plan, const engine::PlanFigures& figures,
+                        const QVector<engine::ComparisonColumn>& comparison)
 {
     JsonWriter w;
     w.beginObject();
@@ -648,6 +759,7 @@ QByteArray Output::json(const engine::Plan& plan, const engine::PlanFigures& fig
 
     writeSwitches(w, plan, figures.power);
     writeBom(w, figures.bom);
+    writeComparison(w, comparison);
 
     w.endObject();
     return w.result();
@@ -828,7 +940,8 @@ QString Output::bomTable(const engine::BillOfMaterials& bom)
     return out;
 }
 
-QString Output::table(const engine::Plan& plan, const engine::PlanFigures& figures)
+QString Output::table(const engine::Plan& plan, const engine::PlanFigures& figures,
+                      const QVector<engine::ComparisonColumn>& comparison)
 {
     auto complexityText = [](engine::Complexity c) {
         switch (c) {
@@ -1007,6 +1120,131 @@ QString Output::table(const engine::Plan& plan, const engine::PlanFigures& figur
     if (figures.power.planned)
         out += switchesTable(plan, figures.power);
     out += bomTable(figures.bom);
+    out += comparisonTable(comparison, figures.bom.currency);
+    return out;
+}
+
+QString Output::comparisonTable(const QVector<engine::ComparisonColumn>& comparison, const QString& currency)
+{
+    if (comparison.size() < 2)
+        return QString();
+    QVector<ComparisonValues> values;
+    for (const engine::ComparisonColumn& column : comparison)
+        values.append(comparisonValues(column));
+    const ComparisonValues& plan = values.constFirst();
+
+    // A value, then for a variant its difference to the plan: with the
+    // percent where the plan's value is a measure, not a count.
+    auto signedText = [](double d, const QString& text) { return d > 0 ? QLatin1Char('+') + text : text; };
+    auto withDelta = [&](int c, double value, double base, const QString& text, const QString& deltaText,
+                         bool percent) {
+        const double d = value - base;
+        if (c == 0 || d == 0)
+            return text;
+        QString difference = signedText(d, deltaText);
+        if (percent && base != 0) {
+            difference = tr("%1, %2 %").arg(difference,
+                                            signedText(d, QString::number(100.0 * d / base, 'f', 1)));
+        }
+        return tr("%1 (%2)").arg(text, difference);
+    };
+    auto measure = [&](double (*get)(const ComparisonValues&), int decimals) {
+        QStringList row;
+        for (int c = 0; c < values.size(); ++c) {
+            const double v = get(values.at(c));
+            const double b = get(plan);
+            row << withDelta(c, v, b, QString::number(v, 'f', decimals), QString::number(v - b, 'f', decimals), true);
+        }
+        return row;
+    };
+    auto count = [&](std::optional<int> (*get)(const ComparisonValues&), bool& any) {
+        QStringList row;
+        for (int c = 0; c < values.size(); ++c) {
+            const std::optional<int> v = get(values.at(c));
+            const std::optional<int> b = get(plan);
+            any = any || v.has_value();
+            if (!v)
+                row << QStringLiteral("-");
+            else if (!b)
+                row << QString::number(*v);
+            else
+                row << withDelta(c, *v, *b, QString::number(*v), QString::number(*v - *b), false);
+        }
+        return row;
+    };
+
+    QVector<QStringList> rows;
+    QStringList headings = {QString()};
+    for (int c = 0; c < comparison.size(); ++c)
+        headings << (c == 0 ? tr("Plan") : cell(comparison.at(c).name));
+    rows.append(headings);
+    rows.append(QStringList{tr("Recording kbps")}
+                + measure([](const ComparisonValues& v) { return v.recordingKbps; }, 0));
+    rows.append(QStringList{tr("Live-view kbps")}
+                + measure([](const ComparisonValues& v) { return v.liveViewKbps; }, 0));
+    rows.append(QStringList{tr("Storage needed GB")}
+                + measure([](const ComparisonValues& v) { return double(v.requiredGB); }, 0));
+    bool anyStorage = false;
+    const QStringList disks = count([](const ComparisonValues& v) { return v.disks; }, anyStorage);
+    const QStringList recorders = count([](const ComparisonValues& v) { return v.recorders; }, anyStorage);
+    if (anyStorage) {
+        rows.append(QStringList{tr("Disks")} + disks);
+        rows.append(QStringList{tr("Recorders")} + recorders);
+    }
+    bool anyNetwork = false;
+    for (const engine::ComparisonColumn& column : comparison)
+        anyNetwork = anyNetwork || column.plan.network.configured;
+    if (anyNetwork) {
+        rows.append(QStringList{tr("Uplink Mbps")}
+                    + measure([](const ComparisonValues& v) { return v.uplinkMbps; }, 2));
+        QStringList link = {tr("Link")};
+        for (const engine::ComparisonColumn& column : comparison) {
+            switch (column.figures.network.link) {
+            case engine::LinkClass::Mbps100:
+                link << tr("100 Mbit/s");
+                break;
+            case engine::LinkClass::Gbps1:
+                link << tr("1 Gbit/s");
+                break;
+            case engine::LinkClass::Gbps10:
+                link << tr("10 Gbit/s");
+                break;
+            case engine::LinkClass::Beyond10Gbps:
+                link << tr("more than 10 Gbit/s");
+                break;
+            }
+        }
+        rows.append(link);
+    }
+    bool anySwitches = false;
+    const QStringList switches = count([](const ComparisonValues& v) { return v.switches; }, anySwitches);
+    if (anySwitches)
+        rows.append(QStringList{tr("PoE switches")} + switches);
+    bool anyCost = false;
+    QStringList cost = {tr("Cost %1").arg(currency)};
+    for (int c = 0; c < values.size(); ++c) {
+        const std::optional<double>& v = values.at(c).cost;
+        anyCost = anyCost || v.has_value();
+        if (!v)
+            cost << QStringLiteral("-");
+        else if (!plan.cost)
+            cost << QString::number(*v, 'f', 2);
+        else
+            cost << withDelta(c, *v, *plan.cost, QString::number(*v, 'f', 2), QString::number(*v - *plan.cost, 'f', 2),
+                              true);
+    }
+    if (anyCost)
+        rows.append(cost);
+
+    QVector<bool> right(rows.constFirst().size(), true);
+    right[0] = false;
+    QString out = QLatin1Char('\n') + tr("Comparison with the variants (difference to the plan)") + QLatin1Char('\n');
+    out += aligned(rows, right);
+    for (int c = 0; c < comparison.size(); ++c) {
+        const QString name = c == 0 ? tr("Plan") : cell(comparison.at(c).name);
+        for (const QString& problem : comparison.at(c).problems)
+            out += tr("! %1: %2").arg(name, problem) + QLatin1Char('\n');
+    }
     return out;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Comparison.h"
 #include "engine/Figures.h"
 #include "engine/Plan.h"
 
@@ -18,9 +19,12 @@ class Output
 public:
     // One JSON object: groups, totals, time, disk, storage system, network.
     // Keys and values stay in English whatever the language, for scripts.
-    static QByteArray json(const engine::Plan& plan, const engine::PlanFigures& figures);
+    // `comparison` is the plan's column, then each variant's.
+    static QByteArray json(const engine::Plan& plan, const engine::PlanFigures& figures,
+                           const QVector<engine::ComparisonColumn>& comparison);
     // Aligned columns for a terminal, in the language of the messages.
-    static QString table(const engine::Plan& plan, const engine::PlanFigures& figures);
+    static QString table(const engine::Plan& plan, const engine::PlanFigures& figures,
+                         const QVector<engine::ComparisonColumn>& comparison);
     // The camera-list columns plus each group's total_kbps, gb_per_day and
     // required_gb.
     static QByteArray csv(const engine::Plan& plan, const engine::PlanFigures& figures);
@@ -50,6 +54,9 @@ private:
     static QString switchesTable(const engine::Plan& plan, const engine::PowerPlacement& power);
     // The bill of materials and its grand total.
     static QString bomTable(const engine::BillOfMaterials& bom);
+    // The plan beside its variants, each value with its difference to the
+    // plan's; empty without variants.
+    static QString comparisonTable(const QVector<engine::ComparisonColumn>& comparison, const QString& currency);
 };
 
 } // namespace cli

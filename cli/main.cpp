@@ -5,6 +5,7 @@
 #include "cli/Output.h"
 #include "engine/About.h"
 #include "engine/CameraList.h"
+#include "engine/Comparison.h"
 #include "engine/Catalogue.h"
 #include "engine/Equipment.h"
 #include "engine/Figures.h"
@@ -48,6 +49,9 @@ private:
     bool checkRecorderModel();
     bool checkSwitchModel();
     bool loadPrices();
+    int usageError(const QString& message);
+    bool checkVariants();
+    bool needsEquipment() const;
     QString equipmentFilesText() const;
 
     const Options& m_options;
@@ -58,6 +62,8 @@ private:
     engine::EquipmentCatalogue m_equipment;
     QStringList m_equipmentSources;
     engine::PriceList m_prices;
+    // The --variant flags', a recorder model in the catalogue's spelling.
+    QVector<engine::Variant> m_variants;
 };
 
 namespace {
@@ -261,6 +267,49 @@ bool Calc::loadPrices()
     return true;
 }
 
+// As the parser's usage errors: the message, then where to look.
+int Calc::usageError(const QString& message)
+{
+    fail(programPrefix() + message + QLatin1Char('\n')
+         + tr("Try 'velomar-calc --help' for more information."));
+    return 2;
+}
+
+bool Calc::needsEquipment() const
+{
+    if (m_plan.storage.recorderChoice != engine::RecorderChoice::Custom || m_plan.power.planned()
+        || !m_options.equipmentFiles.isEmpty())
+        return true;
+    // A variant may choose a recorder the plan does not.
+    for (const engine::Variant& v : m_plan.variants + m_variants) {
+        for (const engine::VariantChange& c : v.changes) {
+            if (c.key == engine::VariantKey::Recorder && c.value != QLatin1String("custom"))
+                return true;
+        }
+    }
+    return false;
+}
+
+// As for --recorder: a model typed in a --variant that no catalogue has is
+// a mistake in what was typed; one a plan's variant names is shown on that
+// variant with its reason.
+bool Calc::checkVariants()
+{
+    for (engine::Variant& v : m_variants) {
+        for (engine::VariantChange& c : v.changes) {
+            if (c.key != engine::VariantKey::Recorder || c.value == QLatin1String("custom")
+                || c.value == QLatin1String("auto"))
+                continue;
+            const engine::RecorderModel* model = m_equipment.recorder(c.value);
+            if (!model)
+                return fail(programPrefix()
+                            + tr("--variant %1: no such recorder model in %2").arg(v.name, equipmentFilesText()));
+            c.value = model->model;
+        }
+    }
+    return true;
+}
+
 void Calc::applyFlags()
 {
     engine::CalculatorInputs& in = m_plan.calculator;
@@ -358,21 +407,45 @@ int Calc::run()
         m_plan.standard = *m_options.standard;
     }
 
+    // A plan keeps at most so many variants, and the comparison shows no
+    // more than a plan keeps.
+    m_variants = m_options.variants;
+    if (m_plan.variants.size() + m_variants.size() > engine::kMaxVariants)
+        return usageError(tr("--variant: the plan has %n variant(s) of its own; with these %1 there would be %2, "
+                             "at most %3 are compared",
+                             nullptr, int(m_plan.variants.size()))
+                              .arg(m_variants.size())
+                              .arg(m_plan.variants.size() + m_variants.size())
+                              .arg(engine::kMaxVariants));
+    for (const engine::Variant& extra : std::as_const(m_variants)) {
+        for (const engine::Variant& own : std::as_const(m_plan.variants)) {
+            if (own.name.compare(extra.name, Qt::CaseInsensitive) == 0)
+                return usageError(tr("--variant: the plan already has a variant named \"%1\"").arg(own.name));
+        }
+    }
+
     // The equipment catalogue is read only when a model is asked for.
-    engine::PlanFigures figures;
-    if (m_plan.storage.recorderChoice != engine::RecorderChoice::Custom || m_plan.power.planned()
-        || !m_options.equipmentFiles.isEmpty()) {
-        if (!loadEquipment() || !checkRecorderModel() || !checkSwitchModel())
+    if (needsEquipment()) {
+        if (!loadEquipment() || !checkRecorderModel() || !checkSwitchModel() || !checkVariants())
             return 1;
         // The catalogue's spelling of the model, as the plan keeps it.
         if (m_options.recorder && m_plan.storage.recorderChoice == engine::RecorderChoice::Model)
             m_plan.storage.recorderModel = m_equipment.recorder(m_plan.storage.recorderModel)->model;
         if (m_options.switchChoice && m_plan.power.choice == engine::SwitchChoice::Model)
             m_plan.power.switchModel = m_equipment.switchModel(m_plan.power.switchModel)->model;
-        figures = engine::computeFigures(m_plan, m_equipment);
-    } else {
-        figures = engine::computeFigures(m_plan);
     }
+    // The plan's figures are its column of the comparison; the bitrate
+    // tables are read only when a variant needs them.
+    QVector<engine::ComparisonColumn> comparison;
+    if (!m_plan.variants.isEmpty() || !m_variants.isEmpty()) {
+        const engine::Catalogue* data = catalogue();
+        if (!data)
+            return 1;
+        comparison = engine::compareVariants(m_plan, m_variants, m_equipment, *data);
+    } else {
+        comparison.append(engine::planColumn(m_plan, engine::computeFigures(m_plan, m_equipment)));
+    }
+    const engine::PlanFigures& figures = comparison.constFirst().figures;
     // A storage system the flags make impossible is a mistake in what was
     // typed; one a plan holds as saved is shown with its reason, as the
     // window shows it.
@@ -384,17 +457,19 @@ int Calc::run()
     QByteArray output;
     switch (m_options.format) {
     case Format::Json:
-        output = Output::json(m_plan, figures);
+        output = Output::json(m_plan, figures, comparison);
         break;
     case Format::Csv:
         output = Output::csv(m_plan, figures);
         break;
     case Format::Table:
-        output = Output::table(m_plan, figures).toUtf8();
+        output = Output::table(m_plan, figures, comparison).toUtf8();
         break;
     }
 
     if (!m_options.savePath.isEmpty()) {
+        // The flags' variants are kept with the plan's own.
+        m_plan.variants += m_variants;
         QString error;
         if (!engine::savePlanFile(m_options.savePath, m_plan, &error)) {
             // The engine's message names the file and why.

@@ -34,6 +34,9 @@ struct ComparisonColumn {
 // plan has no storage system, where disks and recorders are not sized.
 ComparisonFigures comparisonFigures(const Plan& plan, const PlanFigures& figures);
 
+// The plan's own column, from figures already worked out for it.
+ComparisonColumn planColumn(const Plan& plan, const PlanFigures& figures);
+
 // The plan's variants and `extra` (velomar-calc's --variant) after them.
 QVector<ComparisonColumn> compareVariants(const Plan& plan, const QVector<Variant>& extra,
     const EquipmentCatalogue& equipment, const Catalogue& catalogue);

@@ -508,27 +508,39 @@ ComparisonFigures comparisonFigures(const Plan& plan, const PlanFigures& f)
     return c;
 }
 
-QVector<ComparisonColumn> compareVariants(const Plan& plan, const QVector<Variant>& extra,
-    const EquipmentCatalogue& equipment, const Catalogue& catalogue)
+namespace {
+
+void addFigureProblems(const Plan& p, const PlanFigures& f, ComparisonColumn& column)
 {
-    QVector<ComparisonColumn> columns;
-    auto problemsOf = [](const Plan& p, const PlanFigures& f, ComparisonColumn& column) {
-        if (p.storage.configured && !f.storage.valid && !f.storage.problem.isEmpty()) {
-            column.problems << f.storage.problem;
-            column.problemsEnglish << f.storage.problemEnglish;
-        }
-        for (const PowerProblem& problem : f.power.problems) {
-            column.problems << problem.text;
-            column.problemsEnglish << problem.english;
-        }
-    };
+    if (p.storage.configured && !f.storage.valid && !f.storage.problem.isEmpty()) {
+        column.problems << f.storage.problem;
+        column.problemsEnglish << f.storage.problemEnglish;
+    }
+    for (const PowerProblem& problem : f.power.problems) {
+        column.problems << problem.text;
+        column.problemsEnglish << problem.english;
+    }
+}
+
+} // namespace
+
+ComparisonColumn planColumn(const Plan& plan, const PlanFigures& figures)
+{
     ComparisonColumn base;
     base.name = QStringLiteral("Plan");
     base.plan = plan;
     base.plan.variants.clear();
-    base.figures = computeFigures(base.plan, equipment);
+    base.figures = figures;
     base.values = comparisonFigures(base.plan, base.figures);
-    problemsOf(base.plan, base.figures, base);
+    addFigureProblems(base.plan, base.figures, base);
+    return base;
+}
+
+QVector<ComparisonColumn> compareVariants(const Plan& plan, const QVector<Variant>& extra,
+    const EquipmentCatalogue& equipment, const Catalogue& catalogue)
+{
+    QVector<ComparisonColumn> columns;
+    const ComparisonColumn base = planColumn(plan, computeFigures(plan, equipment));
     columns.append(base);
     const QVector<Variant> all = plan.variants + extra;
     for (const Variant& v : all) {
@@ -539,7 +551,7 @@ QVector<ComparisonColumn> compareVariants(const Plan& plan, const QVector<Varian
         column.problemsEnglish = outcome.problemsEnglish;
         column.figures = computeFigures(column.plan, equipment);
         column.values = comparisonFigures(column.plan, column.figures);
-        problemsOf(column.plan, column.figures, column);
+        addFigureProblems(column.plan, column.figures, column);
         const ComparisonFigures& a = column.values;
         const ComparisonFigures& b = base.values;
         ComparisonFigures& d = column.delta;

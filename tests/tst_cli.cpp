@@ -387,6 +387,26 @@ private slots:
         QTest::newRow("currency symbol") << QStringList{"--currency", "\u20ACUR", "site.csv"} << "--currency";
         QTest::newRow("currency not Latin") << QStringList{"--currency", "\u0440\u0443\u0431", "site.csv"} << "--currency";
         QTest::newRow("price list without a name") << QStringList{"--prices", "", "site.csv"} << "--prices";
+        QTest::newRow("variant without a colon") << QStringList{"--variant", "H265", "site.csv"} << "--variant";
+        QTest::newRow("variant unknown key") << QStringList{"--variant", "X:codec=H.265", "site.csv"} << "\"codec\"";
+        QTest::newRow("variant key without a value") << QStringList{"--variant", "X:fps", "site.csv"} << "\"fps\"";
+        QTest::newRow("variant event share 0") << QStringList{"--variant", "X:event_share=0", "site.csv"}
+                                               << "event_share";
+        QTest::newRow("variant RAID 7") << QStringList{"--variant", "X:raid=7", "site.csv"} << "\"7\"";
+        QTest::newRow("variant complexity") << QStringList{"--variant", "X:complexity=huge", "site.csv"} << "huge";
+        QTest::newRow("variant recording") << QStringList{"--variant", "X:recording=motion", "site.csv"} << "motion";
+        QTest::newRow("variant disk 0 TB") << QStringList{"--variant", "X:disk_tb=0", "site.csv"} << "disk_tb";
+        QTest::newRow("variant without a name") << QStringList{"--variant", ":fps=12", "site.csv"} << "name";
+        QTest::newRow("variant named Plan") << QStringList{"--variant", "plan:fps=12", "site.csv"} << "Plan";
+        QTest::newRow("variant without a change") << QStringList{"--variant", "X:", "site.csv"} << "changes nothing";
+        QTest::newRow("variant changes a key twice") << QStringList{"--variant", "X:fps=12,fps=15", "site.csv"}
+                                                     << "fps twice";
+        QTest::newRow("two variants of one name")
+            << QStringList{"--variant", "X:fps=12", "--variant", "x:fps=15", "site.csv"} << "\"X\"";
+        QStringList seven;
+        for (int i = 1; i <= 7; ++i)
+            seven << "--variant" << QString("V%1:fps=12").arg(i);
+        QTest::newRow("seven variants") << seven + QStringList{"site.csv"} << "at most 6";
     }
 
     void usageErrors()
@@ -1317,6 +1337,301 @@ private slots:
 
     // The flags' settings and prices go into a saved plan, which gives the
     // same quote without them; flags given again replace the plan's.
+    // ------------------------------------------------------------ variants
+
+    // variants.csv: Gate, 4 cameras H.264 1080P 25 fps recommended at 4096
+    // kbps, and Yard, 2 cameras typed at 3000 kbps: 22384 kbps recorded,
+    // 1738.06 GB for the window's week at 24 h (a kbps for an hour stores
+    // 0.000462187 GB).
+    void variants_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<double>("recordingKbps");
+        QTest::addColumn<qint64>("requiredGb");
+        QTest::addColumn<int>("disks");       // -1: not sized
+        QTest::addColumn<int>("recorders");
+        QTest::addColumn<QString>("problem"); // in the variant's problems; empty for none
+
+        // RAID 5 of four 4 TB disks keeps 12 TB a recorder; ten weeks need
+        // 17380.58 GB: two recorders of four disks.
+        const QStringList storage = {"--weeks", "10", "--disk-size", "4", "--bays", "4", "--raid", "5"};
+
+        // 4 x 2048 recommended again for H.265, 2 x 3000 as typed.
+        QTest::newRow("H.265: recommended again, typed kept")
+            << QStringList{"--variant", "H265:encoding=H.265"} << 14192.0 << qint64(1102) << -1 << -1 << QString();
+        QTest::newRow("H.265 on the typed group only")
+            << QStringList{"--variant", "H265:encoding=H.265,groups=2"} << 22384.0 << qint64(1739) << -1 << -1
+            << QString();
+        // A quarter of the week stored; the streams stay as they are.
+        QTest::newRow("event share 25 %") << QStringList{"--variant", "Motion:recording=event,event_share=25"}
+                                          << 22384.0 << qint64(435) << -1 << -1 << QString();
+        // Gate 378.48 GB of its 1513.92, Yard its 465.95 GB: 844.43 GB.
+        QTest::newRow("event share on a group by name")
+            << QStringList{"--variant", "Motion:recording=event,event_share=25,groups=gate"} << 22384.0 << qint64(784)
+            << -1 << -1 << QString();
+        QTest::newRow("14 days kept") << QStringList{"--variant", "Fortnight:retention_days=14"} << 22384.0
+                                      << qint64(3477) << -1 << -1 << QString();
+        // Gate's week, 1513.92 GB, and Yard's 30 days, 1997.53 GB... of 6000 kbps a day 66.56 GB.
+        QTest::newRow("30 days for the second group")
+            << QStringList{"--variant", "Month:retention_days=30,groups=2"} << 22384.0 << qint64(3269) << -1 << -1
+            << QString();
+        QTest::newRow("storage system: the plan") << storage + QStringList{"--variant", "Same:disk_tb=4"} << 22384.0
+                                                  << qint64(17381) << 8 << 2 << QString();
+        // RAID 6 keeps 8 TB a recorder: three recorders.
+        QTest::newRow("RAID 6") << storage + QStringList{"--variant", "R6:raid=6"} << 22384.0 << qint64(17381) << 12
+                                << 3 << QString();
+        QTest::newRow("8 TB disks") << storage + QStringList{"--variant", "Big:disk_tb=8"} << 22384.0 << qint64(17381)
+                                    << 4 << 1 << QString();
+        QTest::newRow("a hot spare") << storage + QStringList{"--variant", "Spare:spares=1"} << 22384.0
+                                     << qint64(17381) << 12 << 3 << QString();
+        // Without a storage system in the plan, a system change sets one up.
+        QTest::newRow("RAID 6 on a plan without storage system")
+            << QStringList{"--weeks", "10", "--variant", "R6:raid=6,bays=4,disk_tb=4"} << 22384.0 << qint64(17381)
+            << 12 << 3 << QString();
+        QTest::newRow("RAID 6 of three bays cannot be built")
+            << storage + QStringList{"--variant", "R6:raid=6,bays=3"} << 22384.0 << qint64(17381) << -1 << -1
+            << "RAID 6";
+        // IPC H.264 has no 960H: nothing changes, and the reason is shown.
+        QTest::newRow("a resolution the tables lack") << QStringList{"--variant", "Small:resolution=960H"} << 22384.0
+                                                      << qint64(1739) << -1 << -1 << "no resolution \"960H\"";
+        QTest::newRow("an encoding the tables lack") << QStringList{"--variant", "Next:encoding=H.266"} << 22384.0
+                                                     << qint64(1739) << -1 << -1 << "no encoding \"H.266\"";
+        QTest::newRow("a group that is not there")
+            << QStringList{"--variant", "Nine:retention_days=14,groups=9"} << 22384.0 << qint64(1739) << -1 << -1
+            << "\"9\"";
+    }
+
+    void variants()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(double, recordingKbps);
+        QFETCH(qint64, requiredGb);
+        QFETCH(int, disks);
+        QFETCH(int, recorders);
+        QFETCH(QString, problem);
+
+        const Run run = calc(arguments + QStringList{"--format", "json", "variants.csv"});
+        QVERIFY2(run.code == 0, run.err.constData());
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+        const QJsonObject json = parseJson(run.out);
+        const QJsonArray comparison = json.value("comparison").toArray();
+        QCOMPARE(comparison.size(), 2);
+        const QJsonObject plan = comparison.at(0).toObject();
+        const QJsonObject variant = comparison.at(1).toObject();
+        QCOMPARE(plan.value("name").toString(), QString("Plan"));
+        QCOMPARE(variant.value("name").toString(), arguments.last().section(':', 0, 0));
+
+        // The plan's column is the figures printed above it.
+        QCOMPARE(plan.value("recording_kbps").toDouble(), 22384.0);
+        QCOMPARE(plan.value("required_gb").toInteger(), json.value("disk").toObject().value("required_gb").toInteger());
+        QCOMPARE(plan.value("problems").toArray(), QJsonArray());
+        // Nothing here has prices or switches.
+        QVERIFY(variant.value("cost").isNull());
+        QVERIFY(variant.value("switches").isNull());
+
+        QCOMPARE(variant.value("recording_kbps").toDouble(), recordingKbps);
+        QCOMPARE(variant.value("required_gb").toInteger(), requiredGb);
+        QCOMPARE(variant.value("disks").toInt(-1), disks);
+        QCOMPARE(variant.value("recorders").toInt(-1), recorders);
+        const QJsonArray problems = variant.value("problems").toArray();
+        if (problem.isEmpty()) {
+            QCOMPARE(problems, QJsonArray());
+        } else {
+            QVERIFY(!problems.isEmpty());
+            for (const QJsonValue& p : problems)
+                QVERIFY2(p.toString().contains(problem), qPrintable(p.toString()));
+        }
+
+        // The difference is the variant less the plan, unknown where either
+        // is; the plan's own is zero where it is known.
+        const QJsonObject delta = variant.value("delta").toObject();
+        const QJsonObject own = plan.value("delta").toObject();
+        const QStringList keys = {"recording_kbps", "live_view_kbps", "required_gb", "disks",
+                                  "recorders",      "uplink_mbps",    "switches",    "cost"};
+        QCOMPARE(delta.keys().size(), keys.size());
+        for (const QString& key : keys) {
+            const QJsonValue a = variant.value(key), b = plan.value(key);
+            if (a.isNull() || b.isNull()) {
+                QVERIFY2(delta.value(key).isNull(), qPrintable(key));
+            } else {
+                QVERIFY2(qFuzzyCompare(1.0 + delta.value(key).toDouble(), 1.0 + a.toDouble() - b.toDouble()),
+                         qPrintable(key));
+            }
+            QCOMPARE(own.value(key).isNull(), b.isNull());
+            if (!b.isNull())
+                QCOMPARE(own.value(key).toDouble(), 0.0);
+        }
+    }
+
+    // The plan alone is its own comparison, so a script reads the same
+    // keys with or without variants.
+    void comparisonWithoutVariants()
+    {
+        const Run run = calc({"--format", "json", "--prices", "prices.csv", "quote.velomar"});
+        QVERIFY2(run.code == 0, run.err.constData());
+        const QJsonObject json = parseJson(run.out);
+        const QJsonArray comparison = json.value("comparison").toArray();
+        QCOMPARE(comparison.size(), 1);
+        const QJsonObject plan = comparison.at(0).toObject();
+        QCOMPARE(plan.value("name").toString(), QString("Plan"));
+        QCOMPARE(plan.value("cost").toDouble(), json.value("bom_total").toDouble());
+        QCOMPARE(plan.value("delta").toObject().value("cost").toDouble(-1), 0.0);
+        QCOMPARE(plan.value("uplink_mbps").toDouble(), json.value("network").toObject().value("uplink_mbps").toDouble());
+        // Without variants no table is read: the table ends as before.
+        const Run table = calc({"--prices", "prices.csv", "quote.velomar"});
+        QVERIFY2(table.code == 0, table.err.constData());
+        QVERIFY(!table.out.contains("Comparison"));
+    }
+
+    // A variant's cost beside the plan's, from the same prices.
+    void variantCost()
+    {
+        const Run run = calc({"--format", "json", "--prices", "prices.csv", "--variant", "Big:disk_tb=8",
+                              "--variant", "Few:retention_days=1", "quote.velomar"});
+        QVERIFY2(run.code == 0, run.err.constData());
+        const QJsonArray comparison = parseJson(run.out).value("comparison").toArray();
+        QCOMPARE(comparison.size(), 3);
+        const double plan = comparison.at(0).toObject().value("cost").toDouble(-1);
+        QVERIFY(plan > 0);
+        for (int i = 1; i < 3; ++i) {
+            const QJsonObject v = comparison.at(i).toObject();
+            QVERIFY(!v.value("cost").isNull());
+            QCOMPARE(v.value("delta").toObject().value("cost").toDouble(),
+                     std::round((v.value("cost").toDouble() - plan) * 100) / 100);
+        }
+    }
+
+    // Variants of the plan file come first, the flags' after them, and
+    // --save keeps them all; the saved plan reads back the same.
+    void variantsAreSaved()
+    {
+        QTemporaryDir folder;
+        const QString save = folder.filePath("plan.velomar");
+        const Run first = calc({"--format", "json", "--variant", "H265:encoding=H.265", "--save", save,
+                                "variants.csv"});
+        QVERIFY2(first.code == 0, first.err.constData());
+        const Run second = calc({"--format", "json", "--variant", "Fortnight:retention_days=14,groups=Gate;2",
+                                 "--save", save, save});
+        QVERIFY2(second.code == 0, second.err.constData());
+        const QJsonArray saved = parseJson(readAll(save)).value("variants").toArray();
+        QCOMPARE(saved.size(), 2);
+        QCOMPARE(saved.at(0).toObject().value("name").toString(), QString("H265"));
+        const QJsonObject fortnight = saved.at(1).toObject();
+        QCOMPARE(fortnight.value("groups").toArray(), QJsonArray({"Gate", "2"}));
+        QCOMPARE(fortnight.value("changes").toArray(),
+                 QJsonArray({QJsonObject{{"key", "retention_days"}, {"value", "14"}}}));
+
+        QStringList names;
+        for (const QJsonValue& column : parseJson(second.out).value("comparison").toArray())
+            names << column.toObject().value("name").toString();
+        QCOMPARE(names, QStringList({"Plan", "H265", "Fortnight"}));
+        const Run again = calc({"--format", "json", save});
+        QVERIFY2(again.code == 0, again.err.constData());
+        QCOMPARE(parseJson(again.out), parseJson(second.out));
+        QCOMPARE(parseJson(again.out).value("comparison").toArray().at(2).toObject().value("required_gb").toInteger(),
+                 qint64(3477));
+
+        // With the plan's two, five more make seven: refused before anything is saved.
+        QStringList five;
+        for (int i = 0; i < 5; ++i)
+            five << "--variant" << QString("V%1:fps=12").arg(i);
+        const QByteArray before = readAll(save);
+        const Run tooMany = calc(five + QStringList{"--save", save, save});
+        QCOMPARE(tooMany.code, 2);
+        QVERIFY(tooMany.out.isEmpty());
+        QVERIFY2(tooMany.err.contains("at most 6"), tooMany.err.constData());
+        QCOMPARE(readAll(save), before);
+        // A name the plan already has.
+        const Run twice = calc({"--variant", "h265:fps=12", save});
+        QCOMPARE(twice.code, 2);
+        QVERIFY(twice.out.isEmpty());
+        QVERIFY2(twice.err.contains("\"H265\""), twice.err.constData());
+    }
+
+    // A recorder typed in a variant is taken as --recorder takes it: custom
+    // and auto in any case, a model in the catalogue's spelling, a model no
+    // catalogue has a mistake in what was typed.
+    void variantRecorder_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("saved"); // as the saved plan keeps it
+        QTest::newRow("auto") << "auto" << 0 << "auto";
+        QTest::newRow("Automatic") << "Automatic" << 0 << "auto";
+        QTest::newRow("CUSTOM") << "CUSTOM" << 0 << "custom";
+        QTest::newRow("a model in another case") << "nvr 32ch 4-bay" << 0 << "NVR 32ch 4-bay";
+        QTest::newRow("a model no catalogue has") << "NVR 9000" << 1 << QString();
+    }
+
+    void variantRecorder()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, code);
+        QFETCH(QString, saved);
+        QTemporaryDir folder;
+        const QString save = folder.filePath("plan.velomar");
+        const Run run = calc({"--format", "json", "--save", save, "--variant", "R:recorder=" + value, "variants.csv"});
+        QCOMPARE(run.code, code);
+        if (code != 0) {
+            QVERIFY(run.out.isEmpty());
+            QVERIFY2(run.err.contains("--variant R: no such recorder model"), run.err.constData());
+            QVERIFY(!QFile::exists(save));
+            return;
+        }
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+        // The plan has no storage system; the variant's is one recorder.
+        const QJsonObject column = parseJson(run.out).value("comparison").toArray().at(1).toObject();
+        QCOMPARE(column.value("recorders").toInt(), 1);
+        QCOMPARE(column.value("problems").toArray(), QJsonArray());
+        QVERIFY(column.value("delta").toObject().value("recorders").isNull());
+        const QJsonObject change =
+            parseJson(readAll(save)).value("variants").toArray().at(0).toObject().value("changes").toArray().at(0).toObject();
+        QCOMPARE(change.value("value").toString(), saved);
+    }
+
+    // The comparison in the table: a column per variant, the difference
+    // and its percent, the reasons below; lined up by display width.
+    void variantsTable_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("English") << "en" << "H265";
+        QTest::newRow("Chinese") << "zh" << QString::fromUtf8("\xE5\x8C\x97\xE9\x97\xA8");   // 北门
+    }
+
+    void variantsTable()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        const Run run = calc({"--lang", language, "--bays", "4", "--disk-size", "4", "--clients", "2", "--variant",
+                              name + ":encoding=H.265", "--variant", "Small:resolution=960H", "variants.csv"});
+        QVERIFY2(run.code == 0, run.err.constData());
+        const QStringList lines = QString::fromUtf8(run.out).split('\n');
+        int heading = -1;
+        for (int i = 0; i < lines.size() && heading < 0; ++i) {
+            if (lines.at(i).contains(name) && lines.at(i).contains("Small"))
+                heading = i;
+        }
+        QVERIFY2(heading > 0, run.out.constData());
+        const int width = terminalWidth(lines.at(heading + 1));
+        QVERIFY(lines.at(heading + 1).startsWith("---"));
+        QCOMPARE(terminalWidth(lines.at(heading)), width);
+        int rows = 0;
+        for (int i = heading + 2; i < lines.size() && !lines.at(i).startsWith('!') && !lines.at(i).isEmpty(); ++i) {
+            QVERIFY2(terminalWidth(lines.at(i)) == width, qPrintable(lines.at(heading) + '\n' + lines.at(i)));
+            ++rows;
+        }
+        // Recording, live view, storage, disks, recorders, uplink, link.
+        QCOMPARE(rows, 7);
+        const QString text = QString::fromUtf8(run.out);
+        if (language == "en") {
+            // 14192 kbps, 8192 less than the plan's 22384: 36.6 % less.
+            QVERIFY2(text.contains("14192 (-8192, -36.6 %)"), run.out.constData());
+            QVERIFY2(text.contains("! Small: Group 1 (Gate): the H.264 tables have no resolution \"960H\""),
+                     run.out.constData());
+        }
+    }
+
     void powerAndPricesAreSaved()
     {
         QTemporaryDir folder;

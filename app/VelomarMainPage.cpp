@@ -12,6 +12,7 @@
 #include "planning/ScenceSelector.h"
 #include "results/CapacityCalculation.h"
 #include "results/DataCalculatorPage.h"
+#include "results/StorageSystemPage.h"
 #include "results/DataDisplayPage.h"
 #include "results/DeviceAddPage.h"
 #include "results/QuotePage.h"
@@ -61,8 +62,9 @@ VelomarMainPage::VelomarMainPage(QWidget* parent)
                                        m_catalogue.get());
     m_pCapacityCalculation = new CapacityCalculation(scrollAreaWidgetContents, m_document.get());
     m_pCapacityCalculation->setObjectName(QStringLiteral("m_pCapacityCalculation"));
-    // Without a parent until the page that shows it takes it in.
+    // The System tab's third page; built the first time it is shown.
     m_pQuotePage = new QuotePage();
+    m_pCapacityCalculation->getDataCalculatorPage()->getStorageSystemPage()->setQuotePage(m_pQuotePage);
 
     m_pMenu = new zodiz::Menu(this);
     m_pAboutDialog = new AboutDialog();

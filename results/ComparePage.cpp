@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -43,13 +44,17 @@ QString signedText(double delta, const QString& magnitude)
 // take a share of, the percentage.
 QString deltaText(double delta, double planValue, const QString& magnitude)
 {
-    QString text = signedText(delta, magnitude);
+    // A figure and its unit stay on one line; a narrow cell breaks before
+    // the percentage.
+    const QChar nbsp(0x00A0);
+    QString text = signedText(delta, magnitude).replace(QLatin1Char(' '), nbsp);
     if (std::fabs(planValue) > 1e-9 && std::fabs(delta) > 1e-9) {
         const double percent = delta / planValue * 100.0;
         // Rounded as shown, so that a tiny change never reads "−0 %".
         const double shown = std::round(std::fabs(percent) * 10.0) / 10.0;
         if (shown > 0)
-            text += QStringLiteral(" (") + signedText(percent, FigureText::percent(shown)) + QLatin1Char(')');
+            text += QStringLiteral(" (") + signedText(percent, FigureText::percent(shown)).replace(QLatin1Char(' '), nbsp)
+                + QLatin1Char(')');
     }
     return text;
 }
@@ -235,18 +240,27 @@ void ComparePage::setupUi()
     m_scroll->setObjectName(QStringLiteral("compareScroll"));
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // The page scrolls up and down; the table alone scrolls sideways, so
+    // the chart keeps the width in view and its bars their true lengths.
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* body = new QWidget(m_scroll);
     body->setObjectName(QStringLiteral("compareBody"));
     auto* bodyLayout = new QVBoxLayout(body);
     bodyLayout->setContentsMargins(0, 0, 4, 0);
     bodyLayout->setSpacing(10);
-    m_table = new QWidget(body);
+    m_tableScroll = new QScrollArea(body);
+    m_tableScroll->setObjectName(QStringLiteral("compareTableScroll"));
+    m_tableScroll->setWidgetResizable(true);
+    m_tableScroll->setFrameShape(QFrame::NoFrame);
+    m_tableScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table = new QWidget(m_tableScroll);
     m_table->setObjectName(QStringLiteral("compareTable"));
     m_grid = new QGridLayout(m_table);
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setHorizontalSpacing(4);
     m_grid->setVerticalSpacing(2);
-    bodyLayout->addWidget(m_table);
+    m_tableScroll->setWidget(m_table);
+    bodyLayout->addWidget(m_tableScroll);
     m_chartTitle = new QLabel(body);
     m_chartTitle->setObjectName(QStringLiteral("compareChartTitle"));
     bodyLayout->addWidget(m_chartTitle);
@@ -349,6 +363,12 @@ void ComparePage::fillCells()
             }
         }
         if (with < 2)
+            return;
+        // Where every column has the same value, none is better.
+        bool allSame = true;
+        for (const Ranked& r : ranked)
+            allSame = allSame && (!r.has || std::fabs(r.rank - best) <= 1e-9 * qMax(1.0, std::fabs(best)));
+        if (allSame)
             return;
         for (int i = 0; i < n; ++i) {
             const Ranked& r = ranked.at(i);
@@ -510,8 +530,10 @@ void ComparePage::rebuild()
         } else {
             auto* button = new QToolButton(m_table);
             button->setObjectName(QStringLiteral("compareHeader%1").arg(i));
-            button->setText(m_columns.at(i).name + QStringLiteral("  ▾"));
-            button->setToolTip(tr("Edit, rename, remove or make “%1” the plan").arg(m_columns.at(i).name));
+            // A long name is cut, whole in the tooltip.
+            const QString name = button->fontMetrics().elidedText(m_columns.at(i).name, Qt::ElideRight, 140);
+            button->setText(name + QStringLiteral("  ▾"));
+            button->setToolTip(tr("%1: edit, rename, remove or make it the plan").arg(m_columns.at(i).name));
             button->setPopupMode(QToolButton::InstantPopup);
             button->setToolButtonStyle(Qt::ToolButtonTextOnly);
             button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -534,7 +556,7 @@ void ComparePage::rebuild()
             button->setMenu(menu);
             header = button;
         }
-        header->setMinimumWidth(120);
+        header->setMinimumWidth(qMax(110, header->sizeHint().width()));
         m_grid->addWidget(header, 0, i + 1);
         m_grid->setColumnStretch(i + 1, 1);
 
@@ -654,6 +676,28 @@ void ComparePage::rebuild()
     const bool chartShown = n > 1;
     m_chart->setVisible(chartShown);
     m_chartTitle->setVisible(chartShown);
+    fitTableHeight();
+}
+
+void ComparePage::fitTableHeight()
+{
+    // The table's whole height, and room for the sideways scroll bar when
+    // its columns are wider than the view.
+    m_grid->activate();
+    const int minWidth = m_table->minimumSizeHint().width();
+    const int width = qMax(minWidth, m_tableScroll->viewport()->width());
+    int height = m_table->hasHeightForWidth() ? m_table->heightForWidth(width) : m_table->sizeHint().height();
+    if (height <= 0)
+        height = m_table->sizeHint().height();
+    if (minWidth > m_tableScroll->viewport()->width())
+        height += m_tableScroll->horizontalScrollBar()->sizeHint().height();
+    m_tableScroll->setFixedHeight(height);
+}
+
+void ComparePage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitTableHeight();
 }
 
 // ------------------------------------------------------------------ edits

@@ -140,9 +140,11 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void setupUi();
+    void fitTableHeight();
     void retranslateUi();
     void rebuild();
     void fillCells();
@@ -161,6 +163,7 @@ private:
     QLabel* m_intro = nullptr;
     QPushButton* m_addButton = nullptr;
     QScrollArea* m_scroll = nullptr;
+    QScrollArea* m_tableScroll = nullptr;
     QWidget* m_table = nullptr;
     QGridLayout* m_grid = nullptr;
     QLabel* m_chartTitle = nullptr;

@@ -107,6 +107,24 @@ void DataCalculatorPage::ensureUi()
         m_displayPageSize->displaySize(m_shownSize, m_shownUnit);
     }
     connectFields();
+    fitTabCaptions();
+}
+
+void DataCalculatorPage::fitTabCaptions()
+{
+    // Five captions side by side, whole, in every language: the column is
+    // at least as wide as they need.
+    int needed = verticalLayout->contentsMargins().left() + verticalLayout->contentsMargins().right();
+    const QList<QPushButton*> tabs{calTimeBtn, calDiskBtn, calBandWithBtn, calStorageBtn, calCompareBtn};
+    for (QPushButton* tab : tabs) {
+        tab->ensurePolished();
+        needed += tab->sizeHint().width();
+    }
+    needed += m_hlayoutTabs->spacing() * (tabs.size() - 1);
+    if (minimumWidth() < needed)
+        setMinimumWidth(needed);
+    if (maximumWidth() < needed)
+        setMaximumWidth(needed);
 }
 
 void DataCalculatorPage::connectFields()

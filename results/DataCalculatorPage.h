@@ -106,6 +106,7 @@ private:
                       const char* compare);
     // The comparison's columns want more room than the other tabs' fields.
     void fitWidthToTab();
+    void fitTabCaptions();
     void applyTabStyles();
     // The tab styles the shown tab has: the disk tab has always left the
     // time tab's plain style written its own way.

@@ -131,7 +131,10 @@ QStringList shownRow(QWidget& page, ComparePage::Row row)
     QStringList cells;
     for (int i = 0; i < compare->columnCount(); ++i) {
         const ComparePage::Cell c = compare->cell(row, i);
-        cells << c.value + QLatin1Char('|') + c.delta;
+        // Read with plain spaces: the cell keeps a figure and its unit
+        // together with no-break spaces.
+        QString shown = c.value + QLatin1Char('|') + c.delta;
+        cells << shown.replace(QChar(0x00A0), QLatin1Char(' '));
     }
     return cells;
 }
@@ -156,7 +159,7 @@ QStringList cellTexts(ComparePage& page)
             text += QLatin1Char('|') + delta->text();
         if (cell->property("best").toBool())
             text += QStringLiteral(" *");
-        texts << text;
+        texts << text.replace(QChar(0x00A0), QLatin1Char(' '));
     }
     return texts;
 }
@@ -252,7 +255,8 @@ private slots:
             << "plain" << QStringList{"Daytime:hours=12"} << int(ComparePage::Storage)
             << QStringList{"1.27 TB|", "0.64 TB|" + kMinus + "0.64 TB (" + kMinus + "50 %)"} << "01";
         // Busier scenes double the rate; the plan is best, and a second
-        // variant that changes nothing ties with it.
+        // variant that changes nothing ties with it. (Where every column
+        // has the same value, as below, nothing is marked.)
         QTest::newRow("two variants, a tie")
             << "plain" << QStringList{"Busy:complexity=high", "Same:complexity=medium"} << int(ComparePage::Recording)
             << QStringList{"16384 kbps|", "32768 kbps|+16384 kbps (+100 %)", "16384 kbps|±0 kbps"} << "101";
@@ -274,14 +278,14 @@ private slots:
             << QStringList{"—|", "2|"} << "00";
         QTest::newRow("the link stays")
             << "plain" << QStringList{"H.265:encoding=H.265"} << int(ComparePage::Link)
-            << QStringList{"100 Mbit/s|", "100 Mbit/s|as the plan"} << "11";
+            << QStringList{"100 Mbit/s|", "100 Mbit/s|as the plan"} << "00";
         // Two more disks at 100 EUR.
         QTest::newRow("cost")
             << "priced" << QStringList{"Mirrored:raid=1"} << int(ComparePage::Cost)
             << QStringList{"200.00 EUR|", "400.00 EUR|+200.00 EUR (+100 %)"} << "10";
         QTest::newRow("cost, cheaper")
             << "priced" << QStringList{"Smaller:encoding=H.265,hours=12"} << int(ComparePage::Cost)
-            << QStringList{"200.00 EUR|", "200.00 EUR|±0.00 EUR"} << "11";
+            << QStringList{"200.00 EUR|", "200.00 EUR|±0.00 EUR"} << "00";
     }
 
     void cells()

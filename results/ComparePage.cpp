@@ -672,6 +672,12 @@ void ComparePage::rebuild()
     chartRow(Storage, [](const engine::ComparisonFigures& f) { return f.requiredGB; });
     chartRow(Recorders, [](const engine::ComparisonFigures& f) { return double(f.recorders); });
     chartRow(Cost, [](const engine::ComparisonFigures& f) { return f.cost; });
+    // Shown now, not at the next turn of the event loop as a layout shows
+    // them, so that the table is measured with all of them.
+    for (QObject* o : m_table->children()) {
+        if (o->isWidgetType())
+            static_cast<QWidget*>(o)->show();
+    }
     m_chart->setChart(names, rows);
     const bool chartShown = n > 1;
     m_chart->setVisible(chartShown);

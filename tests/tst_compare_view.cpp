@@ -591,6 +591,14 @@ private slots:
         document->addGroup(more);
         QCOMPARE(page->cell(ComparePage::Recording, 0).value, QString("32768 kbps"));
         QCOMPARE(page->cell(ComparePage::Recording, 1).value, QString("16384 kbps"));
+        // Made again in view, the table still has its whole height.
+        QCoreApplication::processEvents();
+        auto* table = child<QWidget>(page, "compareTable");
+        QVERIFY(table->isVisible());
+        QVERIFY2(child<QWidget>(page, "compareTableScroll")->height() >= table->minimumSizeHint().height(),
+                 qPrintable(QString::number(child<QWidget>(page, "compareTableScroll")->height())));
+        for (QFrame* cell : page->findChildren<QFrame*>(QStringLiteral("compareCell")))
+            QVERIFY(cell->isVisible());
 
         click(child<QPushButton>(window.get(), "calBandWithBtn"));
         QCoreApplication::processEvents();

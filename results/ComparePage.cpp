@@ -574,7 +574,7 @@ void ComparePage::rebuild()
             for (const engine::VariantChange& ch : v.changes)
                 parts << QStringLiteral("%1: %2").arg(VariantDialog::keyLabel(ch.key), VariantDialog::valueLabel(ch));
             if (!v.groups.isEmpty())
-                parts << tr("groups %1").arg(v.groups.join(QStringLiteral(", ")));
+                parts << tr("Groups: %1").arg(v.groups.join(QStringLiteral(", ")));
             summary->setText(parts.join(QLatin1Char('\n')));
         }
         m_grid->addWidget(summary, 1, i + 1);

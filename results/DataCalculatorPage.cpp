@@ -191,8 +191,9 @@ void DataCalculatorPage::setupUi()
 
     m_hlayoutTabs = new QHBoxLayout();
     m_hlayoutTabs->setObjectName(QStringLiteral("m_hlayoutTabs"));
-    // Five tabs share the row: a gap keeps long captions apart.
-    m_hlayoutTabs->setSpacing(6);
+    // Five tabs share the row: a small gap keeps long captions apart, and
+    // leaves the window room.
+    m_hlayoutTabs->setSpacing(3);
     calTimeBtn = new QPushButton(this);
     calTimeBtn->setObjectName(QStringLiteral("calTimeBtn"));
     calDiskBtn = new QPushButton(this);

@@ -600,6 +600,9 @@ void ComparePage::rebuild()
             auto* box = new QVBoxLayout(frame);
             box->setContentsMargins(6, 3, 6, 3);
             box->setSpacing(0);
+            // A cell in a row made tall by a wrapped neighbour keeps its
+            // lines together, in the middle.
+            box->addStretch(1);
             auto* value = new QLabel(c.value, frame);
             value->setObjectName(QStringLiteral("compareValue"));
             value->setAlignment(Qt::AlignCenter);
@@ -615,6 +618,7 @@ void ComparePage::rebuild()
                                                                                 : QStringLiteral("same"));
                 box->addWidget(delta);
             }
+            box->addStretch(1);
             anyUnsized = anyUnsized || (r == Disks && c.value == kNone);
             repolish(frame);
             m_grid->addWidget(frame, gridRow, i + 1);

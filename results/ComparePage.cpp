@@ -177,7 +177,6 @@ void CompareChart::paintEvent(QPaintEvent*)
             top = qMax(top, b.value);
         for (int i = 0; i < r.bars.size(); ++i) {
             const Bar& b = r.bars.at(i);
-            const QRect line(0, y, width(), rowHeight());
             p.setFont(font());
             p.setPen(m_muted);
             p.drawText(QRect(0, y, nameWidth, rowHeight()), Qt::AlignLeft | Qt::AlignVCenter,
@@ -196,7 +195,6 @@ void CompareChart::paintEvent(QPaintEvent*)
             p.setPen(b.best ? m_best : palette().color(QPalette::WindowText));
             p.drawText(QRect(barLeft + barRoom + 6, y, valueWidth, rowHeight()), Qt::AlignLeft | Qt::AlignVCenter,
                        b.text);
-            Q_UNUSED(line);
             y += rowHeight();
         }
         y += 8;

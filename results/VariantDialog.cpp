@@ -349,8 +349,9 @@ QStringList VariantDialog::choicesFor(engine::VariantKey key) const
         for (const engine::PlanGroup& g : m_plan.groups)
             appendNew(encodings, {g.encoding});
         for (const ChangeRow& r : m_rows) {
-            if (r.key->currentData().toString() == QLatin1String("encoding"))
-                appendNew(encodings, {static_cast<QComboBox*>(r.value)->currentText().trimmed()});
+            auto* combo = qobject_cast<QComboBox*>(r.value);
+            if (combo && r.key->currentData().toString() == QLatin1String("encoding"))
+                appendNew(encodings, {combo->currentText().trimmed()});
         }
         for (const engine::PlanGroup& g : m_plan.groups)
             appendNew(choices, {g.resolution});
@@ -444,7 +445,9 @@ void VariantDialog::removeChange(QWidget* row)
 
 void VariantDialog::setValueField(ChangeRow& row, engine::VariantKey key, const QString& value)
 {
+    // Gone before the choices are gathered: they read the other rows' fields.
     delete row.value;
+    row.value = nullptr;
     auto* rowLayout = static_cast<QHBoxLayout*>(row.row->layout());
     int low = 0, high = 0;
     if (numberRange(key, low, high)) {

@@ -421,6 +421,56 @@ private slots:
                  QString("Gate fortnight:retention_days=14,groups=2"));
     }
 
+    // Each key gets a field that fits it: the tables' choices, the modes and
+    // levels and models by name, a number within the key's range.
+    void valueFieldFitsTheKey_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("field"); // "choice", "typed" (an editable choice) or "number"
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("label"); // what the choice shows
+        QTest::newRow("encoding") << "encoding" << "typed" << "H.265" << "H.265";
+        QTest::newRow("resolution") << "resolution" << "typed" << "4MP" << "4MP";
+        QTest::newRow("frame rate") << "fps" << "typed" << "15" << "15";
+        QTest::newRow("complexity") << "complexity" << "choice" << "high" << "High";
+        QTest::newRow("recording") << "recording" << "choice" << "event" << "Event";
+        QTest::newRow("raid") << "raid" << "choice" << "none" << "No RAID";
+        QTest::newRow("automatic recorder") << "recorder" << "choice" << "auto" << "Automatic";
+        QTest::newRow("recorder model") << "recorder" << "choice" << "NVR 16ch 2-bay" << "NVR 16ch 2-bay";
+        QTest::newRow("days kept") << "retention_days" << "number" << "3650" << "";
+        QTest::newRow("headroom") << "headroom" << "number" << "0" << "";
+    }
+
+    void valueFieldFitsTheKey()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, label);
+        VariantDialog dialog(plainPlan(), engine::Variant(), {}, m_catalogue.get());
+        QCOMPARE(dialog.changeCount(), 1);
+        dialog.nameEdit()->setText(QStringLiteral("V"));
+        QComboBox* keys = dialog.keyBox(0);
+        keys->setCurrentIndex(keys->findData(key));
+        QWidget* w = dialog.valueField(0);
+        if (field == QLatin1String("number")) {
+            auto* spin = qobject_cast<QSpinBox*>(w);
+            QVERIFY(spin);
+            spin->setValue(value.toInt() + 1); // held to the range
+            spin->setValue(value.toInt());
+        } else {
+            auto* combo = qobject_cast<QComboBox*>(w);
+            QVERIFY(combo);
+            QCOMPARE(combo->isEditable(), field == QLatin1String("typed"));
+            const int at = combo->isEditable() ? combo->findText(value) : combo->findData(value);
+            QVERIFY2(at >= 0, qPrintable(value + " not offered"));
+            QCOMPARE(combo->itemText(at), label);
+            combo->setCurrentIndex(at);
+        }
+        QCOMPARE(engine::variantText(dialog.variant()), QStringLiteral("V:%1=%2").arg(key, value));
+        QCOMPARE(dialog.problem(), QString());
+    }
+
     // The dialog keeps what cannot be a variant from the plan: it says why
     // and stays open.
     void dialogRefuses_data()

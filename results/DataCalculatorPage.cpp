@@ -125,6 +125,9 @@ void DataCalculatorPage::fitTabCaptions()
         setMinimumWidth(needed);
     if (maximumWidth() < needed)
         setMaximumWidth(needed);
+    // Widened for the comparison already: the narrow width to go back to.
+    if (m_narrowMaximum >= 0 && m_narrowMaximum < needed)
+        m_narrowMaximum = needed;
 }
 
 void DataCalculatorPage::connectFields()

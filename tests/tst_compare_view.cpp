@@ -660,6 +660,30 @@ private slots:
         QCOMPARE(page->columnCount(), 1);
     }
 
+    // A plan opened with the comparison in front shows it there, and the
+    // narrow column the other tabs go back to still holds their captions.
+    void openedInFront()
+    {
+        auto window = buildLikeStartUp();
+        engine::Plan plan = plainPlan();
+        plan.variants << variant(QStringLiteral("Daytime:hours=12"));
+        plan.calculator.tab = engine::CalculatorTab::Compare;
+        const QString path = m_home.filePath(QStringLiteral("in-front.velomar"));
+        QVERIFY(engine::savePlanFile(path, plan));
+        QVERIFY(window->openPlanFile(path));
+        window->resize(1400, 900);
+        QCoreApplication::processEvents();
+        auto* calculator = child<DataCalculatorPage>(window.get(), "m_dataCalculatorPage");
+        QVERIFY(calculator->getComparePage()->isVisible());
+        QCOMPARE(calculator->getComparePage()->cell(ComparePage::Storage, 1).value, QString("0.64 TB"));
+        click(child<QPushButton>(window.get(), "calBandWithBtn"));
+        QCoreApplication::processEvents();
+        for (const char* name : {"calTimeBtn", "calDiskBtn", "calBandWithBtn", "calStorageBtn", "calCompareBtn"}) {
+            QPushButton* tab = child<QPushButton>(window.get(), name);
+            QVERIFY2(tab->width() >= tab->sizeHint().width(), name);
+        }
+    }
+
     // A plan that comes with the comparison in front shows it there.
     void tabShownFromThePlan()
     {

@@ -11,6 +11,7 @@
 #include "planning/DeviceEditor.h"
 #include "planning/ScenceSelector.h"
 #include "results/CapacityCalculation.h"
+#include "results/ComparePage.h"
 #include "results/DataCalculatorPage.h"
 #include "results/StorageSystemPage.h"
 #include "results/DataDisplayPage.h"
@@ -289,6 +290,26 @@ void VelomarMainPage::connectCalculator()
             [document, calculator] { calculator->showPlan(document->plan(), document->figures()); },
             Qt::DirectConnection);
     calculator->showPlan(document->plan(), document->figures());
+
+    // The comparison is worked out only while it is in view: a plan edited
+    // with the tab behind works out no variant.
+    ComparePage* compare = calculator->getComparePage();
+    compare->setCatalogue(document->catalogue());
+    auto showComparison = [document, compare] { compare->showComparison(document->plan(), document->comparison()); };
+    connect(document, &PlanDocument::planChanged, compare,
+            [compare, showComparison] {
+                if (compare->isVisible())
+                    showComparison();
+                else
+                    compare->markStale();
+            },
+            Qt::DirectConnection);
+    connect(compare, &ComparePage::shown, compare, showComparison, Qt::DirectConnection);
+    connect(compare, &ComparePage::variantsEdited, document, &PlanDocument::setVariants, Qt::DirectConnection);
+    connect(compare, &ComparePage::makeVariantThePlan, document,
+            [document](int index) { document->makeVariantThePlan(index); }, Qt::DirectConnection);
+    if (compare->isVisible())
+        showComparison();
 }
 
 QuotePage* VelomarMainPage::quotePage() const

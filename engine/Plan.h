@@ -24,7 +24,7 @@ enum class Complexity { Low = 0, Medium = 1, High = 2 };
 enum class DiskUnit { TB, GB };
 enum class Period { Day, Week, Month };
 // The calculator's tabs, in the order shown.
-enum class CalculatorTab { RecordingTime = 0, DiskSpace = 1, Bandwidth = 2, StorageSystem = 3 };
+enum class CalculatorTab { RecordingTime = 0, DiskSpace = 1, Bandwidth = 2, StorageSystem = 3, Compare = 4 };
 
 // How files and the command line spell a complexity ("low", "medium",
 // "high") and a usage ("live", "record", "both").

@@ -50,7 +50,8 @@ const Choice<Period> kPeriods[] = {{"day", Period::Day}, {"week", Period::Week},
 const Choice<CalculatorTab> kTabs[] = {{"recording_time", CalculatorTab::RecordingTime},
                                        {"disk_space", CalculatorTab::DiskSpace},
                                        {"bandwidth", CalculatorTab::Bandwidth},
-                                       {"storage_system", CalculatorTab::StorageSystem}};
+                                       {"storage_system", CalculatorTab::StorageSystem},
+                                       {"compare", CalculatorTab::Compare}};
 const Choice<RecordingMode> kRecordingModes[] = {{"continuous", RecordingMode::Continuous},
                                                   {"event", RecordingMode::Event}};
 const Choice<PoeBudgetMode> kBudgetModes[] = {{"class", PoeBudgetMode::Class}, {"measured", PoeBudgetMode::Measured}};

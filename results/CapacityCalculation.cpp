@@ -93,7 +93,7 @@ void CapacityCalculation::setupUi(PlanDocument* document)
     horizontalLayout_2->addWidget(m_boardVline);
     m_dataCalculatorPage = new DataCalculatorPage(m_widgetDeviceList);
     m_dataCalculatorPage->setObjectName(QStringLiteral("m_dataCalculatorPage"));
-    // Four tabs side by side, in every language.
+    // Five tabs side by side, in every language.
     m_dataCalculatorPage->setMaximumWidth(420);
     horizontalLayout_2->addWidget(m_dataCalculatorPage);
     verticalLayout->addWidget(m_widgetDeviceList, 1);

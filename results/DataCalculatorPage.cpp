@@ -2,6 +2,7 @@
 
 #include "report/CalculatorText.h"
 #include "results/BandWidthPage.h"
+#include "results/ComparePage.h"
 #include "results/DataDisplayPage.h"
 #include "results/SizeDisplayPage.h"
 #include "results/StorageSystemPage.h"
@@ -48,6 +49,7 @@ engine::CalculatorTab tabOf(int index)
     return index == 0 ? engine::CalculatorTab::RecordingTime
         : index == 1  ? engine::CalculatorTab::DiskSpace
         : index == 3  ? engine::CalculatorTab::StorageSystem
+        : index == 4  ? engine::CalculatorTab::Compare
                       : engine::CalculatorTab::Bandwidth;
 }
 
@@ -69,6 +71,9 @@ DataCalculatorPage::DataCalculatorPage(QWidget* parent)
     connect(m_storageSystemPage, &StorageSystemPage::storageEdited, this, &DataCalculatorPage::storageEdited);
     connect(m_bandWidthPage, &BandWidthPage::networkEdited, this, &DataCalculatorPage::networkEdited);
     connect(m_storageSystemPage, &StorageSystemPage::powerEdited, this, &DataCalculatorPage::powerEdited);
+    m_comparePage = new ComparePage(this);
+    m_comparePage->setObjectName(QStringLiteral("m_comparePage"));
+    m_comparePage->hide();
 }
 
 DataCalculatorPage::~DataCalculatorPage()
@@ -103,6 +108,27 @@ void DataCalculatorPage::ensureUi()
         m_displayPageSize->displaySize(m_shownSize, m_shownUnit);
     }
     connectFields();
+    fitTabCaptions();
+}
+
+void DataCalculatorPage::fitTabCaptions()
+{
+    // Five captions side by side, whole, in every language: the column is
+    // at least as wide as they need.
+    int needed = verticalLayout->contentsMargins().left() + verticalLayout->contentsMargins().right();
+    const QList<QPushButton*> tabs{calTimeBtn, calDiskBtn, calBandWithBtn, calStorageBtn, calCompareBtn};
+    for (QPushButton* tab : tabs) {
+        tab->ensurePolished();
+        needed += tab->sizeHint().width();
+    }
+    needed += m_hlayoutTabs->spacing() * (tabs.size() - 1);
+    if (minimumWidth() < needed)
+        setMinimumWidth(needed);
+    if (maximumWidth() < needed)
+        setMaximumWidth(needed);
+    // Widened for the comparison already: the narrow width to go back to.
+    if (m_narrowMaximum >= 0 && m_narrowMaximum < needed)
+        m_narrowMaximum = needed;
 }
 
 void DataCalculatorPage::connectFields()
@@ -157,6 +183,7 @@ void DataCalculatorPage::connectFields()
     connect(calDiskBtn, &QPushButton::clicked, this, &DataCalculatorPage::onSwitchBtnChanged);
     connect(calBandWithBtn, &QPushButton::clicked, this, &DataCalculatorPage::onSwitchBtnChanged);
     connect(calStorageBtn, &QPushButton::clicked, this, &DataCalculatorPage::onSwitchBtnChanged);
+    connect(calCompareBtn, &QPushButton::clicked, this, &DataCalculatorPage::onSwitchBtnChanged);
 }
 
 void DataCalculatorPage::setupUi()
@@ -168,8 +195,9 @@ void DataCalculatorPage::setupUi()
 
     m_hlayoutTabs = new QHBoxLayout();
     m_hlayoutTabs->setObjectName(QStringLiteral("m_hlayoutTabs"));
-    // Four tabs share the row: a gap keeps long captions apart.
-    m_hlayoutTabs->setSpacing(6);
+    // Five tabs share the row: a small gap keeps long captions apart, and
+    // leaves the window room.
+    m_hlayoutTabs->setSpacing(3);
     calTimeBtn = new QPushButton(this);
     calTimeBtn->setObjectName(QStringLiteral("calTimeBtn"));
     calDiskBtn = new QPushButton(this);
@@ -178,7 +206,9 @@ void DataCalculatorPage::setupUi()
     calBandWithBtn->setObjectName(QStringLiteral("calBandWithBtn"));
     calStorageBtn = new QPushButton(this);
     calStorageBtn->setObjectName(QStringLiteral("calStorageBtn"));
-    for (QPushButton* tab : {calTimeBtn, calDiskBtn, calBandWithBtn, calStorageBtn}) {
+    calCompareBtn = new QPushButton(this);
+    calCompareBtn->setObjectName(QStringLiteral("calCompareBtn"));
+    for (QPushButton* tab : {calTimeBtn, calDiskBtn, calBandWithBtn, calStorageBtn, calCompareBtn}) {
         tab->setFixedHeight(36);
         tab->setFocusPolicy(Qt::NoFocus);
         tab->setFlat(true);
@@ -308,6 +338,16 @@ void DataCalculatorPage::setupUi()
     page4->addWidget(m_storageSystemPage);
     m_tabWidgetSections->addWidget(m_tabWidgetSectionsPage4);
 
+    // ---- index 4: the plan beside its variants
+    m_tabWidgetSectionsPage5 = new QWidget();
+    m_tabWidgetSectionsPage5->setObjectName(QStringLiteral("m_tabWidgetSectionsPage5"));
+    auto* page5 = new QVBoxLayout(m_tabWidgetSectionsPage5);
+    page5->setObjectName(QStringLiteral("verticalLayoutPage5"));
+    page5->setContentsMargins(0, 0, 0, 0);
+    page5->addWidget(m_comparePage);
+    m_comparePage->show();
+    m_tabWidgetSections->addWidget(m_tabWidgetSectionsPage5);
+
     verticalLayout->addWidget(m_tabWidgetSections, 1);
 
     retranslateUi();
@@ -319,7 +359,8 @@ void DataCalculatorPage::retranslateUi()
     calDiskBtn->setText(tr("CalDisk"));
     calBandWithBtn->setText(tr("CalBandWith"));
     calStorageBtn->setText(tr("Storage System"));
-    for (QPushButton* tab : {calTimeBtn, calDiskBtn, calBandWithBtn, calStorageBtn})
+    calCompareBtn->setText(tr("Compare"));
+    for (QPushButton* tab : {calTimeBtn, calDiskBtn, calBandWithBtn, calStorageBtn, calCompareBtn})
         tab->setToolTip(tab->text());
     m_labelDiskSize->setText(tr("set disk size : "));
     m_radioBtnTB->setText(tr("TB"));
@@ -336,16 +377,17 @@ void DataCalculatorPage::retranslateUi()
 
 void DataCalculatorPage::styleTabs(int chosen)
 {
-    const char* styles[4];
-    for (int i = 0; i < 4; ++i)
+    const char* styles[5];
+    for (int i = 0; i < 5; ++i)
         styles[i] = i == chosen ? kChosenTab : kPlainTab;
-    setTabStyles(styles[0], styles[1], styles[2], styles[3]);
+    setTabStyles(styles[0], styles[1], styles[2], styles[3], styles[4]);
 }
 
-void DataCalculatorPage::setTabStyles(const char* time, const char* disk, const char* bandwidth, const char* storage)
+void DataCalculatorPage::setTabStyles(const char* time, const char* disk, const char* bandwidth, const char* storage,
+                                      const char* compare)
 {
-    const char* const styles[] = {time, disk, bandwidth, storage};
-    for (int i = 0; i < 4; ++i)
+    const char* const styles[] = {time, disk, bandwidth, storage, compare};
+    for (int i = 0; i < 5; ++i)
         m_tabStyles[i] = QLatin1String(styles[i]);
     if (calTimeBtn)
         applyTabStyles();
@@ -353,17 +395,37 @@ void DataCalculatorPage::setTabStyles(const char* time, const char* disk, const 
 
 void DataCalculatorPage::applyTabStyles()
 {
-    QPushButton* const tabs[] = {calTimeBtn, calDiskBtn, calBandWithBtn, calStorageBtn};
-    for (int i = 0; i < 4; ++i)
+    QPushButton* const tabs[] = {calTimeBtn, calDiskBtn, calBandWithBtn, calStorageBtn, calCompareBtn};
+    for (int i = 0; i < 5; ++i)
         tabs[i]->setStyleSheet(m_tabStyles[i]);
 }
 
 void DataCalculatorPage::styleShownTab()
 {
     if (m_tab == 1)
-        setTabStyles(kPlainTimeTabFromDisk, kChosenTab, kPlainTab, kPlainTab);
+        setTabStyles(kPlainTimeTabFromDisk, kChosenTab, kPlainTab, kPlainTab, kPlainTab);
     else
         styleTabs(m_tab);
+    fitWidthToTab();
+}
+
+void DataCalculatorPage::fitWidthToTab()
+{
+    // The other tabs keep the narrow column the window gives them; the
+    // comparison takes what the device list leaves.
+    const bool wide = m_tab == 4;
+    if (wide && m_narrowMaximum < 0) {
+        m_narrowMaximum = maximumWidth();
+        m_narrowPolicy = sizePolicy();
+        setMaximumWidth(QWIDGETSIZE_MAX);
+        QSizePolicy policy(QSizePolicy::Expanding, m_narrowPolicy.verticalPolicy());
+        policy.setHorizontalStretch(3);
+        setSizePolicy(policy);
+    } else if (!wide && m_narrowMaximum >= 0) {
+        setMaximumWidth(m_narrowMaximum);
+        setSizePolicy(m_narrowPolicy);
+        m_narrowMaximum = -1;
+    }
 }
 
 void DataCalculatorPage::showInputs()
@@ -392,7 +454,7 @@ void DataCalculatorPage::showPlan(const engine::Plan& plan, const engine::PlanFi
     m_inputs = plan.calculator;
     if (m_lineEditGT)
         showInputs();
-    m_tab = qBound(0, int(plan.calculator.tab), 3);
+    m_tab = qBound(0, int(plan.calculator.tab), 4);
     if (m_tabWidgetSections)
         m_tabWidgetSections->setCurrentIndex(m_tab);
     styleShownTab();
@@ -436,6 +498,7 @@ void DataCalculatorPage::chooseTab(int index)
     if (m_tabWidgetSections)
         m_tabWidgetSections->setCurrentIndex(index);
     styleTabs(index);
+    fitWidthToTab();
     if (m_inputs.tab == tabOf(index))
         return;
     m_inputs.tab = tabOf(index);
@@ -474,5 +537,7 @@ void DataCalculatorPage::onSwitchBtnChanged()
         index = 1;
     else if (from == calStorageBtn)
         index = 3;
+    else if (from == calCompareBtn)
+        index = 4;
     chooseTab(index);
 }

@@ -3,10 +3,12 @@
 #include "engine/Figures.h"
 #include "engine/Plan.h"
 
+#include <QSizePolicy>
 #include <QString>
 #include <QWidget>
 
 class BandWidthPage;
+class ComparePage;
 class DataDisplayPage;
 class QHBoxLayout;
 class QLabel;
@@ -77,6 +79,9 @@ public:
     engine::CalculatorInputs inputs() const { return m_inputs; }
     BandWidthPage* getBandWidthPage() const { return m_bandWidthPage; }
     StorageSystemPage* getStorageSystemPage() const { return m_storageSystemPage; }
+    // The plan beside its variants; the window gives it the document's
+    // comparison and takes its edits.
+    ComparePage* getComparePage() const { return m_comparePage; }
 
 signals:
     void setDiskSize(const QString& size, const QString& unit);
@@ -105,7 +110,11 @@ private:
     void retranslateUi();
     void connectFields();
     void styleTabs(int chosen);
-    void setTabStyles(const char* time, const char* disk, const char* bandwidth, const char* storage);
+    void setTabStyles(const char* time, const char* disk, const char* bandwidth, const char* storage,
+                      const char* compare);
+    // The comparison's columns want more room than the other tabs' fields.
+    void fitWidthToTab();
+    void fitTabCaptions();
     void applyTabStyles();
     // The tab styles the shown tab has: the disk tab has always left the
     // time tab's plain style written its own way.
@@ -124,6 +133,7 @@ private:
     QPushButton* calDiskBtn = nullptr;
     QPushButton* calBandWithBtn = nullptr;
     QPushButton* calStorageBtn = nullptr;
+    QPushButton* calCompareBtn = nullptr;
     QStackedWidget* m_tabWidgetSections = nullptr;
 
     QWidget* m_tabWidgetSectionsPage1 = nullptr;
@@ -159,9 +169,16 @@ private:
     QWidget* m_tabWidgetSectionsPage4 = nullptr;
     StorageSystemPage* m_storageSystemPage = nullptr;
 
+    QWidget* m_tabWidgetSectionsPage5 = nullptr;
+    ComparePage* m_comparePage = nullptr;
+
     engine::CalculatorInputs m_inputs;
     int m_tab = 2;
-    QString m_tabStyles[4];
+    QString m_tabStyles[5];
+    // While the comparison is in front: the width limit and policy the
+    // other tabs have (-1: not widened).
+    int m_narrowMaximum = -1;
+    QSizePolicy m_narrowPolicy;
     // What the displays show, once a plan was.
     bool m_figuresGiven = false;
     QString m_shownDay = QStringLiteral("0"), m_shownWeek = QStringLiteral("0"), m_shownMonth = QStringLiteral("0");

@@ -239,9 +239,17 @@ private slots:
     {
         DataCalculatorPage page;
         page.ensureUi();
-        QCOMPARE(page.width(), 300);
+        // At least the column it always had, and as wide as the five tab
+        // captions need, whole.
+        QVERIFY(page.width() >= 300);
+        page.show();
+        QCoreApplication::processEvents();
+        for (const char* name : {"calTimeBtn", "calDiskBtn", "calBandWithBtn", "calStorageBtn", "calCompareBtn"}) {
+            QPushButton* tab = child<QPushButton>(page, name);
+            QVERIFY2(tab->width() >= tab->sizeHint().width(), name);
+        }
         QCOMPARE(page.currentIndex(), 2);
-        QCOMPARE(child<QStackedWidget>(page, "m_tabWidgetSections")->count(), 4);
+        QCOMPARE(child<QStackedWidget>(page, "m_tabWidgetSections")->count(), 5);
         QCOMPARE(child<QPushButton>(page, "calBandWithBtn")->styleSheet(), kChosen);
         QCOMPARE(child<QPushButton>(page, "calTimeBtn")->styleSheet(), kPlain);
         QCOMPARE(child<QPushButton>(page, "calDiskBtn")->styleSheet(), kPlain);

@@ -206,6 +206,11 @@ void TestEnginePlanFile::roundTrip_data()
         level.storage.raid = raid;
         QTest::addRow("RAID %s", qPrintable(raidName(raid))) << level;
     }
+    for (CalculatorTab tab : {CalculatorTab::StorageSystem, CalculatorTab::Compare}) {
+        Plan shown;
+        shown.calculator.tab = tab;
+        QTest::addRow("tab %d in front", int(tab)) << shown;
+    }
 }
 
 void TestEnginePlanFile::roundTrip()
@@ -494,7 +499,7 @@ void TestEnginePlanFile::badValue_data()
                                   << R"("day", "week", "month", not "year")";
     QTest::newRow("archive hours") << "calculator.archive_hours_per_day" << QByteArray("-1") << "from 0 to 24, not -1";
     QTest::newRow("tab") << "calculator.tab" << QByteArray("\"report\"")
-                         << R"("recording_time", "disk_space", "bandwidth", "storage_system", not "report")";
+                         << R"("recording_time", "disk_space", "bandwidth", "storage_system", "compare", not "report")";
     // Recording settings (groups[0] and [2] set them, groups[1] does not).
     QTest::newRow("recording null") << "groups[1].recording" << QByteArray("null")
                                     << "groups[1].recording must be an object ({ ... }), not null";

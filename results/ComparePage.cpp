@@ -1,0 +1,790 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results/ComparePage.h"
+
+#include "report/FigureText.h"
+#include "results/VariantDialog.h"
+#include "zodiz/BaseDialog.h"
+#include "zodiz/DialogPlacement.h"
+#include "zodiz/DialogRunner.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QChar kMinus(0x2212);
+const QString kNone = QStringLiteral("—");
+// Bandwidths from this many kbps on are shown in Mbps, the whole row alike.
+constexpr double kMbpsFrom = 100000.0;
+
+QString signedText(double delta, const QString& magnitude)
+{
+    if (std::fabs(delta) < 1e-9)
+        return QStringLiteral("±") + magnitude;
+    return (delta < 0 ? QString(kMinus) : QStringLiteral("+")) + magnitude;
+}
+
+// "−8192 kbps (−50 %)": the difference and, where the plan has a value to
+// take a share of, the percentage.
+QString deltaText(double delta, double planValue, const QString& magnitude)
+{
+    // A figure and its unit stay on one line; a narrow cell breaks before
+    // the percentage.
+    const QChar nbsp(0x00A0);
+    QString text = signedText(delta, magnitude).replace(QLatin1Char(' '), nbsp);
+    if (std::fabs(planValue) > 1e-9 && std::fabs(delta) > 1e-9) {
+        const double percent = delta / planValue * 100.0;
+        // Rounded as shown, so that a tiny change never reads "−0 %".
+        const double shown = std::round(std::fabs(percent) * 10.0) / 10.0;
+        if (shown > 0)
+            text += QStringLiteral(" (") + signedText(percent, FigureText::percent(shown)).replace(QLatin1Char(' '), nbsp)
+                + QLatin1Char(')');
+    }
+    return text;
+}
+
+QString rateText(double kbps, bool mbps)
+{
+    if (mbps)
+        return FigureText::mbps(std::fabs(kbps) / 1024.0);
+    return ComparePage::tr("%1 kbps").arg(qint64(std::llround(std::fabs(kbps))));
+}
+
+QString terabyteText(double gb)
+{
+    return FigureText::terabytes(std::round(std::fabs(gb) / 1000.0 * 100.0) / 100.0);
+}
+
+QString costText(double cost, const QString& currency)
+{
+    return QStringLiteral("%1 %2").arg(QString::number(std::fabs(cost), 'f', 2), currency);
+}
+
+bool storageSized(const engine::ComparisonColumn& c)
+{
+    return c.plan.storage.configured && c.figures.storage.valid;
+}
+
+// How a link compares: beyond 10 Gbit/s (0) is the largest.
+double linkRank(const engine::ComparisonColumn& c)
+{
+    return c.values.linkMbps > 0 ? c.values.linkMbps : std::numeric_limits<double>::max();
+}
+
+void repolish(QWidget* w)
+{
+    w->style()->unpolish(w);
+    w->style()->polish(w);
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ chart
+
+CompareChart::CompareChart(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("compareChart"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void CompareChart::setChart(const QStringList& columns, const QVector<Row>& rows)
+{
+    m_columns = columns;
+    m_rows = rows;
+    updateGeometry();
+    update();
+}
+
+int CompareChart::rowHeight() const
+{
+    return fontMetrics().height() + 6;
+}
+
+int CompareChart::titleHeight() const
+{
+    return fontMetrics().height() + 10;
+}
+
+QSize CompareChart::sizeHint() const
+{
+    int h = 4;
+    for (const Row& r : m_rows)
+        h += titleHeight() + r.bars.size() * rowHeight() + 8;
+    return QSize(360, h);
+}
+
+QSize CompareChart::minimumSizeHint() const
+{
+    return QSize(240, sizeHint().height());
+}
+
+void CompareChart::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        updateGeometry();
+    QWidget::changeEvent(event);
+}
+
+void CompareChart::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QFontMetrics fm = fontMetrics();
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics boldFm(bold);
+
+    // The names take what the longest needs, within a third of the width;
+    // the values what the widest needs.
+    int nameWidth = 0;
+    for (const QString& c : m_columns)
+        nameWidth = qMax(nameWidth, fm.horizontalAdvance(c));
+    nameWidth = qMin(nameWidth + 8, width() / 3);
+    int valueWidth = 0;
+    for (const Row& r : m_rows) {
+        for (const Bar& b : r.bars)
+            valueWidth = qMax(valueWidth, boldFm.horizontalAdvance(b.text));
+    }
+    valueWidth += 10;
+    const int barLeft = nameWidth + 4;
+    const int barRoom = qMax(20, width() - barLeft - valueWidth - 4);
+
+    int y = 4;
+    for (const Row& r : m_rows) {
+        p.setFont(bold);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(QRect(0, y, width(), titleHeight()), Qt::AlignLeft | Qt::AlignVCenter, r.title);
+        y += titleHeight();
+        double top = 0;
+        for (const Bar& b : r.bars)
+            top = qMax(top, b.value);
+        for (int i = 0; i < r.bars.size(); ++i) {
+            const Bar& b = r.bars.at(i);
+            p.setFont(font());
+            p.setPen(m_muted);
+            p.drawText(QRect(0, y, nameWidth, rowHeight()), Qt::AlignLeft | Qt::AlignVCenter,
+                       fm.elidedText(m_columns.value(i), Qt::ElideRight, nameWidth - 4));
+            const QRect track(barLeft, y + 3, barRoom, rowHeight() - 6);
+            p.setPen(Qt::NoPen);
+            p.setBrush(m_track);
+            p.drawRoundedRect(track, 2, 2);
+            if (b.value > 0 && top > 0) {
+                QRect bar = track;
+                bar.setWidth(qMax(2, int(std::round(barRoom * b.value / top))));
+                p.setBrush(b.best ? m_best : i == 0 ? m_plan : m_variant);
+                p.drawRoundedRect(bar, 2, 2);
+            }
+            p.setFont(b.best ? bold : font());
+            p.setPen(b.best ? m_best : palette().color(QPalette::WindowText));
+            p.drawText(QRect(barLeft + barRoom + 6, y, valueWidth, rowHeight()), Qt::AlignLeft | Qt::AlignVCenter,
+                       b.text);
+            y += rowHeight();
+        }
+        y += 8;
+    }
+}
+
+// ------------------------------------------------------------------ page
+
+ComparePage::ComparePage(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ComparePage"));
+    setupUi();
+}
+
+ComparePage::~ComparePage() = default;
+
+void ComparePage::setupUi()
+{
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(8);
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(8);
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("compareTitle"));
+    top->addWidget(m_title, 1);
+    m_addButton = new QPushButton(this);
+    m_addButton->setObjectName(QStringLiteral("compareAddVariant"));
+    connect(m_addButton, &QPushButton::clicked, this, &ComparePage::addVariant);
+    top->addWidget(m_addButton);
+    m_layout->addLayout(top);
+
+    m_intro = new QLabel(this);
+    m_intro->setObjectName(QStringLiteral("compareIntro"));
+    m_intro->setWordWrap(true);
+    m_layout->addWidget(m_intro);
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("compareScroll"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    // The page scrolls up and down; the table alone scrolls sideways, so
+    // the chart keeps the width in view and its bars their true lengths.
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* body = new QWidget(m_scroll);
+    body->setObjectName(QStringLiteral("compareBody"));
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 4, 0);
+    bodyLayout->setSpacing(10);
+    m_tableScroll = new QScrollArea(body);
+    m_tableScroll->setObjectName(QStringLiteral("compareTableScroll"));
+    m_tableScroll->setWidgetResizable(true);
+    m_tableScroll->setFrameShape(QFrame::NoFrame);
+    m_tableScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table = new QWidget(m_tableScroll);
+    m_table->setObjectName(QStringLiteral("compareTable"));
+    m_grid = new QGridLayout(m_table);
+    m_grid->setContentsMargins(0, 0, 0, 0);
+    m_grid->setHorizontalSpacing(4);
+    m_grid->setVerticalSpacing(2);
+    m_tableScroll->setWidget(m_table);
+    bodyLayout->addWidget(m_tableScroll);
+    m_chartTitle = new QLabel(body);
+    m_chartTitle->setObjectName(QStringLiteral("compareChartTitle"));
+    bodyLayout->addWidget(m_chartTitle);
+    m_chart = new CompareChart(body);
+    bodyLayout->addWidget(m_chart);
+    bodyLayout->addStretch(1);
+    m_scroll->setWidget(body);
+    m_layout->addWidget(m_scroll, 1);
+
+    retranslateUi();
+}
+
+void ComparePage::retranslateUi()
+{
+    m_title->setText(tr("Plan and variants"));
+    m_addButton->setText(tr("Add Variant…"));
+    m_chartTitle->setText(tr("At a glance"));
+    if (!m_columns.isEmpty())
+        rebuild();
+}
+
+void ComparePage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void ComparePage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_stale)
+        emit shown();
+}
+
+QString ComparePage::rowTitle(Row row) const
+{
+    switch (row) {
+    case Recording:
+        return tr("Recording bandwidth");
+    case LiveView:
+        return tr("Live-view bandwidth");
+    case Storage:
+        return tr("Storage needed");
+    case Disks:
+        return tr("Disks");
+    case Recorders:
+        return tr("Recorders");
+    case Uplink:
+        return tr("Network uplink");
+    case Link:
+        return tr("Network link");
+    case Switches:
+        return tr("Switches");
+    case Cost:
+        return tr("Total cost");
+    case RowCount:
+        break;
+    }
+    return QString();
+}
+
+void ComparePage::showComparison(const engine::Plan& plan, const QVector<engine::ComparisonColumn>& columns)
+{
+    m_plan = plan;
+    m_columns = columns;
+    m_stale = false;
+    rebuild();
+}
+
+void ComparePage::fillCells()
+{
+    const int n = m_columns.size();
+    m_cells = QVector<QVector<Cell>>(RowCount, QVector<Cell>(n));
+    m_rowShown = QVector<bool>(RowCount, true);
+    if (n == 0)
+        return;
+    const engine::ComparisonColumn& base = m_columns.first();
+    bool anyCost = false, anySwitches = false;
+    for (const engine::ComparisonColumn& c : m_columns) {
+        anyCost = anyCost || c.values.costKnown;
+        anySwitches = anySwitches || c.figures.power.planned || c.values.switches > 0;
+    }
+    m_rowShown[Cost] = anyCost;
+    m_rowShown[Switches] = anySwitches;
+
+    // Each row: the value to rank (lowest best), whether the column has one,
+    // and its texts.
+    struct Ranked {
+        double rank = 0;
+        bool has = false;
+    };
+    auto markBest = [&](Row row, const QVector<Ranked>& ranked) {
+        int with = 0;
+        double best = std::numeric_limits<double>::max();
+        for (const Ranked& r : ranked) {
+            if (r.has) {
+                ++with;
+                best = qMin(best, r.rank);
+            }
+        }
+        if (with < 2)
+            return;
+        // Where every column has the same value, none is better.
+        bool allSame = true;
+        for (const Ranked& r : ranked)
+            allSame = allSame && (!r.has || std::fabs(r.rank - best) <= 1e-9 * qMax(1.0, std::fabs(best)));
+        if (allSame)
+            return;
+        for (int i = 0; i < n; ++i) {
+            const Ranked& r = ranked.at(i);
+            m_cells[row][i].best = r.has && std::fabs(r.rank - best) <= 1e-9 * qMax(1.0, std::fabs(best));
+        }
+    };
+
+    auto rateRow = [&](Row row, auto get) {
+        double top = 0;
+        for (const engine::ComparisonColumn& c : m_columns)
+            top = qMax(top, std::fabs(get(c.values)));
+        const bool mbps = top >= kMbpsFrom;
+        QVector<Ranked> ranked(n);
+        for (int i = 0; i < n; ++i) {
+            const engine::ComparisonColumn& c = m_columns.at(i);
+            m_cells[row][i].value = rateText(get(c.values), mbps);
+            if (i > 0)
+                m_cells[row][i].delta = deltaText(get(c.delta), get(base.values), rateText(get(c.delta), mbps));
+            ranked[i] = {get(c.values), true};
+        }
+        markBest(row, ranked);
+    };
+    rateRow(Recording, [](const engine::ComparisonFigures& f) { return f.recordingKbps; });
+    rateRow(LiveView, [](const engine::ComparisonFigures& f) { return f.liveViewKbps; });
+
+    {
+        QVector<Ranked> ranked(n);
+        for (int i = 0; i < n; ++i) {
+            const engine::ComparisonColumn& c = m_columns.at(i);
+            m_cells[Storage][i].value = terabyteText(c.values.requiredGB);
+            if (i > 0)
+                m_cells[Storage][i].delta
+                    = deltaText(c.delta.requiredGB, base.values.requiredGB, terabyteText(c.delta.requiredGB));
+            ranked[i] = {c.values.requiredGB, true};
+        }
+        markBest(Storage, ranked);
+    }
+
+    auto countRow = [&](Row row, auto get, auto has) {
+        QVector<Ranked> ranked(n);
+        for (int i = 0; i < n; ++i) {
+            const engine::ComparisonColumn& c = m_columns.at(i);
+            if (!has(c)) {
+                m_cells[row][i].value = kNone;
+                continue;
+            }
+            m_cells[row][i].value = QString::number(get(c.values));
+            if (i > 0 && has(base)) {
+                const int d = get(c.delta);
+                m_cells[row][i].delta = deltaText(d, get(base.values), QString::number(std::abs(d)));
+            }
+            ranked[i] = {double(get(c.values)), true};
+        }
+        markBest(row, ranked);
+    };
+    countRow(Disks, [](const engine::ComparisonFigures& f) { return f.disks; }, storageSized);
+    countRow(Recorders, [](const engine::ComparisonFigures& f) { return f.recorders; }, storageSized);
+    countRow(Switches, [](const engine::ComparisonFigures& f) { return f.switches; },
+             [](const engine::ComparisonColumn& c) { return c.figures.power.planned; });
+
+    {
+        QVector<Ranked> ranked(n), links(n);
+        for (int i = 0; i < n; ++i) {
+            const engine::ComparisonColumn& c = m_columns.at(i);
+            m_cells[Uplink][i].value = FigureText::mbps(std::round(c.values.uplinkMbps * 10.0) / 10.0);
+            if (i > 0)
+                m_cells[Uplink][i].delta = deltaText(c.delta.uplinkMbps, base.values.uplinkMbps,
+                                                     FigureText::mbps(std::round(std::fabs(c.delta.uplinkMbps) * 10.0) / 10.0));
+            ranked[i] = {c.values.uplinkMbps, true};
+            m_cells[Link][i].value = FigureText::link(c.figures.network.link);
+            if (i > 0 && c.figures.network.link != base.figures.network.link)
+                m_cells[Link][i].delta = tr("plan: %1").arg(FigureText::link(base.figures.network.link));
+            else if (i > 0)
+                m_cells[Link][i].delta = tr("as the plan");
+            links[i] = {linkRank(c), true};
+        }
+        markBest(Uplink, ranked);
+        markBest(Link, links);
+    }
+
+    if (anyCost) {
+        QVector<Ranked> ranked(n);
+        for (int i = 0; i < n; ++i) {
+            const engine::ComparisonColumn& c = m_columns.at(i);
+            const QString currency = c.figures.bom.currency;
+            if (!c.values.costKnown) {
+                m_cells[Cost][i].value = kNone;
+                continue;
+            }
+            m_cells[Cost][i].value = costText(c.values.cost, currency);
+            if (i > 0 && c.delta.costKnown)
+                m_cells[Cost][i].delta
+                    = deltaText(c.delta.cost, base.values.cost, costText(c.delta.cost, currency));
+            ranked[i] = {c.values.cost, true};
+        }
+        markBest(Cost, ranked);
+    }
+}
+
+ComparePage::Cell ComparePage::cell(Row row, int column) const
+{
+    if (row < 0 || row >= m_cells.size() || !m_rowShown.value(row) || column < 0 || column >= m_cells.at(row).size())
+        return Cell();
+    return m_cells.at(row).at(column);
+}
+
+bool ComparePage::isRowShown(Row row) const
+{
+    return m_rowShown.value(row, false);
+}
+
+QStringList ComparePage::problemsShown(int column) const
+{
+    return column >= 0 && column < m_columns.size() ? m_columns.at(column).problems : QStringList();
+}
+
+void ComparePage::rebuild()
+{
+    fillCells();
+    // The grid is made again: a comparison has a handful of columns and rows.
+    while (QLayoutItem* item = m_grid->takeAt(0)) {
+        if (QWidget* w = item->widget()) {
+            // Gone at once, not at the next turn of the event loop: nothing
+            // may find the old cells.
+            w->hide();
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        delete item;
+    }
+    for (int c = 0; c < m_grid->columnCount(); ++c)
+        m_grid->setColumnStretch(c, 0);
+
+    const int variants = m_plan.variants.size();
+    m_addButton->setEnabled(variants < engine::kMaxVariants);
+    m_addButton->setToolTip(variants < engine::kMaxVariants
+                                ? tr("Add a variant: the plan with some changes, shown beside it")
+                                : tr("A plan has at most %1 variants.").arg(engine::kMaxVariants));
+    m_intro->setText(variants == 0
+                         ? tr("What if? Add a variant (another encoding, fewer days kept, RAID 6, …) and see its "
+                              "figures beside the plan's. The plan itself stays as it is.")
+                         : tr("%1 of %2 variants. Each figure shows the difference to the plan; the lowest of each "
+                              "row is marked.")
+                               .arg(variants)
+                               .arg(engine::kMaxVariants));
+
+    const int n = m_columns.size();
+    // Headers: the plan, then each variant with its menu.
+    auto* corner = new QLabel(m_table);
+    corner->setObjectName(QStringLiteral("compareCorner"));
+    m_grid->addWidget(corner, 0, 0);
+    for (int i = 0; i < n; ++i) {
+        QWidget* header = nullptr;
+        if (i == 0) {
+            auto* label = new QLabel(tr("Plan"), m_table);
+            label->setObjectName(QStringLiteral("compareHeaderPlan"));
+            label->setAlignment(Qt::AlignCenter);
+            header = label;
+        } else {
+            auto* button = new QToolButton(m_table);
+            button->setObjectName(QStringLiteral("compareHeader%1").arg(i));
+            // A long name is cut, whole in the tooltip.
+            const QString name = button->fontMetrics().elidedText(m_columns.at(i).name, Qt::ElideRight, 140);
+            button->setText(name + QStringLiteral("  ▾"));
+            button->setToolTip(tr("%1: edit, rename, remove or make it the plan").arg(m_columns.at(i).name));
+            button->setPopupMode(QToolButton::InstantPopup);
+            button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            auto* menu = new QMenu(button);
+            menu->setObjectName(QStringLiteral("compareVariantMenu"));
+            const int index = i - 1;
+            if (index < variants) {
+                auto add = [menu](const char* name, const QString& text, auto slot) {
+                    QAction* a = menu->addAction(text);
+                    a->setObjectName(QString::fromLatin1(name));
+                    QObject::connect(a, &QAction::triggered, menu, slot);
+                    return a;
+                };
+                add("compareEditVariant", tr("Edit…"), [this, index] { editVariant(index); });
+                add("compareRenameVariant", tr("Rename…"), [this, index] { renameVariant(index); });
+                add("compareRemoveVariant", tr("Remove"), [this, index] { removeVariant(index); });
+                menu->addSeparator();
+                add("compareMakePlan", tr("Make This the Plan"), [this, index] { makeThePlan(index); });
+            }
+            button->setMenu(menu);
+            header = button;
+        }
+        header->setMinimumWidth(qMax(110, header->sizeHint().width()));
+        m_grid->addWidget(header, 0, i + 1);
+        m_grid->setColumnStretch(i + 1, 1);
+
+        // What the column changes, in words.
+        auto* summary = new QLabel(m_table);
+        summary->setObjectName(QStringLiteral("compareSummary%1").arg(i));
+        summary->setProperty("summary", true);
+        summary->setWordWrap(true);
+        summary->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        if (i == 0) {
+            summary->setText(tr("as planned"));
+        } else if (i - 1 < variants) {
+            const engine::Variant& v = m_plan.variants.at(i - 1);
+            QStringList parts;
+            for (const engine::VariantChange& ch : v.changes)
+                parts << QStringLiteral("%1: %2").arg(VariantDialog::keyLabel(ch.key), VariantDialog::valueLabel(ch));
+            if (!v.groups.isEmpty())
+                parts << tr("Groups: %1").arg(v.groups.join(QStringLiteral(", ")));
+            summary->setText(parts.join(QLatin1Char('\n')));
+        }
+        m_grid->addWidget(summary, 1, i + 1);
+    }
+
+    int gridRow = 2;
+    bool anyUnsized = false;
+    for (int r = 0; r < RowCount; ++r) {
+        if (!m_rowShown.at(r))
+            continue;
+        auto* title = new QLabel(rowTitle(Row(r)), m_table);
+        title->setObjectName(QStringLiteral("compareRowTitle"));
+        title->setWordWrap(true);
+        title->setMinimumWidth(90);
+        m_grid->addWidget(title, gridRow, 0);
+        for (int i = 0; i < n; ++i) {
+            const Cell& c = m_cells.at(r).at(i);
+            auto* frame = new QFrame(m_table);
+            frame->setObjectName(QStringLiteral("compareCell"));
+            frame->setProperty("best", c.best);
+            frame->setProperty("plan", i == 0);
+            frame->setToolTip(c.best ? tr("The lowest of the row") : QString());
+            auto* box = new QVBoxLayout(frame);
+            box->setContentsMargins(6, 3, 6, 3);
+            box->setSpacing(0);
+            // A cell in a row made tall by a wrapped neighbour keeps its
+            // lines together, in the middle.
+            box->addStretch(1);
+            auto* value = new QLabel(c.value, frame);
+            value->setObjectName(QStringLiteral("compareValue"));
+            value->setAlignment(Qt::AlignCenter);
+            box->addWidget(value);
+            if (i > 0) {
+                auto* delta = new QLabel(c.delta, frame);
+                delta->setObjectName(QStringLiteral("compareDelta"));
+                delta->setAlignment(Qt::AlignCenter);
+                delta->setWordWrap(true);
+                const QString d = c.delta;
+                delta->setProperty("sign", d.startsWith(kMinus)           ? QStringLiteral("less")
+                                               : d.startsWith(QLatin1Char('+')) ? QStringLiteral("more")
+                                                                                : QStringLiteral("same"));
+                box->addWidget(delta);
+            }
+            box->addStretch(1);
+            anyUnsized = anyUnsized || (r == Disks && c.value == kNone);
+            repolish(frame);
+            m_grid->addWidget(frame, gridRow, i + 1);
+        }
+        ++gridRow;
+    }
+
+    // Why a column's figures are not all there.
+    for (int i = 0; i < n; ++i) {
+        const QStringList& problems = m_columns.at(i).problems;
+        if (problems.isEmpty())
+            continue;
+        auto* label = new QLabel(m_table);
+        label->setObjectName(QStringLiteral("compareProblems%1").arg(i));
+        label->setProperty("problems", true);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setText(QStringLiteral("• ") + problems.join(QStringLiteral("\n• ")));
+        m_grid->addWidget(label, gridRow, i + 1);
+    }
+    ++gridRow;
+    if (anyUnsized) {
+        auto* note = new QLabel(tr("Disks and recorders are counted once the plan or the variant has a storage system "
+                                   "(the Storage System tab, or a disk, RAID, bays or recorder change)."),
+                                m_table);
+        note->setObjectName(QStringLiteral("compareNote"));
+        note->setWordWrap(true);
+        m_grid->addWidget(note, gridRow, 0, 1, n + 1);
+    }
+
+    // The chart: the main rows.
+    QStringList names;
+    for (int i = 0; i < n; ++i)
+        names << (i == 0 ? tr("Plan") : m_columns.at(i).name);
+    QVector<CompareChart::Row> rows;
+    auto chartRow = [&](Row r, auto get) {
+        if (!m_rowShown.at(r))
+            return;
+        CompareChart::Row row;
+        row.title = rowTitle(r);
+        bool any = false;
+        for (int i = 0; i < n; ++i) {
+            const Cell& c = m_cells.at(r).at(i);
+            CompareChart::Bar bar;
+            bar.text = c.value;
+            bar.best = c.best;
+            bar.value = c.value == kNone ? 0.0 : get(m_columns.at(i).values);
+            any = any || c.value != kNone;
+            row.bars << bar;
+        }
+        if (any)
+            rows << row;
+    };
+    chartRow(Recording, [](const engine::ComparisonFigures& f) { return f.recordingKbps; });
+    chartRow(Storage, [](const engine::ComparisonFigures& f) { return f.requiredGB; });
+    chartRow(Recorders, [](const engine::ComparisonFigures& f) { return double(f.recorders); });
+    chartRow(Cost, [](const engine::ComparisonFigures& f) { return f.cost; });
+    // Shown now, not at the next turn of the event loop as a layout shows
+    // them, so that the table is measured with all of them.
+    for (QObject* o : m_table->children()) {
+        if (o->isWidgetType())
+            static_cast<QWidget*>(o)->show();
+    }
+    m_chart->setChart(names, rows);
+    const bool chartShown = n > 1;
+    m_chart->setVisible(chartShown);
+    m_chartTitle->setVisible(chartShown);
+    fitTableHeight();
+}
+
+void ComparePage::fitTableHeight()
+{
+    // The table's whole height, and room for the sideways scroll bar when
+    // its columns are wider than the view.
+    m_grid->activate();
+    const int minWidth = m_table->minimumSizeHint().width();
+    const int width = qMax(minWidth, m_tableScroll->viewport()->width());
+    int height = m_table->hasHeightForWidth() ? m_table->heightForWidth(width) : m_table->sizeHint().height();
+    if (height <= 0)
+        height = m_table->sizeHint().height();
+    if (minWidth > m_tableScroll->viewport()->width())
+        height += m_tableScroll->horizontalScrollBar()->sizeHint().height();
+    m_tableScroll->setFixedHeight(height);
+}
+
+void ComparePage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitTableHeight();
+}
+
+// ------------------------------------------------------------------ edits
+
+QStringList ComparePage::otherNames(int except) const
+{
+    QStringList names;
+    for (int i = 0; i < m_plan.variants.size(); ++i) {
+        if (i != except)
+            names << m_plan.variants.at(i).name;
+    }
+    return names;
+}
+
+void ComparePage::showMessage(const QString& title, const QString& text)
+{
+    zodiz::BaseDialog dialog;
+    dialog.prepareMessage(QStringLiteral("CompareMessage"), title, text, QSize(360, 220), true);
+    zodiz::centreOnWindow(this, &dialog);
+    zodiz::DialogRunner::exec(&dialog);
+}
+
+void ComparePage::addVariant()
+{
+    if (m_plan.variants.size() >= engine::kMaxVariants) {
+        showMessage(tr("Add Variant"), tr("A plan has at most %1 variants.").arg(engine::kMaxVariants));
+        return;
+    }
+    VariantDialog dialog(m_plan, engine::Variant(), otherNames(-1), m_catalogue);
+    zodiz::centreOnWindow(this, &dialog);
+    if (zodiz::DialogRunner::exec(&dialog) != QDialog::Accepted || !dialog.problem().isEmpty())
+        return;
+    QVector<engine::Variant> variants = m_plan.variants;
+    variants.append(dialog.variant());
+    emit variantsEdited(variants, tr("Add Variant"));
+}
+
+void ComparePage::editVariant(int index)
+{
+    if (index < 0 || index >= m_plan.variants.size())
+        return;
+    VariantDialog dialog(m_plan, m_plan.variants.at(index), otherNames(index), m_catalogue);
+    zodiz::centreOnWindow(this, &dialog);
+    if (zodiz::DialogRunner::exec(&dialog) != QDialog::Accepted || !dialog.problem().isEmpty())
+        return;
+    QVector<engine::Variant> variants = m_plan.variants;
+    if (variants.at(index) == dialog.variant())
+        return;
+    variants[index] = dialog.variant();
+    emit variantsEdited(variants, tr("Edit Variant"));
+}
+
+void ComparePage::renameVariant(int index)
+{
+    if (index < 0 || index >= m_plan.variants.size())
+        return;
+    VariantNameDialog dialog(m_plan.variants.at(index), otherNames(index));
+    zodiz::centreOnWindow(this, &dialog);
+    if (zodiz::DialogRunner::exec(&dialog) != QDialog::Accepted || !dialog.problem().isEmpty())
+        return;
+    QVector<engine::Variant> variants = m_plan.variants;
+    if (variants.at(index).name == dialog.name())
+        return;
+    variants[index].name = dialog.name();
+    emit variantsEdited(variants, tr("Rename Variant"));
+}
+
+void ComparePage::removeVariant(int index)
+{
+    if (index < 0 || index >= m_plan.variants.size())
+        return;
+    QVector<engine::Variant> variants = m_plan.variants;
+    variants.removeAt(index);
+    emit variantsEdited(variants, tr("Remove Variant"));
+}
+
+void ComparePage::makeThePlan(int index)
+{
+    if (index < 0 || index >= m_plan.variants.size())
+        return;
+    emit makeVariantThePlan(index);
+}

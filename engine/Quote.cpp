@@ -32,11 +32,6 @@ const char* const kItemNames[] = {"recorder", "disk", "switch", "other"};
 enum Column { Item, Model, UnitPrice, ColumnCount };
 const char* const kColumnNames[ColumnCount] = {"item", "model", "unit_price"};
 
-QString tr(const char* source)
-{
-    return QCoreApplication::translate("engine::Quote", source);
-}
-
 QString money(double value)
 {
     return QString::number(value, 'f', 2);
@@ -107,14 +102,14 @@ bool Reader::header(const QVector<Field>& fields, int line)
                 continue;
             if (m_columnAt[c] >= 0)
                 return fail(line, QLatin1String(kColumnNames[c]),
-                    tr("the column appears twice in the header (columns %1 and %2)").arg(m_columnAt[c] + 1).arg(i + 1));
+                    QCoreApplication::translate("engine::Quote", "the column appears twice in the header (columns %1 and %2)").arg(m_columnAt[c] + 1).arg(i + 1));
             m_columnAt[c] = i;
         }
     }
     for (int c = 0; c < ColumnCount; ++c) {
         if (m_columnAt[c] < 0)
             return fail(line, QLatin1String(kColumnNames[c]),
-                tr("the header has no such column; the first row names the columns: item,model,unit_price"));
+                QCoreApplication::translate("engine::Quote", "the header has no such column; the first row names the columns: item,model,unit_price"));
     }
     return true;
 }
@@ -124,31 +119,31 @@ bool Reader::row(const QVector<Field>& fields, int line)
     for (int i = m_headerSize; i < fields.size(); ++i) {
         if (!fields.at(i).text.trimmed().isEmpty())
             return fail(fields.at(i).line, QString::number(i + 1),
-                tr("the row has more fields than the header has columns (%1); a comma inside a value needs quotes")
+                QCoreApplication::translate("engine::Quote", "the row has more fields than the header has columns (%1); a comma inside a value needs quotes")
                     .arg(m_headerSize));
     }
     PriceEntry entry;
     const QString itemText = cell(fields, Item);
     if (!bomItemFromName(itemText, entry.item))
         return fail(cellLine(fields, Item, line), QStringLiteral("item"),
-            tr("unknown item '%1'; use recorder, disk, switch or other").arg(itemText));
+            QCoreApplication::translate("engine::Quote", "unknown item '%1'; use recorder, disk, switch or other").arg(itemText));
     entry.model = cell(fields, Model);
     const int modelLine = cellLine(fields, Model, line);
     if (entry.model.isEmpty())
-        return fail(modelLine, QStringLiteral("model"), tr("every price needs a model (a disk: its size in TB)"));
+        return fail(modelLine, QStringLiteral("model"), QCoreApplication::translate("engine::Quote", "every price needs a model (a disk: its size in TB)"));
     if (entry.model.size() > kPriceModelMaxLength)
         return fail(modelLine, QStringLiteral("model"),
-            tr("the name is %1 characters long; use at most %2").arg(entry.model.size()).arg(kPriceModelMaxLength));
+            QCoreApplication::translate("engine::Quote", "the name is %1 characters long; use at most %2").arg(entry.model.size()).arg(kPriceModelMaxLength));
     for (const QChar c : entry.model) {
         if (c.category() == QChar::Other_Control)
-            return fail(modelLine, QStringLiteral("model"), tr("the name holds a control character"));
+            return fail(modelLine, QStringLiteral("model"), QCoreApplication::translate("engine::Quote", "the name holds a control character"));
     }
     if (entry.item == BomItem::Disk) {
         bool ok = false;
         const int size = entry.model.toInt(&ok);
         if (!ok || size < kMinDiskTB || size > kMaxDiskTB || entry.model != QString::number(size))
             return fail(modelLine, QStringLiteral("model"),
-                tr("'%1' is not a disk size; give the size in TB as a whole number from %2 to %3")
+                QCoreApplication::translate("engine::Quote", "'%1' is not a disk size; give the size in TB as a whole number from %2 to %3")
                     .arg(entry.model)
                     .arg(kMinDiskTB)
                     .arg(kMaxDiskTB));
@@ -156,12 +151,12 @@ bool Reader::row(const QVector<Field>& fields, int line)
     const QString price = cell(fields, UnitPrice);
     if (!plainAmount(price, kMaxUnitPrice, entry.unitPrice))
         return fail(cellLine(fields, UnitPrice, line), QStringLiteral("unit_price"),
-            tr("'%1' is not a price; give a number from 0 to %2 with at most two decimals, such as 180 or 49.90")
+            QCoreApplication::translate("engine::Quote", "'%1' is not a price; give a number from 0 to %2 with at most two decimals, such as 180 or 49.90")
                 .arg(price, QString::number(kMaxUnitPrice, 'f', 0)));
     const QString key = priceKey(entry.item, entry.model);
     if (m_keys.contains(key))
         return fail(modelLine, QStringLiteral("model"),
-            tr("the %1 '%2' has a price already").arg(bomItemName(entry.item), entry.model));
+            QCoreApplication::translate("engine::Quote", "the %1 '%2' has a price already").arg(bomItemName(entry.item), entry.model));
     m_keys.insert(key);
     m_prices.entries.append(entry);
     return true;
@@ -171,7 +166,7 @@ PriceListReadResult Reader::read(const QByteArray& input)
 {
     if (input.size() > kPriceListMaxBytes) {
         fail(0, QString(),
-            tr("the file is larger than %1 MiB and is not read; a price list is far smaller")
+            QCoreApplication::translate("engine::Quote", "the file is larger than %1 MiB and is not read; a price list is far smaller")
                 .arg(kPriceListMaxBytes / (1024 * 1024)));
         return m_result;
     }
@@ -190,7 +185,7 @@ PriceListReadResult Reader::read(const QByteArray& input)
                 break;
             ++line;
         }
-        fail(qMin(line, int(lines.size())), QString(), tr("the text is not valid UTF-8; save the list as \"CSV UTF-8\""));
+        fail(qMin(line, int(lines.size())), QString(), QCoreApplication::translate("engine::Quote", "the text is not valid UTF-8; save the list as \"CSV UTF-8\""));
         return m_result;
     }
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -206,7 +201,7 @@ PriceListReadResult Reader::read(const QByteArray& input)
     while (records.next(fields, line, broken)) {
         if (broken) {
             fail(line, QString(),
-                tr("a quote is never closed, or text follows a closing quote; a quote inside a quoted value is "
+                QCoreApplication::translate("engine::Quote", "a quote is never closed, or text follows a closing quote; a quote inside a quoted value is "
                    "written twice (\"\")"));
             return m_result;
         }
@@ -219,14 +214,14 @@ PriceListReadResult Reader::read(const QByteArray& input)
             continue;
         }
         if (++rows > kPriceListMaxRows) {
-            fail(line, QString(), tr("the list has more than %1 prices").arg(kPriceListMaxRows));
+            fail(line, QString(), QCoreApplication::translate("engine::Quote", "the list has more than %1 prices").arg(kPriceListMaxRows));
             return m_result;
         }
         if (!row(fields, line))
             return m_result;
     }
     if (!haveHeader) {
-        fail(1, QString(), tr("the file is empty; a price list starts with the header row item,model,unit_price"));
+        fail(1, QString(), QCoreApplication::translate("engine::Quote", "the file is empty; a price list starts with the header row item,model,unit_price"));
         return m_result;
     }
     m_result.prices = m_prices;
@@ -237,11 +232,11 @@ bool commit(const QString& path, const QByteArray& bytes, QString* error)
 {
     const auto failed = [&](const QString& why) {
         if (error)
-            *error = tr("%1: cannot be written: %2").arg(path, why);
+            *error = QCoreApplication::translate("engine::Quote", "%1: cannot be written: %2").arg(path, why);
         return false;
     };
     if (QFileInfo(path).isDir())
-        return failed(tr("it is a folder"));
+        return failed(QCoreApplication::translate("engine::Quote", "it is a folder"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed(file.errorString());
@@ -332,21 +327,21 @@ PriceListReadResult readPriceListFile(const QString& path)
     const QFileInfo info(path);
     result.error.file = path;
     if (info.isDir()) {
-        result.error.message = tr("is a folder, not a price list");
+        result.error.message = QCoreApplication::translate("engine::Quote", "is a folder, not a price list");
         return result;
     }
     if (info.exists() && !info.isFile()) {
-        result.error.message = tr("is not a regular file");
+        result.error.message = QCoreApplication::translate("engine::Quote", "is not a regular file");
         return result;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error.message = tr("could not be opened: %1").arg(file.errorString());
+        result.error.message = QCoreApplication::translate("engine::Quote", "could not be opened: %1").arg(file.errorString());
         return result;
     }
     const QByteArray bytes = file.read(kPriceListMaxBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        result.error.message = tr("could not be read: %1").arg(file.errorString());
+        result.error.message = QCoreApplication::translate("engine::Quote", "could not be read: %1").arg(file.errorString());
         return result;
     }
     return readPriceList(bytes, path);

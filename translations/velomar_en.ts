@@ -137,6 +137,141 @@
     </message>
 </context>
 <context>
+    <name>ComparePage</name>
+    <message>
+        <source>%1 kbps</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plan and variants</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add Variant…</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>At a glance</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording bandwidth</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Live-view bandwidth</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage needed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Network uplink</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Network link</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Switches</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Total cost</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>plan: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>as the plan</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add a variant: the plan with some changes, shown beside it</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A plan has at most %1 variants.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>What if? Add a variant (another encoding, fewer days kept, RAID 6, …) and see its figures beside the plan&apos;s. The plan itself stays as it is.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 of %2 variants. Each figure shows the difference to the plan; the lowest of each row is marked.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1: edit, rename, remove or make it the plan</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Make This the Plan</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>as planned</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Groups: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The lowest of the row</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disks and recorders are counted once the plan or the variant has a storage system (the Storage System tab, or a disk, RAID, bays or recorder change).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add Variant</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit Variant</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Rename Variant</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remove Variant</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>DataCalculatorPage</name>
     <message>
         <source> GB</source>
@@ -222,6 +357,10 @@
             <numerusform>%n month</numerusform>
             <numerusform>%n months</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -553,6 +692,114 @@
         <source>Custom</source>
         <translation></translation>
     </message>
+    <message>
+        <source>PoE Ports</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Switch Model</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PoE Budget</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cameras</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Switches</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PoE Total (W)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>By measured draw</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>By PoE class reservation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cameras without a Port</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Network and Power</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Problem: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Ports Used</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PoE (W)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Uplink (Mbps)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Groups: Cameras</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorder %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Uplink exceeded</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Unit Price (%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Total (%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Prices are not set: the bill shows quantities only.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Grand Total (%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Lines without a price: %1 of %2; the total leaves them out.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -758,6 +1005,74 @@
     </message>
     <message>
         <source>recorder %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Power (PoE)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PoE class:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>What each camera&apos;s port reserves on its switch. By type: class 3 for IPC cameras, not PoE for DVR channels.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Measured draw:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Not measured</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>What one camera was measured to draw, 0.1 to 100 W; used when budgets are counted by measured draw.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Not PoE</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Class %1 (%2 W)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The cameras take no PoE port: powered otherwise.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Reserves %1 W at the port; the camera may draw up to %2 W.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 (by type)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>not PoE</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PoE class %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 W measured</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enter a measured draw from 0.1 to 100 W, or leave it empty.</source>
         <translation></translation>
     </message>
 </context>
@@ -975,11 +1290,539 @@
         <source>Change Report Details</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Change Switches</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Change Quote</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Make %1 the Plan</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>PlanSession</name>
     <message>
         <source>Untitled</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PowerPage</name>
+    <message>
+        <source>PoE switches</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Switch model:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>None: no switches are planned. Automatic: the catalogue model that needs the fewest switches.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Budgets counted:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>By PoE class</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>By measured draw</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>By PoE class: what each port reserves for its class. By measured draw: what the cameras were measured to draw, their class&apos;s reservation where not measured.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Budget headroom:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The share of each PoE budget kept free.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Choose a switch model, or Automatic, to place the IP cameras on PoE switches. Until then no switch is planned and every other figure stays as it is.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PoE cameras</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The marked switches&apos; cameras send more than their uplink carries: use a faster uplink or fewer cameras a switch.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Switches</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PoE power</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PoE ports and their cameras</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ports, %1 W, class %2 at most, %3 Gbit/s uplink</source>
+        <translation>
+            <numerusform>%n port, %1 W, class %2 at most, %3 Gbit/s uplink</numerusform>
+            <numerusform>%n ports, %1 W, class %2 at most, %3 Gbit/s uplink</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chosen automatically</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The model gives</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 of the %2 cameras that need a PoE port have one.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PriceListDialog</name>
+    <message>
+        <source>Recorder</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disk (TB)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Price List</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Your prices, kept for every plan. A plan takes them with “Use My Price List”; a disk is priced by its size in TB.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add Row</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remove Row</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Import CSV…</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Replaces the rows with a CSV file&apos;s (columns item, model, unit_price); Save keeps them.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Writes the rows to a CSV file.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Your price list could not be read; saving replaces it.
+%1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Row %1, unit price: %2.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Row %1: %2.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Row %1: “%2” has a price in row %3 already.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Import Price List</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The price list was not imported; the table is as it was.
+%1</source>
+        <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n price(s) imported from %1. Save keeps them.</source>
+        <translation>
+            <numerusform>%n price imported from %1. Save keeps it.</numerusform>
+            <numerusform>%n prices imported from %1. Save keeps them.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Price List</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The price list was not exported.
+%1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The price list was not saved.
+%1</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>QuoteLineDialog</name>
+    <message>
+        <source>Add Quote Line</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit Quote Line</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Licences, cabling, labour…</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>per camera channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The quantity is multiplied by the plan&apos;s camera channels.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Quantity:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>From the plan&apos;s prices</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The price of an item “other” of the same name, once the plan has one.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Unit price:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Price:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Give the line a description.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The description holds a control character.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Quantity: %1.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Unit price: %1.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>QuotePage</name>
+    <message>
+        <source>Bill of materials</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Currency:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The quote&apos;s currency as an ISO code, such as EUR or USD; empty for the system&apos;s.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Nothing to quote yet: set up the storage system or add lines of your own.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add Line…</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit Line…</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remove Line</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Use My Price List</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Brings your price list&apos;s prices into this plan; the plan keeps them.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Price List…</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Your own prices, kept for every plan.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Export BOM…</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Writes the bill of materials as a CSV file.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the system&apos;s currency</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Licences, cabling, labour or anything else the quote needs.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A quote holds at most %1 lines of your own.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 per camera channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Priced as an item “other” of the same name in the plan&apos;s prices.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>no price</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Give the line its own price, or price an item “other” of this name in your price list and use it.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enter its price in your price list (Price List…), then Use My Price List.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Total: %1 %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Quantities only</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No prices yet: “Use My Price List” brings your prices into the plan.</source>
+        <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) without a price, not in the total</source>
+        <translation>
+            <numerusform>%n line without a price, not in the total</numerusform>
+            <numerusform>%n lines without a price, not in the total</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” is not a currency code; give its three letters, such as EUR or USD, or leave the field empty for the system&apos;s.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Change Currency</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add Quote Line</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit Quote Line</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remove Quote Line</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Your price list could not be read; the plan&apos;s prices are as they were.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Your price list is empty.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enter your prices with “Price List…”; they are kept in %1.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The plan has your prices already.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Update Prices</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Your price list was saved. “Use My Price List” brings it into this plan.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 - bill of materials</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Export Bill of Materials</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The bill of materials was not exported.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>QuoteText</name>
+    <message>
+        <source>a number is needed, such as 180 or 49.90</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>“%1” is negative; give a number from 0</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>“%1” is not a number; give a number such as 180 or 49.90</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>“%1” has more than two decimals</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>“%1” is more than %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Replace</source>
         <translation></translation>
     </message>
 </context>
@@ -1270,6 +2113,98 @@
         <source>Recorders</source>
         <translation></translation>
     </message>
+    <message>
+        <source>The switch model %1 is not in the equipment catalogue.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Switches of the model %1 of the equipment catalogue: %2 PoE ports, a PoE budget of %3 W, ports of up to PoE class %4 and a %5 Gbit/s uplink.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The switch model is chosen automatically: of the catalogue models, the one that leaves the fewest cameras without a port, then the one that needs the fewest switches, then the one with the fewest ports.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Chosen: %1, with %2 PoE ports, a PoE budget of %3 W, ports of up to PoE class %4 and a %5 Gbit/s uplink.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>class %1: %2 W</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A port reserves what the camera&apos;s PoE class asks of it under IEEE 802.3af/at/bt: %1.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>An IP camera group without a class of its own is class %1; DVR channels take no PoE port.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The PoE budgets are counted by measured draw: each camera takes what it was measured to draw, and a camera without a measured draw is counted at its class&apos;s reservation.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The PoE budgets are counted by class reservation: each camera takes its class&apos;s reservation, whatever it draws.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 % of each PoE budget is kept free as headroom; the “%2” table gives each budget after it.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No share of the PoE budgets is kept free.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorders with PoE ports of their own power the cameras they record first, by whole cameras, within their ports and their budget less the headroom, and up to class %1; the other cameras go on switches.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The cameras of a group stay on one switch where one switch takes them all; otherwise they fill the room left, then new switches.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A switch&apos;s uplink carries the main streams of its cameras (kbps / 1024 to the Mbps), against an uplink of 1000 Mbps to the Gbit/s; a switch whose traffic exceeds its uplink is marked.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Network and power</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The unit prices are those the plan was quoted with and keeps, in %1, so the plan gives the same quote wherever it is opened.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorders are counted by model, and disks as every bay of every recorder filled: the data disks and the hot spares on lines of their own, by size.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Switches are counted as the “%1” table places them.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A line per channel is multiplied by the plan&apos;s camera channels, whatever they are used for.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A line&apos;s total is its quantity times its unit price; the grand total adds up the lines with a price.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No price is set, so the bill shows quantities only.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Lines without a price (%1) are left out of the total.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bill of materials</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>
@@ -1465,6 +2400,88 @@
         <source>%1 (%2 % of %3 kept free)</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Power</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>SwitchListModel</name>
+    <message>
+        <source>Ports</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PoE</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Uplink</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the uplink is exceeded</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Groups: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PoE budget %1 W, of which %2 W is usable after the headroom</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Its cameras send %1 Mbps, more than its uplink carries (%2 Mbps).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorder %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Switch %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1/%2 W</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1/%2 Mbps</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>SwitchRowDelegate</name>
+    <message>
+        <source>PoE ports of %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PoE</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Uplink</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Groups: %1</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>
@@ -1530,6 +2547,172 @@
     <message>
         <source>Import Success, Restart Software to Work.</source>
         <translation>Import complete. Restart the program to use the new data.</translation>
+    </message>
+</context>
+<context>
+    <name>VariantDialog</name>
+    <message>
+        <source>Another variant is already called “%1”.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Scene complexity</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Event share (%)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording hours a day</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Days kept</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Live-view sub-stream (kbps)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disk size (TB)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>RAID</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Hot spares</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bays per recorder</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorder model</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Live-view clients</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Uplink headroom (%)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add Variant</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit Variant</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>e.g. H.265, 14 days</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The changes to groups apply to:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>All groups</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Changes:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>+ Add Change</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remove this change</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add at least one change.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Tick the groups the changes apply to, or choose all groups.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>VariantNameDialog</name>
+    <message>
+        <source>Rename Variant</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>New name of “%1”:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -1940,10 +3123,6 @@ Channel groups: %2</source>
         <translation></translation>
     </message>
     <message>
-        <source>Recommends the bitrates of a camera list or plan and computes its bandwidth, how long a disk holds the recordings, the disk an archive period needs, the recorders and disks of a storage system and the network link.</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>a whole number from %1 to %2</source>
         <translation></translation>
     </message>
@@ -1965,6 +3144,54 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>a recorder model, auto or custom</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Power: the PoE switch for the IP cameras, a model of the equipment catalogue, auto (the model that needs the fewest switches) or none (default: no switches).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Power: count a PoE budget by what each port reserves for its class (class, default) or by the cameras&apos; measured draw (measured).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Power: percent of each PoE budget kept free (0-90, default 20).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A price list (CSV: item,model,unit_price) whose prices replace or add to the plan&apos;s own for the bill of materials; given more than once, a later list wins.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The currency of the prices, an ISO 4217 code such as EUR (default: the plan&apos;s, else the system&apos;s).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A variant compared with the plan: a name, then the changes as key=value separated by commas, the group changes limited to some groups by groups=1;3 (numbers or names). Keys: encoding, resolution, fps, complexity, recording, event_share, hours, retention_days, substream_kbps, disk_tb, raid, spares, bays, recorder, clients, headroom. Given more than once, each is a variant; with the plan&apos;s own at most %1.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recommends the bitrates of a camera list or plan and computes its bandwidth, how long a disk holds the recordings, the disk an archive period needs, the recorders and disks of a storage system, the network link, the PoE switches that power the cameras and the bill of materials.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>a switch model, auto or none</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>class or measured</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>a currency code of three letters, such as EUR</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1: two variants are named &quot;%2&quot;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1: at most %2 variants, not %3</source>
         <translation></translation>
     </message>
 </context>
@@ -2000,6 +3227,29 @@ Channel groups: %2</source>
     </message>
     <message>
         <source> or </source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>--switch %1: no such switch model in %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>--variant %1: no such recorder model in %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>--prices %1: with the plan&apos;s own these come to %2 prices; a plan keeps at most %3</source>
+        <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>--variant: the plan has %n variant(s) of its own; with these %1 there would be %2, at most %3 are compared</source>
+        <translation>
+            <numerusform>--variant: the plan has %n variant of its own; with these %1 there would be %2, at most %3 are compared</numerusform>
+            <numerusform>--variant: the plan has %n variants of its own; with these %1 there would be %2, at most %3 are compared</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--variant: the plan already has a variant named &quot;%1&quot;</source>
         <translation></translation>
     </message>
 </context>
@@ -2309,6 +3559,170 @@ Channel groups: %2</source>
         <source>Recorders (%1)</source>
         <translation></translation>
     </message>
+    <message>
+        <source>its cameras send %1 Mbps; its uplink takes %2 Mbps</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>by measured draw</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>by class</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>none needed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1, none placed</source>
+        <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n × %1</source>
+        <translation>
+            <numerusform>%n × %1</numerusform>
+            <numerusform>%n × %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>PoE switches</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PoE budgets</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>counted %1, %2 % of each kept free</source>
+        <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 W for %n camera(s)</source>
+        <translation>
+            <numerusform>%1 W for %n camera</numerusform>
+            <numerusform>%1 W for %n cameras</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n camera(s) without a port</source>
+        <translation>
+            <numerusform>%1; %n camera without a port</numerusform>
+            <numerusform>%1; %n cameras without a port</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>PoE power</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PoE ports</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PoE ports (%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PoE W</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Uplink Mbps</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>recorder %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>! switch %1: %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bill of materials</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Total: %1 %2</source>
+        <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) without a price, not in the total</source>
+        <translation>
+            <numerusform>%n line without a price, not in the total</numerusform>
+            <numerusform>%n lines without a price, not in the total</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quantities only: no price is known for any of these items.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1, %2 %</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording kbps</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Live-view kbps</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage needed GB</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cost %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Comparison with the variants (difference to the plan)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>! %1: %2</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>engine::CameraList</name>
@@ -2492,6 +3906,14 @@ Channel groups: %2</source>
         <source>&apos;%1&apos; is not a number of kbps</source>
         <translation></translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a PoE class; use 0 to 8, none, or leave it empty for the class of the group&apos;s type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a draw in W; use a number above 0, up to %2, or leave it empty</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>engine::Equipment</name>
@@ -2625,6 +4047,10 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>it is a folder</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a word of its own for the switch choice; name the model otherwise</source>
         <translation></translation>
     </message>
 </context>
@@ -2801,6 +4227,184 @@ Channel groups: %2</source>
         <source>%1 is %2 characters long; it may have at most %3</source>
         <translation></translation>
     </message>
+    <message>
+        <source>%1 must be a list of at most %2 variants, not %3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 must be a list of group numbers or names, not %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 must be a list of changes ({&quot;key&quot;: ..., &quot;value&quot;: ...}), not %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 must be a PoE class from 0 to 8, &quot;none&quot;, or null for the class of the group&apos;s type, not %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 must be a draw in W above 0, up to %2, or null for none, not %3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 must be &quot;none&quot;, &quot;auto&quot; or a switch model of at most %2 characters, not %3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 must be a number from 0 to %2 with at most two decimals, not %3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 must be a currency code of three capital letters, such as &quot;EUR&quot;, or null, not %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 must be a list of at most %2 prices, not %3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 must not be empty</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1: the %2 &quot;%3&quot; has a price already</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 must be a list of at most %2 lines, not %3</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>engine::Power</name>
+    <message>
+        <source>Group %1 (%2): PoE class %3 is more than the ports of %4 give (class %5).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Group %1 (%2): one camera takes %3 W, more than %4 has to give after the headroom (%5 W).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The switch model &quot;%1&quot; is not in the equipment catalogue.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The equipment catalogue has no PoE switch.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The cameras would need more than a million switches.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>engine::Quote</name>
+    <message>
+        <source>Disk %1 TB</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Hot spare %1 TB</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorder (as set in the storage system)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorder %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Switch %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the column appears twice in the header (columns %1 and %2)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the header has no such column; the first row names the columns: item,model,unit_price</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the row has more fields than the header has columns (%1); a comma inside a value needs quotes</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>unknown item &apos;%1&apos;; use recorder, disk, switch or other</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>every price needs a model (a disk: its size in TB)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the name is %1 characters long; use at most %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the name holds a control character</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a disk size; give the size in TB as a whole number from %2 to %3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a price; give a number from 0 to %2 with at most two decimals, such as 180 or 49.90</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the %1 &apos;%2&apos; has a price already</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB and is not read; a price list is far smaller</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-8; save the list as &quot;CSV UTF-8&quot;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>a quote is never closed, or text follows a closing quote; a quote inside a quoted value is written twice (&quot;&quot;)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the list has more than %1 prices</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the file is empty; a price list starts with the header row item,model,unit_price</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>is a folder, not a price list</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>could not be opened: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>engine::ReadError</name>
@@ -2881,6 +4485,81 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>The bandwidth reserve is %1 to %2 percent.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>engine::Variants</name>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 must name a choice of the tables, not &quot;%2&quot;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 must be low, medium or high, not &quot;%2&quot;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 must be continuous or event, not &quot;%2&quot;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 must be none, 1, 5, 6 or 10, not &quot;%2&quot;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 must be custom, auto or a recorder model, not &quot;%2&quot;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>a variant needs a name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the variant name &quot;%1&quot; must have 1 to %2 characters, no colon and no spaces at its ends</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&quot;Plan&quot; names the plan itself; name the variant otherwise</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the variant &quot;%1&quot; changes nothing</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the variant &quot;%1&quot; changes %2 twice</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>a group is chosen by its number or its name, not &quot;%1&quot;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>no group is numbered or named &quot;%1&quot;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Group %1: its rate comes from the scene &quot;%2&quot;; the picture is not changed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Group %1: the tables have no encoding &quot;%2&quot;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Group %1: the %2 tables have no resolution &quot;%3&quot;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Group %1: %2 fps is not a frame rate of the standard</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Group %1: the tables have no rate for %2 %3 at %4 fps</source>
         <translation></translation>
     </message>
 </context>

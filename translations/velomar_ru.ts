@@ -137,6 +137,141 @@
     </message>
 </context>
 <context>
+    <name>ComparePage</name>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 кбит/с</translation>
+    </message>
+    <message>
+        <source>Plan and variants</source>
+        <translation>План и варианты</translation>
+    </message>
+    <message>
+        <source>Add Variant…</source>
+        <translation>Добавить вариант…</translation>
+    </message>
+    <message>
+        <source>At a glance</source>
+        <translation>Сводка</translation>
+    </message>
+    <message>
+        <source>Recording bandwidth</source>
+        <translation>Поток записи</translation>
+    </message>
+    <message>
+        <source>Live-view bandwidth</source>
+        <translation>Поток просмотра</translation>
+    </message>
+    <message>
+        <source>Storage needed</source>
+        <translation>Нужный объём</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Диски</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>Регистраторы</translation>
+    </message>
+    <message>
+        <source>Network uplink</source>
+        <translation>Исходящий канал</translation>
+    </message>
+    <message>
+        <source>Network link</source>
+        <translation>Сетевой канал</translation>
+    </message>
+    <message>
+        <source>Switches</source>
+        <translation>Коммутаторы</translation>
+    </message>
+    <message>
+        <source>Total cost</source>
+        <translation>Общая стоимость</translation>
+    </message>
+    <message>
+        <source>plan: %1</source>
+        <translation>план: %1</translation>
+    </message>
+    <message>
+        <source>as the plan</source>
+        <translation>как в плане</translation>
+    </message>
+    <message>
+        <source>Add a variant: the plan with some changes, shown beside it</source>
+        <translation>Добавить вариант: план с изменениями, показанный рядом с ним</translation>
+    </message>
+    <message>
+        <source>A plan has at most %1 variants.</source>
+        <translation>В плане не больше %1 вариантов.</translation>
+    </message>
+    <message>
+        <source>What if? Add a variant (another encoding, fewer days kept, RAID 6, …) and see its figures beside the plan&apos;s. The plan itself stays as it is.</source>
+        <translation>А что, если? Добавьте вариант (другой кодек, меньше дней хранения, RAID 6, …) и сравните его показатели с показателями плана. Сам план при этом не меняется.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 variants. Each figure shows the difference to the plan; the lowest of each row is marked.</source>
+        <translation>Вариантов: %1 из %2. Каждый показатель дан как разница с планом; наименьший в строке отмечен.</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>План</translation>
+    </message>
+    <message>
+        <source>%1: edit, rename, remove or make it the plan</source>
+        <translation>%1: изменить, переименовать, удалить или сделать планом</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Изменить…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Переименовать…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Make This the Plan</source>
+        <translation>Сделать планом</translation>
+    </message>
+    <message>
+        <source>as planned</source>
+        <translation>как в плане</translation>
+    </message>
+    <message>
+        <source>Groups: %1</source>
+        <translation>Группы: %1</translation>
+    </message>
+    <message>
+        <source>The lowest of the row</source>
+        <translation>Наименьший в строке</translation>
+    </message>
+    <message>
+        <source>Disks and recorders are counted once the plan or the variant has a storage system (the Storage System tab, or a disk, RAID, bays or recorder change).</source>
+        <translation>Диски и регистраторы считаются, когда у плана или варианта задана система хранения (вкладка «Система хранения» или изменение диска, RAID, отсеков или регистратора).</translation>
+    </message>
+    <message>
+        <source>Add Variant</source>
+        <translation>Добавление варианта</translation>
+    </message>
+    <message>
+        <source>Edit Variant</source>
+        <translation>Изменение варианта</translation>
+    </message>
+    <message>
+        <source>Rename Variant</source>
+        <translation>Переименование варианта</translation>
+    </message>
+    <message>
+        <source>Remove Variant</source>
+        <translation>Удаление варианта</translation>
+    </message>
+</context>
+<context>
     <name>DataCalculatorPage</name>
     <message>
         <source> GB</source>
@@ -225,6 +360,10 @@
             <numerusform>%n месяца</numerusform>
             <numerusform>%n месяцев</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Сравнение</translation>
     </message>
 </context>
 <context>
@@ -556,6 +695,114 @@
         <source>Custom</source>
         <translation>Своя настройка</translation>
     </message>
+    <message>
+        <source>PoE Ports</source>
+        <translation>Порты PoE</translation>
+    </message>
+    <message>
+        <source>Switch Model</source>
+        <translation>Модель коммутатора</translation>
+    </message>
+    <message>
+        <source>PoE Budget</source>
+        <translation>Бюджет PoE</translation>
+    </message>
+    <message>
+        <source>Cameras</source>
+        <translation>Камеры</translation>
+    </message>
+    <message>
+        <source>Switches</source>
+        <translation>Коммутаторы</translation>
+    </message>
+    <message>
+        <source>PoE Total (W)</source>
+        <translation>PoE всего (Вт)</translation>
+    </message>
+    <message>
+        <source>By measured draw</source>
+        <translation>По измеренному потреблению</translation>
+    </message>
+    <message>
+        <source>By PoE class reservation</source>
+        <translation>По резерву класса PoE</translation>
+    </message>
+    <message>
+        <source>Cameras without a Port</source>
+        <translation>Камеры без порта</translation>
+    </message>
+    <message>
+        <source>Network and Power</source>
+        <translation>Сеть и питание</translation>
+    </message>
+    <message>
+        <source>Problem: %1</source>
+        <translation>Проблема: %1</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Коммутатор</translation>
+    </message>
+    <message>
+        <source>Ports Used</source>
+        <translation>Занято портов</translation>
+    </message>
+    <message>
+        <source>PoE (W)</source>
+        <translation>PoE (Вт)</translation>
+    </message>
+    <message>
+        <source>Uplink (Mbps)</source>
+        <translation>Канал (Мбит/с)</translation>
+    </message>
+    <message>
+        <source>Groups: Cameras</source>
+        <translation>Группы: камеры</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Recorder %1</source>
+        <translation>Регистратор %1</translation>
+    </message>
+    <message>
+        <source>Uplink exceeded</source>
+        <translation>Канал перегружен</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Позиция</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Unit Price (%1)</source>
+        <translation>Цена за ед. (%1)</translation>
+    </message>
+    <message>
+        <source>Total (%1)</source>
+        <translation>Сумма (%1)</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Перечень оборудования</translation>
+    </message>
+    <message>
+        <source>Prices are not set: the bill shows quantities only.</source>
+        <translation>Цены не заданы: в перечне указаны только количества.</translation>
+    </message>
+    <message>
+        <source>Grand Total (%1)</source>
+        <translation>Итого (%1)</translation>
+    </message>
+    <message>
+        <source>Lines without a price: %1 of %2; the total leaves them out.</source>
+        <translation>Позиций без цены: %1 из %2; в итог они не входят.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -762,6 +1009,74 @@
     <message>
         <source>recorder %1</source>
         <translation>видеорегистратор %1</translation>
+    </message>
+    <message>
+        <source>Power (PoE)</source>
+        <translation>Питание (PoE)</translation>
+    </message>
+    <message>
+        <source>PoE class:</source>
+        <translation>Класс PoE:</translation>
+    </message>
+    <message>
+        <source>What each camera&apos;s port reserves on its switch. By type: class 3 for IPC cameras, not PoE for DVR channels.</source>
+        <translation>Сколько резервирует порт каждой камеры на своём коммутаторе. По типу: класс 3 для IP-камер, без PoE для каналов DVR.</translation>
+    </message>
+    <message>
+        <source>Measured draw:</source>
+        <translation>Измеренное потребление:</translation>
+    </message>
+    <message>
+        <source>Not measured</source>
+        <translation>Не измерено</translation>
+    </message>
+    <message>
+        <source>What one camera was measured to draw, 0.1 to 100 W; used when budgets are counted by measured draw.</source>
+        <translation>Сколько потребляет одна камера по измерению, от 0,1 до 100 Вт; используется, когда бюджеты считаются по измеренному потреблению.</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>Вт</translation>
+    </message>
+    <message>
+        <source>Not PoE</source>
+        <translation>Без PoE</translation>
+    </message>
+    <message>
+        <source>Class %1 (%2 W)</source>
+        <translation>Класс %1 (%2 Вт)</translation>
+    </message>
+    <message>
+        <source>The cameras take no PoE port: powered otherwise.</source>
+        <translation>Камеры не занимают порт PoE: питание подаётся иначе.</translation>
+    </message>
+    <message>
+        <source>Reserves %1 W at the port; the camera may draw up to %2 W.</source>
+        <translation>Резервирует %1 Вт на порту; камера может потреблять до %2 Вт.</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Класс %1</translation>
+    </message>
+    <message>
+        <source>%1 (by type)</source>
+        <translation>%1 (по типу)</translation>
+    </message>
+    <message>
+        <source>not PoE</source>
+        <translation>без PoE</translation>
+    </message>
+    <message>
+        <source>PoE class %1</source>
+        <translation>класс PoE %1</translation>
+    </message>
+    <message>
+        <source>%1 W measured</source>
+        <translation>%1 Вт (измерено)</translation>
+    </message>
+    <message>
+        <source>Enter a measured draw from 0.1 to 100 W, or leave it empty.</source>
+        <translation>Введите измеренное потребление от 0,1 до 100 Вт или оставьте поле пустым.</translation>
     </message>
 </context>
 <context>
@@ -980,12 +1295,547 @@
         <source>Change Report Details</source>
         <translation>Изменить данные отчёта</translation>
     </message>
+    <message>
+        <source>Change Switches</source>
+        <translation>Изменить коммутаторы</translation>
+    </message>
+    <message>
+        <source>Change Quote</source>
+        <translation>Изменить смету</translation>
+    </message>
+    <message>
+        <source>Make %1 the Plan</source>
+        <translation>Сделать «%1» планом</translation>
+    </message>
 </context>
 <context>
     <name>PlanSession</name>
     <message>
         <source>Untitled</source>
         <translation>Без имени</translation>
+    </message>
+</context>
+<context>
+    <name>PowerPage</name>
+    <message>
+        <source>PoE switches</source>
+        <translation>Коммутаторы PoE</translation>
+    </message>
+    <message>
+        <source>Switch model:</source>
+        <translation>Модель коммутатора:</translation>
+    </message>
+    <message>
+        <source>None: no switches are planned. Automatic: the catalogue model that needs the fewest switches.</source>
+        <translation>Нет: коммутаторы не планируются. Автоматически: модель каталога, которой нужно меньше всего коммутаторов.</translation>
+    </message>
+    <message>
+        <source>Budgets counted:</source>
+        <translation>Расчёт бюджетов:</translation>
+    </message>
+    <message>
+        <source>By PoE class</source>
+        <translation>По классу PoE</translation>
+    </message>
+    <message>
+        <source>By measured draw</source>
+        <translation>По измеренному потреблению</translation>
+    </message>
+    <message>
+        <source>By PoE class: what each port reserves for its class. By measured draw: what the cameras were measured to draw, their class&apos;s reservation where not measured.</source>
+        <translation>По классу PoE: сколько каждый порт резервирует для своего класса. По измеренному потреблению: сколько камеры потребляют по измерению, а где не измерено — резерв их класса.</translation>
+    </message>
+    <message>
+        <source>Budget headroom:</source>
+        <translation>Запас бюджета:</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>The share of each PoE budget kept free.</source>
+        <translation>Доля каждого бюджета PoE, которая остаётся свободной.</translation>
+    </message>
+    <message>
+        <source>Choose a switch model, or Automatic, to place the IP cameras on PoE switches. Until then no switch is planned and every other figure stays as it is.</source>
+        <translation>Выберите модель коммутатора или «Автоматически», чтобы разместить IP-камеры на коммутаторах PoE. До этого коммутаторы не планируются, а остальные показатели не меняются.</translation>
+    </message>
+    <message>
+        <source>PoE cameras</source>
+        <translation>Камеры PoE</translation>
+    </message>
+    <message>
+        <source>The marked switches&apos; cameras send more than their uplink carries: use a faster uplink or fewer cameras a switch.</source>
+        <translation>Камеры отмеченных коммутаторов передают больше, чем пропускает их исходящий канал: выберите более быстрый канал или меньше камер на коммутатор.</translation>
+    </message>
+    <message>
+        <source>Switches</source>
+        <translation>Коммутаторы</translation>
+    </message>
+    <message>
+        <source>PoE power</source>
+        <translation>Мощность PoE</translation>
+    </message>
+    <message>
+        <source>PoE ports and their cameras</source>
+        <translation>Порты PoE и их камеры</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ports, %1 W, class %2 at most, %3 Gbit/s uplink</source>
+        <translation>
+            <numerusform>%n порт, %1 Вт, не выше класса %2, канал %3 Гбит/с</numerusform>
+            <numerusform>%n порта, %1 Вт, не выше класса %2, канал %3 Гбит/с</numerusform>
+            <numerusform>%n портов, %1 Вт, не выше класса %2, канал %3 Гбит/с</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chosen automatically</source>
+        <translation>Выбрана автоматически</translation>
+    </message>
+    <message>
+        <source>The model gives</source>
+        <translation>Модель даёт</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 cameras that need a PoE port have one.</source>
+        <translation>Порт есть у %1 из %2 камер, которым нужен порт PoE.</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <translation>%1 Вт</translation>
+    </message>
+</context>
+<context>
+    <name>PriceListDialog</name>
+    <message>
+        <source>Recorder</source>
+        <translation>Видеорегистратор</translation>
+    </message>
+    <message>
+        <source>Disk (TB)</source>
+        <translation>Диск (ТБ)</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Коммутатор</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Прочее</translation>
+    </message>
+    <message>
+        <source>Price List</source>
+        <translation>Прайс-лист</translation>
+    </message>
+    <message>
+        <source>Your prices, kept for every plan. A plan takes them with “Use My Price List”; a disk is priced by its size in TB.</source>
+        <translation>Ваши цены, общие для всех планов. План получает их кнопкой «Применить мои цены»; цена диска задаётся по его объёму в ТБ.</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation>Цена за ед.</translation>
+    </message>
+    <message>
+        <source>Add Row</source>
+        <translation>Добавить строку</translation>
+    </message>
+    <message>
+        <source>Remove Row</source>
+        <translation>Удалить строку</translation>
+    </message>
+    <message>
+        <source>Import CSV…</source>
+        <translation>Импорт CSV…</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Экспорт CSV…</translation>
+    </message>
+    <message>
+        <source>Replaces the rows with a CSV file&apos;s (columns item, model, unit_price); Save keeps them.</source>
+        <translation>Заменяет строки строками из файла CSV (столбцы item, model, unit_price); «Сохранить» их сохраняет.</translation>
+    </message>
+    <message>
+        <source>Writes the rows to a CSV file.</source>
+        <translation>Записывает строки в файл CSV.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Your price list could not be read; saving replaces it.
+%1</source>
+        <translation>Не удалось прочитать ваш прайс-лист; при сохранении он будет заменён.
+%1</translation>
+    </message>
+    <message>
+        <source>Row %1, unit price: %2.</source>
+        <translation>Строка %1, цена за ед.: %2.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2.</source>
+        <translation>Строка %1: %2.</translation>
+    </message>
+    <message>
+        <source>Row %1: “%2” has a price in row %3 already.</source>
+        <translation>Строка %1: у «%2» уже есть цена в строке %3.</translation>
+    </message>
+    <message>
+        <source>Import Price List</source>
+        <translation>Импорт прайс-листа</translation>
+    </message>
+    <message>
+        <source>The price list was not imported; the table is as it was.
+%1</source>
+        <translation>Прайс-лист не импортирован; таблица осталась прежней.
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n price(s) imported from %1. Save keeps them.</source>
+        <translation>
+            <numerusform>Из %1 импортирована %n цена. «Сохранить» сохранит её.</numerusform>
+            <numerusform>Из %1 импортированы %n цены. «Сохранить» сохранит их.</numerusform>
+            <numerusform>Из %1 импортировано %n цен. «Сохранить» сохранит их.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Price List</source>
+        <translation>Экспорт прайс-листа</translation>
+    </message>
+    <message>
+        <source>The price list was not exported.
+%1</source>
+        <translation>Прайс-лист не экспортирован.
+%1</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Экспортировано в %1.</translation>
+    </message>
+    <message>
+        <source>The price list was not saved.
+%1</source>
+        <translation>Прайс-лист не сохранён.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteLineDialog</name>
+    <message>
+        <source>Add Quote Line</source>
+        <translation>Добавление строки сметы</translation>
+    </message>
+    <message>
+        <source>Edit Quote Line</source>
+        <translation>Изменение строки сметы</translation>
+    </message>
+    <message>
+        <source>Licences, cabling, labour…</source>
+        <translation>Лицензии, кабели, монтаж…</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Описание:</translation>
+    </message>
+    <message>
+        <source>per camera channel</source>
+        <translation>на канал камеры</translation>
+    </message>
+    <message>
+        <source>The quantity is multiplied by the plan&apos;s camera channels.</source>
+        <translation>Количество умножается на число каналов камер в плане.</translation>
+    </message>
+    <message>
+        <source>Quantity:</source>
+        <translation>Количество:</translation>
+    </message>
+    <message>
+        <source>From the plan&apos;s prices</source>
+        <translation>Из цен плана</translation>
+    </message>
+    <message>
+        <source>The price of an item “other” of the same name, once the plan has one.</source>
+        <translation>Цена позиции «other» с тем же названием, когда она появится в плане.</translation>
+    </message>
+    <message>
+        <source>Unit price:</source>
+        <translation>Цена за ед.:</translation>
+    </message>
+    <message>
+        <source>Price:</source>
+        <translation>Цена:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Give the line a description.</source>
+        <translation>Введите описание строки.</translation>
+    </message>
+    <message>
+        <source>The description holds a control character.</source>
+        <translation>В описании есть управляющий символ.</translation>
+    </message>
+    <message>
+        <source>Quantity: %1.</source>
+        <translation>Количество: %1.</translation>
+    </message>
+    <message>
+        <source>Unit price: %1.</source>
+        <translation>Цена за ед.: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuotePage</name>
+    <message>
+        <source>Bill of materials</source>
+        <translation>Перечень оборудования</translation>
+    </message>
+    <message>
+        <source>Currency:</source>
+        <translation>Валюта:</translation>
+    </message>
+    <message>
+        <source>The quote&apos;s currency as an ISO code, such as EUR or USD; empty for the system&apos;s.</source>
+        <translation>Валюта сметы — код ISO, например EUR или USD; пусто — валюта системы.</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Позиция</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Кол-во</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Цена</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Сумма</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation>Цена за ед.</translation>
+    </message>
+    <message>
+        <source>Nothing to quote yet: set up the storage system or add lines of your own.</source>
+        <translation>Пока нечего включать в смету: настройте систему хранения или добавьте свои строки.</translation>
+    </message>
+    <message>
+        <source>Add Line…</source>
+        <translation>Добавить строку…</translation>
+    </message>
+    <message>
+        <source>Edit Line…</source>
+        <translation>Изменить строку…</translation>
+    </message>
+    <message>
+        <source>Remove Line</source>
+        <translation>Удалить строку</translation>
+    </message>
+    <message>
+        <source>Use My Price List</source>
+        <translation>Применить мои цены</translation>
+    </message>
+    <message>
+        <source>Brings your price list&apos;s prices into this plan; the plan keeps them.</source>
+        <translation>Переносит цены из вашего прайс-листа в этот план; план их сохраняет.</translation>
+    </message>
+    <message>
+        <source>Price List…</source>
+        <translation>Прайс-лист…</translation>
+    </message>
+    <message>
+        <source>Your own prices, kept for every plan.</source>
+        <translation>Ваши собственные цены, общие для всех планов.</translation>
+    </message>
+    <message>
+        <source>Export BOM…</source>
+        <translation>Экспорт перечня…</translation>
+    </message>
+    <message>
+        <source>Writes the bill of materials as a CSV file.</source>
+        <translation>Записывает перечень оборудования в файл CSV.</translation>
+    </message>
+    <message>
+        <source>the system&apos;s currency</source>
+        <translation>валюта системы</translation>
+    </message>
+    <message>
+        <source>Licences, cabling, labour or anything else the quote needs.</source>
+        <translation>Лицензии, кабели, монтаж и всё прочее, что нужно в смете.</translation>
+    </message>
+    <message>
+        <source>A quote holds at most %1 lines of your own.</source>
+        <translation>В смете не больше %1 собственных строк.</translation>
+    </message>
+    <message>
+        <source>%1 per camera channel</source>
+        <translation>%1 на канал камеры</translation>
+    </message>
+    <message>
+        <source>Priced as an item “other” of the same name in the plan&apos;s prices.</source>
+        <translation>Цена — как у позиции «other» с тем же названием в ценах плана.</translation>
+    </message>
+    <message>
+        <source>no price</source>
+        <translation>нет цены</translation>
+    </message>
+    <message>
+        <source>Give the line its own price, or price an item “other” of this name in your price list and use it.</source>
+        <translation>Задайте строке собственную цену или укажите цену позиции «other» с этим названием в своём прайс-листе и примените его.</translation>
+    </message>
+    <message>
+        <source>Enter its price in your price list (Price List…), then Use My Price List.</source>
+        <translation>Укажите её цену в своём прайс-листе («Прайс-лист…»), затем нажмите «Применить мои цены».</translation>
+    </message>
+    <message>
+        <source>Total: %1 %2</source>
+        <translation>Итого: %1 %2</translation>
+    </message>
+    <message>
+        <source>Quantities only</source>
+        <translation>Только количества</translation>
+    </message>
+    <message>
+        <source>No prices yet: “Use My Price List” brings your prices into the plan.</source>
+        <translation>Цен пока нет: «Применить мои цены» перенесёт ваши цены в план.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) without a price, not in the total</source>
+        <translation>
+            <numerusform>%n строка без цены не входит в итог</numerusform>
+            <numerusform>%n строки без цены не входят в итог</numerusform>
+            <numerusform>%n строк без цены не входят в итог</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” is not a currency code; give its three letters, such as EUR or USD, or leave the field empty for the system&apos;s.</source>
+        <translation>«%1» — не код валюты; укажите три буквы, например EUR или USD, или оставьте поле пустым для валюты системы.</translation>
+    </message>
+    <message>
+        <source>Change Currency</source>
+        <translation>Изменить валюту</translation>
+    </message>
+    <message>
+        <source>Add Quote Line</source>
+        <translation>Добавить строку сметы</translation>
+    </message>
+    <message>
+        <source>Edit Quote Line</source>
+        <translation>Изменить строку сметы</translation>
+    </message>
+    <message>
+        <source>Remove Quote Line</source>
+        <translation>Удалить строку сметы</translation>
+    </message>
+    <message>
+        <source>Your price list could not be read; the plan&apos;s prices are as they were.</source>
+        <translation>Не удалось прочитать ваш прайс-лист; цены плана остались прежними.</translation>
+    </message>
+    <message>
+        <source>Your price list is empty.</source>
+        <translation>Ваш прайс-лист пуст.</translation>
+    </message>
+    <message>
+        <source>Enter your prices with “Price List…”; they are kept in %1.</source>
+        <translation>Введите свои цены через «Прайс-лист…»; они хранятся в %1.</translation>
+    </message>
+    <message>
+        <source>The plan has your prices already.</source>
+        <translation>В плане уже есть ваши цены.</translation>
+    </message>
+    <message>
+        <source>Update Prices</source>
+        <translation>Обновить цены</translation>
+    </message>
+    <message>
+        <source>Your price list was saved. “Use My Price List” brings it into this plan.</source>
+        <translation>Ваш прайс-лист сохранён. «Применить мои цены» перенесёт его в этот план.</translation>
+    </message>
+    <message>
+        <source>%1 - bill of materials</source>
+        <translation>%1 - перечень оборудования</translation>
+    </message>
+    <message>
+        <source>Export Bill of Materials</source>
+        <translation>Экспорт перечня оборудования</translation>
+    </message>
+    <message>
+        <source>The bill of materials was not exported.</source>
+        <translation>Перечень оборудования не экспортирован.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Экспортировано в %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteText</name>
+    <message>
+        <source>a number is needed, such as 180 or 49.90</source>
+        <translation>нужно число, например 180 или 49.90</translation>
+    </message>
+    <message>
+        <source>“%1” is negative; give a number from 0</source>
+        <translation>«%1» — отрицательное число; укажите число от 0</translation>
+    </message>
+    <message>
+        <source>“%1” is not a number; give a number such as 180 or 49.90</source>
+        <translation>«%1» — не число; укажите число, например 180 или 49.90</translation>
+    </message>
+    <message>
+        <source>“%1” has more than two decimals</source>
+        <translation>в «%1» больше двух десятичных знаков</translation>
+    </message>
+    <message>
+        <source>“%1” is more than %2</source>
+        <translation>«%1» больше %2</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Файлы CSV (*.csv);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>Файл «%1» уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +2125,98 @@
         <source>Recorders</source>
         <translation>Видеорегистраторы</translation>
     </message>
+    <message>
+        <source>The switch model %1 is not in the equipment catalogue.</source>
+        <translation>Модели коммутатора %1 нет в каталоге оборудования.</translation>
+    </message>
+    <message>
+        <source>Switches of the model %1 of the equipment catalogue: %2 PoE ports, a PoE budget of %3 W, ports of up to PoE class %4 and a %5 Gbit/s uplink.</source>
+        <translation>Коммутаторы модели %1 из каталога оборудования: %2 портов PoE, бюджет PoE %3 Вт, порты до класса PoE %4 и исходящий канал %5 Гбит/с.</translation>
+    </message>
+    <message>
+        <source>The switch model is chosen automatically: of the catalogue models, the one that leaves the fewest cameras without a port, then the one that needs the fewest switches, then the one with the fewest ports.</source>
+        <translation>Модель коммутатора выбирается автоматически: из моделей каталога — та, при которой меньше всего камер остаётся без порта, затем та, которой нужно меньше всего коммутаторов, затем та, у которой меньше всего портов.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1, with %2 PoE ports, a PoE budget of %3 W, ports of up to PoE class %4 and a %5 Gbit/s uplink.</source>
+        <translation>Выбрана: %1 — %2 портов PoE, бюджет PoE %3 Вт, порты до класса PoE %4 и исходящий канал %5 Гбит/с.</translation>
+    </message>
+    <message>
+        <source>class %1: %2 W</source>
+        <translation>класс %1: %2 Вт</translation>
+    </message>
+    <message>
+        <source>A port reserves what the camera&apos;s PoE class asks of it under IEEE 802.3af/at/bt: %1.</source>
+        <translation>Порт резервирует столько, сколько требует класс PoE камеры по IEEE 802.3af/at/bt: %1.</translation>
+    </message>
+    <message>
+        <source>An IP camera group without a class of its own is class %1; DVR channels take no PoE port.</source>
+        <translation>Группа IP-камер без собственного класса относится к классу %1; каналы DVR не занимают порт PoE.</translation>
+    </message>
+    <message>
+        <source>The PoE budgets are counted by measured draw: each camera takes what it was measured to draw, and a camera without a measured draw is counted at its class&apos;s reservation.</source>
+        <translation>Бюджеты PoE считаются по измеренному потреблению: каждая камера занимает столько, сколько она потребляет по измерению, а камера без измерения учитывается по резерву своего класса.</translation>
+    </message>
+    <message>
+        <source>The PoE budgets are counted by class reservation: each camera takes its class&apos;s reservation, whatever it draws.</source>
+        <translation>Бюджеты PoE считаются по резерву класса: каждая камера занимает резерв своего класса независимо от фактического потребления.</translation>
+    </message>
+    <message>
+        <source>%1 % of each PoE budget is kept free as headroom; the “%2” table gives each budget after it.</source>
+        <translation>%1 % каждого бюджета PoE остаётся свободным в качестве запаса; в таблице «%2» указан каждый бюджет за вычетом запаса.</translation>
+    </message>
+    <message>
+        <source>No share of the PoE budgets is kept free.</source>
+        <translation>Запас бюджетов PoE не предусмотрен.</translation>
+    </message>
+    <message>
+        <source>Recorders with PoE ports of their own power the cameras they record first, by whole cameras, within their ports and their budget less the headroom, and up to class %1; the other cameras go on switches.</source>
+        <translation>Регистраторы с собственными портами PoE в первую очередь питают камеры, которые они записывают, — целыми камерами, в пределах своих портов и бюджета за вычетом запаса и до класса %1; остальные камеры подключаются к коммутаторам.</translation>
+    </message>
+    <message>
+        <source>The cameras of a group stay on one switch where one switch takes them all; otherwise they fill the room left, then new switches.</source>
+        <translation>Камеры одной группы остаются на одном коммутаторе, если он вмещает их все; иначе они заполняют оставшееся место, а затем новые коммутаторы.</translation>
+    </message>
+    <message>
+        <source>A switch&apos;s uplink carries the main streams of its cameras (kbps / 1024 to the Mbps), against an uplink of 1000 Mbps to the Gbit/s; a switch whose traffic exceeds its uplink is marked.</source>
+        <translation>Исходящий канал коммутатора передаёт основные потоки его камер (кбит/с / 1024 = Мбит/с) при пропускной способности канала 1000 Мбит/с на 1 Гбит/с; коммутатор, трафик которого превышает канал, отмечается.</translation>
+    </message>
+    <message>
+        <source>Network and power</source>
+        <translation>Сеть и питание</translation>
+    </message>
+    <message>
+        <source>The unit prices are those the plan was quoted with and keeps, in %1, so the plan gives the same quote wherever it is opened.</source>
+        <translation>Цены за единицу — те, с которыми план был рассчитан и которые он хранит, в %1, поэтому план даёт одну и ту же смету, где бы его ни открыли.</translation>
+    </message>
+    <message>
+        <source>Recorders are counted by model, and disks as every bay of every recorder filled: the data disks and the hot spares on lines of their own, by size.</source>
+        <translation>Регистраторы считаются по моделям, а диски — так, будто заполнен каждый отсек каждого регистратора: диски с данными и диски горячего резерва — отдельными строками, по объёму.</translation>
+    </message>
+    <message>
+        <source>Switches are counted as the “%1” table places them.</source>
+        <translation>Коммутаторы считаются так, как они размещены в таблице «%1».</translation>
+    </message>
+    <message>
+        <source>A line per channel is multiplied by the plan&apos;s camera channels, whatever they are used for.</source>
+        <translation>Строка «на канал» умножается на число каналов камер в плане, для чего бы они ни использовались.</translation>
+    </message>
+    <message>
+        <source>A line&apos;s total is its quantity times its unit price; the grand total adds up the lines with a price.</source>
+        <translation>Сумма строки — количество, умноженное на цену за единицу; итог складывает строки, у которых есть цена.</translation>
+    </message>
+    <message>
+        <source>No price is set, so the bill shows quantities only.</source>
+        <translation>Цены не заданы, поэтому в перечне указаны только количества.</translation>
+    </message>
+    <message>
+        <source>Lines without a price (%1) are left out of the total.</source>
+        <translation>Строки без цены (%1) в итог не входят.</translation>
+    </message>
+    <message>
+        <source>Bill of materials</source>
+        <translation>Перечень оборудования</translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>
@@ -1470,6 +2412,88 @@
         <source>%1 (%2 % of %3 kept free)</source>
         <translation>%1 (%2 % из %3 свободно)</translation>
     </message>
+    <message>
+        <source>Power</source>
+        <translation>Питание</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>Смета</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchListModel</name>
+    <message>
+        <source>Ports</source>
+        <translation>Порты</translation>
+    </message>
+    <message>
+        <source>PoE</source>
+        <translation>PoE</translation>
+    </message>
+    <message>
+        <source>Uplink</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>the uplink is exceeded</source>
+        <translation>канал перегружен</translation>
+    </message>
+    <message>
+        <source>Groups: %1</source>
+        <translation>Группы: %1</translation>
+    </message>
+    <message>
+        <source>PoE budget %1 W, of which %2 W is usable after the headroom</source>
+        <translation>Бюджет PoE %1 Вт, из них доступно с учётом запаса %2 Вт</translation>
+    </message>
+    <message>
+        <source>Its cameras send %1 Mbps, more than its uplink carries (%2 Mbps).</source>
+        <translation>Его камеры передают %1 Мбит/с — больше, чем пропускает исходящий канал (%2 Мбит/с).</translation>
+    </message>
+    <message>
+        <source>Recorder %1</source>
+        <translation>Регистратор %1</translation>
+    </message>
+    <message>
+        <source>Switch %1</source>
+        <translation>Коммутатор %1</translation>
+    </message>
+    <message>
+        <source>%1/%2 W</source>
+        <translation>%1/%2 Вт</translation>
+    </message>
+    <message>
+        <source>%1/%2 Mbps</source>
+        <translation>%1/%2 Мбит/с</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchRowDelegate</name>
+    <message>
+        <source>PoE ports of %1</source>
+        <translation>Порты PoE: %1</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Порты</translation>
+    </message>
+    <message>
+        <source>PoE</source>
+        <translation>PoE</translation>
+    </message>
+    <message>
+        <source>Uplink</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Groups: %1</source>
+        <translation>Группы: %1</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>
@@ -1538,6 +2562,172 @@
     <message>
         <source>Import Success, Restart Software to Work.</source>
         <translation>Импорт выполнен. Перезапустите программу.</translation>
+    </message>
+</context>
+<context>
+    <name>VariantDialog</name>
+    <message>
+        <source>Another variant is already called “%1”.</source>
+        <translation>Другой вариант уже называется «%1».</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Кодек</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation>Частота кадров</translation>
+    </message>
+    <message>
+        <source>Scene complexity</source>
+        <translation>Сложность сцены</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Event share (%)</source>
+        <translation>Доля записи по событию (%)</translation>
+    </message>
+    <message>
+        <source>Recording hours a day</source>
+        <translation>Часов записи в сутки</translation>
+    </message>
+    <message>
+        <source>Days kept</source>
+        <translation>Дней хранения</translation>
+    </message>
+    <message>
+        <source>Live-view sub-stream (kbps)</source>
+        <translation>Доп. поток для просмотра (кбит/с)</translation>
+    </message>
+    <message>
+        <source>Disk size (TB)</source>
+        <translation>Объём диска (ТБ)</translation>
+    </message>
+    <message>
+        <source>RAID</source>
+        <translation>RAID</translation>
+    </message>
+    <message>
+        <source>Hot spares</source>
+        <translation>Диски горячего резерва</translation>
+    </message>
+    <message>
+        <source>Bays per recorder</source>
+        <translation>Отсеков на регистратор</translation>
+    </message>
+    <message>
+        <source>Recorder model</source>
+        <translation>Модель регистратора</translation>
+    </message>
+    <message>
+        <source>Live-view clients</source>
+        <translation>Клиентов на просмотре</translation>
+    </message>
+    <message>
+        <source>Uplink headroom (%)</source>
+        <translation>Запас канала (%)</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низкая</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Высокая</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Средняя</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>По событию</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Постоянная</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Своя настройка</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Add Variant</source>
+        <translation>Добавление варианта</translation>
+    </message>
+    <message>
+        <source>Edit Variant</source>
+        <translation>Изменение варианта</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>e.g. H.265, 14 days</source>
+        <translation>напр. H.265, 14 дней</translation>
+    </message>
+    <message>
+        <source>The changes to groups apply to:</source>
+        <translation>Изменения групп применяются к:</translation>
+    </message>
+    <message>
+        <source>All groups</source>
+        <translation>Все группы</translation>
+    </message>
+    <message>
+        <source>Changes:</source>
+        <translation>Изменения:</translation>
+    </message>
+    <message>
+        <source>+ Add Change</source>
+        <translation>+ Добавить изменение</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Remove this change</source>
+        <translation>Удалить это изменение</translation>
+    </message>
+    <message>
+        <source>Add at least one change.</source>
+        <translation>Добавьте хотя бы одно изменение.</translation>
+    </message>
+    <message>
+        <source>Tick the groups the changes apply to, or choose all groups.</source>
+        <translation>Отметьте группы, к которым применяются изменения, или выберите все группы.</translation>
+    </message>
+</context>
+<context>
+    <name>VariantNameDialog</name>
+    <message>
+        <source>Rename Variant</source>
+        <translation>Переименование варианта</translation>
+    </message>
+    <message>
+        <source>New name of “%1”:</source>
+        <translation>Новое название для «%1»:</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
     </message>
 </context>
 <context>
@@ -1950,10 +3140,6 @@ Channel groups: %2</source>
         <translation>Сеть: запас полосы исходящего канала в процентах (0-400, по умолчанию 30).</translation>
     </message>
     <message>
-        <source>Recommends the bitrates of a camera list or plan and computes its bandwidth, how long a disk holds the recordings, the disk an archive period needs, the recorders and disks of a storage system and the network link.</source>
-        <translation>Рекомендует битрейты для списка камер или плана и рассчитывает полосу пропускания, срок хранения записей на диске, объём диска для заданного срока архива, регистраторы и диски системы хранения и сетевой канал.</translation>
-    </message>
-    <message>
         <source>a whole number from %1 to %2</source>
         <translation>целое число от %1 до %2</translation>
     </message>
@@ -1976,6 +3162,54 @@ Channel groups: %2</source>
     <message>
         <source>a recorder model, auto or custom</source>
         <translation>модель регистратора, auto или custom</translation>
+    </message>
+    <message>
+        <source>Power: the PoE switch for the IP cameras, a model of the equipment catalogue, auto (the model that needs the fewest switches) or none (default: no switches).</source>
+        <translation>Питание: коммутатор PoE для IP-камер — модель из каталога оборудования, auto (модель, которой нужно меньше всего коммутаторов) или none (по умолчанию: без коммутаторов).</translation>
+    </message>
+    <message>
+        <source>Power: count a PoE budget by what each port reserves for its class (class, default) or by the cameras&apos; measured draw (measured).</source>
+        <translation>Питание: считать бюджет PoE по резерву каждого порта для его класса (class, по умолчанию) или по измеренному потреблению камер (measured).</translation>
+    </message>
+    <message>
+        <source>Power: percent of each PoE budget kept free (0-90, default 20).</source>
+        <translation>Питание: процент каждого бюджета PoE, который остаётся свободным (0-90, по умолчанию 20).</translation>
+    </message>
+    <message>
+        <source>A price list (CSV: item,model,unit_price) whose prices replace or add to the plan&apos;s own for the bill of materials; given more than once, a later list wins.</source>
+        <translation>Прайс-лист (CSV: item,model,unit_price), цены которого заменяют или дополняют собственные цены плана в перечне оборудования; если указан несколько раз, приоритет у последнего.</translation>
+    </message>
+    <message>
+        <source>The currency of the prices, an ISO 4217 code such as EUR (default: the plan&apos;s, else the system&apos;s).</source>
+        <translation>Валюта цен — код ISO 4217, например EUR (по умолчанию — валюта плана, иначе валюта системы).</translation>
+    </message>
+    <message>
+        <source>A variant compared with the plan: a name, then the changes as key=value separated by commas, the group changes limited to some groups by groups=1;3 (numbers or names). Keys: encoding, resolution, fps, complexity, recording, event_share, hours, retention_days, substream_kbps, disk_tb, raid, spares, bays, recorder, clients, headroom. Given more than once, each is a variant; with the plan&apos;s own at most %1.</source>
+        <translation>Вариант для сравнения с планом: название, затем изменения в виде key=value через запятую; изменения групп можно ограничить некоторыми группами с помощью groups=1;3 (номера или названия). Ключи: encoding, resolution, fps, complexity, recording, event_share, hours, retention_days, substream_kbps, disk_tb, raid, spares, bays, recorder, clients, headroom. Если указан несколько раз, каждый задаёт отдельный вариант; вместе с вариантами плана — не больше %1.</translation>
+    </message>
+    <message>
+        <source>Recommends the bitrates of a camera list or plan and computes its bandwidth, how long a disk holds the recordings, the disk an archive period needs, the recorders and disks of a storage system, the network link, the PoE switches that power the cameras and the bill of materials.</source>
+        <translation>Рекомендует битрейты для списка камер или плана и рассчитывает пропускную способность, время, на которое диска хватает для записи, объём диска для нужного срока архива, регистраторы и диски системы хранения, сетевой канал, коммутаторы PoE для питания камер и перечень оборудования.</translation>
+    </message>
+    <message>
+        <source>a switch model, auto or none</source>
+        <translation>модель коммутатора, auto или none</translation>
+    </message>
+    <message>
+        <source>class or measured</source>
+        <translation>class или measured</translation>
+    </message>
+    <message>
+        <source>a currency code of three letters, such as EUR</source>
+        <translation>трёхбуквенный код валюты, например EUR</translation>
+    </message>
+    <message>
+        <source>%1: two variants are named &quot;%2&quot;</source>
+        <translation>%1: два варианта называются «%2»</translation>
+    </message>
+    <message>
+        <source>%1: at most %2 variants, not %3</source>
+        <translation>%1: не больше %2 вариантов, а не %3</translation>
     </message>
 </context>
 <context>
@@ -2011,6 +3245,30 @@ Channel groups: %2</source>
     <message>
         <source> or </source>
         <translation> или </translation>
+    </message>
+    <message>
+        <source>--switch %1: no such switch model in %2</source>
+        <translation>--switch %1: в %2 нет такой модели коммутатора</translation>
+    </message>
+    <message>
+        <source>--variant %1: no such recorder model in %2</source>
+        <translation>--variant %1: в %2 нет такой модели регистратора</translation>
+    </message>
+    <message>
+        <source>--prices %1: with the plan&apos;s own these come to %2 prices; a plan keeps at most %3</source>
+        <translation>--prices %1: вместе с ценами плана получается %2 цен; план хранит не больше %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>--variant: the plan has %n variant(s) of its own; with these %1 there would be %2, at most %3 are compared</source>
+        <translation>
+            <numerusform>--variant: в плане уже есть %n собственный вариант; вместе с этими (%1) их было бы %2, а сравнивается не больше %3</numerusform>
+            <numerusform>--variant: в плане уже есть %n собственных варианта; вместе с этими (%1) их было бы %2, а сравнивается не больше %3</numerusform>
+            <numerusform>--variant: в плане уже есть %n собственных вариантов; вместе с этими (%1) их было бы %2, а сравнивается не больше %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--variant: the plan already has a variant named &quot;%1&quot;</source>
+        <translation>--variant: в плане уже есть вариант «%1»</translation>
     </message>
 </context>
 <context>
@@ -2327,6 +3585,174 @@ Channel groups: %2</source>
         <source>Recorders (%1)</source>
         <translation>Регистраторы (%1)</translation>
     </message>
+    <message>
+        <source>its cameras send %1 Mbps; its uplink takes %2 Mbps</source>
+        <translation>его камеры передают %1 Мбит/с; его канал пропускает %2 Мбит/с</translation>
+    </message>
+    <message>
+        <source>by measured draw</source>
+        <translation>по измеренному потреблению</translation>
+    </message>
+    <message>
+        <source>by class</source>
+        <translation>по классу</translation>
+    </message>
+    <message>
+        <source>none needed</source>
+        <translation>не нужны</translation>
+    </message>
+    <message>
+        <source>%1, none placed</source>
+        <translation>%1, ни один не размещён</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n × %1</source>
+        <translation>
+            <numerusform>%n × %1</numerusform>
+            <numerusform>%n × %1</numerusform>
+            <numerusform>%n × %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>PoE switches</source>
+        <translation>Коммутаторы PoE</translation>
+    </message>
+    <message>
+        <source>PoE budgets</source>
+        <translation>Бюджеты PoE</translation>
+    </message>
+    <message>
+        <source>counted %1, %2 % of each kept free</source>
+        <translation>расчёт %1, свободно %2 % каждого</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 W for %n camera(s)</source>
+        <translation>
+            <numerusform>%1 Вт на %n камеру</numerusform>
+            <numerusform>%1 Вт на %n камеры</numerusform>
+            <numerusform>%1 Вт на %n камер</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n camera(s) without a port</source>
+        <translation>
+            <numerusform>%1; %n камера без порта</numerusform>
+            <numerusform>%1; %n камеры без порта</numerusform>
+            <numerusform>%1; %n камер без порта</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>PoE power</source>
+        <translation>Мощность PoE</translation>
+    </message>
+    <message>
+        <source>PoE ports</source>
+        <translation>Порты PoE</translation>
+    </message>
+    <message>
+        <source>PoE ports (%1)</source>
+        <translation>Порты PoE (%1)</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Коммутатор</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Порты</translation>
+    </message>
+    <message>
+        <source>PoE W</source>
+        <translation>PoE Вт</translation>
+    </message>
+    <message>
+        <source>Uplink Mbps</source>
+        <translation>Канал Мбит/с</translation>
+    </message>
+    <message>
+        <source>recorder %1</source>
+        <translation>регистратор %1</translation>
+    </message>
+    <message>
+        <source>! switch %1: %2</source>
+        <translation>! коммутатор %1: %2</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Позиция</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation>Цена за ед.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Сумма</translation>
+    </message>
+    <message>
+        <source>Bill of materials</source>
+        <translation>Перечень оборудования</translation>
+    </message>
+    <message>
+        <source>Total: %1 %2</source>
+        <translation>Итого: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) without a price, not in the total</source>
+        <translation>
+            <numerusform>%n строка без цены не входит в итог</numerusform>
+            <numerusform>%n строки без цены не входят в итог</numerusform>
+            <numerusform>%n строк без цены не входят в итог</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quantities only: no price is known for any of these items.</source>
+        <translation>Только количества: ни для одной из этих позиций цена не известна.</translation>
+    </message>
+    <message>
+        <source>%1, %2 %</source>
+        <translation>%1, %2 %</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>План</translation>
+    </message>
+    <message>
+        <source>Recording kbps</source>
+        <translation>Запись кбит/с</translation>
+    </message>
+    <message>
+        <source>Live-view kbps</source>
+        <translation>Просмотр кбит/с</translation>
+    </message>
+    <message>
+        <source>Storage needed GB</source>
+        <translation>Нужный объём ГБ</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Cost %1</source>
+        <translation>Стоимость %1</translation>
+    </message>
+    <message>
+        <source>Comparison with the variants (difference to the plan)</source>
+        <translation>Сравнение с вариантами (разница с планом)</translation>
+    </message>
+    <message>
+        <source>! %1: %2</source>
+        <translation>! %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>engine::CameraList</name>
@@ -2510,6 +3936,14 @@ Channel groups: %2</source>
         <source>&apos;%1&apos; is not a number of kbps</source>
         <translation>«%1» — не число кбит/с</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a PoE class; use 0 to 8, none, or leave it empty for the class of the group&apos;s type</source>
+        <translation>«%1» — не класс PoE; укажите от 0 до 8, none или оставьте пустым для класса по типу группы</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a draw in W; use a number above 0, up to %2, or leave it empty</source>
+        <translation>«%1» — не потребление в Вт; укажите число больше 0 и не больше %2 или оставьте пустым</translation>
+    </message>
 </context>
 <context>
     <name>engine::Equipment</name>
@@ -2644,6 +4078,10 @@ Channel groups: %2</source>
     <message>
         <source>it is a folder</source>
         <translation>это папка</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a word of its own for the switch choice; name the model otherwise</source>
+        <translation>«%1» — зарезервированное слово для выбора коммутатора; назовите модель иначе</translation>
     </message>
 </context>
 <context>
@@ -2819,6 +4257,184 @@ Channel groups: %2</source>
         <source>%1 is %2 characters long; it may have at most %3</source>
         <translation>длина %1 — %2 символов; допускается не более %3</translation>
     </message>
+    <message>
+        <source>%1 must be a list of at most %2 variants, not %3</source>
+        <translation>%1 должен быть списком не более чем из %2 вариантов, а не %3</translation>
+    </message>
+    <message>
+        <source>%1 must be a list of group numbers or names, not %2</source>
+        <translation>%1 должен быть списком номеров или названий групп, а не %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a list of changes ({&quot;key&quot;: ..., &quot;value&quot;: ...}), not %2</source>
+        <translation>%1 должен быть списком изменений ({&quot;key&quot;: ..., &quot;value&quot;: ...}), а не %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a PoE class from 0 to 8, &quot;none&quot;, or null for the class of the group&apos;s type, not %2</source>
+        <translation>%1 должен быть классом PoE от 0 до 8, &quot;none&quot; или null для класса по типу группы, а не %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a draw in W above 0, up to %2, or null for none, not %3</source>
+        <translation>%1 должен быть потреблением в Вт больше 0 и не больше %2 или null, если его нет, а не %3</translation>
+    </message>
+    <message>
+        <source>%1 must be &quot;none&quot;, &quot;auto&quot; or a switch model of at most %2 characters, not %3</source>
+        <translation>%1 должен быть &quot;none&quot;, &quot;auto&quot; или моделью коммутатора не длиннее %2 символов, а не %3</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from 0 to %2 with at most two decimals, not %3</source>
+        <translation>%1 должен быть числом от 0 до %2 не более чем с двумя десятичными знаками, а не %3</translation>
+    </message>
+    <message>
+        <source>%1 must be a currency code of three capital letters, such as &quot;EUR&quot;, or null, not %2</source>
+        <translation>%1 должен быть кодом валюты из трёх заглавных букв, например &quot;EUR&quot;, или null, а не %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a list of at most %2 prices, not %3</source>
+        <translation>%1 должен быть списком не более чем из %2 цен, а не %3</translation>
+    </message>
+    <message>
+        <source>%1 must not be empty</source>
+        <translation>%1 не должен быть пустым</translation>
+    </message>
+    <message>
+        <source>%1: the %2 &quot;%3&quot; has a price already</source>
+        <translation>%1: у %2 «%3» уже есть цена</translation>
+    </message>
+    <message>
+        <source>%1 must be a list of at most %2 lines, not %3</source>
+        <translation>%1 должен быть списком не более чем из %2 строк, а не %3</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Power</name>
+    <message>
+        <source>Group %1 (%2): PoE class %3 is more than the ports of %4 give (class %5).</source>
+        <translation>Группа %1 (%2): класс PoE %3 выше, чем дают порты %4 (класс %5).</translation>
+    </message>
+    <message>
+        <source>Group %1 (%2): one camera takes %3 W, more than %4 has to give after the headroom (%5 W).</source>
+        <translation>Группа %1 (%2): одна камера потребляет %3 Вт — больше, чем %4 может дать с учётом запаса (%5 Вт).</translation>
+    </message>
+    <message>
+        <source>The switch model &quot;%1&quot; is not in the equipment catalogue.</source>
+        <translation>Модели коммутатора «%1» нет в каталоге оборудования.</translation>
+    </message>
+    <message>
+        <source>The equipment catalogue has no PoE switch.</source>
+        <translation>В каталоге оборудования нет коммутатора PoE.</translation>
+    </message>
+    <message>
+        <source>The cameras would need more than a million switches.</source>
+        <translation>Камерам понадобилось бы больше миллиона коммутаторов.</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Quote</name>
+    <message>
+        <source>Disk %1 TB</source>
+        <translation>Диск %1 ТБ</translation>
+    </message>
+    <message>
+        <source>Hot spare %1 TB</source>
+        <translation>Диск горячего резерва %1 ТБ</translation>
+    </message>
+    <message>
+        <source>Recorder (as set in the storage system)</source>
+        <translation>Видеорегистратор (как задан в системе хранения)</translation>
+    </message>
+    <message>
+        <source>Recorder %1</source>
+        <translation>Видеорегистратор %1</translation>
+    </message>
+    <message>
+        <source>Switch %1</source>
+        <translation>Коммутатор %1</translation>
+    </message>
+    <message>
+        <source>the column appears twice in the header (columns %1 and %2)</source>
+        <translation>столбец указан в заголовке дважды (столбцы %1 и %2)</translation>
+    </message>
+    <message>
+        <source>the header has no such column; the first row names the columns: item,model,unit_price</source>
+        <translation>в заголовке нет такого столбца; первая строка называет столбцы: item,model,unit_price</translation>
+    </message>
+    <message>
+        <source>the row has more fields than the header has columns (%1); a comma inside a value needs quotes</source>
+        <translation>в строке больше полей, чем столбцов в заголовке (%1); запятая внутри значения требует кавычек</translation>
+    </message>
+    <message>
+        <source>unknown item &apos;%1&apos;; use recorder, disk, switch or other</source>
+        <translation>неизвестная позиция «%1»; используйте recorder, disk, switch или other</translation>
+    </message>
+    <message>
+        <source>every price needs a model (a disk: its size in TB)</source>
+        <translation>для каждой цены нужна модель (для диска — его объём в ТБ)</translation>
+    </message>
+    <message>
+        <source>the name is %1 characters long; use at most %2</source>
+        <translation>длина названия — %1 символов; допускается не больше %2</translation>
+    </message>
+    <message>
+        <source>the name holds a control character</source>
+        <translation>в названии есть управляющий символ</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a disk size; give the size in TB as a whole number from %2 to %3</source>
+        <translation>«%1» — не объём диска; укажите объём в ТБ целым числом от %2 до %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a price; give a number from 0 to %2 with at most two decimals, such as 180 or 49.90</source>
+        <translation>«%1» — не цена; укажите число от 0 до %2 не более чем с двумя десятичными знаками, например 180 или 49.90</translation>
+    </message>
+    <message>
+        <source>the %1 &apos;%2&apos; has a price already</source>
+        <translation>у %1 «%2» уже есть цена</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB and is not read; a price list is far smaller</source>
+        <translation>файл больше %1 МиБ и не читается; прайс-лист гораздо меньше</translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-8; save the list as &quot;CSV UTF-8&quot;</source>
+        <translation>текст не в кодировке UTF-8; сохраните список как «CSV UTF-8»</translation>
+    </message>
+    <message>
+        <source>a quote is never closed, or text follows a closing quote; a quote inside a quoted value is written twice (&quot;&quot;)</source>
+        <translation>кавычка не закрыта или после закрывающей кавычки есть текст; кавычка внутри значения в кавычках пишется дважды (&quot;&quot;)</translation>
+    </message>
+    <message>
+        <source>the list has more than %1 prices</source>
+        <translation>в списке больше %1 цен</translation>
+    </message>
+    <message>
+        <source>the file is empty; a price list starts with the header row item,model,unit_price</source>
+        <translation>файл пуст; прайс-лист начинается со строки заголовка item,model,unit_price</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation>%1: не удалось записать: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>is a folder, not a price list</source>
+        <translation>это папка, а не прайс-лист</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>could not be opened: %1</source>
+        <translation>не удалось открыть: %1</translation>
+    </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation>не удалось прочитать: %1</translation>
+    </message>
 </context>
 <context>
     <name>engine::ReadError</name>
@@ -2900,6 +4516,81 @@ Channel groups: %2</source>
     <message>
         <source>The bandwidth reserve is %1 to %2 percent.</source>
         <translation>Резерв полосы — от %1 до %2 процентов.</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Variants</name>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 должен быть целым числом от %2 до %3, а не «%4»</translation>
+    </message>
+    <message>
+        <source>%1 must name a choice of the tables, not &quot;%2&quot;</source>
+        <translation>%1 должен называть один из вариантов таблиц, а не «%2»</translation>
+    </message>
+    <message>
+        <source>%1 must be low, medium or high, not &quot;%2&quot;</source>
+        <translation>%1 должен быть low, medium или high, а не «%2»</translation>
+    </message>
+    <message>
+        <source>%1 must be continuous or event, not &quot;%2&quot;</source>
+        <translation>%1 должен быть continuous или event, а не «%2»</translation>
+    </message>
+    <message>
+        <source>%1 must be none, 1, 5, 6 or 10, not &quot;%2&quot;</source>
+        <translation>%1 должен быть none, 1, 5, 6 или 10, а не «%2»</translation>
+    </message>
+    <message>
+        <source>%1 must be custom, auto or a recorder model, not &quot;%2&quot;</source>
+        <translation>%1 должен быть custom, auto или моделью регистратора, а не «%2»</translation>
+    </message>
+    <message>
+        <source>a variant needs a name</source>
+        <translation>у варианта должно быть название</translation>
+    </message>
+    <message>
+        <source>the variant name &quot;%1&quot; must have 1 to %2 characters, no colon and no spaces at its ends</source>
+        <translation>название варианта «%1» должно содержать от 1 до %2 символов, без двоеточия и без пробелов в начале и в конце</translation>
+    </message>
+    <message>
+        <source>&quot;Plan&quot; names the plan itself; name the variant otherwise</source>
+        <translation>«Plan» обозначает сам план; назовите вариант иначе</translation>
+    </message>
+    <message>
+        <source>the variant &quot;%1&quot; changes nothing</source>
+        <translation>вариант «%1» ничего не меняет</translation>
+    </message>
+    <message>
+        <source>the variant &quot;%1&quot; changes %2 twice</source>
+        <translation>вариант «%1» изменяет %2 дважды</translation>
+    </message>
+    <message>
+        <source>a group is chosen by its number or its name, not &quot;%1&quot;</source>
+        <translation>группа выбирается по номеру или названию, а не «%1»</translation>
+    </message>
+    <message>
+        <source>no group is numbered or named &quot;%1&quot;</source>
+        <translation>нет группы с номером или названием «%1»</translation>
+    </message>
+    <message>
+        <source>Group %1: its rate comes from the scene &quot;%2&quot;; the picture is not changed</source>
+        <translation>Группа %1: её битрейт задан сценой «%2»; изображение не меняется</translation>
+    </message>
+    <message>
+        <source>Group %1: the tables have no encoding &quot;%2&quot;</source>
+        <translation>Группа %1: в таблицах нет кодека «%2»</translation>
+    </message>
+    <message>
+        <source>Group %1: the %2 tables have no resolution &quot;%3&quot;</source>
+        <translation>Группа %1: в таблицах %2 нет разрешения «%3»</translation>
+    </message>
+    <message>
+        <source>Group %1: %2 fps is not a frame rate of the standard</source>
+        <translation>Группа %1: %2 к/с — не частота кадров этого стандарта</translation>
+    </message>
+    <message>
+        <source>Group %1: the tables have no rate for %2 %3 at %4 fps</source>
+        <translation>Группа %1: в таблицах нет битрейта для %2 %3 при %4 к/с</translation>
     </message>
 </context>
 <context>

@@ -137,6 +137,141 @@
     </message>
 </context>
 <context>
+    <name>ComparePage</name>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kbps</translation>
+    </message>
+    <message>
+        <source>Plan and variants</source>
+        <translation>方案与备选方案</translation>
+    </message>
+    <message>
+        <source>Add Variant…</source>
+        <translation>添加备选方案…</translation>
+    </message>
+    <message>
+        <source>At a glance</source>
+        <translation>概览</translation>
+    </message>
+    <message>
+        <source>Recording bandwidth</source>
+        <translation>录像带宽</translation>
+    </message>
+    <message>
+        <source>Live-view bandwidth</source>
+        <translation>预览带宽</translation>
+    </message>
+    <message>
+        <source>Storage needed</source>
+        <translation>所需存储</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>硬盘</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>录像机</translation>
+    </message>
+    <message>
+        <source>Network uplink</source>
+        <translation>网络上行</translation>
+    </message>
+    <message>
+        <source>Network link</source>
+        <translation>网络链路</translation>
+    </message>
+    <message>
+        <source>Switches</source>
+        <translation>交换机</translation>
+    </message>
+    <message>
+        <source>Total cost</source>
+        <translation>总费用</translation>
+    </message>
+    <message>
+        <source>plan: %1</source>
+        <translation>方案：%1</translation>
+    </message>
+    <message>
+        <source>as the plan</source>
+        <translation>与方案相同</translation>
+    </message>
+    <message>
+        <source>Add a variant: the plan with some changes, shown beside it</source>
+        <translation>添加备选方案：在方案基础上做一些改动，并与方案并列显示</translation>
+    </message>
+    <message>
+        <source>A plan has at most %1 variants.</source>
+        <translation>一个方案最多有 %1 个备选方案。</translation>
+    </message>
+    <message>
+        <source>What if? Add a variant (another encoding, fewer days kept, RAID 6, …) and see its figures beside the plan&apos;s. The plan itself stays as it is.</source>
+        <translation>换一种做法会怎样？添加一个备选方案（换一种编码、缩短保存天数、改用 RAID 6…），即可与方案的数据并列对比。方案本身保持不变。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 variants. Each figure shows the difference to the plan; the lowest of each row is marked.</source>
+        <translation>已有 %1 个备选方案（最多 %2 个）。每个数值均显示与方案的差值；每行的最低值已标出。</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>方案</translation>
+    </message>
+    <message>
+        <source>%1: edit, rename, remove or make it the plan</source>
+        <translation>%1：编辑、重命名、删除或设为方案</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>编辑…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>重命名…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Make This the Plan</source>
+        <translation>设为方案</translation>
+    </message>
+    <message>
+        <source>as planned</source>
+        <translation>按方案</translation>
+    </message>
+    <message>
+        <source>Groups: %1</source>
+        <translation>分组：%1</translation>
+    </message>
+    <message>
+        <source>The lowest of the row</source>
+        <translation>本行最低值</translation>
+    </message>
+    <message>
+        <source>Disks and recorders are counted once the plan or the variant has a storage system (the Storage System tab, or a disk, RAID, bays or recorder change).</source>
+        <translation>只有当方案或备选方案设置了存储系统（在“存储系统”页设置，或改动了硬盘、RAID、盘位或录像机）时，才会统计硬盘和录像机。</translation>
+    </message>
+    <message>
+        <source>Add Variant</source>
+        <translation>添加备选方案</translation>
+    </message>
+    <message>
+        <source>Edit Variant</source>
+        <translation>编辑备选方案</translation>
+    </message>
+    <message>
+        <source>Rename Variant</source>
+        <translation>重命名备选方案</translation>
+    </message>
+    <message>
+        <source>Remove Variant</source>
+        <translation>删除备选方案</translation>
+    </message>
+</context>
+<context>
     <name>DataCalculatorPage</name>
     <message>
         <source> GB</source>
@@ -219,6 +354,10 @@
         <translation>
             <numerusform>%n 个月</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>对比</translation>
     </message>
 </context>
 <context>
@@ -550,6 +689,114 @@
         <source>Custom</source>
         <translation>自定义</translation>
     </message>
+    <message>
+        <source>PoE Ports</source>
+        <translation>PoE 端口</translation>
+    </message>
+    <message>
+        <source>Switch Model</source>
+        <translation>交换机型号</translation>
+    </message>
+    <message>
+        <source>PoE Budget</source>
+        <translation>PoE 功率预算</translation>
+    </message>
+    <message>
+        <source>Cameras</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>Switches</source>
+        <translation>交换机</translation>
+    </message>
+    <message>
+        <source>PoE Total (W)</source>
+        <translation>PoE 合计 (W)</translation>
+    </message>
+    <message>
+        <source>By measured draw</source>
+        <translation>按实测功耗</translation>
+    </message>
+    <message>
+        <source>By PoE class reservation</source>
+        <translation>按 PoE 等级预留</translation>
+    </message>
+    <message>
+        <source>Cameras without a Port</source>
+        <translation>无端口的摄像机</translation>
+    </message>
+    <message>
+        <source>Network and Power</source>
+        <translation>网络与供电</translation>
+    </message>
+    <message>
+        <source>Problem: %1</source>
+        <translation>问题：%1</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>交换机</translation>
+    </message>
+    <message>
+        <source>Ports Used</source>
+        <translation>已用端口</translation>
+    </message>
+    <message>
+        <source>PoE (W)</source>
+        <translation>PoE (W)</translation>
+    </message>
+    <message>
+        <source>Uplink (Mbps)</source>
+        <translation>上行带宽 (Mbps)</translation>
+    </message>
+    <message>
+        <source>Groups: Cameras</source>
+        <translation>分组：摄像机数</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Recorder %1</source>
+        <translation>录像机 %1</translation>
+    </message>
+    <message>
+        <source>Uplink exceeded</source>
+        <translation>超出上行带宽</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Unit Price (%1)</source>
+        <translation>单价 (%1)</translation>
+    </message>
+    <message>
+        <source>Total (%1)</source>
+        <translation>合计 (%1)</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>物料清单</translation>
+    </message>
+    <message>
+        <source>Prices are not set: the bill shows quantities only.</source>
+        <translation>未设置价格：清单仅显示数量。</translation>
+    </message>
+    <message>
+        <source>Grand Total (%1)</source>
+        <translation>总计 (%1)</translation>
+    </message>
+    <message>
+        <source>Lines without a price: %1 of %2; the total leaves them out.</source>
+        <translation>无价格的条目：%2 项中有 %1 项；总计不含这些条目。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -756,6 +1003,74 @@
     <message>
         <source>recorder %1</source>
         <translation>录像机 %1</translation>
+    </message>
+    <message>
+        <source>Power (PoE)</source>
+        <translation>供电 (PoE)</translation>
+    </message>
+    <message>
+        <source>PoE class:</source>
+        <translation>PoE 等级：</translation>
+    </message>
+    <message>
+        <source>What each camera&apos;s port reserves on its switch. By type: class 3 for IPC cameras, not PoE for DVR channels.</source>
+        <translation>每台摄像机的端口在其交换机上预留的功率。按类型：IPC 摄像机为等级 3，DVR 通道不使用 PoE。</translation>
+    </message>
+    <message>
+        <source>Measured draw:</source>
+        <translation>实测功耗：</translation>
+    </message>
+    <message>
+        <source>Not measured</source>
+        <translation>未实测</translation>
+    </message>
+    <message>
+        <source>What one camera was measured to draw, 0.1 to 100 W; used when budgets are counted by measured draw.</source>
+        <translation>单台摄像机的实测功耗，0.1 到 100 W；按实测功耗计算功率预算时使用。</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Not PoE</source>
+        <translation>非 PoE</translation>
+    </message>
+    <message>
+        <source>Class %1 (%2 W)</source>
+        <translation>等级 %1（%2 W）</translation>
+    </message>
+    <message>
+        <source>The cameras take no PoE port: powered otherwise.</source>
+        <translation>这些摄像机不占用 PoE 端口：采用其他方式供电。</translation>
+    </message>
+    <message>
+        <source>Reserves %1 W at the port; the camera may draw up to %2 W.</source>
+        <translation>在端口上预留 %1 W；摄像机的功耗最高可达 %2 W。</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>等级 %1</translation>
+    </message>
+    <message>
+        <source>%1 (by type)</source>
+        <translation>%1（按类型）</translation>
+    </message>
+    <message>
+        <source>not PoE</source>
+        <translation>非 PoE</translation>
+    </message>
+    <message>
+        <source>PoE class %1</source>
+        <translation>PoE 等级 %1</translation>
+    </message>
+    <message>
+        <source>%1 W measured</source>
+        <translation>实测 %1 W</translation>
+    </message>
+    <message>
+        <source>Enter a measured draw from 0.1 to 100 W, or leave it empty.</source>
+        <translation>请输入 0.1 到 100 W 之间的实测功耗，或留空。</translation>
     </message>
 </context>
 <context>
@@ -970,12 +1285,541 @@
         <source>Change Report Details</source>
         <translation>更改报告信息</translation>
     </message>
+    <message>
+        <source>Change Switches</source>
+        <translation>更改交换机</translation>
+    </message>
+    <message>
+        <source>Change Quote</source>
+        <translation>更改报价</translation>
+    </message>
+    <message>
+        <source>Make %1 the Plan</source>
+        <translation>将 %1 设为方案</translation>
+    </message>
 </context>
 <context>
     <name>PlanSession</name>
     <message>
         <source>Untitled</source>
         <translation>未命名</translation>
+    </message>
+</context>
+<context>
+    <name>PowerPage</name>
+    <message>
+        <source>PoE switches</source>
+        <translation>PoE 交换机</translation>
+    </message>
+    <message>
+        <source>Switch model:</source>
+        <translation>交换机型号：</translation>
+    </message>
+    <message>
+        <source>None: no switches are planned. Automatic: the catalogue model that needs the fewest switches.</source>
+        <translation>无：不规划交换机。自动：选用所需交换机最少的目录型号。</translation>
+    </message>
+    <message>
+        <source>Budgets counted:</source>
+        <translation>功率预算计算方式：</translation>
+    </message>
+    <message>
+        <source>By PoE class</source>
+        <translation>按 PoE 等级</translation>
+    </message>
+    <message>
+        <source>By measured draw</source>
+        <translation>按实测功耗</translation>
+    </message>
+    <message>
+        <source>By PoE class: what each port reserves for its class. By measured draw: what the cameras were measured to draw, their class&apos;s reservation where not measured.</source>
+        <translation>按 PoE 等级：按每个端口为其等级预留的功率计算。按实测功耗：按摄像机的实测功耗计算，未实测的按其等级的预留功率计算。</translation>
+    </message>
+    <message>
+        <source>Budget headroom:</source>
+        <translation>功率预算余量：</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>The share of each PoE budget kept free.</source>
+        <translation>每个 PoE 功率预算中保持空闲的比例。</translation>
+    </message>
+    <message>
+        <source>Choose a switch model, or Automatic, to place the IP cameras on PoE switches. Until then no switch is planned and every other figure stays as it is.</source>
+        <translation>选择交换机型号或“自动”，即可将 IP 摄像机分配到 PoE 交换机上。在此之前不规划交换机，其他各项数据均保持不变。</translation>
+    </message>
+    <message>
+        <source>PoE cameras</source>
+        <translation>PoE 摄像机</translation>
+    </message>
+    <message>
+        <source>The marked switches&apos; cameras send more than their uplink carries: use a faster uplink or fewer cameras a switch.</source>
+        <translation>标出的交换机上，摄像机发送的流量超过了上行链路的承载能力：请使用更快的上行链路，或减少每台交换机连接的摄像机。</translation>
+    </message>
+    <message>
+        <source>Switches</source>
+        <translation>交换机</translation>
+    </message>
+    <message>
+        <source>PoE power</source>
+        <translation>PoE 供电</translation>
+    </message>
+    <message>
+        <source>PoE ports and their cameras</source>
+        <translation>PoE 端口及其摄像机</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ports, %1 W, class %2 at most, %3 Gbit/s uplink</source>
+        <translation>
+            <numerusform>%n 个端口，%1 W，最高等级 %2，%3 Gbit/s 上行</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chosen automatically</source>
+        <translation>自动选择</translation>
+    </message>
+    <message>
+        <source>The model gives</source>
+        <translation>型号规格</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 cameras that need a PoE port have one.</source>
+        <translation>在需要 PoE 端口的 %2 台摄像机中，有 %1 台已分配到端口。</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <translation>%1 W</translation>
+    </message>
+</context>
+<context>
+    <name>PriceListDialog</name>
+    <message>
+        <source>Recorder</source>
+        <translation>录像机</translation>
+    </message>
+    <message>
+        <source>Disk (TB)</source>
+        <translation>硬盘 (TB)</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>交换机</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Price List</source>
+        <translation>价格表</translation>
+    </message>
+    <message>
+        <source>Your prices, kept for every plan. A plan takes them with “Use My Price List”; a disk is priced by its size in TB.</source>
+        <translation>您的价格，适用于所有方案。方案通过“使用我的价格表”采用这些价格；硬盘按其容量（TB）定价。</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation>单价</translation>
+    </message>
+    <message>
+        <source>Add Row</source>
+        <translation>添加行</translation>
+    </message>
+    <message>
+        <source>Remove Row</source>
+        <translation>删除行</translation>
+    </message>
+    <message>
+        <source>Import CSV…</source>
+        <translation>导入 CSV…</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>导出 CSV…</translation>
+    </message>
+    <message>
+        <source>Replaces the rows with a CSV file&apos;s (columns item, model, unit_price); Save keeps them.</source>
+        <translation>用 CSV 文件中的行替换表中各行（列为 item、model、unit_price）；点击“保存”后生效。</translation>
+    </message>
+    <message>
+        <source>Writes the rows to a CSV file.</source>
+        <translation>将各行写入 CSV 文件。</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Your price list could not be read; saving replaces it.
+%1</source>
+        <translation>无法读取您的价格表；保存将替换它。
+%1</translation>
+    </message>
+    <message>
+        <source>Row %1, unit price: %2.</source>
+        <translation>第 %1 行，单价：%2。</translation>
+    </message>
+    <message>
+        <source>Row %1: %2.</source>
+        <translation>第 %1 行：%2。</translation>
+    </message>
+    <message>
+        <source>Row %1: “%2” has a price in row %3 already.</source>
+        <translation>第 %1 行：“%2”已在第 %3 行定价。</translation>
+    </message>
+    <message>
+        <source>Import Price List</source>
+        <translation>导入价格表</translation>
+    </message>
+    <message>
+        <source>The price list was not imported; the table is as it was.
+%1</source>
+        <translation>价格表未导入；表格保持不变。
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n price(s) imported from %1. Save keeps them.</source>
+        <translation>
+            <numerusform>已从 %1 导入 %n 个价格。点击“保存”后生效。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Price List</source>
+        <translation>导出价格表</translation>
+    </message>
+    <message>
+        <source>The price list was not exported.
+%1</source>
+        <translation>价格表未导出。
+%1</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>已导出到 %1。</translation>
+    </message>
+    <message>
+        <source>The price list was not saved.
+%1</source>
+        <translation>价格表未保存。
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteLineDialog</name>
+    <message>
+        <source>Add Quote Line</source>
+        <translation>添加报价条目</translation>
+    </message>
+    <message>
+        <source>Edit Quote Line</source>
+        <translation>编辑报价条目</translation>
+    </message>
+    <message>
+        <source>Licences, cabling, labour…</source>
+        <translation>许可证、布线、人工…</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>说明：</translation>
+    </message>
+    <message>
+        <source>per camera channel</source>
+        <translation>按摄像机通道计</translation>
+    </message>
+    <message>
+        <source>The quantity is multiplied by the plan&apos;s camera channels.</source>
+        <translation>数量将乘以方案中的摄像机通道数。</translation>
+    </message>
+    <message>
+        <source>Quantity:</source>
+        <translation>数量：</translation>
+    </message>
+    <message>
+        <source>From the plan&apos;s prices</source>
+        <translation>取自方案价格</translation>
+    </message>
+    <message>
+        <source>The price of an item “other” of the same name, once the plan has one.</source>
+        <translation>方案价格中有同名的“other”类项目时，使用其价格。</translation>
+    </message>
+    <message>
+        <source>Unit price:</source>
+        <translation>单价：</translation>
+    </message>
+    <message>
+        <source>Price:</source>
+        <translation>价格：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Give the line a description.</source>
+        <translation>请为该条目填写说明。</translation>
+    </message>
+    <message>
+        <source>The description holds a control character.</source>
+        <translation>说明中含有控制字符。</translation>
+    </message>
+    <message>
+        <source>Quantity: %1.</source>
+        <translation>数量：%1。</translation>
+    </message>
+    <message>
+        <source>Unit price: %1.</source>
+        <translation>单价：%1。</translation>
+    </message>
+</context>
+<context>
+    <name>QuotePage</name>
+    <message>
+        <source>Bill of materials</source>
+        <translation>物料清单</translation>
+    </message>
+    <message>
+        <source>Currency:</source>
+        <translation>货币：</translation>
+    </message>
+    <message>
+        <source>The quote&apos;s currency as an ISO code, such as EUR or USD; empty for the system&apos;s.</source>
+        <translation>报价所用货币的 ISO 代码，例如 EUR 或 USD；留空则使用系统货币。</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>价格</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合计</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation>单价</translation>
+    </message>
+    <message>
+        <source>Nothing to quote yet: set up the storage system or add lines of your own.</source>
+        <translation>暂无可报价内容：请设置存储系统，或自行添加条目。</translation>
+    </message>
+    <message>
+        <source>Add Line…</source>
+        <translation>添加条目…</translation>
+    </message>
+    <message>
+        <source>Edit Line…</source>
+        <translation>编辑条目…</translation>
+    </message>
+    <message>
+        <source>Remove Line</source>
+        <translation>删除条目</translation>
+    </message>
+    <message>
+        <source>Use My Price List</source>
+        <translation>使用我的价格表</translation>
+    </message>
+    <message>
+        <source>Brings your price list&apos;s prices into this plan; the plan keeps them.</source>
+        <translation>将您价格表中的价格导入此方案，并保存在方案中。</translation>
+    </message>
+    <message>
+        <source>Price List…</source>
+        <translation>价格表…</translation>
+    </message>
+    <message>
+        <source>Your own prices, kept for every plan.</source>
+        <translation>您自己的价格，适用于所有方案。</translation>
+    </message>
+    <message>
+        <source>Export BOM…</source>
+        <translation>导出物料清单…</translation>
+    </message>
+    <message>
+        <source>Writes the bill of materials as a CSV file.</source>
+        <translation>将物料清单写入 CSV 文件。</translation>
+    </message>
+    <message>
+        <source>the system&apos;s currency</source>
+        <translation>系统货币</translation>
+    </message>
+    <message>
+        <source>Licences, cabling, labour or anything else the quote needs.</source>
+        <translation>许可证、布线、人工或报价所需的其他任何项目。</translation>
+    </message>
+    <message>
+        <source>A quote holds at most %1 lines of your own.</source>
+        <translation>报价中最多可自行添加 %1 个条目。</translation>
+    </message>
+    <message>
+        <source>%1 per camera channel</source>
+        <translation>每个摄像机通道 %1</translation>
+    </message>
+    <message>
+        <source>Priced as an item “other” of the same name in the plan&apos;s prices.</source>
+        <translation>按方案价格中同名的“other”类项目定价。</translation>
+    </message>
+    <message>
+        <source>no price</source>
+        <translation>无价格</translation>
+    </message>
+    <message>
+        <source>Give the line its own price, or price an item “other” of this name in your price list and use it.</source>
+        <translation>请为该条目单独定价，或在您的价格表中为同名的“other”类项目定价并使用该价格表。</translation>
+    </message>
+    <message>
+        <source>Enter its price in your price list (Price List…), then Use My Price List.</source>
+        <translation>请在您的价格表（价格表…）中填写其价格，然后点击“使用我的价格表”。</translation>
+    </message>
+    <message>
+        <source>Total: %1 %2</source>
+        <translation>合计：%1 %2</translation>
+    </message>
+    <message>
+        <source>Quantities only</source>
+        <translation>仅数量</translation>
+    </message>
+    <message>
+        <source>No prices yet: “Use My Price List” brings your prices into the plan.</source>
+        <translation>尚无价格：点击“使用我的价格表”可将您的价格导入方案。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) without a price, not in the total</source>
+        <translation>
+            <numerusform>%n 个条目无价格，未计入合计</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” is not a currency code; give its three letters, such as EUR or USD, or leave the field empty for the system&apos;s.</source>
+        <translation>“%1”不是货币代码；请填写三个字母的代码，例如 EUR 或 USD，或留空以使用系统货币。</translation>
+    </message>
+    <message>
+        <source>Change Currency</source>
+        <translation>更改货币</translation>
+    </message>
+    <message>
+        <source>Add Quote Line</source>
+        <translation>添加报价条目</translation>
+    </message>
+    <message>
+        <source>Edit Quote Line</source>
+        <translation>编辑报价条目</translation>
+    </message>
+    <message>
+        <source>Remove Quote Line</source>
+        <translation>删除报价条目</translation>
+    </message>
+    <message>
+        <source>Your price list could not be read; the plan&apos;s prices are as they were.</source>
+        <translation>无法读取您的价格表；方案中的价格保持不变。</translation>
+    </message>
+    <message>
+        <source>Your price list is empty.</source>
+        <translation>您的价格表为空。</translation>
+    </message>
+    <message>
+        <source>Enter your prices with “Price List…”; they are kept in %1.</source>
+        <translation>请通过“价格表…”填写价格；价格保存在 %1 中。</translation>
+    </message>
+    <message>
+        <source>The plan has your prices already.</source>
+        <translation>方案中已是您的价格。</translation>
+    </message>
+    <message>
+        <source>Update Prices</source>
+        <translation>更新价格</translation>
+    </message>
+    <message>
+        <source>Your price list was saved. “Use My Price List” brings it into this plan.</source>
+        <translation>您的价格表已保存。点击“使用我的价格表”可将其导入此方案。</translation>
+    </message>
+    <message>
+        <source>%1 - bill of materials</source>
+        <translation>%1 - 物料清单</translation>
+    </message>
+    <message>
+        <source>Export Bill of Materials</source>
+        <translation>导出物料清单</translation>
+    </message>
+    <message>
+        <source>The bill of materials was not exported.</source>
+        <translation>物料清单未导出。</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>已导出到 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteText</name>
+    <message>
+        <source>a number is needed, such as 180 or 49.90</source>
+        <translation>需要填写数字，例如 180 或 49.90</translation>
+    </message>
+    <message>
+        <source>“%1” is negative; give a number from 0</source>
+        <translation>“%1”为负数；请填写不小于 0 的数</translation>
+    </message>
+    <message>
+        <source>“%1” is not a number; give a number such as 180 or 49.90</source>
+        <translation>“%1”不是数字；请填写数字，例如 180 或 49.90</translation>
+    </message>
+    <message>
+        <source>“%1” has more than two decimals</source>
+        <translation>“%1”的小数超过两位</translation>
+    </message>
+    <message>
+        <source>“%1” is more than %2</source>
+        <translation>“%1”大于 %2</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV 文件 (*.csv);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>“%1”已存在。要替换它吗？</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +2109,98 @@
         <source>Recorders</source>
         <translation>录像机</translation>
     </message>
+    <message>
+        <source>The switch model %1 is not in the equipment catalogue.</source>
+        <translation>设备目录中没有交换机型号 %1。</translation>
+    </message>
+    <message>
+        <source>Switches of the model %1 of the equipment catalogue: %2 PoE ports, a PoE budget of %3 W, ports of up to PoE class %4 and a %5 Gbit/s uplink.</source>
+        <translation>交换机采用设备目录中的型号 %1：%2 个 PoE 端口，PoE 功率预算 %3 W，端口最高支持 PoE 等级 %4，上行链路 %5 Gbit/s。</translation>
+    </message>
+    <message>
+        <source>The switch model is chosen automatically: of the catalogue models, the one that leaves the fewest cameras without a port, then the one that needs the fewest switches, then the one with the fewest ports.</source>
+        <translation>交换机型号自动选择：在目录型号中，先选无端口摄像机最少的一款，其次选所需交换机最少的，最后选端口数最少的。</translation>
+    </message>
+    <message>
+        <source>Chosen: %1, with %2 PoE ports, a PoE budget of %3 W, ports of up to PoE class %4 and a %5 Gbit/s uplink.</source>
+        <translation>已选：%1，%2 个 PoE 端口，PoE 功率预算 %3 W，端口最高支持 PoE 等级 %4，上行链路 %5 Gbit/s。</translation>
+    </message>
+    <message>
+        <source>class %1: %2 W</source>
+        <translation>等级 %1：%2 W</translation>
+    </message>
+    <message>
+        <source>A port reserves what the camera&apos;s PoE class asks of it under IEEE 802.3af/at/bt: %1.</source>
+        <translation>端口按 IEEE 802.3af/at/bt 为摄像机的 PoE 等级预留相应功率：%1。</translation>
+    </message>
+    <message>
+        <source>An IP camera group without a class of its own is class %1; DVR channels take no PoE port.</source>
+        <translation>未单独设置等级的 IP 摄像机分组按等级 %1 计；DVR 通道不占用 PoE 端口。</translation>
+    </message>
+    <message>
+        <source>The PoE budgets are counted by measured draw: each camera takes what it was measured to draw, and a camera without a measured draw is counted at its class&apos;s reservation.</source>
+        <translation>PoE 功率预算按实测功耗计算：每台摄像机按其实测功耗计，没有实测功耗的摄像机按其等级的预留功率计。</translation>
+    </message>
+    <message>
+        <source>The PoE budgets are counted by class reservation: each camera takes its class&apos;s reservation, whatever it draws.</source>
+        <translation>PoE 功率预算按等级预留计算：无论实际功耗多少，每台摄像机均按其等级的预留功率计。</translation>
+    </message>
+    <message>
+        <source>%1 % of each PoE budget is kept free as headroom; the “%2” table gives each budget after it.</source>
+        <translation>每个 PoE 功率预算保留 %1 % 作为余量；“%2”表列出扣除余量后的各功率预算。</translation>
+    </message>
+    <message>
+        <source>No share of the PoE budgets is kept free.</source>
+        <translation>PoE 功率预算不保留余量。</translation>
+    </message>
+    <message>
+        <source>Recorders with PoE ports of their own power the cameras they record first, by whole cameras, within their ports and their budget less the headroom, and up to class %1; the other cameras go on switches.</source>
+        <translation>自带 PoE 端口的录像机优先为其录像的摄像机供电，按整台摄像机计，不超过其端口数和扣除余量后的功率预算，最高至等级 %1；其余摄像机接入交换机。</translation>
+    </message>
+    <message>
+        <source>The cameras of a group stay on one switch where one switch takes them all; otherwise they fill the room left, then new switches.</source>
+        <translation>一台交换机能容纳某分组的全部摄像机时，该分组的摄像机都接在同一台交换机上；否则先占用剩余的端口和功率，再使用新的交换机。</translation>
+    </message>
+    <message>
+        <source>A switch&apos;s uplink carries the main streams of its cameras (kbps / 1024 to the Mbps), against an uplink of 1000 Mbps to the Gbit/s; a switch whose traffic exceeds its uplink is marked.</source>
+        <translation>交换机的上行链路承载其摄像机的主码流（按 1024 kbps 为 1 Mbps 计），上行链路容量按 1000 Mbps 为 1 Gbit/s 计；流量超过上行链路的交换机会被标出。</translation>
+    </message>
+    <message>
+        <source>Network and power</source>
+        <translation>网络与供电</translation>
+    </message>
+    <message>
+        <source>The unit prices are those the plan was quoted with and keeps, in %1, so the plan gives the same quote wherever it is opened.</source>
+        <translation>单价为方案报价时采用并保存在方案中的价格，以 %1 计，因此无论在何处打开，方案都给出相同的报价。</translation>
+    </message>
+    <message>
+        <source>Recorders are counted by model, and disks as every bay of every recorder filled: the data disks and the hot spares on lines of their own, by size.</source>
+        <translation>录像机按型号计数；硬盘按每台录像机的所有盘位均装满计数：数据盘和热备盘按容量分别单独列出。</translation>
+    </message>
+    <message>
+        <source>Switches are counted as the “%1” table places them.</source>
+        <translation>交换机按“%1”表中的分配计数。</translation>
+    </message>
+    <message>
+        <source>A line per channel is multiplied by the plan&apos;s camera channels, whatever they are used for.</source>
+        <translation>按通道计的条目乘以方案中的摄像机通道数，无论这些通道用途如何。</translation>
+    </message>
+    <message>
+        <source>A line&apos;s total is its quantity times its unit price; the grand total adds up the lines with a price.</source>
+        <translation>条目的合计为数量乘以单价；总计为所有有价格条目的合计之和。</translation>
+    </message>
+    <message>
+        <source>No price is set, so the bill shows quantities only.</source>
+        <translation>未设置价格，因此清单仅显示数量。</translation>
+    </message>
+    <message>
+        <source>Lines without a price (%1) are left out of the total.</source>
+        <translation>无价格的条目（%1）未计入总计。</translation>
+    </message>
+    <message>
+        <source>Bill of materials</source>
+        <translation>物料清单</translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>
@@ -1460,6 +2396,88 @@
         <source>%1 (%2 % of %3 kept free)</source>
         <translation>%1（预留 %3 的 %2 %）</translation>
     </message>
+    <message>
+        <source>Power</source>
+        <translation>供电</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>报价</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchListModel</name>
+    <message>
+        <source>Ports</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>PoE</source>
+        <translation>PoE</translation>
+    </message>
+    <message>
+        <source>Uplink</source>
+        <translation>上行带宽</translation>
+    </message>
+    <message>
+        <source>the uplink is exceeded</source>
+        <translation>超出上行带宽</translation>
+    </message>
+    <message>
+        <source>Groups: %1</source>
+        <translation>分组：%1</translation>
+    </message>
+    <message>
+        <source>PoE budget %1 W, of which %2 W is usable after the headroom</source>
+        <translation>PoE 功率预算 %1 W，扣除余量后可用 %2 W</translation>
+    </message>
+    <message>
+        <source>Its cameras send %1 Mbps, more than its uplink carries (%2 Mbps).</source>
+        <translation>其摄像机发送 %1 Mbps，超过上行链路的承载能力（%2 Mbps）。</translation>
+    </message>
+    <message>
+        <source>Recorder %1</source>
+        <translation>录像机 %1</translation>
+    </message>
+    <message>
+        <source>Switch %1</source>
+        <translation>交换机 %1</translation>
+    </message>
+    <message>
+        <source>%1/%2 W</source>
+        <translation>%1/%2 W</translation>
+    </message>
+    <message>
+        <source>%1/%2 Mbps</source>
+        <translation>%1/%2 Mbps</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2（%3）</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchRowDelegate</name>
+    <message>
+        <source>PoE ports of %1</source>
+        <translation>%1 的 PoE 端口</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>PoE</source>
+        <translation>PoE</translation>
+    </message>
+    <message>
+        <source>Uplink</source>
+        <translation>上行带宽</translation>
+    </message>
+    <message>
+        <source>Groups: %1</source>
+        <translation>分组：%1</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>
@@ -1528,6 +2546,172 @@
     <message>
         <source>Import Success, Restart Software to Work.</source>
         <translation>导入成功，重启软件后生效。</translation>
+    </message>
+</context>
+<context>
+    <name>VariantDialog</name>
+    <message>
+        <source>Another variant is already called “%1”.</source>
+        <translation>已有另一个备选方案名为“%1”。</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>编码格式</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation>帧率</translation>
+    </message>
+    <message>
+        <source>Scene complexity</source>
+        <translation>场景复杂度</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录像方式</translation>
+    </message>
+    <message>
+        <source>Event share (%)</source>
+        <translation>事件占比 (%)</translation>
+    </message>
+    <message>
+        <source>Recording hours a day</source>
+        <translation>每天录像小时数</translation>
+    </message>
+    <message>
+        <source>Days kept</source>
+        <translation>保存天数</translation>
+    </message>
+    <message>
+        <source>Live-view sub-stream (kbps)</source>
+        <translation>预览子码流 (kbps)</translation>
+    </message>
+    <message>
+        <source>Disk size (TB)</source>
+        <translation>单盘容量 (TB)</translation>
+    </message>
+    <message>
+        <source>RAID</source>
+        <translation>RAID</translation>
+    </message>
+    <message>
+        <source>Hot spares</source>
+        <translation>热备盘</translation>
+    </message>
+    <message>
+        <source>Bays per recorder</source>
+        <translation>每台盘位数</translation>
+    </message>
+    <message>
+        <source>Recorder model</source>
+        <translation>录像机型号</translation>
+    </message>
+    <message>
+        <source>Live-view clients</source>
+        <translation>预览客户端</translation>
+    </message>
+    <message>
+        <source>Uplink headroom (%)</source>
+        <translation>上行余量 (%)</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件录像</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>连续录像</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Add Variant</source>
+        <translation>添加备选方案</translation>
+    </message>
+    <message>
+        <source>Edit Variant</source>
+        <translation>编辑备选方案</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>e.g. H.265, 14 days</source>
+        <translation>例如：H.265，14 天</translation>
+    </message>
+    <message>
+        <source>The changes to groups apply to:</source>
+        <translation>对分组的改动适用于：</translation>
+    </message>
+    <message>
+        <source>All groups</source>
+        <translation>所有分组</translation>
+    </message>
+    <message>
+        <source>Changes:</source>
+        <translation>改动：</translation>
+    </message>
+    <message>
+        <source>+ Add Change</source>
+        <translation>+ 添加改动</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Remove this change</source>
+        <translation>删除此改动</translation>
+    </message>
+    <message>
+        <source>Add at least one change.</source>
+        <translation>请至少添加一项改动。</translation>
+    </message>
+    <message>
+        <source>Tick the groups the changes apply to, or choose all groups.</source>
+        <translation>请勾选改动适用的分组，或选择所有分组。</translation>
+    </message>
+</context>
+<context>
+    <name>VariantNameDialog</name>
+    <message>
+        <source>Rename Variant</source>
+        <translation>重命名备选方案</translation>
+    </message>
+    <message>
+        <source>New name of “%1”:</source>
+        <translation>“%1”的新名称：</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
     </message>
 </context>
 <context>
@@ -1938,10 +3122,6 @@ Channel groups: %2</source>
         <translation>网络：上行链路预留的余量，以百分比计（0-400，默认 30）。</translation>
     </message>
     <message>
-        <source>Recommends the bitrates of a camera list or plan and computes its bandwidth, how long a disk holds the recordings, the disk an archive period needs, the recorders and disks of a storage system and the network link.</source>
-        <translation>为摄像机清单或方案推荐码率，并计算其带宽、磁盘可保存录像的时长、存档周期所需的磁盘容量、存储系统所需的录像机和磁盘数量以及网络链路。</translation>
-    </message>
-    <message>
         <source>a whole number from %1 to %2</source>
         <translation>%1 到 %2 之间的整数</translation>
     </message>
@@ -1964,6 +3144,54 @@ Channel groups: %2</source>
     <message>
         <source>a recorder model, auto or custom</source>
         <translation>录像机型号、auto 或 custom</translation>
+    </message>
+    <message>
+        <source>Power: the PoE switch for the IP cameras, a model of the equipment catalogue, auto (the model that needs the fewest switches) or none (default: no switches).</source>
+        <translation>供电：IP 摄像机所用的 PoE 交换机，可为设备目录中的型号、auto（所需交换机最少的型号）或 none（默认：不使用交换机）。</translation>
+    </message>
+    <message>
+        <source>Power: count a PoE budget by what each port reserves for its class (class, default) or by the cameras&apos; measured draw (measured).</source>
+        <translation>供电：PoE 功率预算按各端口为其等级预留的功率计算（class，默认），或按摄像机的实测功耗计算（measured）。</translation>
+    </message>
+    <message>
+        <source>Power: percent of each PoE budget kept free (0-90, default 20).</source>
+        <translation>供电：每个 PoE 功率预算中保留不用的百分比（0-90，默认 20）。</translation>
+    </message>
+    <message>
+        <source>A price list (CSV: item,model,unit_price) whose prices replace or add to the plan&apos;s own for the bill of materials; given more than once, a later list wins.</source>
+        <translation>价格表（CSV：item,model,unit_price），其价格将替换或补充方案自带的价格，用于物料清单；多次指定时，以后指定的价格表为准。</translation>
+    </message>
+    <message>
+        <source>The currency of the prices, an ISO 4217 code such as EUR (default: the plan&apos;s, else the system&apos;s).</source>
+        <translation>价格所用的货币，ISO 4217 代码，例如 EUR（默认：方案的货币，否则为系统货币）。</translation>
+    </message>
+    <message>
+        <source>A variant compared with the plan: a name, then the changes as key=value separated by commas, the group changes limited to some groups by groups=1;3 (numbers or names). Keys: encoding, resolution, fps, complexity, recording, event_share, hours, retention_days, substream_kbps, disk_tb, raid, spares, bays, recorder, clients, headroom. Given more than once, each is a variant; with the plan&apos;s own at most %1.</source>
+        <translation>与方案对比的备选方案：先写名称，再写以逗号分隔的 key=value 形式的改动，对分组的改动可用 groups=1;3（编号或名称）限定到部分分组。可用的键：encoding、resolution、fps、complexity、recording、event_share、hours、retention_days、substream_kbps、disk_tb、raid、spares、bays、recorder、clients、headroom。多次指定时，每个都是一个备选方案；连同方案自带的，最多 %1 个。</translation>
+    </message>
+    <message>
+        <source>Recommends the bitrates of a camera list or plan and computes its bandwidth, how long a disk holds the recordings, the disk an archive period needs, the recorders and disks of a storage system, the network link, the PoE switches that power the cameras and the bill of materials.</source>
+        <translation>为摄像机清单或方案推荐码率，并计算其带宽、磁盘可保存录像的时长、存档周期所需的磁盘、存储系统的录像机和磁盘、网络链路、为摄像机供电的 PoE 交换机以及物料清单。</translation>
+    </message>
+    <message>
+        <source>a switch model, auto or none</source>
+        <translation>交换机型号、auto 或 none</translation>
+    </message>
+    <message>
+        <source>class or measured</source>
+        <translation>class 或 measured</translation>
+    </message>
+    <message>
+        <source>a currency code of three letters, such as EUR</source>
+        <translation>三个字母的货币代码，例如 EUR</translation>
+    </message>
+    <message>
+        <source>%1: two variants are named &quot;%2&quot;</source>
+        <translation>%1：有两个备选方案都名为“%2”</translation>
+    </message>
+    <message>
+        <source>%1: at most %2 variants, not %3</source>
+        <translation>%1：最多 %2 个备选方案，而不是 %3 个</translation>
     </message>
 </context>
 <context>
@@ -1999,6 +3227,28 @@ Channel groups: %2</source>
     <message>
         <source> or </source>
         <translation> 或 </translation>
+    </message>
+    <message>
+        <source>--switch %1: no such switch model in %2</source>
+        <translation>--switch %1：%2 中没有此交换机型号</translation>
+    </message>
+    <message>
+        <source>--variant %1: no such recorder model in %2</source>
+        <translation>--variant %1：%2 中没有此录像机型号</translation>
+    </message>
+    <message>
+        <source>--prices %1: with the plan&apos;s own these come to %2 prices; a plan keeps at most %3</source>
+        <translation>--prices %1：连同方案自带的价格共 %2 个；一个方案最多保存 %3 个</translation>
+    </message>
+    <message numerus="yes">
+        <source>--variant: the plan has %n variant(s) of its own; with these %1 there would be %2, at most %3 are compared</source>
+        <translation>
+            <numerusform>--variant：方案自带 %n 个备选方案；加上这 %1 个共 %2 个，最多只能对比 %3 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--variant: the plan already has a variant named &quot;%1&quot;</source>
+        <translation>--variant：方案中已有名为“%1”的备选方案</translation>
     </message>
 </context>
 <context>
@@ -2299,6 +3549,166 @@ Channel groups: %2</source>
         <source>Recorders (%1)</source>
         <translation>录像机（%1）</translation>
     </message>
+    <message>
+        <source>its cameras send %1 Mbps; its uplink takes %2 Mbps</source>
+        <translation>其摄像机发送 %1 Mbps；其上行链路只能承载 %2 Mbps</translation>
+    </message>
+    <message>
+        <source>by measured draw</source>
+        <translation>按实测功耗</translation>
+    </message>
+    <message>
+        <source>by class</source>
+        <translation>按等级</translation>
+    </message>
+    <message>
+        <source>none needed</source>
+        <translation>无需</translation>
+    </message>
+    <message>
+        <source>%1, none placed</source>
+        <translation>%1，未放置</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n × %1</source>
+        <translation>
+            <numerusform>%n × %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>PoE switches</source>
+        <translation>PoE 交换机</translation>
+    </message>
+    <message>
+        <source>PoE budgets</source>
+        <translation>PoE 功率预算</translation>
+    </message>
+    <message>
+        <source>counted %1, %2 % of each kept free</source>
+        <translation>%1计算，每个预算保留 %2 % 余量</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 W for %n camera(s)</source>
+        <translation>
+            <numerusform>%1 W，供 %n 台摄像机</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n camera(s) without a port</source>
+        <translation>
+            <numerusform>%1；%n 台摄像机无端口</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>PoE power</source>
+        <translation>PoE 供电</translation>
+    </message>
+    <message>
+        <source>PoE ports</source>
+        <translation>PoE 端口</translation>
+    </message>
+    <message>
+        <source>PoE ports (%1)</source>
+        <translation>PoE 端口（%1）</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>交换机</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>PoE W</source>
+        <translation>PoE W</translation>
+    </message>
+    <message>
+        <source>Uplink Mbps</source>
+        <translation>上行 Mbps</translation>
+    </message>
+    <message>
+        <source>recorder %1</source>
+        <translation>录像机 %1</translation>
+    </message>
+    <message>
+        <source>! switch %1: %2</source>
+        <translation>! 交换机 %1：%2</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation>单价</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合计</translation>
+    </message>
+    <message>
+        <source>Bill of materials</source>
+        <translation>物料清单</translation>
+    </message>
+    <message>
+        <source>Total: %1 %2</source>
+        <translation>合计：%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) without a price, not in the total</source>
+        <translation>
+            <numerusform>%n 个条目无价格，未计入合计</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quantities only: no price is known for any of these items.</source>
+        <translation>仅数量：这些项目均无已知价格。</translation>
+    </message>
+    <message>
+        <source>%1, %2 %</source>
+        <translation>%1，%2 %</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>方案</translation>
+    </message>
+    <message>
+        <source>Recording kbps</source>
+        <translation>录像 kbps</translation>
+    </message>
+    <message>
+        <source>Live-view kbps</source>
+        <translation>预览 kbps</translation>
+    </message>
+    <message>
+        <source>Storage needed GB</source>
+        <translation>所需存储 GB</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>链路</translation>
+    </message>
+    <message>
+        <source>Cost %1</source>
+        <translation>费用 %1</translation>
+    </message>
+    <message>
+        <source>Comparison with the variants (difference to the plan)</source>
+        <translation>与备选方案的对比（与方案的差值）</translation>
+    </message>
+    <message>
+        <source>! %1: %2</source>
+        <translation>! %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>engine::CameraList</name>
@@ -2482,6 +3892,14 @@ Channel groups: %2</source>
         <source>&apos;%1&apos; is not a number of kbps</source>
         <translation>“%1”不是 kbps 数值</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a PoE class; use 0 to 8, none, or leave it empty for the class of the group&apos;s type</source>
+        <translation>“%1”不是 PoE 等级；请使用 0 到 8、none，或留空以使用该组类型的等级</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a draw in W; use a number above 0, up to %2, or leave it empty</source>
+        <translation>“%1”不是以 W 为单位的功耗；请使用大于 0 且不超过 %2 的数，或留空</translation>
+    </message>
 </context>
 <context>
     <name>engine::Equipment</name>
@@ -2616,6 +4034,10 @@ Channel groups: %2</source>
     <message>
         <source>it is a folder</source>
         <translation>这是一个文件夹</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a word of its own for the switch choice; name the model otherwise</source>
+        <translation>“%1”是交换机选择的保留字；请给型号换个名称</translation>
     </message>
 </context>
 <context>
@@ -2791,6 +4213,184 @@ Channel groups: %2</source>
         <source>%1 is %2 characters long; it may have at most %3</source>
         <translation>%1 长 %2 个字符；最多允许 %3 个</translation>
     </message>
+    <message>
+        <source>%1 must be a list of at most %2 variants, not %3</source>
+        <translation>%1 必须是最多含 %2 个备选方案的列表，而不是 %3</translation>
+    </message>
+    <message>
+        <source>%1 must be a list of group numbers or names, not %2</source>
+        <translation>%1 必须是分组编号或名称的列表，而不是 %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a list of changes ({&quot;key&quot;: ..., &quot;value&quot;: ...}), not %2</source>
+        <translation>%1 必须是改动的列表（{&quot;key&quot;: ..., &quot;value&quot;: ...}），而不是 %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a PoE class from 0 to 8, &quot;none&quot;, or null for the class of the group&apos;s type, not %2</source>
+        <translation>%1 必须是 0 到 8 的 PoE 等级、&quot;none&quot;，或 null 表示使用该组类型的等级，而不是 %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a draw in W above 0, up to %2, or null for none, not %3</source>
+        <translation>%1 必须是大于 0 且不超过 %2 的功耗 (W)，或 null 表示无，而不是 %3</translation>
+    </message>
+    <message>
+        <source>%1 must be &quot;none&quot;, &quot;auto&quot; or a switch model of at most %2 characters, not %3</source>
+        <translation>%1 必须是 &quot;none&quot;、&quot;auto&quot; 或不超过 %2 个字符的交换机型号，而不是 %3</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from 0 to %2 with at most two decimals, not %3</source>
+        <translation>%1 必须是 0 到 %2 之间、最多两位小数的数，而不是 %3</translation>
+    </message>
+    <message>
+        <source>%1 must be a currency code of three capital letters, such as &quot;EUR&quot;, or null, not %2</source>
+        <translation>%1 必须是由三个大写字母组成的货币代码（例如 &quot;EUR&quot;）或 null，而不是 %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a list of at most %2 prices, not %3</source>
+        <translation>%1 必须是最多含 %2 个价格的列表，而不是 %3</translation>
+    </message>
+    <message>
+        <source>%1 must not be empty</source>
+        <translation>%1 不能为空</translation>
+    </message>
+    <message>
+        <source>%1: the %2 &quot;%3&quot; has a price already</source>
+        <translation>%1：%2“%3”已有价格</translation>
+    </message>
+    <message>
+        <source>%1 must be a list of at most %2 lines, not %3</source>
+        <translation>%1 必须是最多含 %2 个条目的列表，而不是 %3</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Power</name>
+    <message>
+        <source>Group %1 (%2): PoE class %3 is more than the ports of %4 give (class %5).</source>
+        <translation>分组 %1（%2）：PoE 等级 %3 超出了 %4 的端口所能提供的等级（等级 %5）。</translation>
+    </message>
+    <message>
+        <source>Group %1 (%2): one camera takes %3 W, more than %4 has to give after the headroom (%5 W).</source>
+        <translation>分组 %1（%2）：一台摄像机需要 %3 W，超过 %4 扣除余量后可提供的功率（%5 W）。</translation>
+    </message>
+    <message>
+        <source>The switch model &quot;%1&quot; is not in the equipment catalogue.</source>
+        <translation>设备目录中没有交换机型号“%1”。</translation>
+    </message>
+    <message>
+        <source>The equipment catalogue has no PoE switch.</source>
+        <translation>设备目录中没有 PoE 交换机。</translation>
+    </message>
+    <message>
+        <source>The cameras would need more than a million switches.</source>
+        <translation>这些摄像机将需要超过一百万台交换机。</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Quote</name>
+    <message>
+        <source>Disk %1 TB</source>
+        <translation>硬盘 %1 TB</translation>
+    </message>
+    <message>
+        <source>Hot spare %1 TB</source>
+        <translation>热备盘 %1 TB</translation>
+    </message>
+    <message>
+        <source>Recorder (as set in the storage system)</source>
+        <translation>录像机（按存储系统设置）</translation>
+    </message>
+    <message>
+        <source>Recorder %1</source>
+        <translation>录像机 %1</translation>
+    </message>
+    <message>
+        <source>Switch %1</source>
+        <translation>交换机 %1</translation>
+    </message>
+    <message>
+        <source>the column appears twice in the header (columns %1 and %2)</source>
+        <translation>该列在表头中出现了两次（第 %1 列和第 %2 列）</translation>
+    </message>
+    <message>
+        <source>the header has no such column; the first row names the columns: item,model,unit_price</source>
+        <translation>表头中没有此列；第一行应列出各列：item,model,unit_price</translation>
+    </message>
+    <message>
+        <source>the row has more fields than the header has columns (%1); a comma inside a value needs quotes</source>
+        <translation>该行的字段多于表头的列数（%1）；值中含逗号时需要加引号</translation>
+    </message>
+    <message>
+        <source>unknown item &apos;%1&apos;; use recorder, disk, switch or other</source>
+        <translation>未知类别“%1”；请使用 recorder、disk、switch 或 other</translation>
+    </message>
+    <message>
+        <source>every price needs a model (a disk: its size in TB)</source>
+        <translation>每个价格都需要型号（硬盘则为其容量，以 TB 计）</translation>
+    </message>
+    <message>
+        <source>the name is %1 characters long; use at most %2</source>
+        <translation>名称长 %1 个字符；最多 %2 个</translation>
+    </message>
+    <message>
+        <source>the name holds a control character</source>
+        <translation>名称中含有控制字符</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a disk size; give the size in TB as a whole number from %2 to %3</source>
+        <translation>“%1”不是硬盘容量；请以 TB 为单位填写 %2 到 %3 之间的整数</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a price; give a number from 0 to %2 with at most two decimals, such as 180 or 49.90</source>
+        <translation>“%1”不是价格；请填写 0 到 %2 之间、最多两位小数的数，例如 180 或 49.90</translation>
+    </message>
+    <message>
+        <source>the %1 &apos;%2&apos; has a price already</source>
+        <translation>%1“%2”已有价格</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB and is not read; a price list is far smaller</source>
+        <translation>文件大于 %1 MiB，未读取；价格表远小于此</translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-8; save the list as &quot;CSV UTF-8&quot;</source>
+        <translation>文本不是有效的 UTF-8；请将清单另存为“CSV UTF-8”</translation>
+    </message>
+    <message>
+        <source>a quote is never closed, or text follows a closing quote; a quote inside a quoted value is written twice (&quot;&quot;)</source>
+        <translation>引号未闭合，或闭合引号后还有文字；带引号的值中的引号要写两次（&quot;&quot;）</translation>
+    </message>
+    <message>
+        <source>the list has more than %1 prices</source>
+        <translation>列表中的价格超过 %1 个</translation>
+    </message>
+    <message>
+        <source>the file is empty; a price list starts with the header row item,model,unit_price</source>
+        <translation>文件为空；价格表以表头行 item,model,unit_price 开始</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation>%1：无法写入：%2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>这是一个文件夹</translation>
+    </message>
+    <message>
+        <source>is a folder, not a price list</source>
+        <translation>是文件夹，而不是价格表</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>could not be opened: %1</source>
+        <translation>无法打开：%1</translation>
+    </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation>无法读取：%1</translation>
+    </message>
 </context>
 <context>
     <name>engine::ReadError</name>
@@ -2872,6 +4472,81 @@ Channel groups: %2</source>
     <message>
         <source>The bandwidth reserve is %1 to %2 percent.</source>
         <translation>带宽预留为 %1 到 %2 百分比。</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Variants</name>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 必须是 %2 到 %3 之间的整数，而不是“%4”</translation>
+    </message>
+    <message>
+        <source>%1 must name a choice of the tables, not &quot;%2&quot;</source>
+        <translation>%1 必须是码率表中的可选项，而不是“%2”</translation>
+    </message>
+    <message>
+        <source>%1 must be low, medium or high, not &quot;%2&quot;</source>
+        <translation>%1 必须是 low、medium 或 high，而不是“%2”</translation>
+    </message>
+    <message>
+        <source>%1 must be continuous or event, not &quot;%2&quot;</source>
+        <translation>%1 必须是 continuous 或 event，而不是“%2”</translation>
+    </message>
+    <message>
+        <source>%1 must be none, 1, 5, 6 or 10, not &quot;%2&quot;</source>
+        <translation>%1 必须是 none、1、5、6 或 10，而不是“%2”</translation>
+    </message>
+    <message>
+        <source>%1 must be custom, auto or a recorder model, not &quot;%2&quot;</source>
+        <translation>%1 必须是 custom、auto 或录像机型号，而不是“%2”</translation>
+    </message>
+    <message>
+        <source>a variant needs a name</source>
+        <translation>备选方案需要名称</translation>
+    </message>
+    <message>
+        <source>the variant name &quot;%1&quot; must have 1 to %2 characters, no colon and no spaces at its ends</source>
+        <translation>备选方案名称“%1”必须为 1 到 %2 个字符，不含冒号，且首尾不能有空格</translation>
+    </message>
+    <message>
+        <source>&quot;Plan&quot; names the plan itself; name the variant otherwise</source>
+        <translation>“Plan”指代方案本身；请给备选方案另取名称</translation>
+    </message>
+    <message>
+        <source>the variant &quot;%1&quot; changes nothing</source>
+        <translation>备选方案“%1”没有任何改动</translation>
+    </message>
+    <message>
+        <source>the variant &quot;%1&quot; changes %2 twice</source>
+        <translation>备选方案“%1”对 %2 改动了两次</translation>
+    </message>
+    <message>
+        <source>a group is chosen by its number or its name, not &quot;%1&quot;</source>
+        <translation>分组应按编号或名称选择，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>no group is numbered or named &quot;%1&quot;</source>
+        <translation>没有编号或名称为“%1”的分组</translation>
+    </message>
+    <message>
+        <source>Group %1: its rate comes from the scene &quot;%2&quot;; the picture is not changed</source>
+        <translation>分组 %1：其码率取自场景“%2”；画面参数不作改动</translation>
+    </message>
+    <message>
+        <source>Group %1: the tables have no encoding &quot;%2&quot;</source>
+        <translation>分组 %1：码率表中没有编码“%2”</translation>
+    </message>
+    <message>
+        <source>Group %1: the %2 tables have no resolution &quot;%3&quot;</source>
+        <translation>分组 %1：%2 码率表中没有分辨率“%3”</translation>
+    </message>
+    <message>
+        <source>Group %1: %2 fps is not a frame rate of the standard</source>
+        <translation>分组 %1：%2 fps 不是该制式的帧率</translation>
+    </message>
+    <message>
+        <source>Group %1: the tables have no rate for %2 %3 at %4 fps</source>
+        <translation>分组 %1：码率表中没有 %2 %3、%4 fps 的码率</translation>
     </message>
 </context>
 <context>

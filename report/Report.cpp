@@ -38,6 +38,10 @@ Q_GUI_EXPORT int qt_defaultDpiX();
 Q_GUI_EXPORT int qt_defaultDpiY();
 QT_END_NAMESPACE
 
+namespace reportdetail {
+void registerComparisonChart(QTextDocument* document);
+}
+
 namespace {
 
 // Names of typed-in or scene groups listed before the rest are counted.
@@ -655,6 +659,7 @@ void Report::insertChart(QTextCursor& cursor, const engine::Plan& plan, const en
 void Report::registerChart(QTextDocument* document)
 {
     document->documentLayout()->registerHandler(kChartObjectType, new ChartObject(document));
+    reportdetail::registerComparisonChart(document);
 }
 
 void Report::buildDocument(QTextDocument* document, const engine::Plan& plan, const engine::PlanFigures& figures,
@@ -675,6 +680,20 @@ void Report::buildDocument(QTextDocument* document, const engine::Plan& plan, co
         cursor.insertHtml(section);
         cursor.insertHtml(gap);
     }
+    insertChart(cursor, plan, figures, details.groupNumbers);
+    cursor.insertHtml(gap);
+    cursor.insertHtml(assumptions(plan, figures, details.groupNumbers));
+
+    // The variants on a page of their own, after all that is the plan's.
+    if (details.comparison.size() > 1) {
+        QTextBlockFormat pageBreak;
+        pageBreak.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        cursor.insertBlock(pageBreak);
+        cursor.insertHtml(alternatives(plan, details.comparison));
+        cursor.insertHtml(gap);
+        insertComparisonChart(cursor, details.comparison);
+    }
+
     // A table that runs over a page shows its column captions again on the
     // next: the sections' data tables are the ones with a border, their
     // first row the captions. Their cells get a little room at the sides,
@@ -709,9 +728,6 @@ void Report::buildDocument(QTextDocument* document, const engine::Plan& plan, co
         }
     }
     cursor.endEditBlock();
-    insertChart(cursor, plan, figures, details.groupNumbers);
-    cursor.insertHtml(gap);
-    cursor.insertHtml(assumptions(plan, figures, details.groupNumbers));
 }
 
 QByteArray Report::withDocumentInfo(const QByteArray& pdf, const QString& title, const QString& author,

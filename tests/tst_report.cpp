@@ -244,9 +244,15 @@ private slots:
             "<td><label>Device Quantity</label></td>\t\t\t\t\t<td><label>Resolution</label></td>\t\t\t\t\t"
             "<td><label>Frame Rate(fps)</label></td>\t\t\t\t\t<td><label>Encoding</label></td>\t\t\t\t\t"
             "<td><label>Recommended Bitrate(kbps)</label></td>\t\t\t\t\t</tr>"
-            "<tr  align=\"center\">\t\t\t\t\t\t   <td><label>Gate(1)</label></td>\t\t\t\t\t\t   <td><label>4</label>"
-            "</td>\t\t\t\t\t\t   <td><label>1080P</label></td>\t\t\t\t\t\t   <td><label>25</label></td>\t\t\t\t\t\t"
-            "   <td><label>H.264</label></td>\t\t\t\t\t\t   <td><label>1024</label></td>\t\t\t\t\t\t   </tr>"
+            "<tr  align=\"center\">\t\t\t\t\t\t   <td><label>Gate(1)</label></td>\t\t\t\t\t\t   "
+            "<td align=\"right\"><label>4&nbsp;</label>"
+            "</td>\t\t\t\t\t\t   <td><label>1080P</label></td>\t\t\t\t\t\t   <td align=\"right\"><label>25&nbsp;</label></td>"
+            "\t\t\t\t\t\t   <td><label>H.264</label></td>\t\t\t\t\t\t   <td align=\"right\"><label>1,024&nbsp;</label></td>"
+            "\t\t\t\t\t\t   </tr>"
+            "<tr  align=\"center\">\t\t\t\t\t\t   <td><label><b>Total</b></label></td>\t\t\t\t\t\t   "
+            "<td align=\"right\"><label><b>4</b>&nbsp;</label></td>\t\t\t\t\t\t   <td><label></label></td>\t\t\t\t\t\t   "
+            "<td><label></label></td>\t\t\t\t\t\t   <td><label></label></td>\t\t\t\t\t\t   <td><label></label></td>"
+            "\t\t\t\t\t\t   </tr>"
             "</table></div>");
         QCOMPARE(sections[0], devices);
 
@@ -339,16 +345,17 @@ private slots:
         // The recorder and its disks make a bill, with quantities only.
         QCOMPARE(sections.size(), 9);
         QCOMPARE(plain(sections[5]),
-                 QString("Storage System Disk Size Disk Bays RAID Hot Spares Recorder Bandwidth Data Disks per Recorder "
-                         "Usable per Recorder Required Capacity Recorders Disks "
-                         "8 TB 8 RAID 5 0 320 Mbps 7 56 TB / 50.93 TiB 0.48 TB 1 8"));
+                 QString("Storage System Disk Size (TB) Disk Bays RAID Hot Spares Recorder Bandwidth (Mbps) "
+                         "Data Disks per Recorder Usable per Recorder (TB / TiB) Required Capacity (TB) Recorders Disks "
+                         "8 8 RAID 5 0 320 7 56 / 50.93 0.48 1 8"));
         // (8192 + 2 x (256 + 4096) kbps) / 1024 x 1.3: the gate is watched on
         // its sub-stream
         QCOMPARE(plain(sections[6]),
                  QString("Recorders Recorder Model Channels Incoming (Mbps) Storage (TB) Disks Groups Problems "
                          "1 Custom 2 8.00/320.00 0.48/56.00 8 Gate(1): 1 ch, Yard(2): 1 ch \u2013"));
         QCOMPARE(plain(sections[7]),
-                 QString("Network Live-view Clients Headroom Uplink Link Utilisation 2 30 % 21.4 Mbps 100 Mbit/s 21.4 %"));
+                 QString("Network Live-view Clients Headroom (%) Uplink (Mbps) Link Utilisation (%) 2 30 21.4 100 Mbit/s "
+                         "21.4"));
         QCOMPARE(plain(sections[8]),
                  QString("Bill of Materials Item Quantity Recorder (as set in the storage system) 1 Disk 8 TB 8 "
                          "Prices are not set: the bill shows quantities only."));
@@ -357,8 +364,8 @@ private slots:
         plan.storage.raid = engine::RaidLevel::Raid6;
         plan.storage.bays = 3;
         QCOMPARE(plain(sectionsOf(plan)[5]),
-                 QString("Storage System Disk Size Disk Bays RAID Hot Spares Recorder Bandwidth Problem "
-                         "8 TB 3 RAID 6 0 320 Mbps RAID 6 needs at least four disks besides the hot spares."));
+                 QString("Storage System Disk Size (TB) Disk Bays RAID Hot Spares Recorder Bandwidth (Mbps) Problem "
+                         "8 3 RAID 6 0 320 RAID 6 needs at least four disks besides the hot spares."));
 
         // Without group settings, only what the user set is added.
         plan.groups[0].recording = engine::GroupRecording();
@@ -395,9 +402,9 @@ private slots:
         // The sixth, the bill, is billOfMaterialsSection's.
         QCOMPARE(sections.size(), 7);
         QVERIFY2(plain(sections[4]).startsWith(
-                     "Storage System Recorder Model Disk Size Disk Bays RAID Hot Spares Recorder Bandwidth Reserve "
-                     "Data Disks per Recorder Usable per Recorder Required Capacity Recorders Disks "
-                     "NVR 16ch 2-bay 8 TB 2 RAID 1 0 80 Mbps 25 % 1 8 TB / 7.28 TiB"),
+                     "Storage System Recorder Model Disk Size (TB) Disk Bays RAID Hot Spares Recorder Bandwidth (Mbps) "
+                     "Reserve (%) Data Disks per Recorder Usable per Recorder (TB / TiB) Required Capacity (TB) Recorders "
+                     "Disks NVR 16ch 2-bay 8 2 RAID 1 0 80 25 1 8 / 7.28"),
                  qPrintable(plain(sections[4])));
         const QString recorders = plain(sections[5]);
         QVERIFY2(recorders.startsWith("Recorders Recorder Model Channels Incoming (Mbps) Storage (TB) Disks Groups "
@@ -455,41 +462,41 @@ private slots:
         const QString dash = QString::fromUtf8("\u2013");
         QTest::newRow("by class: 6 + 4")
             << 10 << 3 << 0.0 << 4096.0 << false << small << C << 20 << false
-            << small + " By PoE class reservation 20 % 10 2 154.0"
-            << "1 " + small + " 6/8 92.4/96.0 24.00/1000.00 Gate(1): 6 " + dash + " 2 " + small
-                   + " 4/8 61.6/96.0 16.00/1000.00 Gate(1): 4 " + dash;
+            << small + " By PoE class reservation 20 10 2 154.0"
+            << "1 " + small + " 6/8 92.4/96.0 24.00/1,000.00 Gate(1): 6 " + dash + " 2 " + small
+                   + " 4/8 61.6/96.0 16.00/1,000.00 Gate(1): 4 " + dash;
         // 7 W each: the ports run out before the budget.
         QTest::newRow("by measured draw: 8 + 2")
             << 10 << 3 << 7.0 << 4096.0 << false << small << M << 20 << false
-            << small + " By measured draw 20 % 10 2 70.0"
-            << "1 " + small + " 8/8 56.0/96.0 32.00/1000.00 Gate(1): 8 " + dash + " 2 " + small
-                   + " 2/8 14.0/96.0 8.00/1000.00 Gate(1): 2 " + dash;
+            << small + " By measured draw 20 10 2 70.0"
+            << "1 " + small + " 8/8 56.0/96.0 32.00/1,000.00 Gate(1): 8 " + dash + " 2 " + small
+                   + " 2/8 14.0/96.0 8.00/1,000.00 Gate(1): 2 " + dash;
         // One 16-port switch (200 W after the headroom) takes all ten;
         // every 8-port model needs two, the 24-port ones more ports.
         QTest::newRow("automatic")
             << 10 << 3 << 0.0 << 4096.0 << false << "auto" << C << 20 << false
-            << "PoE switch 16-port (automatic) By PoE class reservation 20 % 10 1 154.0"
-            << "1 PoE switch 16-port 10/16 154.0/200.0 40.00/1000.00 Gate(1): 10 " + dash;
+            << "PoE switch 16-port (automatic) By PoE class reservation 20 10 1 154.0"
+            << "1 PoE switch 16-port 10/16 154.0/200.0 40.00/1,000.00 Gate(1): 10 " + dash;
         QTest::newRow("class too high")
             << 10 << 3 << 0.0 << 4096.0 << true << small << C << 20 << false
-            << small + " By PoE class reservation 20 % 12 2 154.0 2 Problem: Group 2 (Mast): PoE class 6 is more "
+            << small + " By PoE class reservation 20 12 2 154.0 2 Problem: Group 2 (Mast): PoE class 6 is more "
                        "than the ports of PoE switch 8-port 120 W give (class 4)."
-            << "1 " + small + " 6/8 92.4/96.0 24.00/1000.00 Gate(1): 6 " + dash + " 2 " + small
-                   + " 4/8 61.6/96.0 16.00/1000.00 Gate(1): 4 " + dash;
+            << "1 " + small + " 6/8 92.4/96.0 24.00/1,000.00 Gate(1): 6 " + dash + " 2 " + small
+                   + " 4/8 61.6/96.0 16.00/1,000.00 Gate(1): 4 " + dash;
         // 8 x 160,000 kbps is 1250 Mbps through 1000.
         QTest::newRow("uplink exceeded")
             << 8 << 1 << 0.0 << 160000.0 << false << small << C << 0 << false
-            << small + " By PoE class reservation 0 % 8 1 32.0"
-            << "1 " + small + " 8/8 32.0/120.0 1250.00/1000.00 Gate(1): 8 Uplink exceeded";
+            << small + " By PoE class reservation 0 8 1 32.0"
+            << "1 " + small + " 8/8 32.0/120.0 1,250.00/1,000.00 Gate(1): 8 Uplink exceeded";
         // The recorder's own 96 W take six; a switch the other two.
         QTest::newRow("recorder's ports first")
             << 8 << 3 << 0.0 << 4096.0 << false << small << C << 20 << true
-            << small + " By PoE class reservation 20 % 8 1 123.2"
+            << small + " By PoE class reservation 20 8 1 123.2"
             << "Recorder 1 NVR 8ch 2-bay PoE 6/8 92.4/96.0 " + dash + " Gate(1): 6 " + dash + " 1 " + small
-                   + " 2/8 30.8/96.0 8.00/1000.00 Gate(1): 2 " + dash;
+                   + " 2/8 30.8/96.0 8.00/1,000.00 Gate(1): 2 " + dash;
         QTest::newRow("unknown model")
             << 3 << 3 << 0.0 << 4096.0 << false << "Switch from elsewhere" << C << 20 << false
-            << "Switch from elsewhere By PoE class reservation 20 % 3 0 0.0 3 Problem: The switch model "
+            << "Switch from elsewhere By PoE class reservation 20 3 0 0.0 3 Problem: The switch model "
                "\"Switch from elsewhere\" is not in the equipment catalogue."
             << QString();
     }
@@ -533,7 +540,7 @@ private slots:
         const QStringList sections = Report::reportSections(plan, figures);
 
         QCOMPARE(sectionText(sections, "Network and Power"),
-                 "Network and Power Switch Model PoE Budget Headroom Cameras Switches PoE Total (W) "
+                 "Network and Power Switch Model PoE Budget Headroom (%) Cameras Switches PoE Total (W) "
                      + QString(summary.contains("Problem:") ? "Cameras without a Port " : "") + summary);
         QCOMPARE(sectionText(sections, "PoE Ports"),
                  ports.isEmpty() ? QString()
@@ -732,8 +739,8 @@ private slots:
         QVERIFY2(b > 0 && a > b, "rows in the order the groups were added");
         const QString rowB = text.mid(b, text.indexOf('\n', b) - b);
         const QString rowA = text.mid(a, text.indexOf('\n', a) - a);
-        QVERIFY2(rowB.contains("1080P") && rowB.trimmed().endsWith("4096"), qPrintable(rowB));
-        QVERIFY2(rowA.contains("D1") && rowA.trimmed().endsWith("1536.5"), qPrintable(rowA));
+        QVERIFY2(rowB.contains("1080P") && rowB.trimmed().endsWith("4,096"), qPrintable(rowB));
+        QVERIFY2(rowA.contains("D1") && rowA.trimmed().endsWith("1,536.5"), qPrintable(rowA));
         QVERIFY2(text.contains(QRegularExpression("4 TB\\s+24h\\s+18 day\\(s\\)\\s+2 week\\(s\\)\\s+0 month\\(s\\)")),
                  qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("1 week\\(s\\)\\s+24h\\s+2 TB")), qPrintable(text)); // 168 h at 19457 kbps: 1511 GB
@@ -791,10 +798,10 @@ private slots:
                  qPrintable(rows));
         QVERIFY2(rows.contains(QRegularExpression("Bay B\\(1\\)\\s+Continuous\\s+24 h/day\\s+7 days")),
                  qPrintable(rows));
-        QVERIFY2(rows.contains(QRegularExpression("RAID 10\\s+0\\s+200 Mbps\\s+2\\s+8 TB / 7.28 TiB")),
+        QVERIFY2(rows.contains(QRegularExpression("RAID 10\\s+0\\s+200\\s+2\\s+8 / 7.28")),
                  qPrintable(rows));
         // 23553 kbps recorded and watched by three clients, 30 % headroom
-        QVERIFY2(rows.contains(QRegularExpression("\\b3\\s+30 %\\s+119.6 Mbps\\s+1 Gbit/s\\s+12.0 %")),
+        QVERIFY2(rows.contains(QRegularExpression("\\b3\\s+30\\s+119.6\\s+1 Gbit/s\\s+12")),
                  qPrintable(rows.right(400)));
     }
 

@@ -1,8 +1,11 @@
 #include "tests/CalculatorDriver.h"
+#include "engine/Catalogue.h"
+#include "engine/Comparison.h"
 #include "engine/Equipment.h"
 #include "engine/Figures.h"
 #include "engine/Power.h"
 #include "engine/Quote.h"
+#include "engine/Variants.h"
 #include "report/Report.h"
 #include "results/BandWidthPage.h"
 #include "results/DataCalculatorPage.h"
@@ -25,6 +28,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QThread>
 #include <QTranslator>
@@ -900,6 +904,178 @@ private slots:
             QCOMPARE(readFile(target), oldContent);
         if (targetIsFolder)
             QCOMPARE(entries(target), QStringList({"inside.txt"}));
+    }
+
+    // ---------------------------------------------------------------- the alternatives
+
+    // Four cameras of 4,096 kbps (H.264 1080P at 25 fps, recommended) kept a
+    // week: 16,384 kbps recorded and watched, 1,272.2 GB. H.265 halves the
+    // recommended rate to 2,048 kbps.
+    void alternativesPage_data()
+    {
+        QTest::addColumn<QStringList>("variants");   // as --variant takes them
+        QTest::addColumn<QStringList>("said");       // in the page's text, in order
+        QTest::addColumn<int>("bestCells");          // the cells marked lowest
+
+        QTest::newRow("H.265 halves the rates")
+            << QStringList{"H.265:encoding=H.265"}
+            << QStringList{"Alternatives Figure Plan H.265",
+                           "Recording bandwidth (kbps) 16,384 8,192 \u22128,192 (\u221250 %)",
+                           "Live-view bandwidth (kbps) 16,384 8,192 \u22128,192 (\u221250 %)",
+                           "Storage needed (TB) 1.27 0.64 \u22120.64 (\u221250 %)",
+                           "H.265 Encoding H.265 Every change could be made."}
+            << 3;
+        // 7 days become 14: the storage doubles, the rates stay.
+        QTest::newRow("retention doubled")
+            << QStringList{"Two weeks:retention_days=14"}
+            << QStringList{"Recording bandwidth (kbps) 16,384 16,384 \u00b10",
+                           "Storage needed (TB) 1.27 2.54 +1.27 (+100 %)",
+                           "Two weeks Retention 14 days Every change could be made."}
+            << 1;
+        // Nothing the variant can change: its figures are the plan's, and
+        // no cell is the lowest.
+        QTest::newRow("a group that is not there")
+            << QStringList{"Elsewhere:fps=15,groups=7"}
+            << QStringList{"Recording bandwidth (kbps) 16,384 16,384 \u00b10",
+                           "Elsewhere 15 fps; group 7 Problem: "}
+            << 0;
+        // 8,192 kbps and 14 days keep what 16,384 kbps kept a week.
+        QTest::newRow("two variants, groups by number")
+            << QStringList{"H.265:encoding=H.265,groups=1", "Both:encoding=H.265,retention_days=14"}
+            << QStringList{"Figure Plan H.265 Both",
+                           "Storage needed (TB) 1.27 0.64 \u22120.64 (\u221250 %) 1.27 \u00b10",
+                           "H.265 Encoding H.265; group 1",
+                           "Both Encoding H.265; retention 14 days"}
+            << 5;   // both rates in both variants, the storage in H.265
+    }
+
+    void alternativesPage()
+    {
+        QFETCH(QStringList, variants);
+        QFETCH(QStringList, said);
+        QFETCH(int, bestCells);
+        const ReportLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+
+        engine::Plan plan = planOf({group("Gate", 4, 4096, "1080P", "25", "H.264")});
+        for (const QString& text : variants) {
+            const engine::VariantParse parsed = engine::parseVariant(text);
+            QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
+            plan.variants << parsed.variant;
+        }
+        const engine::Catalogue catalogue;
+        QVERIFY(catalogue.isLoaded());
+        const QVector<engine::ComparisonColumn> columns =
+            engine::compareVariants(plan, {}, engine::EquipmentCatalogue(), catalogue);
+        QCOMPARE(columns.size(), variants.size() + 1);
+
+        const QString html = Report::alternatives(plan, columns);
+        const QString text = plainText(html);
+        int at = 0;
+        for (const QString& words : said) {
+            const int next = text.indexOf(words, at);
+            QVERIFY2(next >= at, qPrintable(words + "\n" + text));
+            at = next;
+        }
+        // Neither storage nor network nor prices: their rows are left out.
+        for (const char* absent : {"Disks", "Recorders", "uplink", "Switches", "cost"})
+            QVERIFY2(!text.contains(QLatin1String(absent)), absent);
+        QCOMPARE(int(html.count(QStringLiteral("background:#e2efda"))), bestCells);
+
+        // In the whole report, on a page of its own after the assumptions,
+        // with its chart.
+        Report::Details details;
+        details.comparison = columns;
+        QTextDocument document;
+        Report::buildDocument(&document, plan, engine::computeFigures(plan), details);
+        const QString whole = document.toPlainText();
+        QVERIFY(whole.indexOf("Assumptions") < whole.indexOf("Alternatives"));
+        QTextBlock block = document.begin();
+        while (block.isValid() && block.blockFormat().pageBreakPolicy() != QTextFormat::PageBreak_AlwaysBefore)
+            block = block.next();
+        QVERIFY2(block.isValid(), "no page break");
+        QVERIFY(block.position() > whole.indexOf("Assumptions"));
+        QCOMPARE(int(whole.count(QChar::ObjectReplacementCharacter)), 2);   // the shares, the comparison
+    }
+
+    // A plan without variants, or a comparison of the plan alone, makes the
+    // report it made before there were variants.
+    void noAlternativesWithoutVariants()
+    {
+        const engine::Plan plan = planOf({group("Gate", 4, 4096, "1080P", "25", "H.264")});
+        const engine::PlanFigures figures = engine::computeFigures(plan);
+        Report::Details details;
+        details.date = QDate(2026, 3, 1);
+        QTextDocument before;
+        Report::buildDocument(&before, plan, figures, details);
+
+        const engine::Catalogue catalogue;
+        details.comparison = engine::compareVariants(plan, {}, engine::EquipmentCatalogue(), catalogue);
+        QCOMPARE(details.comparison.size(), 1);
+        QTextDocument after;
+        Report::buildDocument(&after, plan, figures, details);
+        QCOMPARE(after.toHtml(), before.toHtml());
+        QVERIFY(!after.toPlainText().contains("Alternatives"));
+        QVERIFY(Report::alternatives(plan, details.comparison).isEmpty());
+    }
+
+    // Storage, network, switches and a price list bring their rows; a row
+    // with no figure in some column shows a dash there.
+    void alternativesRowsFollowThePlan()
+    {
+        const ReportLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+        engine::reloadInstalledEquipment();
+        engine::Plan plan = planOf({group("Gate", 10, 4096, "1080P", "25", "H.264")});
+        plan.storage.configured = true;
+        plan.network.configured = true;
+        plan.power.choice = engine::SwitchChoice::Model;
+        plan.power.switchModel = "PoE switch 8-port 120 W";
+        plan.quote.currency = "CHF";
+        plan.quote.prices.entries.append({engine::BomItem::Switch, "PoE switch 8-port 120 W", 100.0});
+        plan.variants << engine::parseVariant("Six bays:bays=6").variant;
+        const engine::Catalogue catalogue;
+        const QVector<engine::ComparisonColumn> columns =
+            engine::compareVariants(plan, {}, engine::installedEquipment().equipment, catalogue);
+        const QString text = plainText(Report::alternatives(plan, columns));
+        for (const char* row : {"Recording bandwidth (kbps)", "Live-view bandwidth (kbps)", "Storage needed (TB)",
+                                "Disks", "Recorders", "Network uplink (Mbps)", "Switches 2 2 \u00b10",
+                                "Total cost (CHF) 200.00 200.00 \u00b10", "Six bays 6 disk bays"})
+            QVERIFY2(text.contains(QString::fromUtf8(row)), qPrintable(QString::fromUtf8(row) + "\n" + text));
+    }
+
+    // ---------------------------------------------------------------- typography
+
+    // Figures stand on the right in the report's language, a totals row
+    // under the devices.
+    void figuresInTheReportsLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("channels");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("bitrate");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "1,200" << "1,204"
+                                 << "1,536.5";
+        QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia) << "1\u00a0200" << "1\u00a0204"
+                                 << "1\u00a0536,5";
+        QTest::newRow("Chinese") << QLocale(QLocale::Chinese, QLocale::China) << "1,200" << "1,204" << "1,536.5";
+    }
+
+    void figuresInTheReportsLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, channels);
+        QFETCH(QString, total);
+        QFETCH(QString, bitrate);
+        const ReportLocale shown(locale);
+        const engine::Plan plan =
+            planOf({group("Gate", 1200, 4096, "1080P", "25", "H.264"), group("Dock", 4, 1536.5, "D1", "25", "H.264")});
+        const QString devices = Report::reportSections(plan, engine::computeFigures(plan)).first();
+        auto right = [](const QString& text) { return "<td align=\"right\"><label>" + text + "&nbsp;</label></td>"; };
+        QVERIFY2(devices.contains(right(channels)), qPrintable(devices));
+        QVERIFY2(devices.contains(right(bitrate)), qPrintable(devices));
+        QVERIFY2(devices.contains(right("<b>" + total + "</b>")), qPrintable(devices));
+        // The totals row is the table's last.
+        QVERIFY(devices.indexOf("<b>Total</b>") > devices.indexOf("Dock(2)"));
+        QVERIFY(plainText(devices).endsWith(" Total " + QString(total).replace(QChar(0xa0), ' ')));
     }
 
     // ---------------------------------------------------------------- the whole report

@@ -62,7 +62,6 @@ constexpr qreal kNameWidth = 140;
 constexpr qreal kPercentWidth = 56;
 // At the sides of each cell of the sections' tables.
 constexpr qreal kCellPadding = 2;
-constexpr int kMaxPaddedColumns = 8;
 
 constexpr int kChartObjectType = QTextFormat::UserObject + 1;
 constexpr int kChartPanels = QTextFormat::UserProperty + 1;
@@ -668,6 +667,11 @@ void Report::buildDocument(QTextDocument* document, const engine::Plan& plan, co
     QFont font = QGuiApplication::font();
     font.setPointSize(9);
     document->setDefaultFont(font);
+    // Captions break between words, never inside one: the table layout
+    // then gives each column at least its longest word.
+    QTextOption wrap = document->defaultTextOption();
+    wrap.setWrapMode(QTextOption::WordWrap);
+    document->setDefaultTextOption(wrap);
     document->setMetaInformation(QTextDocument::DocumentTitle, documentTitle(details.plan));
     document->setProperty("reportDate", formatDate(details.date));
     registerChart(document);
@@ -700,9 +704,8 @@ void Report::buildDocument(QTextDocument* document, const engine::Plan& plan, co
     // so that the figures of neighbouring columns never run into each
     // other where a wide column (groups, problems) leaves the others only
     // their text's width; none above and below, so the pages break where
-    // they did. The widest tables (the storage system's eleven columns and
-    // more) have no width to give: there the room would break the words of
-    // their captions.
+    // they did. Captions break only between words, so even the widest
+    // tables (the storage system's eleven columns and more) have the room.
     // One edit: the layout takes the formats in once, not cell by cell.
     cursor.beginEditBlock();
     QList<QTextFrame*> frames = document->rootFrame()->childFrames();
@@ -715,8 +718,6 @@ void Report::buildDocument(QTextDocument* document, const engine::Plan& plan, co
         QTextTableFormat format = table->format();
         format.setHeaderRowCount(1);
         table->setFormat(format);
-        if (table->columns() > kMaxPaddedColumns)
-            continue;
         for (int r = 0; r < table->rows(); ++r) {
             for (int c = 0; c < table->columns(); ++c) {
                 QTextTableCell cell = table->cellAt(r, c);

@@ -407,7 +407,9 @@ QString Report::alternatives(const engine::Plan& plan, const QVector<engine::Com
     const engine::ComparisonFigures& base = columns.first().values;
     for (const Row& row : rows) {
         const QVector<bool> best = lowest(row, columns);
-        table += QStringLiteral("<tr><td align=\"left\" valign=\"top\"><label>") + escaped(row.label)
+        // A row's name on one line, its figures' two lines beside it.
+        table += QStringLiteral("<tr><td align=\"left\" valign=\"top\"><label>")
+            + escaped(row.label).replace(QLatin1Char(' '), QStringLiteral("&nbsp;"))
             + QStringLiteral("</label></td>");
         for (int i = 0; i < columns.size(); ++i) {
             const engine::ComparisonColumn& c = columns.at(i);

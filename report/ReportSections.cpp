@@ -234,7 +234,7 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
                                                        tr("Required Capacity (TB)"), tr("Recorders"), tr("Disks")},
                               figureColumns(inputs.size() + 5))
                 + row(t6, values + QStringList{FigureText::figure(f.dataDisksPerRecorder),
-                                               FigureText::figure(f.usableTBPerRecorder, 2, true) + QStringLiteral(" / ")
+                                               FigureText::figure(f.usableTBPerRecorder, 2, true) + QStringLiteral("\u00a0/\u00a0")
                                                    + FigureText::figure(f.usableTiBPerRecorder, 2, true),
                                                FigureText::figure(figures.requiredTB, 2, true),
                                                FigureText::figure(f.recorders), FigureText::figure(f.disks)},

@@ -81,7 +81,7 @@ QString names(const QStringList& all)
 QString percentText(double part, double whole)
 {
     const double p = whole > 0 ? part * 100.0 / whole : 0.0;
-    return QString::number(p, 'f', 1) + QStringLiteral(" %");
+    return KestraGUIToolkit::GuiLocale().toString(p, 'f', 1) + QStringLiteral(" %");
 }
 
 bool records(const StructDeviceItem& g)

@@ -705,6 +705,28 @@ private slots:
         QVERIFY(devices.contains("<td><label>&lt;b&gt;Dock&lt;/b&gt; &amp; Gate(1)</label></td>"));
     }
 
+    // The window's export takes the comparison the document works out.
+    void exportFromTheWindowShowsTheVariants()
+    {
+        QTemporaryDir dir;
+        engine::Catalogue catalogue;
+        PlanDocument document(&catalogue);
+        DeviceAddPage page(nullptr, &document);
+        engine::Plan plan = planOf({group("Gate", 4, 4096, "1080P", "25", "H.264")});
+        plan.variants << engine::parseVariant("H.265:encoding=H.265").variant;
+        listPlan(page, plan);
+
+        Dialogs dialogs;
+        dialogs.answer = dir.filePath("plan.pdf");
+        page.onExportDeviceItems(document.plan(), document.figures());
+        QCOMPARE(dialogs.hintTexts(), QStringList({"Saved."}));
+        QString text = pdfText(dialogs.answer);
+        text.replace(QRegularExpression("\\s+"), " ");
+        QVERIFY2(text.contains(QString::fromUtf8("Alternatives Figure Plan H.265 Recording bandwidth (kbps) 16,384 "
+                                                 "8,192 \u22128,192 (\u221250 %)")),
+                 qPrintable(text));
+    }
+
     void exportWritesThePdf()
     {
         QTemporaryDir dir;

@@ -7,6 +7,7 @@
 #include "report/CalculatorText.h"
 #include "report/FigureText.h"
 #include "report/RecordingText.h"
+#include "toolkit/KestraGUIToolkit.h"
 
 #include <QCoreApplication>
 
@@ -34,6 +35,30 @@ QStringList escaped(const QStringList& cells)
     for (const QString& cell : cells)
         out << cell.toHtmlEscaped();
     return out;
+}
+
+// Figures of one column written with as many decimals as each needs
+// ("4,096", "1,536.5"), padded so that their decimal points stand under
+// each other. The layout drops trailing spaces of every kind from a
+// right-aligned line but no-break spaces, and in the report's fonts a
+// digit is as wide as two of them and the point as one.
+QStringList decimalsAligned(QStringList figures)
+{
+    const QChar point = KestraGUIToolkit::GuiLocale().decimalPoint().at(0);
+    auto decimals = [point](const QString& figure) {
+        const qsizetype at = figure.lastIndexOf(point);
+        return at < 0 ? 0 : int(figure.size() - at - 1);
+    };
+    int most = 0;
+    for (const QString& figure : figures)
+        most = qMax(most, decimals(figure));
+    for (QString& figure : figures) {
+        const int has = decimals(figure);
+        if (has == most)
+            continue;
+        figure += QString((has == 0 ? 1 : 0) + 2 * (most - has), QChar(0x00a0));
+    }
+    return figures;
 }
 
 } // namespace
@@ -129,11 +154,16 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
                       tr("Encoding"), tr("Recommended Bitrate(kbps)")},
                   {1, 3, 5});
     qint64 channels = 0;
-    for (const StructDeviceItem& g : groups) {
+    QStringList bitrates;
+    for (const StructDeviceItem& g : groups)
+        bitrates << FigureText::quantity(g.dBitrate);
+    bitrates = decimalsAligned(bitrates);
+    for (int i = 0; i < groups.size(); ++i) {
+        const StructDeviceItem& g = groups.at(i);
         channels += g.iChannelCount;
         devices += row(t6,
                        {g.strChannelName, FigureText::figure(g.iChannelCount), g.strResolution, g.strFrameRate,
-                        g.strEncodingType, FigureText::quantity(g.dBitrate)},
+                        g.strEncodingType, bitrates.at(i)},
                        {1, 3, 5});
     }
     devices += markupRow(t6, bold(escaped({tr("Total"), FigureText::figure(double(channels)), QString(), QString(),
@@ -381,8 +411,13 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
         };
         QString table = captionTable(t6, tr("Bill of Materials")) + dataTable(t5)
             + bomRow(captions, false, QStringLiteral(" style=\"background:#D9D9D9\""));
-        for (const engine::BomLine& line : bom.lines) {
-            QStringList cells{engine::bomLineDescription(line), FigureText::quantity(line.quantity)};
+        QStringList quantities;
+        for (const engine::BomLine& line : bom.lines)
+            quantities << FigureText::quantity(line.quantity);
+        quantities = decimalsAligned(quantities);
+        for (int i = 0; i < bom.lines.size(); ++i) {
+            const engine::BomLine& line = bom.lines.at(i);
+            QStringList cells{engine::bomLineDescription(line), quantities.at(i)};
             if (priced) {
                 if (line.priced)
                     cells << FigureText::money(line.unitPrice) << FigureText::money(line.total);

@@ -1066,19 +1066,22 @@ private slots:
 
     // ---------------------------------------------------------------- typography
 
-    // Figures stand on the right in the report's language, a totals row
-    // under the devices.
+    // Figures stand on the right in the report's language, their decimal
+    // points under each other, a totals row under the devices.
     void figuresInTheReportsLanguage_data()
     {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("channels");
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("bitrate");
+        QTest::addColumn<QString>("whole");   // padded to the other's decimal point
+        const QString point = "\u00a0\u00a0\u00a0";   // a point and a digit
         QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "1,200" << "1,204"
-                                 << "1,536.5";
+                                 << "1,536.5" << "4,096" + point;
         QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia) << "1\u00a0200" << "1\u00a0204"
-                                 << "1\u00a0536,5";
-        QTest::newRow("Chinese") << QLocale(QLocale::Chinese, QLocale::China) << "1,200" << "1,204" << "1,536.5";
+                                 << "1\u00a0536,5" << "4\u00a0096" + point;
+        QTest::newRow("Chinese") << QLocale(QLocale::Chinese, QLocale::China) << "1,200" << "1,204" << "1,536.5"
+                                 << "4,096" + point;
     }
 
     void figuresInTheReportsLanguage()
@@ -1087,6 +1090,7 @@ private slots:
         QFETCH(QString, channels);
         QFETCH(QString, total);
         QFETCH(QString, bitrate);
+        QFETCH(QString, whole);
         const ReportLocale shown(locale);
         const engine::Plan plan =
             planOf({group("Gate", 1200, 4096, "1080P", "25", "H.264"), group("Dock", 4, 1536.5, "D1", "25", "H.264")});
@@ -1094,6 +1098,7 @@ private slots:
         auto right = [](const QString& text) { return "<td align=\"right\"><label>" + text + "&nbsp;</label></td>"; };
         QVERIFY2(devices.contains(right(channels)), qPrintable(devices));
         QVERIFY2(devices.contains(right(bitrate)), qPrintable(devices));
+        QVERIFY2(devices.contains(right(whole)), qPrintable(devices));
         QVERIFY2(devices.contains(right("<b>" + total + "</b>")), qPrintable(devices));
         // The totals row is the table's last.
         QVERIFY(devices.indexOf("<b>Total</b>") > devices.indexOf("Dock(2)"));

@@ -76,6 +76,9 @@ struct Row
     std::function<bool(const engine::ComparisonColumn&)> has; // the column has this figure
     bool money = false;
     bool charted = false; // one of the chart's panels
+    // The column's figure leaves something out (a bill's lines without a
+    // price).
+    std::function<bool(const engine::ComparisonColumn&)> partial = nullptr;
 };
 
 QString valueText(const Row& row, double value)
@@ -94,8 +97,11 @@ QString deltaText(const Row& row, double delta, double base)
     if (std::fabs(base) > 0) {
         const double percent = std::fabs(delta) * 100.0 / std::fabs(base);
         const bool whole = std::fabs(percent - std::round(percent)) < 0.05;
+        // In a narrow column the percentage goes under the difference,
+        // whole.
         text += QStringLiteral(" (") + sign
-            + Report::tr("%1 %").arg(localNumber(percent, whole ? 0 : 1)) + QLatin1Char(')');
+            + Report::tr("%1 %").arg(localNumber(percent, whole ? 0 : 1)).replace(QLatin1Char(' '), QChar(0x00a0))
+            + QLatin1Char(')');
     }
     return text;
 }
@@ -147,8 +153,10 @@ QVector<Row> rowsFor(const QVector<engine::ComparisonColumn>& columns)
         rows.append({currency.isEmpty() ? Report::tr("Total cost") : Report::tr("Total cost (%1)").arg(currency), 2,
                      [](const engine::ComparisonFigures& f) { return f.cost; },
                      [](const engine::ComparisonColumn& c) { return c.values.costKnown; }, true});
-    if (cost)
+    if (cost) {
         rows.last().charted = true;
+        rows.last().partial = [](const engine::ComparisonColumn& c) { return c.figures.bom.unpriced > 0; };
+    }
     return rows;
 }
 
@@ -405,6 +413,7 @@ QString Report::alternatives(const engine::Plan& plan, const QVector<engine::Com
     table += QStringLiteral("</tr>");
 
     const engine::ComparisonFigures& base = columns.first().values;
+    bool anyPartial = false;
     for (const Row& row : rows) {
         const QVector<bool> best = lowest(row, columns);
         // A row's name on one line, its figures' two lines beside it.
@@ -421,6 +430,10 @@ QString Report::alternatives(const engine::Plan& plan, const QVector<engine::Com
                 continue;
             }
             QString value = escaped(valueText(row, row.value(c.values)));
+            if (row.partial && row.partial(c)) {
+                value += QLatin1Char('*');
+                anyPartial = true;
+            }
             if (best.at(i))
                 value = QStringLiteral("<b>") + value + QStringLiteral("</b>");
             table += value + QStringLiteral("&nbsp;");
@@ -439,6 +452,9 @@ QString Report::alternatives(const engine::Plan& plan, const QVector<engine::Com
                                    "cellpadding=\"3\"><tr><td colspan=\"2\"><font color=\"#444444\">")
         + escaped(tr("Under each variant's figure: its difference to the plan, and that in percent of the plan's. "
                      "The lowest figure of each row is in bold on a green ground."))
+        + (anyPartial ? QStringLiteral(" ")
+                   + escaped(tr("*: some lines of the bill have no price and are left out of the total."))
+                      : QString())
         + QStringLiteral("</font></td></tr>");
     for (int i = 1; i < columns.size(); ++i) {
         const engine::ComparisonColumn& c = columns.at(i);

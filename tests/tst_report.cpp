@@ -1060,7 +1060,10 @@ private slots:
         const QString text = plainText(Report::alternatives(plan, columns));
         for (const char* row : {"Recording bandwidth (kbps)", "Live-view bandwidth (kbps)", "Storage needed (TB)",
                                 "Disks", "Recorders", "Network uplink (Mbps)", "Switches 2 2 \u00b10",
-                                "Total cost (CHF) 200.00 200.00 \u00b10", "Six bays 6 disk bays"})
+                                // The recorder and its disks have no price.
+                                "Total cost (CHF) 200.00* 200.00* \u00b10",
+                                "*: some lines of the bill have no price and are left out of the total.",
+                                "Six bays 6 disk bays"})
             QVERIFY2(text.contains(QString::fromUtf8(row)), qPrintable(QString::fromUtf8(row) + "\n" + text));
     }
 

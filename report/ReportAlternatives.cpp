@@ -357,7 +357,7 @@ QString Report::variantChanges(const engine::Variant& variant)
             parts << tr("%1 h a day").arg(v);
             break;
         case engine::VariantKey::RetentionDays:
-            parts << tr("retention %1 days").arg(v);
+            parts << (v == QLatin1String("1") ? tr("retention 1 day") : tr("retention %1 days").arg(v));
             break;
         case engine::VariantKey::SubstreamKbps:
             parts << tr("sub-stream %1 kbps").arg(v);
@@ -372,7 +372,7 @@ QString Report::variantChanges(const engine::Variant& variant)
             parts << tr("hot spares %1").arg(v);
             break;
         case engine::VariantKey::Bays:
-            parts << tr("%1 disk bays").arg(v);
+            parts << (v == QLatin1String("1") ? tr("1 disk bay") : tr("%1 disk bays").arg(v));
             break;
         case engine::VariantKey::Recorder:
             parts << (v == QLatin1String("auto")     ? tr("recorder chosen automatically")
@@ -380,7 +380,7 @@ QString Report::variantChanges(const engine::Variant& variant)
                                                      : tr("recorder %1").arg(v));
             break;
         case engine::VariantKey::Clients:
-            parts << tr("%1 live-view clients").arg(v);
+            parts << (v == QLatin1String("1") ? tr("1 live-view client") : tr("%1 live-view clients").arg(v));
             break;
         case engine::VariantKey::Headroom:
             parts << tr("network headroom %1 %").arg(v);
@@ -503,7 +503,9 @@ void Report::insertComparisonChart(QTextCursor& cursor, const QVector<engine::Co
             labels << columnName(c, i);
             const bool has = row.has(c);
             values << (has ? row.value(c.values) : 0.0);
-            texts << (has ? valueText(row, row.value(c.values)) : kDash);
+            texts << (has ? valueText(row, row.value(c.values))
+                          + (row.partial && row.partial(c) ? QStringLiteral("*") : QString())
+                          : kDash);
             marks << best.at(i);
         }
         QVariantMap p;

@@ -1019,6 +1019,31 @@ private slots:
         QCOMPARE(int(whole.count(QChar::ObjectReplacementCharacter)), 2);   // the shares, the comparison
     }
 
+    // A variant's changes as the page words them.
+    void variantChanges_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("groups' changes, two groups")
+            << "A:encoding=H.265,retention_days=14,groups=1;Yard" << "Encoding H.265; retention 14 days; groups 1, Yard";
+        QTest::newRow("one of each") << "B:retention_days=1,bays=1,clients=1"
+                                     << "Retention 1 day; 1 disk bay; 1 live-view client";
+        QTest::newRow("recording") << "C:recording=event,event_share=30,hours=12"
+                                   << "Recording on events; events 30 % of the time; 12 h a day";
+        QTest::newRow("system") << "D:raid=none,disk_tb=16,spares=2,recorder=auto,headroom=20"
+                                << "No RAID; 16 TB disks; hot spares 2; recorder chosen automatically; "
+                                   "network headroom 20 %";
+    }
+
+    void variantChanges()
+    {
+        QFETCH(QString, variant);
+        QFETCH(QString, words);
+        const engine::VariantParse parsed = engine::parseVariant(variant);
+        QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
+        QCOMPARE(Report::variantChanges(parsed.variant), words);
+    }
+
     // A plan without variants, or a comparison of the plan alone, makes the
     // report it made before there were variants.
     void noAlternativesWithoutVariants()

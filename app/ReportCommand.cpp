@@ -4,6 +4,9 @@
 #include "app/LanaguageManager.h"
 #include "app/ToolsApplication.h"
 #include "engine/About.h"
+#include "engine/Catalogue.h"
+#include "engine/Comparison.h"
+#include "engine/Equipment.h"
 #include "engine/PlanFile.h"
 #include "engine/Figures.h"
 #include "report/Report.h"
@@ -49,6 +52,26 @@ int ReportCommand::exportReport(const QStringList& arguments, QString* message)
 
     Report::Details details;
     details.plan = read.plan.details;
+    if (!read.plan.variants.isEmpty()) {
+        // The variants' rates are recommended again from the bitrate tables.
+        const engine::Catalogue catalogue;
+        if (!catalogue.isLoaded())
+            return fail(program + QStringLiteral(": ")
+                        + tr("no bitrate tables in %1: the data files belong beside the program")
+                              .arg(QDir::toNativeSeparators(KestraGUIToolkit::GetTargetPath())));
+        // The catalogue of models is read only where some column needs it.
+        bool models = read.plan.power.planned()
+            || read.plan.storage.recorderChoice != engine::RecorderChoice::Custom;
+        for (const engine::Variant& v : read.plan.variants) {
+            for (const engine::VariantChange& c : v.changes)
+                models = models || c.key == engine::VariantKey::Recorder;
+        }
+        engine::EquipmentCatalogue equipment;
+        // As the window and the plan's own figures take them.
+        if (models)
+            equipment = engine::installedEquipment().equipment;
+        details.comparison = engine::compareVariants(read.plan, {}, equipment, catalogue);
+    }
     QString why;
     if (!Report::writeReport(read.plan, engine::computeFigures(read.plan), details, out, &why))
         return fail(program + QStringLiteral(": ")

@@ -108,3 +108,13 @@ QString FigureText::quantity(double quantity)
         text.chop(1);
     return text;
 }
+
+QString FigureText::figure(double value, int decimals, bool trim)
+{
+    const QLocale locale = KestraGUIToolkit::GuiLocale();
+    if (trim && std::fabs(value - std::round(value)) < 1e-9)
+        decimals = 0;
+    // -0.0 would read as less than nothing.
+    const double shown = std::fabs(value) < 0.5 * std::pow(10.0, -decimals) ? 0.0 : value;
+    return locale.toString(shown, 'f', decimals);
+}

@@ -23,4 +23,8 @@ public:
     // A bill's quantity in the report's locale: whole numbers without
     // decimals, the rest with up to two ("1,200", "6.5").
     static QString quantity(double quantity);
+    // A figure in the report's locale with its thousands separators and
+    // `decimals` decimals ("141,312", "1 234,5" in Russian); with `trim`,
+    // a whole number without them, as the calculator's tabs write it.
+    static QString figure(double value, int decimals = 0, bool trim = false);
 };

@@ -38,6 +38,10 @@ Q_GUI_EXPORT int qt_defaultDpiX();
 Q_GUI_EXPORT int qt_defaultDpiY();
 QT_END_NAMESPACE
 
+namespace reportdetail {
+void registerComparisonChart(QTextDocument* document);
+}
+
 namespace {
 
 // Names of typed-in or scene groups listed before the rest are counted.
@@ -58,7 +62,6 @@ constexpr qreal kNameWidth = 140;
 constexpr qreal kPercentWidth = 56;
 // At the sides of each cell of the sections' tables.
 constexpr qreal kCellPadding = 2;
-constexpr int kMaxPaddedColumns = 8;
 
 constexpr int kChartObjectType = QTextFormat::UserObject + 1;
 constexpr int kChartPanels = QTextFormat::UserProperty + 1;
@@ -78,7 +81,7 @@ QString names(const QStringList& all)
 QString percentText(double part, double whole)
 {
     const double p = whole > 0 ? part * 100.0 / whole : 0.0;
-    return QString::number(p, 'f', 1) + QStringLiteral(" %");
+    return KestraGUIToolkit::GuiLocale().toString(p, 'f', 1) + QStringLiteral(" %");
 }
 
 bool records(const StructDeviceItem& g)
@@ -655,6 +658,7 @@ void Report::insertChart(QTextCursor& cursor, const engine::Plan& plan, const en
 void Report::registerChart(QTextDocument* document)
 {
     document->documentLayout()->registerHandler(kChartObjectType, new ChartObject(document));
+    reportdetail::registerComparisonChart(document);
 }
 
 void Report::buildDocument(QTextDocument* document, const engine::Plan& plan, const engine::PlanFigures& figures,
@@ -663,6 +667,11 @@ void Report::buildDocument(QTextDocument* document, const engine::Plan& plan, co
     QFont font = QGuiApplication::font();
     font.setPointSize(9);
     document->setDefaultFont(font);
+    // Captions break between words, never inside one: the table layout
+    // then gives each column at least its longest word.
+    QTextOption wrap = document->defaultTextOption();
+    wrap.setWrapMode(QTextOption::WordWrap);
+    document->setDefaultTextOption(wrap);
     document->setMetaInformation(QTextDocument::DocumentTitle, documentTitle(details.plan));
     document->setProperty("reportDate", formatDate(details.date));
     registerChart(document);
@@ -675,15 +684,28 @@ void Report::buildDocument(QTextDocument* document, const engine::Plan& plan, co
         cursor.insertHtml(section);
         cursor.insertHtml(gap);
     }
+    insertChart(cursor, plan, figures, details.groupNumbers);
+    cursor.insertHtml(gap);
+    cursor.insertHtml(assumptions(plan, figures, details.groupNumbers));
+
+    // The variants on a page of their own, after all that is the plan's.
+    if (details.comparison.size() > 1) {
+        QTextBlockFormat pageBreak;
+        pageBreak.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        cursor.insertBlock(pageBreak);
+        cursor.insertHtml(alternatives(plan, details.comparison));
+        cursor.insertHtml(gap);
+        insertComparisonChart(cursor, details.comparison);
+    }
+
     // A table that runs over a page shows its column captions again on the
     // next: the sections' data tables are the ones with a border, their
     // first row the captions. Their cells get a little room at the sides,
     // so that the figures of neighbouring columns never run into each
     // other where a wide column (groups, problems) leaves the others only
     // their text's width; none above and below, so the pages break where
-    // they did. The widest tables (the storage system's eleven columns and
-    // more) have no width to give: there the room would break the words of
-    // their captions.
+    // they did. Captions break only between words, so even the widest
+    // tables (the storage system's eleven columns and more) have the room.
     // One edit: the layout takes the formats in once, not cell by cell.
     cursor.beginEditBlock();
     QList<QTextFrame*> frames = document->rootFrame()->childFrames();
@@ -696,8 +718,6 @@ void Report::buildDocument(QTextDocument* document, const engine::Plan& plan, co
         QTextTableFormat format = table->format();
         format.setHeaderRowCount(1);
         table->setFormat(format);
-        if (table->columns() > kMaxPaddedColumns)
-            continue;
         for (int r = 0; r < table->rows(); ++r) {
             for (int c = 0; c < table->columns(); ++c) {
                 QTextTableCell cell = table->cellAt(r, c);
@@ -709,9 +729,6 @@ void Report::buildDocument(QTextDocument* document, const engine::Plan& plan, co
         }
     }
     cursor.endEditBlock();
-    insertChart(cursor, plan, figures, details.groupNumbers);
-    cursor.insertHtml(gap);
-    cursor.insertHtml(assumptions(plan, figures, details.groupNumbers));
 }
 
 QByteArray Report::withDocumentInfo(const QByteArray& pdf, const QString& title, const QString& author,

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Comparison.h"
 #include "engine/Figures.h"
 #include "engine/Plan.h"
 #include "engine/StructDeviceItem.h"
@@ -35,6 +36,10 @@ public:
         // window's list keeps a group's number after a delete), in plan
         // order; the groups without one are numbered by their place.
         QVector<int> groupNumbers;
+        // The plan beside its variants (engine::compareVariants), the plan
+        // first; with more than the plan's own column the report ends with
+        // an "Alternatives" page. The report only formats them.
+        QVector<engine::ComparisonColumn> comparison;
     };
 
     static QString version();   // "3.0.0"
@@ -100,6 +105,18 @@ public:
     // date as the page header shows it.
     static void buildDocument(QTextDocument* document, const engine::Plan& plan, const engine::PlanFigures& figures,
                               const Details& details);
+
+    // The "Alternatives" page: its caption, the table of the plan and each
+    // variant (each variant's difference to the plan, the lowest of each
+    // row marked) and each variant's changes and problems. The variants'
+    // changes are read from `plan`'s variants, in the columns' order.
+    static QString alternatives(const engine::Plan& plan, const QVector<engine::ComparisonColumn>& columns);
+    // A variant's changes in words: "Encoding H.265; retention 14 days;
+    // groups 1, 3".
+    static QString variantChanges(const engine::Variant& variant);
+    // The bar chart of the comparison's main rows, drawn as the share chart
+    // is. The document must have the chart registered.
+    static void insertComparisonChart(QTextCursor& cursor, const QVector<engine::ComparisonColumn>& columns);
 
     // Writes the report of `plan` and its `figures` to `fileName`: the
     // title block of `details`, the sections, the chart and the

@@ -7,6 +7,7 @@
 #include "report/CalculatorText.h"
 #include "report/FigureText.h"
 #include "report/RecordingText.h"
+#include "toolkit/KestraGUIToolkit.h"
 
 #include <QCoreApplication>
 
@@ -34,6 +35,30 @@ QStringList escaped(const QStringList& cells)
     for (const QString& cell : cells)
         out << cell.toHtmlEscaped();
     return out;
+}
+
+// Figures of one column written with as many decimals as each needs
+// ("4,096", "1,536.5"), padded so that their decimal points stand under
+// each other. The layout drops trailing spaces of every kind from a
+// right-aligned line but no-break spaces, and in the report's fonts a
+// digit is as wide as two of them and the point as one.
+QStringList decimalsAligned(QStringList figures)
+{
+    const QChar point = KestraGUIToolkit::GuiLocale().decimalPoint().at(0);
+    auto decimals = [point](const QString& figure) {
+        const qsizetype at = figure.lastIndexOf(point);
+        return at < 0 ? 0 : int(figure.size() - at - 1);
+    };
+    int most = 0;
+    for (const QString& figure : figures)
+        most = qMax(most, decimals(figure));
+    for (QString& figure : figures) {
+        const int has = decimals(figure);
+        if (has == most)
+            continue;
+        figure += QString((has == 0 ? 1 : 0) + 2 * (most - has), QChar(0x00a0));
+    }
+    return figures;
 }
 
 } // namespace
@@ -67,7 +92,20 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
             + QStringLiteral("<table width=\"90%\" border=\"1\" bordercolor=\"#ABBDD1\" cellspacing=\"0\" ") + tabs
             + QStringLiteral("cellpadding=\"0\" id=\"FileTabletoo\" style=\"border-collapse:collapse\">");
     };
-    auto header = [&dataTable](const QString& tabs, const QStringList& captions) {
+    // The captions of the columns of figures in `right` stand over their
+    // figures, on the right.
+    auto header = [&dataTable](const QString& tabs, const QStringList& captions, const QVector<int>& right = {}) {
+        if (!right.isEmpty()) {
+            QString html = dataTable(tabs) + tabs
+                + QStringLiteral("<tr  align=\"center\" style=\"background:#D9D9D9\">");
+            for (int c = 0; c < captions.size(); ++c)
+                html += tabs
+                    + (right.contains(c) ? QStringLiteral("<td align=\"right\"><label>") + captions.at(c)
+                               + QStringLiteral("&nbsp;")
+                                         : QStringLiteral("<td><label>") + captions.at(c))
+                    + QStringLiteral("</label></td>");
+            return html + tabs + QStringLiteral("</tr>");
+        }
         const QString prefix = dataTable(tabs) + tabs
             + QStringLiteral("<tr  align=\"center\" style=\"background:#D9D9D9\">") + tabs
             + QStringLiteral("<td><label>");
@@ -75,15 +113,36 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
         const QString suffix = QStringLiteral("</label></td>") + tabs + QStringLiteral("</tr>");
         return joinRow(prefix, captions, separator, suffix);
     };
-    // Cells given as markup, already escaped.
-    auto markupRow = [](const QString& tabs, const QStringList& cells) {
+    // Cells given as markup, already escaped. The columns of figures in
+    // `right` line up on the right, a space off the border, so that their
+    // digits stand under each other down the table and over its pages.
+    auto markupRow = [](const QString& tabs, const QStringList& cells, const QVector<int>& right = {}) {
         const QString indent = tabs + QStringLiteral("   ");
-        const QString prefix = QStringLiteral("<tr  align=\"center\">") + indent + QStringLiteral("<td><label>");
-        const QString separator = QStringLiteral("</label></td>") + indent + QStringLiteral("<td><label>");
-        const QString suffix = QStringLiteral("</label></td>") + indent;
-        return joinRow(prefix, cells, separator, suffix) + QStringLiteral("</tr>");
+        if (right.isEmpty()) {
+            const QString prefix = QStringLiteral("<tr  align=\"center\">") + indent + QStringLiteral("<td><label>");
+            const QString separator = QStringLiteral("</label></td>") + indent + QStringLiteral("<td><label>");
+            const QString suffix = QStringLiteral("</label></td>") + indent;
+            return joinRow(prefix, cells, separator, suffix) + QStringLiteral("</tr>");
+        }
+        QString html = QStringLiteral("<tr  align=\"center\">");
+        for (int c = 0; c < cells.size(); ++c)
+            html += indent
+                + (right.contains(c) ? QStringLiteral("<td align=\"right\"><label>") + cells.at(c)
+                           + QStringLiteral("&nbsp;")
+                                     : QStringLiteral("<td><label>") + cells.at(c))
+                + QStringLiteral("</label></td>");
+        return html + indent + QStringLiteral("</tr>");
     };
-    auto row = [&markupRow](const QString& tabs, const QStringList& cells) { return markupRow(tabs, escaped(cells)); };
+    auto row = [&markupRow](const QString& tabs, const QStringList& cells, const QVector<int>& right = {}) {
+        return markupRow(tabs, escaped(cells), right);
+    };
+    auto bold = [](QStringList cells) {
+        for (QString& cell : cells) {
+            if (!cell.isEmpty())
+                cell = QStringLiteral("<b>") + cell + QStringLiteral("</b>");
+        }
+        return cells;
+    };
     const QString close = QStringLiteral("</table></div>");
 
     const CalculatorText::RecordingTimeTexts time = CalculatorText::recordingTime(figures.time);
@@ -92,10 +151,24 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
 
     QString devices = captionTable(t6, tr("Devices"))
         + header(t5, {tr("Device Name"), tr("Device Quantity"), tr("Resolution"), tr("Frame Rate(fps)"),
-                      tr("Encoding"), tr("Recommended Bitrate(kbps)")});
+                      tr("Encoding"), tr("Recommended Bitrate(kbps)")},
+                  {1, 3, 5});
+    qint64 channels = 0;
+    QStringList bitrates;
     for (const StructDeviceItem& g : groups)
-        devices += row(t6, {g.strChannelName, QString::number(g.iChannelCount, 10), g.strResolution, g.strFrameRate,
-                            g.strEncodingType, QString::number(g.dBitrate, 'g', 6)});
+        bitrates << FigureText::quantity(g.dBitrate);
+    bitrates = decimalsAligned(bitrates);
+    for (int i = 0; i < groups.size(); ++i) {
+        const StructDeviceItem& g = groups.at(i);
+        channels += g.iChannelCount;
+        devices += row(t6,
+                       {g.strChannelName, FigureText::figure(g.iChannelCount), g.strResolution, g.strFrameRate,
+                        g.strEncodingType, bitrates.at(i)},
+                       {1, 3, 5});
+    }
+    devices += markupRow(t6, bold(escaped({tr("Total"), FigureText::figure(double(channels)), QString(), QString(),
+                                           QString(), QString()})),
+                         {1});
     sections << devices + close;
 
     sections << captionTable(t6, tr("Space Given"))
@@ -125,7 +198,8 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
     if (ownSettings) {
         QString recording = captionTable(t6, tr("Recording"))
             + header(t5, {tr("Device Name"), tr("Recording Mode"), tr("Hours per Day"), tr("Retention"),
-                          tr("Sub-stream (kbps)"), tr("Storage per Day (GB)"), tr("Required Storage (GB)")});
+                          tr("Sub-stream (kbps)"), tr("Storage per Day (GB)"), tr("Required Storage (GB)")},
+                          {4, 5, 6});
         double perDay = 0.0;
         double required = 0.0;
         for (int i = 0; i < groups.size() && i < figures.groups.size(); ++i) {
@@ -135,13 +209,14 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
             required += storage.requiredGB;
             recording += row(t6, {g.strChannelName, RecordingText::mode(g.recording),
                                   RecordingText::hours(storage.hoursPerDay), RecordingText::days(storage.retentionDays),
-                                  g.recording.substreamKbps > 0 ? QString::number(g.recording.substreamKbps)
+                                  g.recording.substreamKbps > 0 ? FigureText::figure(g.recording.substreamKbps)
                                                                 : QStringLiteral("\u2013"),
-                                  QString::number(storage.gbPerDay, 'f', 1),
-                                  QString::number(storage.requiredGB, 'f', 1)});
+                                  FigureText::figure(storage.gbPerDay, 1), FigureText::figure(storage.requiredGB, 1)},
+                              {4, 5, 6});
         }
-        recording += row(t6, {tr("Total"), QString(), QString(), QString(), QString(),
-                              QString::number(perDay, 'f', 1), QString::number(required, 'f', 1)});
+        recording += markupRow(t6, bold(escaped({tr("Total"), QString(), QString(), QString(), QString(),
+                                                 FigureText::figure(perDay, 1), FigureText::figure(required, 1)})),
+                               {5, 6});
         sections << recording + close;
     }
 
@@ -152,11 +227,15 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
         // A catalogue model brings its own bays and bandwidth; the user's
         // typed ones do not apply then.
         const bool fromModel = system.recorderChoice != engine::RecorderChoice::Custom && placement.bays > 0;
-        QStringList inputs{tr("Disk Size"), tr("Disk Bays"), tr("RAID"), tr("Hot Spares"), tr("Recorder Bandwidth")};
-        QStringList values{FigureText::terabytes(system.diskTB),
-                           QString::number(fromModel ? placement.bays : system.bays), FigureText::raid(system.raid),
-                           QString::number(system.hotSpares),
-                           FigureText::mbps(fromModel ? placement.incomingMbps : system.recorderMbps)};
+        // The units stand in the captions, the cells hold the figures.
+        QStringList inputs{tr("Disk Size (TB)"), tr("Disk Bays"), tr("RAID"), tr("Hot Spares"),
+                           tr("Recorder Bandwidth (Mbps)")};
+        QStringList values{FigureText::figure(system.diskTB, 2, true),
+                           FigureText::figure(fromModel ? placement.bays : system.bays),
+                           // Kept on one line in the narrow column.
+                           FigureText::raid(system.raid).replace(QLatin1Char(' '), QChar(0x00A0)),
+                           FigureText::figure(system.hotSpares),
+                           FigureText::figure(fromModel ? placement.incomingMbps : system.recorderMbps, 1, true)};
         if (system.recorderChoice != engine::RecorderChoice::Custom) {
             inputs.prepend(tr("Recorder Model"));
             QString model = placement.model.isEmpty() ? system.recorderModel : placement.model;
@@ -166,20 +245,33 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
             values.prepend(model);
         }
         if (system.reservePercent > 0) {
-            inputs << tr("Reserve");
-            values << FigureText::percent(system.reservePercent);
+            inputs << tr("Reserve (%)");
+            values << FigureText::figure(system.reservePercent, 1, true);
         }
+        // All but the model and the RAID level are figures.
+        auto figureColumns = [&inputs](int count) {
+            QVector<int> right;
+            for (int c = 0; c < count; ++c) {
+                if (c >= inputs.size()
+                    || (inputs.at(c) != tr("Recorder Model") && inputs.at(c) != tr("RAID")))
+                    right << c;
+            }
+            return right;
+        };
         QString storage = captionTable(t6, tr("Storage System"));
         if (f.valid) {
-            storage += header(t5, inputs + QStringList{tr("Data Disks per Recorder"), tr("Usable per Recorder"),
-                                                       tr("Required Capacity"), tr("Recorders"), tr("Disks")})
-                + row(t6, values + QStringList{QString::number(f.dataDisksPerRecorder),
-                                               FigureText::terabytes(f.usableTBPerRecorder) + QStringLiteral(" / ")
-                                                   + FigureText::tebibytes(f.usableTiBPerRecorder),
-                                               FigureText::terabytes(figures.requiredTB),
-                                               QString::number(f.recorders), QString::number(f.disks)});
+            storage += header(t5, inputs + QStringList{tr("Data Disks per Recorder"), tr("Usable per Recorder (TB / TiB)"),
+                                                       tr("Required Capacity (TB)"), tr("Recorders"), tr("Disks")},
+                              figureColumns(inputs.size() + 5))
+                + row(t6, values + QStringList{FigureText::figure(f.dataDisksPerRecorder),
+                                               FigureText::figure(f.usableTBPerRecorder, 2, true) + QStringLiteral("\u00a0/\u00a0")
+                                                   + FigureText::figure(f.usableTiBPerRecorder, 2, true),
+                                               FigureText::figure(figures.requiredTB, 2, true),
+                                               FigureText::figure(f.recorders), FigureText::figure(f.disks)},
+                      figureColumns(inputs.size() + 5));
         } else {
-            storage += header(t5, inputs + QStringList{tr("Problem")}) + row(t6, values + QStringList{f.problem});
+            storage += header(t5, inputs + QStringList{tr("Problem")}, figureColumns(inputs.size()))
+                + row(t6, values + QStringList{f.problem}, figureColumns(inputs.size()));
         }
         sections << storage + close;
 
@@ -187,7 +279,8 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
         if (f.valid && !placement.recorders.isEmpty()) {
             QString recorders = captionTable(t6, tr("Recorders"))
                 + header(t5, {tr("Recorder"), tr("Model"), tr("Channels"), tr("Incoming (Mbps)"), tr("Storage (TB)"),
-                              tr("Disks"), tr("Groups"), tr("Problems")});
+                              tr("Disks"), tr("Groups"), tr("Problems")},
+                         {0, 2, 3, 4, 5});
             for (const engine::RecorderFigures& r : placement.recorders) {
                 QStringList groupsHeld;
                 for (const engine::RecorderShare& share : r.groups)
@@ -199,13 +292,15 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
                 recorders += row(
                     t6, {QString::number(r.number),
                          r.model == QLatin1String("custom") ? tr("Custom") : r.model,
-                         r.channelLimit > 0 ? QStringLiteral("%1/%2").arg(r.channels).arg(r.channelLimit)
-                                            : QString::number(r.channels),
-                         QString::number(r.incomingMbps, 'f', 2) + QLatin1Char('/')
-                             + QString::number(r.incomingLimitMbps, 'f', 2),
-                         QString::number(r.requiredTB, 'f', 2) + QLatin1Char('/') + QString::number(r.usableTB, 'f', 2),
-                         QString::number(r.disks), groupsHeld.join(QStringLiteral(", ")),
-                         problems.isEmpty() ? QStringLiteral("\u2013") : problems.join(QStringLiteral("; "))});
+                         r.channelLimit > 0 ? FigureText::figure(r.channels) + QLatin1Char('/')
+                                 + FigureText::figure(r.channelLimit)
+                                            : FigureText::figure(r.channels),
+                         FigureText::figure(r.incomingMbps, 2) + QLatin1Char('/')
+                             + FigureText::figure(r.incomingLimitMbps, 2),
+                         FigureText::figure(r.requiredTB, 2) + QLatin1Char('/') + FigureText::figure(r.usableTB, 2),
+                         FigureText::figure(r.disks), groupsHeld.join(QStringLiteral(", ")),
+                         problems.isEmpty() ? QStringLiteral("\u2013") : problems.join(QStringLiteral("; "))},
+                    {0, 2, 3, 4, 5});
             }
             sections << recorders + close;
         }
@@ -215,11 +310,14 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
         const engine::NetworkFigures& f = figures.network;
         const bool beyond = f.link == engine::LinkClass::Beyond10Gbps;
         sections << captionTable(t6, tr("Network"))
-                + header(t5, {tr("Live-view Clients"), tr("Headroom"), tr("Uplink"), tr("Link"), tr("Utilisation")})
-                + row(t6, {QString::number(plan.network.clients),
-                           FigureText::percent(plan.network.headroomPercent), FigureText::mbps(f.uplinkMbps),
-                           FigureText::link(f.link),
-                           beyond ? QStringLiteral("\u2013") : FigureText::percent(f.utilisationPercent)})
+                + header(t5, {tr("Live-view Clients"), tr("Headroom (%)"), tr("Uplink (Mbps)"), tr("Link"),
+                              tr("Utilisation (%)")},
+                         {0, 1, 2, 4})
+                + row(t6, {FigureText::figure(plan.network.clients),
+                           FigureText::figure(plan.network.headroomPercent, 1, true),
+                           FigureText::figure(f.uplinkMbps, 1, true), FigureText::link(f.link),
+                           beyond ? QStringLiteral("\u2013") : FigureText::figure(f.utilisationPercent, 1, true)},
+                      {0, 1, 2, 4})
                 + close;
     }
 
@@ -229,18 +327,22 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
         QString model = power.model.isEmpty() ? plan.power.switchModel : power.model;
         if (power.choice == engine::SwitchChoice::Automatic)
             model = power.catalogue.model.isEmpty() ? tr("Automatic") : tr("%1 (automatic)").arg(power.catalogue.model);
-        QStringList captions{tr("Switch Model"), tr("PoE Budget"), tr("Headroom"), tr("Cameras"), tr("Switches"),
+        QStringList captions{tr("Switch Model"), tr("PoE Budget"), tr("Headroom (%)"), tr("Cameras"), tr("Switches"),
                              tr("PoE Total (W)")};
         QStringList values{model,
                            power.mode == engine::PoeBudgetMode::Measured ? tr("By measured draw")
                                                                           : tr("By PoE class reservation"),
-                           FigureText::percent(power.headroomPercent), QString::number(power.cameras),
-                           QString::number(power.switches.size()), QString::number(power.totalW, 'f', 1)};
+                           FigureText::figure(power.headroomPercent, 1, true), FigureText::figure(power.cameras),
+                           FigureText::figure(double(power.switches.size())), FigureText::figure(power.totalW, 1)};
         if (power.unplaced > 0) {
             captions << tr("Cameras without a Port");
-            values << QString::number(power.unplaced);
+            values << FigureText::figure(power.unplaced);
         }
-        QString summary = captionTable(t6, tr("Network and Power")) + header(t5, captions) + row(t6, values);
+        QVector<int> figureColumns{2, 3, 4, 5};
+        if (power.unplaced > 0)
+            figureColumns << 6;
+        QString summary = captionTable(t6, tr("Network and Power")) + header(t5, captions, figureColumns)
+            + row(t6, values, figureColumns);
         // Each problem on a line of its own, under the figures.
         for (const engine::PowerProblem& problem : power.problems)
             summary += QStringLiteral("<tr>") + t6 + QStringLiteral("<td colspan=\"%1\" align=\"left\"><label>")
@@ -252,7 +354,8 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
         if (!power.recorderPorts.isEmpty() || !power.switches.isEmpty()) {
             QString ports = captionTable(t6, tr("PoE Ports"))
                 + header(t5, {tr("Switch"), tr("Model"), tr("Ports Used"), tr("PoE (W)"), tr("Uplink (Mbps)"),
-                              tr("Groups: Cameras"), tr("Problems")});
+                              tr("Groups: Cameras"), tr("Problems")},
+                         {2, 3, 4});
             auto portsRow = [&](const engine::SwitchFigures& s) {
                 QStringList groupsHeld;
                 for (const engine::SwitchShare& share : s.groups)
@@ -260,12 +363,12 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
                                       .arg(share.cameras);
                 // A recorder's own ports have no uplink of their own.
                 const QString uplink = s.recorder > 0 ? QStringLiteral("\u2013")
-                                                      : QString::number(s.uplinkMbps, 'f', 2) + QLatin1Char('/')
-                                                            + QString::number(s.uplinkLimitMbps, 'f', 2);
+                                                      : FigureText::figure(s.uplinkMbps, 2) + QLatin1Char('/')
+                                                            + FigureText::figure(s.uplinkLimitMbps, 2);
                 QStringList cells = escaped(
                     {s.recorder > 0 ? tr("Recorder %1").arg(s.recorder) : QString::number(s.number), s.model,
-                     QStringLiteral("%1/%2").arg(s.portsUsed).arg(s.ports),
-                     QString::number(s.poeW, 'f', 1) + QLatin1Char('/') + QString::number(s.poeBudgetW, 'f', 1),
+                     FigureText::figure(s.portsUsed) + QLatin1Char('/') + FigureText::figure(s.ports),
+                     FigureText::figure(s.poeW, 1) + QLatin1Char('/') + FigureText::figure(s.poeBudgetW, 1),
                      uplink, groupsHeld.join(QStringLiteral(", ")),
                      s.uplinkOver() ? tr("Uplink exceeded") : QStringLiteral("\u2013")});
                 // The traffic and the mark in bold, so the row stands out.
@@ -273,7 +376,7 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
                     for (const int c : {4, 6})
                         cells[c] = QStringLiteral("<b>") + cells.at(c) + QStringLiteral("</b>");
                 }
-                return markupRow(t6, cells);
+                return markupRow(t6, cells, {2, 3, 4});
             };
             for (const engine::SwitchFigures& s : power.recorderPorts)
                 ports += portsRow(s);
@@ -308,8 +411,13 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
         };
         QString table = captionTable(t6, tr("Bill of Materials")) + dataTable(t5)
             + bomRow(captions, false, QStringLiteral(" style=\"background:#D9D9D9\""));
-        for (const engine::BomLine& line : bom.lines) {
-            QStringList cells{engine::bomLineDescription(line), FigureText::quantity(line.quantity)};
+        QStringList quantities;
+        for (const engine::BomLine& line : bom.lines)
+            quantities << FigureText::quantity(line.quantity);
+        quantities = decimalsAligned(quantities);
+        for (int i = 0; i < bom.lines.size(); ++i) {
+            const engine::BomLine& line = bom.lines.at(i);
+            QStringList cells{engine::bomLineDescription(line), quantities.at(i)};
             if (priced) {
                 if (line.priced)
                     cells << FigureText::money(line.unitPrice) << FigureText::money(line.total);

@@ -310,6 +310,9 @@ void DeviceAddPage::onExportDeviceItems(const engine::Plan& plan, const engine::
 
     Report::Details details;
     details.plan = planDetails();
+    // The comparison the window shows, unless there is nothing to compare.
+    if (!m_document->plan().variants.isEmpty())
+        details.comparison = m_document->comparison();
     QString why;
     if (writeReportWhileBusy(plan, figures, details, fileName, &why)) {
         Report::rememberFolder(QFileInfo(fileName).absolutePath());

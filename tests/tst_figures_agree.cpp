@@ -34,6 +34,18 @@ QString plain(const QLabel* label)
     return doc.toPlainText().simplified();
 }
 
+// The report writes its figures with the thousands separators of its
+// language, English here, and leaves their units to the column captions:
+// "65426.09 TB" is "65,426.09" there.
+QString grouped(const QString& figure)
+{
+    QString number = figure.section(' ', 0, 0);
+    const int point = number.indexOf('.');
+    for (int at = (point < 0 ? int(number.size()) : point) - 3; at > 0; at -= 3)
+        number.insert(at, ',');
+    return number;
+}
+
 QString run(const QString& program, const QStringList& arguments, int* exitCode)
 {
     QProcess p;
@@ -159,11 +171,12 @@ private slots:
         QVERIFY2(says("\\b" + channels + " " + QRegularExpression::escape(liveView) + " [KMG]b?p?b?s"),
                  qPrintable(text));
         if (storage.value("configured").toBool()) {
-            QVERIFY2(says(QRegularExpression::escape(requiredCapacity) + " " + calcRecorders + " " + calcDisks + "\\b"),
+            QVERIFY2(says(QRegularExpression::escape(grouped(requiredCapacity)) + " " + grouped(calcRecorders) + " "
+                          + grouped(calcDisks) + "\\b"),
                      qPrintable(requiredCapacity + " " + calcRecorders + " " + calcDisks + "\n" + text));
         }
         if (network.value("configured").toBool()) {
-            QVERIFY2(says(QRegularExpression::escape(uplink)), qPrintable(text));
+            QVERIFY2(says("Uplink \\(Mbps\\).* " + QRegularExpression::escape(grouped(uplink)) + "\\b"), qPrintable(text));
         }
     }
 };

@@ -1,8 +1,11 @@
 #include "tests/CalculatorDriver.h"
+#include "engine/Catalogue.h"
+#include "engine/Comparison.h"
 #include "engine/Equipment.h"
 #include "engine/Figures.h"
 #include "engine/Power.h"
 #include "engine/Quote.h"
+#include "engine/Variants.h"
 #include "report/Report.h"
 #include "results/BandWidthPage.h"
 #include "results/DataCalculatorPage.h"
@@ -25,6 +28,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QThread>
 #include <QTranslator>
@@ -241,12 +245,18 @@ private slots:
             "<div align='center'>\t\t\t\t\t<table width=\"90%\" border=\"1\" bordercolor=\"#ABBDD1\" cellspacing=\"0\" "
             "\t\t\t\t\tcellpadding=\"0\" id=\"FileTabletoo\" style=\"border-collapse:collapse\">\t\t\t\t\t<tr  "
             "align=\"center\" style=\"background:#D9D9D9\">\t\t\t\t\t<td><label>Device Name</label></td>\t\t\t\t\t"
-            "<td><label>Device Quantity</label></td>\t\t\t\t\t<td><label>Resolution</label></td>\t\t\t\t\t"
-            "<td><label>Frame Rate(fps)</label></td>\t\t\t\t\t<td><label>Encoding</label></td>\t\t\t\t\t"
-            "<td><label>Recommended Bitrate(kbps)</label></td>\t\t\t\t\t</tr>"
-            "<tr  align=\"center\">\t\t\t\t\t\t   <td><label>Gate(1)</label></td>\t\t\t\t\t\t   <td><label>4</label>"
-            "</td>\t\t\t\t\t\t   <td><label>1080P</label></td>\t\t\t\t\t\t   <td><label>25</label></td>\t\t\t\t\t\t"
-            "   <td><label>H.264</label></td>\t\t\t\t\t\t   <td><label>1024</label></td>\t\t\t\t\t\t   </tr>"
+            "<td align=\"right\"><label>Device Quantity&nbsp;</label></td>\t\t\t\t\t<td><label>Resolution</label></td>"
+            "\t\t\t\t\t<td align=\"right\"><label>Frame Rate(fps)&nbsp;</label></td>\t\t\t\t\t<td><label>Encoding</label>"
+            "</td>\t\t\t\t\t<td align=\"right\"><label>Recommended Bitrate(kbps)&nbsp;</label></td>\t\t\t\t\t</tr>"
+            "<tr  align=\"center\">\t\t\t\t\t\t   <td><label>Gate(1)</label></td>\t\t\t\t\t\t   "
+            "<td align=\"right\"><label>4&nbsp;</label>"
+            "</td>\t\t\t\t\t\t   <td><label>1080P</label></td>\t\t\t\t\t\t   <td align=\"right\"><label>25&nbsp;</label></td>"
+            "\t\t\t\t\t\t   <td><label>H.264</label></td>\t\t\t\t\t\t   <td align=\"right\"><label>1,024&nbsp;</label></td>"
+            "\t\t\t\t\t\t   </tr>"
+            "<tr  align=\"center\">\t\t\t\t\t\t   <td><label><b>Total</b></label></td>\t\t\t\t\t\t   "
+            "<td align=\"right\"><label><b>4</b>&nbsp;</label></td>\t\t\t\t\t\t   <td><label></label></td>\t\t\t\t\t\t   "
+            "<td><label></label></td>\t\t\t\t\t\t   <td><label></label></td>\t\t\t\t\t\t   <td><label></label></td>"
+            "\t\t\t\t\t\t   </tr>"
             "</table></div>");
         QCOMPARE(sections[0], devices);
 
@@ -339,16 +349,17 @@ private slots:
         // The recorder and its disks make a bill, with quantities only.
         QCOMPARE(sections.size(), 9);
         QCOMPARE(plain(sections[5]),
-                 QString("Storage System Disk Size Disk Bays RAID Hot Spares Recorder Bandwidth Data Disks per Recorder "
-                         "Usable per Recorder Required Capacity Recorders Disks "
-                         "8 TB 8 RAID 5 0 320 Mbps 7 56 TB / 50.93 TiB 0.48 TB 1 8"));
+                 QString("Storage System Disk Size (TB) Disk Bays RAID Hot Spares Recorder Bandwidth (Mbps) "
+                         "Data Disks per Recorder Usable per Recorder (TB / TiB) Required Capacity (TB) Recorders Disks "
+                         "8 8 RAID 5 0 320 7 56 / 50.93 0.48 1 8"));
         // (8192 + 2 x (256 + 4096) kbps) / 1024 x 1.3: the gate is watched on
         // its sub-stream
         QCOMPARE(plain(sections[6]),
                  QString("Recorders Recorder Model Channels Incoming (Mbps) Storage (TB) Disks Groups Problems "
                          "1 Custom 2 8.00/320.00 0.48/56.00 8 Gate(1): 1 ch, Yard(2): 1 ch \u2013"));
         QCOMPARE(plain(sections[7]),
-                 QString("Network Live-view Clients Headroom Uplink Link Utilisation 2 30 % 21.4 Mbps 100 Mbit/s 21.4 %"));
+                 QString("Network Live-view Clients Headroom (%) Uplink (Mbps) Link Utilisation (%) 2 30 21.4 100 Mbit/s "
+                         "21.4"));
         QCOMPARE(plain(sections[8]),
                  QString("Bill of Materials Item Quantity Recorder (as set in the storage system) 1 Disk 8 TB 8 "
                          "Prices are not set: the bill shows quantities only."));
@@ -357,8 +368,8 @@ private slots:
         plan.storage.raid = engine::RaidLevel::Raid6;
         plan.storage.bays = 3;
         QCOMPARE(plain(sectionsOf(plan)[5]),
-                 QString("Storage System Disk Size Disk Bays RAID Hot Spares Recorder Bandwidth Problem "
-                         "8 TB 3 RAID 6 0 320 Mbps RAID 6 needs at least four disks besides the hot spares."));
+                 QString("Storage System Disk Size (TB) Disk Bays RAID Hot Spares Recorder Bandwidth (Mbps) Problem "
+                         "8 3 RAID 6 0 320 RAID 6 needs at least four disks besides the hot spares."));
 
         // Without group settings, only what the user set is added.
         plan.groups[0].recording = engine::GroupRecording();
@@ -395,9 +406,9 @@ private slots:
         // The sixth, the bill, is billOfMaterialsSection's.
         QCOMPARE(sections.size(), 7);
         QVERIFY2(plain(sections[4]).startsWith(
-                     "Storage System Recorder Model Disk Size Disk Bays RAID Hot Spares Recorder Bandwidth Reserve "
-                     "Data Disks per Recorder Usable per Recorder Required Capacity Recorders Disks "
-                     "NVR 16ch 2-bay 8 TB 2 RAID 1 0 80 Mbps 25 % 1 8 TB / 7.28 TiB"),
+                     "Storage System Recorder Model Disk Size (TB) Disk Bays RAID Hot Spares Recorder Bandwidth (Mbps) "
+                     "Reserve (%) Data Disks per Recorder Usable per Recorder (TB / TiB) Required Capacity (TB) Recorders "
+                     "Disks NVR 16ch 2-bay 8 2 RAID 1 0 80 25 1 8 / 7.28"),
                  qPrintable(plain(sections[4])));
         const QString recorders = plain(sections[5]);
         QVERIFY2(recorders.startsWith("Recorders Recorder Model Channels Incoming (Mbps) Storage (TB) Disks Groups "
@@ -455,41 +466,41 @@ private slots:
         const QString dash = QString::fromUtf8("\u2013");
         QTest::newRow("by class: 6 + 4")
             << 10 << 3 << 0.0 << 4096.0 << false << small << C << 20 << false
-            << small + " By PoE class reservation 20 % 10 2 154.0"
-            << "1 " + small + " 6/8 92.4/96.0 24.00/1000.00 Gate(1): 6 " + dash + " 2 " + small
-                   + " 4/8 61.6/96.0 16.00/1000.00 Gate(1): 4 " + dash;
+            << small + " By PoE class reservation 20 10 2 154.0"
+            << "1 " + small + " 6/8 92.4/96.0 24.00/1,000.00 Gate(1): 6 " + dash + " 2 " + small
+                   + " 4/8 61.6/96.0 16.00/1,000.00 Gate(1): 4 " + dash;
         // 7 W each: the ports run out before the budget.
         QTest::newRow("by measured draw: 8 + 2")
             << 10 << 3 << 7.0 << 4096.0 << false << small << M << 20 << false
-            << small + " By measured draw 20 % 10 2 70.0"
-            << "1 " + small + " 8/8 56.0/96.0 32.00/1000.00 Gate(1): 8 " + dash + " 2 " + small
-                   + " 2/8 14.0/96.0 8.00/1000.00 Gate(1): 2 " + dash;
+            << small + " By measured draw 20 10 2 70.0"
+            << "1 " + small + " 8/8 56.0/96.0 32.00/1,000.00 Gate(1): 8 " + dash + " 2 " + small
+                   + " 2/8 14.0/96.0 8.00/1,000.00 Gate(1): 2 " + dash;
         // One 16-port switch (200 W after the headroom) takes all ten;
         // every 8-port model needs two, the 24-port ones more ports.
         QTest::newRow("automatic")
             << 10 << 3 << 0.0 << 4096.0 << false << "auto" << C << 20 << false
-            << "PoE switch 16-port (automatic) By PoE class reservation 20 % 10 1 154.0"
-            << "1 PoE switch 16-port 10/16 154.0/200.0 40.00/1000.00 Gate(1): 10 " + dash;
+            << "PoE switch 16-port (automatic) By PoE class reservation 20 10 1 154.0"
+            << "1 PoE switch 16-port 10/16 154.0/200.0 40.00/1,000.00 Gate(1): 10 " + dash;
         QTest::newRow("class too high")
             << 10 << 3 << 0.0 << 4096.0 << true << small << C << 20 << false
-            << small + " By PoE class reservation 20 % 12 2 154.0 2 Problem: Group 2 (Mast): PoE class 6 is more "
+            << small + " By PoE class reservation 20 12 2 154.0 2 Problem: Group 2 (Mast): PoE class 6 is more "
                        "than the ports of PoE switch 8-port 120 W give (class 4)."
-            << "1 " + small + " 6/8 92.4/96.0 24.00/1000.00 Gate(1): 6 " + dash + " 2 " + small
-                   + " 4/8 61.6/96.0 16.00/1000.00 Gate(1): 4 " + dash;
+            << "1 " + small + " 6/8 92.4/96.0 24.00/1,000.00 Gate(1): 6 " + dash + " 2 " + small
+                   + " 4/8 61.6/96.0 16.00/1,000.00 Gate(1): 4 " + dash;
         // 8 x 160,000 kbps is 1250 Mbps through 1000.
         QTest::newRow("uplink exceeded")
             << 8 << 1 << 0.0 << 160000.0 << false << small << C << 0 << false
-            << small + " By PoE class reservation 0 % 8 1 32.0"
-            << "1 " + small + " 8/8 32.0/120.0 1250.00/1000.00 Gate(1): 8 Uplink exceeded";
+            << small + " By PoE class reservation 0 8 1 32.0"
+            << "1 " + small + " 8/8 32.0/120.0 1,250.00/1,000.00 Gate(1): 8 Uplink exceeded";
         // The recorder's own 96 W take six; a switch the other two.
         QTest::newRow("recorder's ports first")
             << 8 << 3 << 0.0 << 4096.0 << false << small << C << 20 << true
-            << small + " By PoE class reservation 20 % 8 1 123.2"
+            << small + " By PoE class reservation 20 8 1 123.2"
             << "Recorder 1 NVR 8ch 2-bay PoE 6/8 92.4/96.0 " + dash + " Gate(1): 6 " + dash + " 1 " + small
-                   + " 2/8 30.8/96.0 8.00/1000.00 Gate(1): 2 " + dash;
+                   + " 2/8 30.8/96.0 8.00/1,000.00 Gate(1): 2 " + dash;
         QTest::newRow("unknown model")
             << 3 << 3 << 0.0 << 4096.0 << false << "Switch from elsewhere" << C << 20 << false
-            << "Switch from elsewhere By PoE class reservation 20 % 3 0 0.0 3 Problem: The switch model "
+            << "Switch from elsewhere By PoE class reservation 20 3 0 0.0 3 Problem: The switch model "
                "\"Switch from elsewhere\" is not in the equipment catalogue."
             << QString();
     }
@@ -533,7 +544,7 @@ private slots:
         const QStringList sections = Report::reportSections(plan, figures);
 
         QCOMPARE(sectionText(sections, "Network and Power"),
-                 "Network and Power Switch Model PoE Budget Headroom Cameras Switches PoE Total (W) "
+                 "Network and Power Switch Model PoE Budget Headroom (%) Cameras Switches PoE Total (W) "
                      + QString(summary.contains("Problem:") ? "Cameras without a Port " : "") + summary);
         QCOMPARE(sectionText(sections, "PoE Ports"),
                  ports.isEmpty() ? QString()
@@ -694,6 +705,28 @@ private slots:
         QVERIFY(devices.contains("<td><label>&lt;b&gt;Dock&lt;/b&gt; &amp; Gate(1)</label></td>"));
     }
 
+    // The window's export takes the comparison the document works out.
+    void exportFromTheWindowShowsTheVariants()
+    {
+        QTemporaryDir dir;
+        engine::Catalogue catalogue;
+        PlanDocument document(&catalogue);
+        DeviceAddPage page(nullptr, &document);
+        engine::Plan plan = planOf({group("Gate", 4, 4096, "1080P", "25", "H.264")});
+        plan.variants << engine::parseVariant("H.265:encoding=H.265").variant;
+        listPlan(page, plan);
+
+        Dialogs dialogs;
+        dialogs.answer = dir.filePath("plan.pdf");
+        page.onExportDeviceItems(document.plan(), document.figures());
+        QCOMPARE(dialogs.hintTexts(), QStringList({"Saved."}));
+        QString text = pdfText(dialogs.answer);
+        text.replace(QRegularExpression("\\s+"), " ");
+        QVERIFY2(text.contains(QString::fromUtf8("Alternatives Figure Plan H.265 Recording bandwidth (kbps) 16,384 "
+                                                 "8,192 \u22128,192 (\u221250 %)")),
+                 qPrintable(text));
+    }
+
     void exportWritesThePdf()
     {
         QTemporaryDir dir;
@@ -732,8 +765,8 @@ private slots:
         QVERIFY2(b > 0 && a > b, "rows in the order the groups were added");
         const QString rowB = text.mid(b, text.indexOf('\n', b) - b);
         const QString rowA = text.mid(a, text.indexOf('\n', a) - a);
-        QVERIFY2(rowB.contains("1080P") && rowB.trimmed().endsWith("4096"), qPrintable(rowB));
-        QVERIFY2(rowA.contains("D1") && rowA.trimmed().endsWith("1536.5"), qPrintable(rowA));
+        QVERIFY2(rowB.contains("1080P") && rowB.trimmed().endsWith("4,096"), qPrintable(rowB));
+        QVERIFY2(rowA.contains("D1") && rowA.trimmed().endsWith("1,536.5"), qPrintable(rowA));
         QVERIFY2(text.contains(QRegularExpression("4 TB\\s+24h\\s+18 day\\(s\\)\\s+2 week\\(s\\)\\s+0 month\\(s\\)")),
                  qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("1 week\\(s\\)\\s+24h\\s+2 TB")), qPrintable(text)); // 168 h at 19457 kbps: 1511 GB
@@ -791,10 +824,10 @@ private slots:
                  qPrintable(rows));
         QVERIFY2(rows.contains(QRegularExpression("Bay B\\(1\\)\\s+Continuous\\s+24 h/day\\s+7 days")),
                  qPrintable(rows));
-        QVERIFY2(rows.contains(QRegularExpression("RAID 10\\s+0\\s+200 Mbps\\s+2\\s+8 TB / 7.28 TiB")),
+        QVERIFY2(rows.contains(QRegularExpression("RAID 10\\s+0\\s+200\\s+2\\s+8 / 7.28")),
                  qPrintable(rows));
         // 23553 kbps recorded and watched by three clients, 30 % headroom
-        QVERIFY2(rows.contains(QRegularExpression("\\b3\\s+30 %\\s+119.6 Mbps\\s+1 Gbit/s\\s+12.0 %")),
+        QVERIFY2(rows.contains(QRegularExpression("\\b3\\s+30\\s+119.6\\s+1 Gbit/s\\s+12")),
                  qPrintable(rows.right(400)));
     }
 
@@ -893,6 +926,211 @@ private slots:
             QCOMPARE(readFile(target), oldContent);
         if (targetIsFolder)
             QCOMPARE(entries(target), QStringList({"inside.txt"}));
+    }
+
+    // ---------------------------------------------------------------- the alternatives
+
+    // Four cameras of 4,096 kbps (H.264 1080P at 25 fps, recommended) kept a
+    // week: 16,384 kbps recorded and watched, 1,272.2 GB. H.265 halves the
+    // recommended rate to 2,048 kbps.
+    void alternativesPage_data()
+    {
+        QTest::addColumn<QStringList>("variants");   // as --variant takes them
+        QTest::addColumn<QStringList>("said");       // in the page's text, in order
+        QTest::addColumn<int>("bestCells");          // the cells marked lowest
+
+        QTest::newRow("H.265 halves the rates")
+            << QStringList{"H.265:encoding=H.265"}
+            << QStringList{"Alternatives Figure Plan H.265",
+                           "Recording bandwidth (kbps) 16,384 8,192 \u22128,192 (\u221250 %)",
+                           "Live-view bandwidth (kbps) 16,384 8,192 \u22128,192 (\u221250 %)",
+                           "Storage needed (TB) 1.27 0.64 \u22120.64 (\u221250 %)",
+                           "H.265 Encoding H.265 Every change could be made."}
+            << 3;
+        // 7 days become 14: the storage doubles, the rates stay.
+        QTest::newRow("retention doubled")
+            << QStringList{"Two weeks:retention_days=14"}
+            << QStringList{"Recording bandwidth (kbps) 16,384 16,384 \u00b10",
+                           "Storage needed (TB) 1.27 2.54 +1.27 (+100 %)",
+                           "Two weeks Retention 14 days Every change could be made."}
+            << 1;
+        // Nothing the variant can change: its figures are the plan's, and
+        // no cell is the lowest.
+        QTest::newRow("a group that is not there")
+            << QStringList{"Elsewhere:fps=15,groups=7"}
+            << QStringList{"Recording bandwidth (kbps) 16,384 16,384 \u00b10",
+                           "Elsewhere 15 fps; group 7 Problem: "}
+            << 0;
+        // 8,192 kbps and 14 days keep what 16,384 kbps kept a week.
+        QTest::newRow("two variants, groups by number")
+            << QStringList{"H.265:encoding=H.265,groups=1", "Both:encoding=H.265,retention_days=14"}
+            << QStringList{"Figure Plan H.265 Both",
+                           "Storage needed (TB) 1.27 0.64 \u22120.64 (\u221250 %) 1.27 \u00b10",
+                           "H.265 Encoding H.265; group 1",
+                           "Both Encoding H.265; retention 14 days"}
+            << 5;   // both rates in both variants, the storage in H.265
+    }
+
+    void alternativesPage()
+    {
+        QFETCH(QStringList, variants);
+        QFETCH(QStringList, said);
+        QFETCH(int, bestCells);
+        const ReportLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+
+        engine::Plan plan = planOf({group("Gate", 4, 4096, "1080P", "25", "H.264")});
+        for (const QString& text : variants) {
+            const engine::VariantParse parsed = engine::parseVariant(text);
+            QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
+            plan.variants << parsed.variant;
+        }
+        const engine::Catalogue catalogue;
+        QVERIFY(catalogue.isLoaded());
+        const QVector<engine::ComparisonColumn> columns =
+            engine::compareVariants(plan, {}, engine::EquipmentCatalogue(), catalogue);
+        QCOMPARE(columns.size(), variants.size() + 1);
+
+        const QString html = Report::alternatives(plan, columns);
+        const QString text = plainText(html);
+        int at = 0;
+        for (const QString& words : said) {
+            const int next = text.indexOf(words, at);
+            QVERIFY2(next >= at, qPrintable(words + "\n" + text));
+            at = next;
+        }
+        // Neither storage nor network nor prices: their rows are left out.
+        for (const char* absent : {"Disks", "Recorders", "uplink", "Switches", "cost"})
+            QVERIFY2(!text.contains(QLatin1String(absent)), absent);
+        QCOMPARE(int(html.count(QStringLiteral("background:#e2efda"))), bestCells);
+
+        // In the whole report, on a page of its own after the assumptions,
+        // with its chart.
+        Report::Details details;
+        details.comparison = columns;
+        QTextDocument document;
+        Report::buildDocument(&document, plan, engine::computeFigures(plan), details);
+        const QString whole = document.toPlainText();
+        QVERIFY(whole.indexOf("Assumptions") < whole.indexOf("Alternatives"));
+        QTextBlock block = document.begin();
+        while (block.isValid() && block.blockFormat().pageBreakPolicy() != QTextFormat::PageBreak_AlwaysBefore)
+            block = block.next();
+        QVERIFY2(block.isValid(), "no page break");
+        QVERIFY(block.position() > whole.indexOf("Assumptions"));
+        QCOMPARE(int(whole.count(QChar::ObjectReplacementCharacter)), 2);   // the shares, the comparison
+    }
+
+    // A variant's changes as the page words them.
+    void variantChanges_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("groups' changes, two groups")
+            << "A:encoding=H.265,retention_days=14,groups=1;Yard" << "Encoding H.265; retention 14 days; groups 1, Yard";
+        QTest::newRow("one of each") << "B:retention_days=1,bays=1,clients=1"
+                                     << "Retention 1 day; 1 disk bay; 1 live-view client";
+        QTest::newRow("recording") << "C:recording=event,event_share=30,hours=12"
+                                   << "Recording on events; events 30 % of the time; 12 h a day";
+        QTest::newRow("system") << "D:raid=none,disk_tb=16,spares=2,recorder=auto,headroom=20"
+                                << "No RAID; 16 TB disks; hot spares 2; recorder chosen automatically; "
+                                   "network headroom 20 %";
+    }
+
+    void variantChanges()
+    {
+        QFETCH(QString, variant);
+        QFETCH(QString, words);
+        const engine::VariantParse parsed = engine::parseVariant(variant);
+        QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
+        QCOMPARE(Report::variantChanges(parsed.variant), words);
+    }
+
+    // A plan without variants, or a comparison of the plan alone, makes the
+    // report it made before there were variants.
+    void noAlternativesWithoutVariants()
+    {
+        const engine::Plan plan = planOf({group("Gate", 4, 4096, "1080P", "25", "H.264")});
+        const engine::PlanFigures figures = engine::computeFigures(plan);
+        Report::Details details;
+        details.date = QDate(2026, 3, 1);
+        QTextDocument before;
+        Report::buildDocument(&before, plan, figures, details);
+
+        const engine::Catalogue catalogue;
+        details.comparison = engine::compareVariants(plan, {}, engine::EquipmentCatalogue(), catalogue);
+        QCOMPARE(details.comparison.size(), 1);
+        QTextDocument after;
+        Report::buildDocument(&after, plan, figures, details);
+        QCOMPARE(after.toHtml(), before.toHtml());
+        QVERIFY(!after.toPlainText().contains("Alternatives"));
+        QVERIFY(Report::alternatives(plan, details.comparison).isEmpty());
+    }
+
+    // Storage, network, switches and a price list bring their rows; a row
+    // with no figure in some column shows a dash there.
+    void alternativesRowsFollowThePlan()
+    {
+        const ReportLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+        engine::reloadInstalledEquipment();
+        engine::Plan plan = planOf({group("Gate", 10, 4096, "1080P", "25", "H.264")});
+        plan.storage.configured = true;
+        plan.network.configured = true;
+        plan.power.choice = engine::SwitchChoice::Model;
+        plan.power.switchModel = "PoE switch 8-port 120 W";
+        plan.quote.currency = "CHF";
+        plan.quote.prices.entries.append({engine::BomItem::Switch, "PoE switch 8-port 120 W", 100.0});
+        plan.variants << engine::parseVariant("Six bays:bays=6").variant;
+        const engine::Catalogue catalogue;
+        const QVector<engine::ComparisonColumn> columns =
+            engine::compareVariants(plan, {}, engine::installedEquipment().equipment, catalogue);
+        const QString text = plainText(Report::alternatives(plan, columns));
+        for (const char* row : {"Recording bandwidth (kbps)", "Live-view bandwidth (kbps)", "Storage needed (TB)",
+                                "Disks", "Recorders", "Network uplink (Mbps)", "Switches 2 2 \u00b10",
+                                // The recorder and its disks have no price.
+                                "Total cost (CHF) 200.00* 200.00* \u00b10",
+                                "*: some lines of the bill have no price and are left out of the total.",
+                                "Six bays 6 disk bays"})
+            QVERIFY2(text.contains(QString::fromUtf8(row)), qPrintable(QString::fromUtf8(row) + "\n" + text));
+    }
+
+    // ---------------------------------------------------------------- typography
+
+    // Figures stand on the right in the report's language, their decimal
+    // points under each other, a totals row under the devices.
+    void figuresInTheReportsLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("channels");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("bitrate");
+        QTest::addColumn<QString>("whole");   // padded to the other's decimal point
+        const QString point = "\u00a0\u00a0\u00a0";   // a point and a digit
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "1,200" << "1,204"
+                                 << "1,536.5" << "4,096" + point;
+        QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia) << "1\u00a0200" << "1\u00a0204"
+                                 << "1\u00a0536,5" << "4\u00a0096" + point;
+        QTest::newRow("Chinese") << QLocale(QLocale::Chinese, QLocale::China) << "1,200" << "1,204" << "1,536.5"
+                                 << "4,096" + point;
+    }
+
+    void figuresInTheReportsLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, channels);
+        QFETCH(QString, total);
+        QFETCH(QString, bitrate);
+        QFETCH(QString, whole);
+        const ReportLocale shown(locale);
+        const engine::Plan plan =
+            planOf({group("Gate", 1200, 4096, "1080P", "25", "H.264"), group("Dock", 4, 1536.5, "D1", "25", "H.264")});
+        const QString devices = Report::reportSections(plan, engine::computeFigures(plan)).first();
+        auto right = [](const QString& text) { return "<td align=\"right\"><label>" + text + "&nbsp;</label></td>"; };
+        QVERIFY2(devices.contains(right(channels)), qPrintable(devices));
+        QVERIFY2(devices.contains(right(bitrate)), qPrintable(devices));
+        QVERIFY2(devices.contains(right(whole)), qPrintable(devices));
+        QVERIFY2(devices.contains(right("<b>" + total + "</b>")), qPrintable(devices));
+        // The totals row is the table's last.
+        QVERIFY(devices.indexOf("<b>Total</b>") > devices.indexOf("Dock(2)"));
+        QVERIFY(plainText(devices).endsWith(" Total " + QString(total).replace(QChar(0xa0), ' ')));
     }
 
     // ---------------------------------------------------------------- the whole report

@@ -161,9 +161,9 @@ private slots:
 
         const QString text = tool("pdftotext", {"-layout", out, "-"});
         for (const char* expected :
-             {"PoE switch 8-port 120 W\\s+By PoE class reservation\\s+20 %\\s+10\\s+2\\s+154\\.0\\n",
-              "\\b1\\s+PoE switch 8-port 120 W\\s+6/8\\s+92\\.4/96\\.0\\s+24\\.00/1000\\.00\\s+Entrance\\(1\\): 6\\s",
-              "\\b2\\s+PoE switch 8-port 120 W\\s+4/8\\s+61\\.6/96\\.0\\s+16\\.00/1000\\.00\\s+Entrance\\(1\\): 4\\s",
+             {"PoE switch 8-port 120 W\\s+By PoE class reservation\\s+20\\s+10\\s+2\\s+154\\.0\\n",
+              "\\b1\\s+PoE switch 8-port 120 W\\s+6/8\\s+92\\.4/96\\.0\\s+24\\.00/1,000\\.00\\s+Entrance\\(1\\): 6\\s",
+              "\\b2\\s+PoE switch 8-port 120 W\\s+4/8\\s+61\\.6/96\\.0\\s+16\\.00/1,000\\.00\\s+Entrance\\(1\\): 4\\s",
               "Switch PoE switch 8-port 120 W\\s+2\\s+219\\.90\\s+439\\.80\\n",
               "Survey\\s+1\\s+1,250\\.00\\s+1,250\\.00\\n", "Grand Total \\(EUR\\)\\s+1,689\\.80\\n"})
             QVERIFY2(text.contains(QRegularExpression(QString::fromLatin1(expected))), expected);
@@ -174,6 +174,32 @@ private slots:
             QVERIFY2(next >= at, caption);
             at = next;
         }
+    }
+
+    // The plan's variants make the last page: four cameras of 4,096 kbps
+    // (H.264, recommended), and H.265 at 2,048; a variant that names a group
+    // the plan lacks changes nothing and says why.
+    void variantsMakeTheAlternativesPage()
+    {
+        QTemporaryDir dir;
+        const QString out = dir.filePath("variants.pdf");
+        const Run run = exportReport({kFixtures + "variants.velomar", out});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        const QStringList pages = tool("pdftotext", {"-layout", out, "-"}).split('\f', Qt::SkipEmptyParts);
+        QVERIFY(pages.size() >= 2);
+        // The header, then the page's caption.
+        QString last = pages.last();
+        last.replace(QRegularExpression("\\s+"), " ");
+        QVERIFY2(last.contains(QRegularExpression("^ ?Depot .{1,60} Alternatives Figure Plan H.265 Missing group ")),
+                 qPrintable(last));
+        for (const QString& expected :
+             {QString::fromUtf8("Recording bandwidth \\(kbps\\) 16,384 8,192 16,384 \u22128,192 \\(\u221250 %\\) \u00b10"),
+              QString::fromUtf8("Storage needed \\(TB\\) 1.27 0.64 1.27 \u22120.64 \\(\u221250 %\\) \u00b10"),
+              QString("H.265 Encoding H.265 Every change could be made\\."),
+              QString("Missing group 15 fps; group 7 Problem: "), QString("The plan and its variants")})
+            QVERIFY2(last.contains(QRegularExpression(expected)), qPrintable(expected + "\n" + last));
+        for (const QString& page : pages.mid(0, pages.size() - 1))
+            QVERIFY(!page.contains("Alternatives"));
     }
 
     void refusals_data()

@@ -381,8 +381,9 @@ private slots:
             return QString();
         };
         QCOMPARE(lineWith(QStringLiteral("Gate(1)")),
-                 QStringLiteral("Gate(1) 4 1080P 30 H.264 %1").arg(ntscRate));
-        QCOMPARE(lineWith(QStringLiteral("Lobby(2)")), QStringLiteral("Lobby(2) 2 1080P 30 H.264 3000"));
+                 QStringLiteral("Gate(1) 4 1080P 30 H.264 %1").arg(QLocale(QLocale::English).toString(ntscRate)));
+        // The report writes its numbers the way its language does.
+        QCOMPARE(lineWith(QStringLiteral("Lobby(2)")), QStringLiteral("Lobby(2) 2 1080P 30 H.264 3,000"));
         QString diskRow = lineWith(QStringLiteral("1 week"));
         QVERIFY2(diskRow.remove(QLatin1Char(' ')).endsWith(disk), qPrintable(diskRow));
         QVERIFY2(lineWith(value + QLatin1Char(' ') + unit).startsWith(QStringLiteral("6 ")), qPrintable(text));

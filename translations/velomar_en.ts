@@ -553,10 +553,6 @@
         <translation></translation>
     </message>
     <message>
-        <source>Disk Size</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>Disk Bays</source>
         <translation></translation>
     </message>
@@ -569,23 +565,11 @@
         <translation></translation>
     </message>
     <message>
-        <source>Recorder Bandwidth</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>Storage System</source>
         <translation></translation>
     </message>
     <message>
         <source>Data Disks per Recorder</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Usable per Recorder</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Required Capacity</source>
         <translation></translation>
     </message>
     <message>
@@ -609,19 +593,7 @@
         <translation></translation>
     </message>
     <message>
-        <source>Headroom</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Uplink</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>Link</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Utilisation</source>
         <translation></translation>
     </message>
     <message>
@@ -650,10 +622,6 @@
     </message>
     <message>
         <source>%1 (automatic)</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Reserve</source>
         <translation></translation>
     </message>
     <message>
@@ -798,6 +766,34 @@
     </message>
     <message>
         <source>Lines without a price: %1 of %2; the total leaves them out.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disk Size (TB)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorder Bandwidth (Mbps)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Reserve (%)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Usable per Recorder (TB / TiB)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Required Capacity (TB)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Headroom (%)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Utilisation (%)</source>
         <translation></translation>
     </message>
 </context>
@@ -2205,6 +2201,178 @@
         <source>Bill of materials</source>
         <translation></translation>
     </message>
+    <message>
+        <source>%1 %</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording bandwidth (kbps)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Live-view bandwidth (kbps)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage needed (TB)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Network uplink (Mbps)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Switches</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Total cost</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Total cost (%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>encoding %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>resolution %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>low scene complexity</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>high scene complexity</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>medium scene complexity</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>recording on events</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>recording continuously</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>events %1 % of the time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>retention 1 day</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>retention %1 days</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>sub-stream %1 kbps</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 TB disks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>no RAID</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>RAID %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>hot spares %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>1 disk bay</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 disk bays</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>recorder chosen automatically</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>custom recorder</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>recorder %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>1 live-view client</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 live-view clients</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>network headroom %1 %</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>group %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>groups %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Under each variant&apos;s figure: its difference to the plan, and that in percent of the plan&apos;s. The lowest figure of each row is in bold on a green ground.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>*: some lines of the bill have no price and are left out of the total.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Every change could be made.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Problem: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alternatives</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The plan and its variants</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>
@@ -2218,6 +2386,10 @@
     </message>
     <message>
         <source>could not write %1: %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>no bitrate tables in %1: the data files belong beside the program</source>
         <translation></translation>
     </message>
 </context>

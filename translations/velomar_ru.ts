@@ -556,10 +556,6 @@
         <translation>Итого</translation>
     </message>
     <message>
-        <source>Disk Size</source>
-        <translation>Ёмкость диска</translation>
-    </message>
-    <message>
         <source>Disk Bays</source>
         <translation>Отсеков</translation>
     </message>
@@ -572,24 +568,12 @@
         <translation>Резервных дисков</translation>
     </message>
     <message>
-        <source>Recorder Bandwidth</source>
-        <translation>Входящий поток регистратора</translation>
-    </message>
-    <message>
         <source>Storage System</source>
         <translation>Хранилище</translation>
     </message>
     <message>
         <source>Data Disks per Recorder</source>
         <translation>Дисков с данными на регистратор</translation>
-    </message>
-    <message>
-        <source>Usable per Recorder</source>
-        <translation>Полезный объём на регистратор</translation>
-    </message>
-    <message>
-        <source>Required Capacity</source>
-        <translation>Требуемый объём</translation>
     </message>
     <message>
         <source>Recorders</source>
@@ -612,20 +596,8 @@
         <translation>Клиентов просмотра</translation>
     </message>
     <message>
-        <source>Headroom</source>
-        <translation>Запас</translation>
-    </message>
-    <message>
-        <source>Uplink</source>
-        <translation>Канал</translation>
-    </message>
-    <message>
         <source>Link</source>
         <translation>Подключение</translation>
-    </message>
-    <message>
-        <source>Utilisation</source>
-        <translation>Загрузка</translation>
     </message>
     <message>
         <source>Export</source>
@@ -654,10 +626,6 @@
     <message>
         <source>%1 (automatic)</source>
         <translation>%1 (автоматически)</translation>
-    </message>
-    <message>
-        <source>Reserve</source>
-        <translation>Резерв</translation>
     </message>
     <message>
         <source>Recorder</source>
@@ -802,6 +770,34 @@
     <message>
         <source>Lines without a price: %1 of %2; the total leaves them out.</source>
         <translation>Позиций без цены: %1 из %2; в итог они не входят.</translation>
+    </message>
+    <message>
+        <source>Disk Size (TB)</source>
+        <translation>Ёмкость диска (ТБ)</translation>
+    </message>
+    <message>
+        <source>Recorder Bandwidth (Mbps)</source>
+        <translation>Входящий поток регистратора (Мбит/с)</translation>
+    </message>
+    <message>
+        <source>Reserve (%)</source>
+        <translation>Резерв (%)</translation>
+    </message>
+    <message>
+        <source>Usable per Recorder (TB / TiB)</source>
+        <translation>Полезный объём на регистратор (ТБ / ТиБ)</translation>
+    </message>
+    <message>
+        <source>Required Capacity (TB)</source>
+        <translation>Требуемый объём (ТБ)</translation>
+    </message>
+    <message>
+        <source>Headroom (%)</source>
+        <translation>Запас (%)</translation>
+    </message>
+    <message>
+        <source>Utilisation (%)</source>
+        <translation>Загрузка (%)</translation>
     </message>
 </context>
 <context>
@@ -2217,6 +2213,178 @@
         <source>Bill of materials</source>
         <translation>Перечень оборудования</translation>
     </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Recording bandwidth (kbps)</source>
+        <translation>Поток записи (кбит/с)</translation>
+    </message>
+    <message>
+        <source>Live-view bandwidth (kbps)</source>
+        <translation>Поток просмотра (кбит/с)</translation>
+    </message>
+    <message>
+        <source>Storage needed (TB)</source>
+        <translation>Нужный объём (ТБ)</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Диски</translation>
+    </message>
+    <message>
+        <source>Network uplink (Mbps)</source>
+        <translation>Исходящий канал (Мбит/с)</translation>
+    </message>
+    <message>
+        <source>Switches</source>
+        <translation>Коммутаторы</translation>
+    </message>
+    <message>
+        <source>Total cost</source>
+        <translation>Общая стоимость</translation>
+    </message>
+    <message>
+        <source>Total cost (%1)</source>
+        <translation>Общая стоимость (%1)</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>План</translation>
+    </message>
+    <message>
+        <source>encoding %1</source>
+        <translation>кодек %1</translation>
+    </message>
+    <message>
+        <source>resolution %1</source>
+        <translation>разрешение %1</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 к/с</translation>
+    </message>
+    <message>
+        <source>low scene complexity</source>
+        <translation>низкая сложность сцены</translation>
+    </message>
+    <message>
+        <source>high scene complexity</source>
+        <translation>высокая сложность сцены</translation>
+    </message>
+    <message>
+        <source>medium scene complexity</source>
+        <translation>средняя сложность сцены</translation>
+    </message>
+    <message>
+        <source>recording on events</source>
+        <translation>запись по событиям</translation>
+    </message>
+    <message>
+        <source>recording continuously</source>
+        <translation>непрерывная запись</translation>
+    </message>
+    <message>
+        <source>events %1 % of the time</source>
+        <translation>события %1 % времени</translation>
+    </message>
+    <message>
+        <source>retention 1 day</source>
+        <translation>хранение 1 день</translation>
+    </message>
+    <message>
+        <source>retention %1 days</source>
+        <translation>хранение %1 дн.</translation>
+    </message>
+    <message>
+        <source>sub-stream %1 kbps</source>
+        <translation>доп. поток %1 кбит/с</translation>
+    </message>
+    <message>
+        <source>%1 TB disks</source>
+        <translation>диски %1 ТБ</translation>
+    </message>
+    <message>
+        <source>no RAID</source>
+        <translation>без RAID</translation>
+    </message>
+    <message>
+        <source>RAID %1</source>
+        <translation>RAID %1</translation>
+    </message>
+    <message>
+        <source>hot spares %1</source>
+        <translation>горячий резерв: %1</translation>
+    </message>
+    <message>
+        <source>1 disk bay</source>
+        <translation>1 отсек для диска</translation>
+    </message>
+    <message>
+        <source>%1 disk bays</source>
+        <translation>отсеков для дисков: %1</translation>
+    </message>
+    <message>
+        <source>recorder chosen automatically</source>
+        <translation>регистратор выбран автоматически</translation>
+    </message>
+    <message>
+        <source>custom recorder</source>
+        <translation>свой регистратор</translation>
+    </message>
+    <message>
+        <source>recorder %1</source>
+        <translation>регистратор %1</translation>
+    </message>
+    <message>
+        <source>1 live-view client</source>
+        <translation>1 клиент просмотра</translation>
+    </message>
+    <message>
+        <source>%1 live-view clients</source>
+        <translation>клиентов просмотра: %1</translation>
+    </message>
+    <message>
+        <source>network headroom %1 %</source>
+        <translation>запас сети %1 %</translation>
+    </message>
+    <message>
+        <source>group %1</source>
+        <translation>группа %1</translation>
+    </message>
+    <message>
+        <source>groups %1</source>
+        <translation>группы %1</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Показатель</translation>
+    </message>
+    <message>
+        <source>Under each variant&apos;s figure: its difference to the plan, and that in percent of the plan&apos;s. The lowest figure of each row is in bold on a green ground.</source>
+        <translation>Под показателем каждого варианта — его отличие от плана, абсолютное и в процентах от показателя плана. Наименьший показатель каждой строки выделен жирным на зелёном фоне.</translation>
+    </message>
+    <message>
+        <source>*: some lines of the bill have no price and are left out of the total.</source>
+        <translation>*: у некоторых строк перечня нет цены, они не вошли в итог.</translation>
+    </message>
+    <message>
+        <source>Every change could be made.</source>
+        <translation>Все изменения применены.</translation>
+    </message>
+    <message>
+        <source>Problem: %1</source>
+        <translation>Проблема: %1</translation>
+    </message>
+    <message>
+        <source>Alternatives</source>
+        <translation>Варианты</translation>
+    </message>
+    <message>
+        <source>The plan and its variants</source>
+        <translation>План и его варианты</translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>
@@ -2231,6 +2399,10 @@
     <message>
         <source>could not write %1: %2</source>
         <translation>не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <source>no bitrate tables in %1: the data files belong beside the program</source>
+        <translation>в %1 нет таблиц битрейта: файлы данных должны лежать рядом с программой</translation>
     </message>
 </context>
 <context>

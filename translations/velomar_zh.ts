@@ -550,10 +550,6 @@
         <translation>合计</translation>
     </message>
     <message>
-        <source>Disk Size</source>
-        <translation>单盘容量</translation>
-    </message>
-    <message>
         <source>Disk Bays</source>
         <translation>盘位数</translation>
     </message>
@@ -566,24 +562,12 @@
         <translation>热备盘</translation>
     </message>
     <message>
-        <source>Recorder Bandwidth</source>
-        <translation>录像机接入带宽</translation>
-    </message>
-    <message>
         <source>Storage System</source>
         <translation>存储系统</translation>
     </message>
     <message>
         <source>Data Disks per Recorder</source>
         <translation>每台数据盘</translation>
-    </message>
-    <message>
-        <source>Usable per Recorder</source>
-        <translation>每台可用容量</translation>
-    </message>
-    <message>
-        <source>Required Capacity</source>
-        <translation>所需容量</translation>
     </message>
     <message>
         <source>Recorders</source>
@@ -606,20 +590,8 @@
         <translation>预览客户端</translation>
     </message>
     <message>
-        <source>Headroom</source>
-        <translation>余量</translation>
-    </message>
-    <message>
-        <source>Uplink</source>
-        <translation>上行带宽</translation>
-    </message>
-    <message>
         <source>Link</source>
         <translation>链路</translation>
-    </message>
-    <message>
-        <source>Utilisation</source>
-        <translation>利用率</translation>
     </message>
     <message>
         <source>Export</source>
@@ -648,10 +620,6 @@
     <message>
         <source>%1 (automatic)</source>
         <translation>%1（自动）</translation>
-    </message>
-    <message>
-        <source>Reserve</source>
-        <translation>预留</translation>
     </message>
     <message>
         <source>Recorder</source>
@@ -796,6 +764,34 @@
     <message>
         <source>Lines without a price: %1 of %2; the total leaves them out.</source>
         <translation>无价格的条目：%2 项中有 %1 项；总计不含这些条目。</translation>
+    </message>
+    <message>
+        <source>Disk Size (TB)</source>
+        <translation>单盘容量 (TB)</translation>
+    </message>
+    <message>
+        <source>Recorder Bandwidth (Mbps)</source>
+        <translation>录像机接入带宽 (Mbps)</translation>
+    </message>
+    <message>
+        <source>Reserve (%)</source>
+        <translation>预留 (%)</translation>
+    </message>
+    <message>
+        <source>Usable per Recorder (TB / TiB)</source>
+        <translation>每台可用容量 (TB / TiB)</translation>
+    </message>
+    <message>
+        <source>Required Capacity (TB)</source>
+        <translation>所需容量 (TB)</translation>
+    </message>
+    <message>
+        <source>Headroom (%)</source>
+        <translation>余量 (%)</translation>
+    </message>
+    <message>
+        <source>Utilisation (%)</source>
+        <translation>利用率 (%)</translation>
     </message>
 </context>
 <context>
@@ -2201,6 +2197,178 @@
         <source>Bill of materials</source>
         <translation>物料清单</translation>
     </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Recording bandwidth (kbps)</source>
+        <translation>录像带宽 (kbps)</translation>
+    </message>
+    <message>
+        <source>Live-view bandwidth (kbps)</source>
+        <translation>预览带宽 (kbps)</translation>
+    </message>
+    <message>
+        <source>Storage needed (TB)</source>
+        <translation>所需存储 (TB)</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>硬盘</translation>
+    </message>
+    <message>
+        <source>Network uplink (Mbps)</source>
+        <translation>网络上行 (Mbps)</translation>
+    </message>
+    <message>
+        <source>Switches</source>
+        <translation>交换机</translation>
+    </message>
+    <message>
+        <source>Total cost</source>
+        <translation>总费用</translation>
+    </message>
+    <message>
+        <source>Total cost (%1)</source>
+        <translation>总费用 (%1)</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>方案</translation>
+    </message>
+    <message>
+        <source>encoding %1</source>
+        <translation>编码 %1</translation>
+    </message>
+    <message>
+        <source>resolution %1</source>
+        <translation>分辨率 %1</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
+    <message>
+        <source>low scene complexity</source>
+        <translation>低场景复杂度</translation>
+    </message>
+    <message>
+        <source>high scene complexity</source>
+        <translation>高场景复杂度</translation>
+    </message>
+    <message>
+        <source>medium scene complexity</source>
+        <translation>中等场景复杂度</translation>
+    </message>
+    <message>
+        <source>recording on events</source>
+        <translation>事件录像</translation>
+    </message>
+    <message>
+        <source>recording continuously</source>
+        <translation>连续录像</translation>
+    </message>
+    <message>
+        <source>events %1 % of the time</source>
+        <translation>事件占 %1 % 的时间</translation>
+    </message>
+    <message>
+        <source>retention 1 day</source>
+        <translation>保存 1 天</translation>
+    </message>
+    <message>
+        <source>retention %1 days</source>
+        <translation>保存 %1 天</translation>
+    </message>
+    <message>
+        <source>sub-stream %1 kbps</source>
+        <translation>子码流 %1 kbps</translation>
+    </message>
+    <message>
+        <source>%1 TB disks</source>
+        <translation>%1 TB 硬盘</translation>
+    </message>
+    <message>
+        <source>no RAID</source>
+        <translation>无 RAID</translation>
+    </message>
+    <message>
+        <source>RAID %1</source>
+        <translation>RAID %1</translation>
+    </message>
+    <message>
+        <source>hot spares %1</source>
+        <translation>热备盘 %1</translation>
+    </message>
+    <message>
+        <source>1 disk bay</source>
+        <translation>1 个盘位</translation>
+    </message>
+    <message>
+        <source>%1 disk bays</source>
+        <translation>%1 个盘位</translation>
+    </message>
+    <message>
+        <source>recorder chosen automatically</source>
+        <translation>自动选择录像机</translation>
+    </message>
+    <message>
+        <source>custom recorder</source>
+        <translation>自定义录像机</translation>
+    </message>
+    <message>
+        <source>recorder %1</source>
+        <translation>录像机 %1</translation>
+    </message>
+    <message>
+        <source>1 live-view client</source>
+        <translation>1 个预览客户端</translation>
+    </message>
+    <message>
+        <source>%1 live-view clients</source>
+        <translation>%1 个预览客户端</translation>
+    </message>
+    <message>
+        <source>network headroom %1 %</source>
+        <translation>网络余量 %1 %</translation>
+    </message>
+    <message>
+        <source>group %1</source>
+        <translation>分组 %1</translation>
+    </message>
+    <message>
+        <source>groups %1</source>
+        <translation>分组 %1</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>指标</translation>
+    </message>
+    <message>
+        <source>Under each variant&apos;s figure: its difference to the plan, and that in percent of the plan&apos;s. The lowest figure of each row is in bold on a green ground.</source>
+        <translation>每个备选方案的数值下方：与方案的差值，以及该差值占方案数值的百分比。每行最低的数值以绿色底色加粗显示。</translation>
+    </message>
+    <message>
+        <source>*: some lines of the bill have no price and are left out of the total.</source>
+        <translation>*：物料清单中有些条目没有价格，未计入总计。</translation>
+    </message>
+    <message>
+        <source>Every change could be made.</source>
+        <translation>所有更改均已应用。</translation>
+    </message>
+    <message>
+        <source>Problem: %1</source>
+        <translation>问题：%1</translation>
+    </message>
+    <message>
+        <source>Alternatives</source>
+        <translation>备选方案</translation>
+    </message>
+    <message>
+        <source>The plan and its variants</source>
+        <translation>方案及其备选方案</translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>
@@ -2215,6 +2383,10 @@
     <message>
         <source>could not write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>no bitrate tables in %1: the data files belong beside the program</source>
+        <translation>%1 中没有码率表：数据文件应放在程序旁边</translation>
     </message>
 </context>
 <context>

@@ -171,7 +171,14 @@ int poeIndexOf(int poeClass)
 // A watt figure as the form shows it: "15.4", "4", "12.75".
 QString wattsText(double watts)
 {
-    return QString::number(watts, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    // Trailing zeros dropped by hand: a regular expression compiled for each
+    // of the class list's texts cost more than the rest of the form.
+    QString text = QString::number(watts, 'f', 2);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
 }
 
 // The measured draw as typed: empty is 0; a decimal comma reads as a point.

@@ -207,7 +207,14 @@ ComparePage::ComparePage(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ComparePage"));
-    setupUi();
+}
+
+void ComparePage::ensureUi()
+{
+    // Built the first time it is shown or given figures: a window that is
+    // never asked to compare pays nothing for the tab at start-up.
+    if (!m_layout)
+        setupUi();
 }
 
 ComparePage::~ComparePage() = default;
@@ -273,6 +280,8 @@ void ComparePage::setupUi()
 
 void ComparePage::retranslateUi()
 {
+    if (!m_layout)
+        return;
     m_title->setText(tr("Plan and variants"));
     m_addButton->setText(tr("Add Variant…"));
     m_chartTitle->setText(tr("At a glance"));
@@ -289,6 +298,7 @@ void ComparePage::changeEvent(QEvent* event)
 
 void ComparePage::showEvent(QShowEvent* event)
 {
+    ensureUi();
     QWidget::showEvent(event);
     if (m_stale)
         emit shown();
@@ -323,6 +333,7 @@ QString ComparePage::rowTitle(Row row) const
 
 void ComparePage::showComparison(const engine::Plan& plan, const QVector<engine::ComparisonColumn>& columns)
 {
+    ensureUi();
     m_plan = plan;
     m_columns = columns;
     m_stale = false;
@@ -689,6 +700,8 @@ void ComparePage::rebuild()
 
 void ComparePage::fitTableHeight()
 {
+    if (!m_layout)
+        return;
     // The table's whole height, and room for the sideways scroll bar when
     // its columns are wider than the view.
     m_grid->activate();

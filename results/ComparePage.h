@@ -94,6 +94,8 @@ public:
 
     explicit ComparePage(QWidget* parent = nullptr);
     ~ComparePage() override;
+    // Builds the page's widgets if they are not built yet.
+    void ensureUi();
 
     // The choices the variant dialog offers come from `catalogue` (may be
     // null: typed values only). It must outlive the page.

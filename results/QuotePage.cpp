@@ -78,6 +78,14 @@ QuotePage::QuotePage(QWidget* parent)
     setObjectName(QStringLiteral("QuotePage"));
 }
 
+QuotePage::~QuotePage()
+{
+    // Closing a window takes the focus from the currency field, whose
+    // editingFinished would otherwise reach this page after it is gone.
+    if (m_editCurrency)
+        m_editCurrency->disconnect(this);
+}
+
 void QuotePage::ensureUi()
 {
     if (m_layout)

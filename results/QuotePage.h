@@ -36,6 +36,7 @@ public:
     static constexpr int UserLineRole = Qt::UserRole + 1;
 
     explicit QuotePage(QWidget* parent = nullptr);
+    ~QuotePage() override;
     void ensureUi() override;
 
     // Shows the plan's quote and `figures`' bill of materials. Announces no

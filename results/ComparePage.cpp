@@ -3,6 +3,7 @@
 #include "results/ComparePage.h"
 
 #include "report/FigureText.h"
+#include "results/QuoteText.h"
 #include "results/VariantDialog.h"
 #include "zodiz/BaseDialog.h"
 #include "zodiz/DialogPlacement.h"
@@ -71,9 +72,10 @@ QString terabyteText(double gb)
     return FigureText::terabytes(std::round(std::fabs(gb) / 1000.0 * 100.0) / 100.0);
 }
 
+// As the quote writes its amounts, so the two tabs read alike.
 QString costText(double cost, const QString& currency)
 {
-    return QStringLiteral("%1 %2").arg(QString::number(std::fabs(cost), 'f', 2), currency);
+    return QStringLiteral("%1 %2").arg(QuoteText::money(std::fabs(cost)), currency);
 }
 
 bool storageSized(const engine::ComparisonColumn& c)

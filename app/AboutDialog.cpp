@@ -2,12 +2,14 @@
 
 #include "app/ConfigureManager.h"
 #include "engine/About.h"
+#include "toolkit/KestraGUIToolkit.h"
 #include "zodiz/BaseDialog.h"
 #include "zodiz/BaseTitle.h"
 #include "zodiz/DialogPlacement.h"
 #include "zodiz/DialogRunner.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -46,15 +48,45 @@ QString AboutDialog::manualFileName(int language)
         // Kept as UTF-8 text so the name is the same whatever the system's
         // code page is.
         return QString::fromUtf8("Velomar用户使用手册.pdf");
+    case 8:
+        return QString::fromUtf8("Velomar Руководство пользователя.pdf");
     default:
         return QString();
     }
 }
 
-QUrl AboutDialog::manualUrl(int language, const QString& workingFolder)
+QStringList AboutDialog::manualFolders(const QString& workingFolder)
+{
+    QStringList folders;
+    for (const QString& folder : {workingFolder, KestraGUIToolkit::GetTargetPath(), QCoreApplication::applicationDirPath()}) {
+        const QString clean = QDir::cleanPath(folder);
+        if (!folder.isEmpty() && !folders.contains(clean))
+            folders << clean;
+    }
+    return folders;
+}
+
+QUrl AboutDialog::manualUrl(int language, const QStringList& folders)
 {
     const QString name = manualFileName(language);
-    const QString path = name.isEmpty() ? workingFolder : workingFolder + QLatin1Char('/') + name;
+    const QString first = folders.value(0);
+    QString path = first;
+    if (!name.isEmpty()) {
+        path = first + QLatin1Char('/') + name;
+        bool found = false;
+        for (const QString& folder : folders) {
+            const QString candidate = folder + QLatin1Char('/') + name;
+            if (QFileInfo(candidate).isFile()) {
+                path = candidate;
+                found = true;
+                break;
+            }
+        }
+        // Only English and Chinese have always had a manual; the others
+        // open the folder, as before, when theirs is not there.
+        if (!found && language != 0 && language != 1)
+            path = first;
+    }
     // fromLocalFile escapes blanks and non-ASCII characters properly, which
     // pasting the path behind "file:///" does not.
     return QUrl::fromLocalFile(QDir::cleanPath(path));
@@ -63,7 +95,7 @@ QUrl AboutDialog::manualUrl(int language, const QString& workingFolder)
 bool AboutDialog::onGetHelp()
 {
     const int language = static_cast<int>(apt::ConfigureManager::instance()->getTranslator());
-    const QUrl url = manualUrl(language, QDir::currentPath());
+    const QUrl url = manualUrl(language, manualFolders(QDir::currentPath()));
     // Some desktops accept any file and only fail later in another program,
     // so a missing manual is caught here.
     if (QFileInfo::exists(url.toLocalFile()) && QDesktopServices::openUrl(url))

@@ -2,6 +2,7 @@
 #include "zodiz/CDlgAbout.h"
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 // The about popup of the main window's system menu: program name, version
@@ -20,10 +21,19 @@ public:
     // The manual's file name for a language number, empty when the language
     // has none (then the folder itself is opened).
     static QString manualFileName(int language);
-    // What onGetHelp() asks the desktop to open for `language` when the
-    // program runs in `workingFolder`: the manual of that language, or the
-    // folder when the language has none.
-    static QUrl manualUrl(int language, const QString& workingFolder);
+    // Where the manual is looked for, in order: the working folder, the
+    // installed data folder, the executable's folder (each once).
+    static QStringList manualFolders(const QString& workingFolder);
+    // What onGetHelp() asks the desktop to open for `language`: the
+    // language's manual in the first of `folders` that holds it. Without
+    // one, the first folder's file for English and Chinese (reported
+    // missing), and the first folder itself for the other languages, whose
+    // manual may not exist.
+    static QUrl manualUrl(int language, const QStringList& folders);
+    static QUrl manualUrl(int language, const QString& workingFolder)
+    {
+        return manualUrl(language, QStringList{workingFolder});
+    }
 
 signals:
     void signalCover();

@@ -75,6 +75,15 @@ VelomarMainPage::VelomarMainPage(QWidget* parent)
     m_pMenu->setAttribute(Qt::WA_TranslucentBackground);
     m_pMenu->setFocusPolicy(Qt::NoFocus);
     buildLanguageMenu();
+    // F1 opens the manual from anywhere in the window, as desktops expect.
+    auto* manual = new QAction(tr("User Manual"), this);
+    manual->setObjectName(QStringLiteral("actionUserManual"));
+    manual->setShortcut(QKeySequence(Qt::Key_F1));
+    manual->setShortcutContext(Qt::WindowShortcut);
+    // Just above the about card, which the plan's commands stay above.
+    m_pMenu->insertAction(m_pAboutDialog, manual);
+    addAction(manual);
+    connect(manual, &QAction::triggered, this, [this]() { emit signalGetHelp(); });
 
     topLayout->addWidget(m_pTitle);
     m_pPageLayout->addWidget(m_pDeviceEditor);

@@ -838,6 +838,42 @@ private slots:
                      encoded.constData());
     }
 
+    // Working folder first, then the installed data folder, then beside the
+    // executable; a Russian manual where there is one, else the folder.
+    void manualLookupOrder_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("holding"); // of "working", "installed", "beside"
+        QTest::addColumn<QString>("opened");      // a folder's name, or "working folder" itself
+        QTest::newRow("working folder first") << 0 << QStringList{"working", "installed", "beside"} << "working";
+        QTest::newRow("installed next") << 0 << QStringList{"installed", "beside"} << "installed";
+        QTest::newRow("beside the executable last") << 1 << QStringList{"beside"} << "beside";
+        QTest::newRow("none: the missing file") << 0 << QStringList{} << "working";
+        QTest::newRow("Russian present") << 8 << QStringList{"beside"} << "beside";
+        QTest::newRow("Russian absent: the folder") << 8 << QStringList{} << "working folder";
+    }
+
+    void manualLookupOrder()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, holding);
+        QFETCH(QString, opened);
+        QTemporaryDir root;
+        QStringList folders;
+        for (const char* name : {"working", "installed", "beside"}) {
+            QVERIFY(QDir(root.path()).mkdir(QLatin1String(name)));
+            folders << root.filePath(QLatin1String(name));
+            if (holding.contains(QLatin1String(name)))
+                QVERIFY(writeFile(root.filePath(QLatin1String(name)) + QLatin1Char('/')
+                                      + AboutDialog::manualFileName(language),
+                                  "%PDF-1.4\n"));
+        }
+        const QString expected = opened == QLatin1String("working folder")
+            ? folders.at(0)
+            : root.filePath(opened) + QLatin1Char('/') + AboutDialog::manualFileName(language);
+        QCOMPARE(AboutDialog::manualUrl(language, folders).toLocalFile(), expected);
+    }
+
     void helpOpensTheManualOfTheConfiguredLanguage_data()
     {
         QTest::addColumn<int>("language");
@@ -862,8 +898,14 @@ private slots:
 
         emit page->signalGetHelp();
         QVERIFY(page->aboutDialog()->onGetHelp());
+        // The menu's User Manual, F1 anywhere in the window.
+        auto* manualAction = page->findChild<QAction*>(QStringLiteral("actionUserManual"));
+        QVERIFY(manualAction);
+        QCOMPARE(manualAction->shortcut(), QKeySequence(Qt::Key_F1));
+        QVERIFY(page->actions().contains(manualAction));
+        manualAction->trigger();
         const QUrl expected = AboutDialog::manualUrl(language, QDir::currentPath());
-        QCOMPARE(m_desktop.opened, (QList<QUrl>{expected, expected}));
+        QCOMPARE(m_desktop.opened, (QList<QUrl>{expected, expected, expected}));
         QCOMPARE(dialogs, 0);
         QVERIFY(!page->isCovered());
     }

@@ -3141,6 +3141,10 @@ Channel groups: %2</source>
         <source>The equipment list was not exported.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>User Manual</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>WidgetDeviceListBorder</name>

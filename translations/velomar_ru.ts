@@ -3158,6 +3158,10 @@ Channel groups: %2</source>
         <source>The equipment list was not exported.</source>
         <translation>Список оборудования не экспортирован.</translation>
     </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Руководство пользователя</translation>
+    </message>
 </context>
 <context>
     <name>WidgetDeviceListBorder</name>

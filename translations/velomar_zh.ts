@@ -3140,6 +3140,10 @@ Channel groups: %2</source>
         <source>The equipment list was not exported.</source>
         <translation>设备列表未导出。</translation>
     </message>
+    <message>
+        <source>User Manual</source>
+        <translation>用户手册</translation>
+    </message>
 </context>
 <context>
     <name>WidgetDeviceListBorder</name>

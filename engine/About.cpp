@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright: The Velomar developers
 #include "engine/About.h"
 
 #include "velomar_version.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright: The Velomar developers
 #pragma once
 #include <QCoreApplication>
 #include <QString>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright: The Velomar developers
 // The "Alternatives" page: the plan beside its variants, as the comparison
 // of the engine gives them. Only formatting; every figure comes from
 // engine::compareVariants.

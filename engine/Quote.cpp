@@ -237,11 +237,8 @@ bool commit(const QString& path, const QByteArray& bytes, QString* error)
     };
     if (QFileInfo(path).isDir())
         return failed(QCoreApplication::translate("engine::Quote", "it is a folder"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failed(file.errorString());
     QString why;
-    if (!KestraGUIToolkit::WriteAndCommit(file, bytes, &why))
+    if (!KestraGUIToolkit::SaveFileAtomically(path, bytes, &why))
         return failed(why);
     if (error)
         error->clear();

@@ -2,6 +2,8 @@
 // Copyright: The Velomar developers
 #include "results/PowerPage.h"
 
+#include "results/ModelChoices.h"
+
 #include "engine/Equipment.h"
 #include "results/SwitchList.h"
 #include "zodiz/CComboBox.h"
@@ -217,15 +219,7 @@ void PowerPage::fillSwitchChoice()
     QStringList models;
     for (const engine::SwitchModel& model : engine::installedEquipment().equipment.switches)
         models << model.model;
-    // A model the catalogue lacks is still shown as the plan names it; the
-    // problems say why it cannot be used.
-    if (m_power.choice == engine::SwitchChoice::Model && !m_power.switchModel.isEmpty()) {
-        bool known = false;
-        for (const QString& model : std::as_const(models))
-            known = known || model.compare(m_power.switchModel, Qt::CaseInsensitive) == 0;
-        if (!known)
-            models << m_power.switchModel;
-    }
+    models = modelChoices(models, m_power.choice == engine::SwitchChoice::Model, m_power.switchModel);
     if (models == m_modelChoices && m_comboSwitchModel->count() == models.size() + 2)
         return;
     m_modelChoices = models;

@@ -1,5 +1,7 @@
 #include "results/StorageSystemPage.h"
 
+#include "results/ModelChoices.h"
+
 #include "engine/Equipment.h"
 #include "report/FigureText.h"
 #include "results/PowerPage.h"
@@ -407,15 +409,7 @@ void StorageSystemPage::fillModelChoice()
     QStringList models;
     for (const engine::RecorderModel& model : engine::installedEquipment().equipment.recorders)
         models << model.model;
-    // A model the catalogue lacks is still shown as the plan names it; the
-    // figures say why it cannot be used.
-    if (m_system.recorderChoice == engine::RecorderChoice::Model && !m_system.recorderModel.isEmpty()) {
-        bool known = false;
-        for (const QString& model : std::as_const(models))
-            known = known || model.compare(m_system.recorderModel, Qt::CaseInsensitive) == 0;
-        if (!known)
-            models << m_system.recorderModel;
-    }
+    models = modelChoices(models, m_system.recorderChoice == engine::RecorderChoice::Model, m_system.recorderModel);
     if (models == m_modelChoices && m_comboRecorderModel->count() == models.size() + 2)
         return;
     m_modelChoices = models;

@@ -15,7 +15,6 @@
 #include <QHash>
 #include <QLocale>
 #include <QMap>
-#include <QSaveFile>
 #include <QSet>
 #include <QStringDecoder>
 

@@ -15,6 +15,8 @@
 #include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QPushButton>
+#include <QFrame>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -212,13 +214,22 @@ void StorageSystemPage::setupUi()
     m_stackSystem->setObjectName(QStringLiteral("m_stackSystem"));
     verticalLayout->addWidget(m_stackSystem, 1);
 
-    m_pageRecorders = new QWidget(m_stackSystem);
+    // The segment scrolls up and down rather than squeeze its rows: with
+    // longer captions (Russian) or a low window, wrapped captions would
+    // otherwise be cut to one line.
+    auto* recordersScroll = new QScrollArea(m_stackSystem);
+    recordersScroll->setObjectName(QStringLiteral("m_scrollRecorders"));
+    recordersScroll->setWidgetResizable(true);
+    recordersScroll->setFrameShape(QFrame::NoFrame);
+    recordersScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pageRecorders = new QWidget(recordersScroll);
     m_pageRecorders->setObjectName(QStringLiteral("m_pageRecorders"));
     auto* content = new QVBoxLayout(m_pageRecorders);
     content->setObjectName(QStringLiteral("verticalLayout_Recorders"));
     content->setContentsMargins(0, 0, 0, 0);
     content->setSpacing(8);
-    m_stackSystem->addWidget(m_pageRecorders);
+    recordersScroll->setWidget(m_pageRecorders);
+    m_stackSystem->addWidget(recordersScroll);
     m_powerPage = new PowerPage(m_stackSystem);
     m_powerPage->setObjectName(QStringLiteral("m_powerPage"));
     m_stackSystem->addWidget(m_powerPage);

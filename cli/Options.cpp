@@ -26,58 +26,80 @@ QString optionName(const QCommandLineOption& option)
 } // namespace
 
 Arguments::Arguments()
+    //~ kind part
     : m_standard(QStringLiteral("standard"), tr("Frame standard of the frame rates: pal (default) or ntsc."),
                  QStringLiteral("pal|ntsc"))
+    //~ kind part
     , m_disk(QStringLiteral("disk"), tr("Disk size for the recording time: 4TB (default), 500GB or a number of TB."),
              QStringLiteral("SIZE"))
+    //~ kind part
     , m_days(QStringLiteral("days"), tr("Archive period in days (0-365)."), QStringLiteral("N"))
+    //~ kind part
     , m_weeks(QStringLiteral("weeks"), tr("Archive period in weeks (0-365; default 1 week)."), QStringLiteral("N"))
+    //~ kind part
     , m_months(QStringLiteral("months"), tr("Archive period in months of 30 days (0-365)."), QStringLiteral("N"))
+    //~ kind part
     , m_hours(QStringLiteral("hours"), tr("Recording hours a day (0-24, default 24), for both figures."),
               QStringLiteral("H"))
+    //~ kind part
     , m_diskSize(QStringLiteral("disk-size"),
                  tr("Storage system: the size of one disk in TB as sold (1-100, default 8)."), QStringLiteral("TB"))
+    //~ kind part
     , m_bays(QStringLiteral("bays"), tr("Storage system: disk bays per recorder (1-128, default 8)."),
              QStringLiteral("N"))
+    //~ kind part
     , m_raid(QStringLiteral("raid"), tr("Storage system: RAID level none, 1, 5 (default), 6 or 10."),
              QStringLiteral("none|1|5|6|10"))
+    //~ kind part
     , m_spares(QStringLiteral("spares"), tr("Storage system: hot spares per recorder (0-128, default 0)."),
                QStringLiteral("N"))
+    //~ kind part
     , m_recorderMbps(QStringLiteral("recorder-mbps"),
                      tr("Storage system: a recorder's maximum incoming bandwidth in Mbps (1-100000, default 320)."),
                      QStringLiteral("M"))
+    //~ kind part
     , m_recorder(QStringLiteral("recorder"),
                  tr("Storage system: the recorder, a model of the equipment catalogue, auto (the model that needs "
                     "the fewest recorders) or custom (default: the bays and bandwidth above, no channel limit)."),
                  QStringLiteral("MODEL|auto|custom"))
+    //~ kind part
     , m_reserve(QStringLiteral("reserve"),
                 tr("Storage system: percent of a recorder's incoming bandwidth kept free (0-90, default 0)."),
                 QStringLiteral("P"))
+    //~ kind part
     , m_equipment(QStringLiteral("equipment"),
                   tr("An equipment list (CSV) whose models are added to the catalogue for this run."),
                   QStringLiteral("FILE.csv"))
+    //~ kind part
     , m_clients(QStringLiteral("clients"), tr("Network: clients watching live view at once (1-1000, default 1)."),
                 QStringLiteral("N"))
+    //~ kind part
     , m_headroom(QStringLiteral("headroom"), tr("Network: headroom kept on the uplink in percent (0-400, default 30)."),
                  QStringLiteral("P"))
+    //~ kind part
     , m_switch(QStringLiteral("switch"),
                tr("Power: the PoE switch for the IP cameras, a model of the equipment catalogue, auto (the model "
                   "that needs the fewest switches) or none (default: no switches)."),
                QStringLiteral("MODEL|auto|none"))
+    //~ kind part
     , m_poe(QStringLiteral("poe"),
             tr("Power: count a PoE budget by what each port reserves for its class (class, default) or by the "
                "cameras' measured draw (measured)."),
             QStringLiteral("class|measured"))
+    //~ kind part
     , m_poeHeadroom(QStringLiteral("poe-headroom"),
                     tr("Power: percent of each PoE budget kept free (0-90, default 20)."), QStringLiteral("P"))
+    //~ kind part
     , m_prices(QStringLiteral("prices"),
                tr("A price list (CSV: item,model,unit_price) whose prices replace or add to the plan's own for the "
                   "bill of materials; given more than once, a later list wins."),
                QStringLiteral("FILE.csv"))
+    //~ kind part
     , m_currency(QStringLiteral("currency"),
                  tr("The currency of the prices, an ISO 4217 code such as EUR (default: the plan's, else the "
                     "system's)."),
                  QStringLiteral("CODE"))
+    //~ kind part
     , m_variant(QStringLiteral("variant"),
                 tr("A variant compared with the plan: a name, then the changes as key=value separated by commas, "
                    "the group changes limited to some groups by groups=1;3 (numbers or names). Keys: encoding, "
@@ -86,14 +108,18 @@ Arguments::Arguments()
                    "variant; with the plan's own at most %1.")
                     .arg(engine::kMaxVariants),
                 QStringLiteral("NAME:KEY=VALUE,..."))
+    //~ kind part
     , m_format(QStringLiteral("format"), tr("Output: table (default), json or csv."), QStringLiteral("table|json|csv"))
+    //~ kind part
     , m_save(QStringLiteral("save"), tr("Also save the plan to this file once everything succeeded."),
              QStringLiteral("PLAN.velomar"))
+    //~ kind part
     , m_lang(QStringLiteral("lang"), tr("Language of the messages and of the encodings offered: en, zh or ru."),
              QStringLiteral("en|zh|ru"))
     , m_help(m_parser.addHelpOption())
     , m_version(m_parser.addVersionOption())
 {
+    //~ kind part
     m_parser.setApplicationDescription(
         tr("Recommends the bitrates of a camera list or plan and computes its bandwidth, how long a disk holds "
            "the recordings, the disk an archive period needs, the recorders and disks of a storage system, "
@@ -104,6 +130,7 @@ Arguments::Arguments()
          &m_recorderMbps, &m_recorder, &m_reserve, &m_equipment, &m_clients, &m_headroom, &m_switch, &m_poe,
          &m_poeHeadroom, &m_prices, &m_currency, &m_variant, &m_format, &m_save, &m_lang})
         m_parser.addOption(*option);
+    //~ kind part
     m_parser.addPositionalArgument(QStringLiteral("INPUT"),
                                    tr("A plan file (.velomar), a camera list (.csv), or - for a camera list on "
                                       "standard input."));
@@ -157,12 +184,14 @@ ParseResult Arguments::parse(const QStringList& arguments)
         else if (value == QLatin1String("ntsc"))
             o.standard = engine::FrameStandard::Ntsc;
         else
+            //~ kind part
             return badValue(m_standard, tr("pal or ntsc"));
     }
 
     if (m_parser.isSet(m_disk)) {
         DiskSize disk;
         if (!parseDiskSize(m_parser.value(m_disk), disk))
+            //~ kind part
             return badValue(m_disk, tr("a whole number of TB or GB from 0 to 50000, such as 4TB or 500GB"));
         o.disk = disk;
     }
@@ -177,15 +206,17 @@ ParseResult Arguments::parse(const QStringList& arguments)
         ArchivePeriod period;
         period.unit = periodUnits[i];
         if (!parseBoundedInt(m_parser.value(*periodOptions[i]), 0, 365, period.count))
+            //~ kind part
             return badValue(*periodOptions[i], tr("a whole number from 0 to 365"));
         o.period = period;
     }
     if (periodsGiven.size() > 1)
-        return usageError(tr("Only one of --days, --weeks and --months, not %1").arg(periodsGiven.join(tr(" and "))));
+        return usageError(tr("Only one of --days, --weeks and --months, not %1").arg(periodsGiven.join(/*~ kind part */ tr(" and "))));
 
     if (m_parser.isSet(m_hours)) {
         int hours = 0;
         if (!parseBoundedInt(m_parser.value(m_hours), 0, 24, hours))
+            //~ kind part
             return badValue(m_hours, tr("a whole number of hours from 0 to 24"));
         o.hours = hours;
     }
@@ -215,30 +246,35 @@ ParseResult Arguments::parse(const QStringList& arguments)
             continue;
         int value = 0;
         if (!parseBoundedInt(m_parser.value(*b.option), b.low, b.high, value))
+            //~ kind part
             return badValue(*b.option, tr("a whole number from %1 to %2").arg(b.low).arg(b.high));
         *b.out = value;
     }
     if (m_parser.isSet(m_raid)) {
         engine::RaidLevel level = engine::RaidLevel::None;
         if (!engine::raidFromName(m_parser.value(m_raid), level))
+            //~ kind part
             return badValue(m_raid, tr("none, 1, 5, 6 or 10"));
         o.raid = level;
     }
     if (m_parser.isSet(m_recorder)) {
         const QString value = m_parser.value(m_recorder).trimmed();
         if (value.isEmpty() || value.size() > engine::kEquipmentMaxNameLength)
+            //~ kind part
             return badValue(m_recorder, tr("a recorder model, auto or custom"));
         o.recorder = value;
     }
     if (m_parser.isSet(m_switch)) {
         const QString value = m_parser.value(m_switch).trimmed();
         if (value.isEmpty() || value.size() > engine::kEquipmentMaxNameLength)
+            //~ kind part
             return badValue(m_switch, tr("a switch model, auto or none"));
         o.switchChoice = value;
     }
     if (m_parser.isSet(m_poe)) {
         engine::PoeBudgetMode mode = engine::PoeBudgetMode::Class;
         if (!engine::poeBudgetModeFromName(m_parser.value(m_poe), mode))
+            //~ kind part
             return badValue(m_poe, tr("class or measured"));
         o.poeMode = mode;
     }
@@ -247,6 +283,7 @@ ParseResult Arguments::parse(const QStringList& arguments)
         // make three letters out of fewer ("ß" gives "SS").
         const QString code = QString::fromLatin1(m_parser.value(m_currency).trimmed().toLatin1().toUpper());
         if (!engine::validCurrency(code))
+            //~ kind part
             return badValue(m_currency, tr("a currency code of three letters, such as EUR"));
         o.currency = code;
     }
@@ -305,6 +342,7 @@ ParseResult Arguments::parse(const QStringList& arguments)
         else if (value == QLatin1String("csv"))
             o.format = Format::Csv;
         else
+            //~ kind part
             return badValue(m_format, tr("table, json or csv"));
     }
 
@@ -320,6 +358,7 @@ ParseResult Arguments::parse(const QStringList& arguments)
         const QString code = m_parser.value(m_lang).toLower();
         const int number = languageNumber(code);
         if (number < 0)
+            //~ kind part
             return badValue(m_lang, tr("en, zh or ru"));
         o.languageCode = code;
         o.language = number;

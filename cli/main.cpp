@@ -251,7 +251,7 @@ QString Calc::equipmentFilesText() const
     QStringList files;
     for (const QString& file : std::as_const(m_equipmentSources))
         files << QDir::toNativeSeparators(file);
-    return files.join(tr(" or "));
+    return files.join(/*~ kind part */ tr(" or "));
 }
 
 // Read before anything is worked out or saved: a refused list leaves no

@@ -195,7 +195,9 @@ bool Reader::real(
     const QString text = cell(fields, column);
     const int at = cellLine(fields, column, line);
     const QString range = zeroAllowed
+        //~ kind part
         ? QCoreApplication::translate("engine::Equipment", "a number from 0 to %1, at most three decimals").arg(high)
+        //~ kind part
         : QCoreApplication::translate("engine::Equipment", "a number above 0, up to %1, at most three decimals")
               .arg(high);
     if (text.isEmpty()) {
@@ -224,6 +226,7 @@ bool Reader::raid(const QVector<Field>& fields, int line, QVector<RaidLevel>& ou
 {
     const QString text = cell(fields, Raid);
     const int at = cellLine(fields, Raid, line);
+    //~ kind part
     const QString hint = QCoreApplication::translate(
         "engine::Equipment", "list the levels offered separated by ';', from none, 1, 5, 6, 10");
     if (text.isEmpty())

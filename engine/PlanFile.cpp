@@ -95,8 +95,10 @@ QString describe(const QJsonValue& value)
         return QLatin1Char('"') + text + QLatin1Char('"');
     }
     case QJsonValue::Array:
+        //~ kind part
         return QCoreApplication::translate("engine::PlanFile", "a list");
     case QJsonValue::Object:
+        //~ kind part
         return QCoreApplication::translate("engine::PlanFile", "an object");
     case QJsonValue::Undefined:
         break;

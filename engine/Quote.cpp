@@ -456,8 +456,10 @@ QString bomLineDescription(const BomLine& line, bool translated)
     };
     switch (line.role) {
     case BomRole::DataDisk:
+        //~ kind part
         return t(QT_TRANSLATE_NOOP("engine::Quote", "Disk %1 TB")).arg(line.model);
     case BomRole::HotSpare:
+        //~ kind part
         return t(QT_TRANSLATE_NOOP("engine::Quote", "Hot spare %1 TB")).arg(line.model);
     case BomRole::UserLine:
         return line.model;
@@ -465,9 +467,12 @@ QString bomLineDescription(const BomLine& line, bool translated)
         break;
     }
     if (line.item == BomItem::Recorder && line.model == QLatin1String("custom"))
+        //~ kind part
         return t(QT_TRANSLATE_NOOP("engine::Quote", "Recorder (as set in the storage system)"));
     if (line.item == BomItem::Recorder)
+        //~ kind part
         return t(QT_TRANSLATE_NOOP("engine::Quote", "Recorder %1")).arg(line.model);
+    //~ kind part
     return t(QT_TRANSLATE_NOOP("engine::Quote", "Switch %1")).arg(line.model);
 }
 

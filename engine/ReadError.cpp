@@ -12,6 +12,7 @@ QString ReadError::toString() const
     if (!text.isEmpty())
         text += QStringLiteral(": ");
     if (!column.isEmpty())
+        //~ kind part
         text += QCoreApplication::translate("engine::ReadError", "column '%1': ").arg(column);
     return text + message;
 }

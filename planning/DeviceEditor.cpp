@@ -594,11 +594,13 @@ void DeviceEditor::retranslatePowerFields()
     f.m_btnPowerSection->setText(tr("Power (PoE)"));
     f.m_labelPoeClass->setText(tr("PoE class:"));
     f.m_comboPoeClass->setToolTip(
+        //~ kind help
         tr("What each camera's port reserves on its switch. By type: class 3 for IPC cameras, not PoE for DVR "
            "channels."));
     f.m_labelPoeWatts->setText(tr("Measured draw:"));
     f.m_lineEditPoeWatts->setPlaceholderText(tr("Not measured"));
     f.m_lineEditPoeWatts->setToolTip(
+        //~ kind help
         tr("What one camera was measured to draw, 0.1 to 100 W; used when budgets are counted by measured draw."));
     f.m_labelPoeWattsUnit->setText(tr("W"));
     for (int i = 1; i < kPoeChoiceCount; ++i) {
@@ -619,7 +621,9 @@ QString DeviceEditor::poeChoiceText(int poeClass) const
 QString DeviceEditor::poeChoiceTip(int poeClass) const
 {
     if (poeClass < 0 || poeClass > 8)
+        //~ kind help
         return tr("The cameras take no PoE port: powered otherwise.");
+    //~ kind help
     return tr("Reserves %1 W at the port; the camera may draw up to %2 W.")
         .arg(wattsText(engine::poeClassReservedWatts(poeClass)),
              wattsText(engine::poeClassAvailableWatts(poeClass)));
@@ -730,6 +734,7 @@ void DeviceEditor::retranslateRecordingFields()
     f.m_comboRecordingMode->addItem(tr("Continuous"));
     f.m_comboRecordingMode->addItem(tr("Event"));
     f.m_labelEventShare->setText(tr("Event share:"));
+    //~ kind help
     f.m_spinEventShare->setToolTip(tr("The share of the day an event recording actually records."));
     f.m_labelHoursPerDay->setText(tr("Hours per day:"));
     f.m_spinHoursPerDay->setSpecialValueText(tr("Follow calculator"));
@@ -741,6 +746,7 @@ void DeviceEditor::retranslateRecordingFields()
     f.m_labelRecorderPin->setText(tr("Recorder:"));
     f.m_spinRecorderPin->setSpecialValueText(tr("Automatic"));
     f.m_spinRecorderPin->setToolTip(
+        //~ kind help
         tr("Pin the group to a recorder by its number on the Storage System tab; Automatic places it."));
 }
 
@@ -765,6 +771,7 @@ void DeviceEditor::retranslateUi()
     f.m_lableResolution->setText(tr("Device Resolution :"));
     f.m_labelFrameRate->setText(tr("Frame Rate :     "));
     f.m_labelSceneComplexityLabel->setText(tr("Scene Complexity :"));
+    //~ kind help
     f.hintEdit->setText(tr("Notes: For some extremely complex scenarios with lots of details and movements, "
                                 "the bitrate is likely to be far higher than recommended value."));
     f.m_labelScenceRecommandRate->setText(tr("Recommend Rate :"));
@@ -814,8 +821,11 @@ DeviceEditor::DeviceEditor(QWidget* parent, int language, engine::Catalogue* cat
     complexityModel->setObjectName(QStringLiteral("m_modelSceneComplexity"));
     const QString complexityNames[] = {tr("Low"), tr("Medium"), tr("High")};
     const QString complexityTips[] = {
+        //~ kind help
         tr("Low: scenarios with limited details, limited movement, e.g. stairway, warehouse, meeting room."),
+        //~ kind help
         tr("Medium: scenarios with medium details, medium movements, e.g. reception, schoolyard parking lot."),
+        //~ kind help
         tr("High: scenarios with lots of details, lots of movements, or low light, e.g. station, intersection, square."),
     };
     for (int i = 0; i < 3; ++i) {

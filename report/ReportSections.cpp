@@ -428,6 +428,7 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
         }
         QString note;
         if (!priced) {
+            //~ kind help
             note = tr("Prices are not set: the bill shows quantities only.");
         } else {
             // The currency named beside the word, so the amount lines up.
@@ -435,6 +436,7 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
                              FigureText::money(bom.total)},
                             true, QString());
             if (bom.unpriced > 0)
+                //~ kind help
                 note = tr("Lines without a price: %1 of %2; the total leaves them out.")
                            .arg(bom.unpriced)
                            .arg(bom.lines.size());

@@ -519,12 +519,14 @@ void ComparePage::rebuild()
                                 ? tr("Add a variant: the plan with some changes, shown beside it")
                                 : tr("A plan has at most %1 variants.").arg(engine::kMaxVariants));
     m_intro->setText(variants == 0
+                         //~ kind help
                          ? tr("What if? Add a variant (another encoding, fewer days kept, RAID 6, …) and see its "
                               "figures beside the plan's. The plan itself stays as it is.")
-                         : tr("%1 of %2 variants. Each figure shows the difference to the plan; the lowest of each "
-                              "row is marked.")
-                               .arg(variants)
-                               .arg(engine::kMaxVariants));
+                         : //~ kind help
+                           tr("%1 of %2 variants. Each figure shows the difference to the plan; the lowest of each "
+                                "row is marked.")
+                                 .arg(variants)
+                                 .arg(engine::kMaxVariants));
 
     const int n = m_columns.size();
     // Headers: the plan, then each variant with its menu.
@@ -652,6 +654,7 @@ void ComparePage::rebuild()
     }
     ++gridRow;
     if (anyUnsized) {
+        //~ kind help
         auto* note = new QLabel(tr("Disks and recorders are counted once the plan or the variant has a storage system "
                                    "(the Storage System tab, or a disk, RAID, bays or recorder change)."),
                                 m_table);

@@ -186,6 +186,7 @@ void PowerPage::retranslateUi()
     m_labelPowerInputsTitle->setText(tr("PoE switches"));
     m_labelSwitchModel->setText(tr("Switch model:"));
     m_comboSwitchModel->setToolTip(
+        //~ kind help
         tr("None: no switches are planned. Automatic: the catalogue model that needs the fewest switches."));
     m_labelPoeBudget->setText(tr("Budgets counted:"));
     {
@@ -195,10 +196,12 @@ void PowerPage::retranslateUi()
         m_comboPoeBudget->addItem(tr("By measured draw"), int(engine::PoeBudgetMode::Measured));
     }
     m_comboPoeBudget->setToolTip(
+        //~ kind help
         tr("By PoE class: what each port reserves for its class. By measured draw: what the cameras were "
            "measured to draw, their class's reservation where not measured."));
     m_labelPoeHeadroom->setText(tr("Budget headroom:"));
     m_spinPoeHeadroom->setSuffix(tr(" %"));
+    //~ kind help
     m_spinPoeHeadroom->setToolTip(tr("The share of each PoE budget kept free."));
     m_labelPowerNone->setText(
         tr("Choose a switch model, or Automatic, to place the IP cameras on PoE switches. Until then no switch "

@@ -59,6 +59,7 @@ PriceListDialog::PriceListDialog(const QString& path, QWidget* parent)
     layout->setContentsMargins(16, 12, 16, 6);
     layout->setSpacing(8);
 
+    //~ kind help
     auto* intro = new QLabel(tr("Your prices, kept for every plan. A plan takes them with “Use My Price List”; "
                                 "a disk is priced by its size in TB."),
                              form);
@@ -99,8 +100,10 @@ PriceListDialog::PriceListDialog(const QString& path, QWidget* parent)
     buttons->addStretch(1);
     m_import = button("priceListImport", tr("Import CSV…"));
     m_export = button("priceListExport", tr("Export CSV…"));
+    //~ kind help
     m_import->setToolTip(tr("Replaces the rows with a CSV file's (columns item, model, unit_price); Save keeps "
                             "them."));
+    //~ kind help
     m_export->setToolTip(tr("Writes the rows to a CSV file."));
     layout->addLayout(buttons);
 

@@ -50,6 +50,7 @@ QuoteLineDialog::QuoteLineDialog(const engine::QuoteLine& line, bool adding, QWi
     m_perChannel = new QCheckBox(tr("per camera channel"), form);
     m_perChannel->setObjectName(QStringLiteral("quoteLinePerChannel"));
     m_perChannel->setChecked(line.perChannel);
+    //~ kind help
     m_perChannel->setToolTip(tr("The quantity is multiplied by the plan's camera channels."));
     quantityRow->addWidget(m_perChannel);
     quantityRow->addStretch(1);
@@ -57,6 +58,7 @@ QuoteLineDialog::QuoteLineDialog(const engine::QuoteLine& line, bool adding, QWi
 
     m_fromList = new QRadioButton(tr("From the plan's prices"), form);
     m_fromList->setObjectName(QStringLiteral("quoteLineFromList"));
+    //~ kind help
     m_fromList->setToolTip(tr("The price of an item “other” of the same name, once the plan has one."));
     m_ownPrice = new QRadioButton(tr("Unit price:"), form);
     m_ownPrice->setObjectName(QStringLiteral("quoteLineOwnPrice"));

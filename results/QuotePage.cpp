@@ -209,6 +209,7 @@ void QuotePage::retranslateUi()
 {
     m_labelTitle->setText(tr("Bill of materials"));
     m_labelCurrency->setText(tr("Currency:"));
+    //~ kind help
     m_editCurrency->setToolTip(tr("The quote's currency as an ISO code, such as EUR or USD; empty for the "
                                   "system's."));
     m_tableBom->setHorizontalHeaderLabels({tr("Item"), tr("Qty"), tr("Price"), tr("Total")});
@@ -222,10 +223,13 @@ void QuotePage::retranslateUi()
     m_btnEditLine->setText(tr("Edit Line…"));
     m_btnRemoveLine->setText(tr("Remove Line"));
     m_btnUsePrices->setText(tr("Use My Price List"));
+    //~ kind help
     m_btnUsePrices->setToolTip(tr("Brings your price list's prices into this plan; the plan keeps them."));
     m_btnPriceList->setText(tr("Price List…"));
+    //~ kind help
     m_btnPriceList->setToolTip(tr("Your own prices, kept for every plan."));
     m_btnExport->setText(tr("Export BOM…"));
+    //~ kind help
     m_btnExport->setToolTip(tr("Writes the bill of materials as a CSV file."));
 }
 
@@ -262,6 +266,7 @@ void QuotePage::showQuote()
     m_labelCurrencyHint->setText(m_quote.currency.isEmpty() ? tr("the system's currency") : QString());
     const bool room = m_quote.lines.size() < engine::kMaxQuoteLines;
     m_btnAddLine->setEnabled(room);
+    //~ kind help
     m_btnAddLine->setToolTip(room ? tr("Licences, cabling, labour or anything else the quote needs.")
                                   : tr("A quote holds at most %1 lines of your own.").arg(engine::kMaxQuoteLines));
 }

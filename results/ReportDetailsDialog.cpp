@@ -25,6 +25,7 @@ ReportDetailsDialog::ReportDetailsDialog(const engine::PlanDetails& details, QWi
     layout->setContentsMargins(16, 10, 16, 6);
     layout->setSpacing(10);
 
+    //~ kind help
     auto* intro = new QLabel(tr("Shown on the report's first page; the project's name also heads every page. Empty fields are left "
                           "out."), form);
     intro->setObjectName(QStringLiteral("reportDetailsIntro"));

@@ -397,10 +397,12 @@ void StorageSystemPage::retranslateUi()
     m_spinRecorderMbps->setSuffix(tr(" Mbps"));
     m_labelRecorderModel->setText(tr("Recorder model:"));
     m_comboRecorderModel->setToolTip(
+        //~ kind help
         tr("Custom: the bays and bandwidth typed below, no channel limit. Automatic: the catalogue model that "
            "needs the fewest recorders."));
     m_labelReserve->setText(tr("Bandwidth reserve:"));
     m_spinReserve->setSuffix(tr(" %"));
+    //~ kind help
     m_spinReserve->setToolTip(tr("The share of each recorder's incoming bandwidth kept free."));
     m_labelIncomingCaption->setText(tr("Incoming per recorder"));
     m_labelRecorderListTitle->setText(tr("Recorders and their groups"));

@@ -209,10 +209,12 @@
     <message>
         <source>What if? Add a variant (another encoding, fewer days kept, RAID 6, …) and see its figures beside the plan&apos;s. The plan itself stays as it is.</source>
         <translation></translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>%1 of %2 variants. Each figure shows the difference to the plan; the lowest of each row is marked.</source>
         <translation></translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Plan</source>
@@ -253,6 +255,7 @@
     <message>
         <source>Disks and recorders are counted once the plan or the variant has a storage system (the Storage System tab, or a disk, RAID, bays or recorder change).</source>
         <translation></translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Add Variant</source>
@@ -759,6 +762,7 @@
     <message>
         <source>Prices are not set: the bill shows quantities only.</source>
         <translation></translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Grand Total (%1)</source>
@@ -767,6 +771,7 @@
     <message>
         <source>Lines without a price: %1 of %2; the total leaves them out.</source>
         <translation></translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Disk Size (TB)</source>
@@ -866,6 +871,7 @@
     <message>
         <source>Notes: For some extremely complex scenarios with lots of details and movements, the bitrate is likely to be far higher than recommended value.</source>
         <translation>Note: In very complex scenes with much detail and movement, the bitrate can be far higher than recommended.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Recommend Rate :</source>
@@ -902,14 +908,17 @@
     <message>
         <source>Low: scenarios with limited details, limited movement, e.g. stairway, warehouse, meeting room.</source>
         <translation>Low: little detail and little movement, e.g. stairwells, warehouses, meeting rooms.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Medium: scenarios with medium details, medium movements, e.g. reception, schoolyard parking lot.</source>
         <translation>Medium: moderate detail and movement, e.g. reception areas, school parking lots.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>High: scenarios with lots of details, lots of movements, or low light, e.g. station, intersection, square.</source>
         <translation>High: much detail and movement, or low light, e.g. train stations, intersections, squares.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Channel Name</source>
@@ -946,6 +955,7 @@
     <message>
         <source>The share of the day an event recording actually records.</source>
         <translation></translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Hours per day:</source>
@@ -998,6 +1008,7 @@
     <message>
         <source>Pin the group to a recorder by its number on the Storage System tab; Automatic places it.</source>
         <translation></translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>recorder %1</source>
@@ -1014,6 +1025,7 @@
     <message>
         <source>What each camera&apos;s port reserves on its switch. By type: class 3 for IPC cameras, not PoE for DVR channels.</source>
         <translation></translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Measured draw:</source>
@@ -1026,6 +1038,7 @@
     <message>
         <source>What one camera was measured to draw, 0.1 to 100 W; used when budgets are counted by measured draw.</source>
         <translation></translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>W</source>
@@ -1042,10 +1055,12 @@
     <message>
         <source>The cameras take no PoE port: powered otherwise.</source>
         <translation></translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Reserves %1 W at the port; the camera may draw up to %2 W.</source>
         <translation></translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Class %1</source>
@@ -1319,6 +1334,7 @@
     <message>
         <source>None: no switches are planned. Automatic: the catalogue model that needs the fewest switches.</source>
         <translation></translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Budgets counted:</source>
@@ -1335,6 +1351,7 @@
     <message>
         <source>By PoE class: what each port reserves for its class. By measured draw: what the cameras were measured to draw, their class&apos;s reservation where not measured.</source>
         <translation></translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Budget headroom:</source>
@@ -1347,6 +1364,7 @@
     <message>
         <source>The share of each PoE budget kept free.</source>
         <translation></translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Choose a switch model, or Automatic, to place the IP cameras on PoE switches. Until then no switch is planned and every other figure stays as it is.</source>
@@ -1437,6 +1455,7 @@
     <message>
         <source>Your prices, kept for every plan. A plan takes them with “Use My Price List”; a disk is priced by its size in TB.</source>
         <translation></translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Item</source>
@@ -1469,10 +1488,12 @@
     <message>
         <source>Replaces the rows with a CSV file&apos;s (columns item, model, unit_price); Save keeps them.</source>
         <translation></translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Writes the rows to a CSV file.</source>
         <translation></translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Save</source>
@@ -1555,6 +1576,7 @@
     <message>
         <source>The quantity is multiplied by the plan&apos;s camera channels.</source>
         <translation></translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Quantity:</source>
@@ -1567,6 +1589,7 @@
     <message>
         <source>The price of an item “other” of the same name, once the plan has one.</source>
         <translation></translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Unit price:</source>
@@ -1610,6 +1633,7 @@
     <message>
         <source>The quote&apos;s currency as an ISO code, such as EUR or USD; empty for the system&apos;s.</source>
         <translation></translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Item</source>
@@ -1658,6 +1682,7 @@
     <message>
         <source>Brings your price list&apos;s prices into this plan; the plan keeps them.</source>
         <translation></translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Price List…</source>
@@ -1666,6 +1691,7 @@
     <message>
         <source>Your own prices, kept for every plan.</source>
         <translation></translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Export BOM…</source>
@@ -1674,6 +1700,7 @@
     <message>
         <source>Writes the bill of materials as a CSV file.</source>
         <translation></translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>the system&apos;s currency</source>
@@ -1682,6 +1709,7 @@
     <message>
         <source>Licences, cabling, labour or anything else the quote needs.</source>
         <translation></translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>A quote holds at most %1 lines of your own.</source>
@@ -2402,6 +2430,7 @@
     <message>
         <source>Shown on the report&apos;s first page; the project&apos;s name also heads every page. Empty fields are left out.</source>
         <translation></translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Project:</source>
@@ -2523,6 +2552,7 @@
     <message>
         <source>Custom: the bays and bandwidth typed below, no channel limit. Automatic: the catalogue model that needs the fewest recorders.</source>
         <translation></translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Bandwidth reserve:</source>
@@ -2535,6 +2565,7 @@
     <message>
         <source>The share of each recorder&apos;s incoming bandwidth kept free.</source>
         <translation></translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Incoming per recorder</source>
@@ -3181,42 +3212,52 @@ Channel groups: %2</source>
     <message>
         <source>Frame standard of the frame rates: pal (default) or ntsc.</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Disk size for the recording time: 4TB (default), 500GB or a number of TB.</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Archive period in days (0-365).</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Archive period in weeks (0-365; default 1 week).</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Archive period in months of 30 days (0-365).</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Recording hours a day (0-24, default 24), for both figures.</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Output: table (default), json or csv.</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Also save the plan to this file once everything succeeded.</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Language of the messages and of the encodings offered: en, zh or ru.</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>A plan file (.velomar), a camera list (.csv), or - for a camera list on standard input.</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>No input file given.</source>
@@ -3233,14 +3274,17 @@ Channel groups: %2</source>
     <message>
         <source>pal or ntsc</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>a whole number of TB or GB from 0 to 50000, such as 4TB or 500GB</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>a whole number from 0 to 365</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Only one of --days, --weeks and --months, not %1</source>
@@ -3249,14 +3293,17 @@ Channel groups: %2</source>
     <message>
         <source> and </source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>a whole number of hours from 0 to 24</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>table, json or csv</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>%1 needs a file name</source>
@@ -3269,98 +3316,122 @@ Channel groups: %2</source>
     <message>
         <source>en, zh or ru</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Storage system: the size of one disk in TB as sold (1-100, default 8).</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Storage system: disk bays per recorder (1-128, default 8).</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Storage system: RAID level none, 1, 5 (default), 6 or 10.</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Storage system: hot spares per recorder (0-128, default 0).</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Storage system: a recorder&apos;s maximum incoming bandwidth in Mbps (1-100000, default 320).</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Network: clients watching live view at once (1-1000, default 1).</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Network: headroom kept on the uplink in percent (0-400, default 30).</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>a whole number from %1 to %2</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>none, 1, 5, 6 or 10</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Storage system: the recorder, a model of the equipment catalogue, auto (the model that needs the fewest recorders) or custom (default: the bays and bandwidth above, no channel limit).</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Storage system: percent of a recorder&apos;s incoming bandwidth kept free (0-90, default 0).</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>An equipment list (CSV) whose models are added to the catalogue for this run.</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>a recorder model, auto or custom</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Power: the PoE switch for the IP cameras, a model of the equipment catalogue, auto (the model that needs the fewest switches) or none (default: no switches).</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Power: count a PoE budget by what each port reserves for its class (class, default) or by the cameras&apos; measured draw (measured).</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Power: percent of each PoE budget kept free (0-90, default 20).</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>A price list (CSV: item,model,unit_price) whose prices replace or add to the plan&apos;s own for the bill of materials; given more than once, a later list wins.</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>The currency of the prices, an ISO 4217 code such as EUR (default: the plan&apos;s, else the system&apos;s).</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>A variant compared with the plan: a name, then the changes as key=value separated by commas, the group changes limited to some groups by groups=1;3 (numbers or names). Keys: encoding, resolution, fps, complexity, recording, event_share, hours, retention_days, substream_kbps, disk_tb, raid, spares, bays, recorder, clients, headroom. Given more than once, each is a variant; with the plan&apos;s own at most %1.</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Recommends the bitrates of a camera list or plan and computes its bandwidth, how long a disk holds the recordings, the disk an archive period needs, the recorders and disks of a storage system, the network link, the PoE switches that power the cameras and the bill of materials.</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>a switch model, auto or none</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>class or measured</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>a currency code of three letters, such as EUR</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>%1: two variants are named &quot;%2&quot;</source>
@@ -3404,6 +3475,7 @@ Channel groups: %2</source>
     <message>
         <source> or </source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>--switch %1: no such switch model in %2</source>
@@ -4112,10 +4184,12 @@ Channel groups: %2</source>
     <message>
         <source>a number from 0 to %1, at most three decimals</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>a number above 0, up to %1, at most three decimals</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>a value is needed here, %1</source>
@@ -4128,6 +4202,7 @@ Channel groups: %2</source>
     <message>
         <source>list the levels offered separated by &apos;;&apos;, from none, 1, 5, 6, 10</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>a value is needed here: %1</source>
@@ -4270,10 +4345,12 @@ Channel groups: %2</source>
     <message>
         <source>a list</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>an object</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>%1 is missing</source>
@@ -4480,22 +4557,27 @@ Channel groups: %2</source>
     <message>
         <source>Disk %1 TB</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Hot spare %1 TB</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Recorder (as set in the storage system)</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Recorder %1</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Switch %1</source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>the column appears twice in the header (columns %1 and %2)</source>
@@ -4587,6 +4669,7 @@ Channel groups: %2</source>
     <message>
         <source>column &apos;%1&apos;: </source>
         <translation></translation>
+        <extra-kind>part</extra-kind>
     </message>
 </context>
 <context>

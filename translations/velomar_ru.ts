@@ -209,10 +209,12 @@
     <message>
         <source>What if? Add a variant (another encoding, fewer days kept, RAID 6, …) and see its figures beside the plan&apos;s. The plan itself stays as it is.</source>
         <translation>А что, если? Добавьте вариант (другой кодек, меньше дней хранения, RAID 6, …) и сравните его показатели с показателями плана. Сам план при этом не меняется.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>%1 of %2 variants. Each figure shows the difference to the plan; the lowest of each row is marked.</source>
         <translation>Вариантов: %1 из %2. Каждый показатель дан как разница с планом; наименьший в строке отмечен.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Plan</source>
@@ -253,6 +255,7 @@
     <message>
         <source>Disks and recorders are counted once the plan or the variant has a storage system (the Storage System tab, or a disk, RAID, bays or recorder change).</source>
         <translation>Диски и регистраторы считаются, когда у плана или варианта задана система хранения (вкладка «Система хранения» или изменение диска, RAID, отсеков или регистратора).</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Add Variant</source>
@@ -762,6 +765,7 @@
     <message>
         <source>Prices are not set: the bill shows quantities only.</source>
         <translation>Цены не заданы: в перечне указаны только количества.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Grand Total (%1)</source>
@@ -770,6 +774,7 @@
     <message>
         <source>Lines without a price: %1 of %2; the total leaves them out.</source>
         <translation>Позиций без цены: %1 из %2; в итог они не входят.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Disk Size (TB)</source>
@@ -869,6 +874,7 @@
     <message>
         <source>Notes: For some extremely complex scenarios with lots of details and movements, the bitrate is likely to be far higher than recommended value.</source>
         <translation>Примечание: в очень сложных сценах с множеством деталей и движения битрейт может значительно превышать рекомендуемое значение.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Recommend Rate :</source>
@@ -905,14 +911,17 @@
     <message>
         <source>Low: scenarios with limited details, limited movement, e.g. stairway, warehouse, meeting room.</source>
         <translation>Низкая: сцены с небольшим количеством деталей и движения, например лестница, склад, переговорная.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Medium: scenarios with medium details, medium movements, e.g. reception, schoolyard parking lot.</source>
         <translation>Средняя: сцены со средним количеством деталей и движения, например ресепшен, школьная парковка.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>High: scenarios with lots of details, lots of movements, or low light, e.g. station, intersection, square.</source>
         <translation>Высокая: сцены с множеством деталей и движения или со слабым освещением, например вокзал, перекрёсток, площадь.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Channel Name</source>
@@ -949,6 +958,7 @@
     <message>
         <source>The share of the day an event recording actually records.</source>
         <translation>Доля суток, в которую запись по событию действительно идёт.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Hours per day:</source>
@@ -1001,6 +1011,7 @@
     <message>
         <source>Pin the group to a recorder by its number on the Storage System tab; Automatic places it.</source>
         <translation>Закрепить группу за видеорегистратором по его номеру на вкладке «Система хранения»; «Автоматически» — распределить самостоятельно.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>recorder %1</source>
@@ -1017,6 +1028,7 @@
     <message>
         <source>What each camera&apos;s port reserves on its switch. By type: class 3 for IPC cameras, not PoE for DVR channels.</source>
         <translation>Сколько резервирует порт каждой камеры на своём коммутаторе. По типу: класс 3 для IP-камер, без PoE для каналов DVR.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Measured draw:</source>
@@ -1029,6 +1041,7 @@
     <message>
         <source>What one camera was measured to draw, 0.1 to 100 W; used when budgets are counted by measured draw.</source>
         <translation>Сколько потребляет одна камера по измерению, от 0,1 до 100 Вт; используется, когда бюджеты считаются по измеренному потреблению.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>W</source>
@@ -1045,10 +1058,12 @@
     <message>
         <source>The cameras take no PoE port: powered otherwise.</source>
         <translation>Камеры не занимают порт PoE: питание подаётся иначе.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Reserves %1 W at the port; the camera may draw up to %2 W.</source>
         <translation>Резервирует %1 Вт на порту; камера может потреблять до %2 Вт.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Class %1</source>
@@ -1324,6 +1339,7 @@
     <message>
         <source>None: no switches are planned. Automatic: the catalogue model that needs the fewest switches.</source>
         <translation>Нет: коммутаторы не планируются. Автоматически: модель каталога, которой нужно меньше всего коммутаторов.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Budgets counted:</source>
@@ -1340,6 +1356,7 @@
     <message>
         <source>By PoE class: what each port reserves for its class. By measured draw: what the cameras were measured to draw, their class&apos;s reservation where not measured.</source>
         <translation>По классу PoE: сколько каждый порт резервирует для своего класса. По измеренному потреблению: сколько камеры потребляют по измерению, а где не измерено — резерв их класса.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Budget headroom:</source>
@@ -1352,6 +1369,7 @@
     <message>
         <source>The share of each PoE budget kept free.</source>
         <translation>Доля каждого бюджета PoE, которая остаётся свободной.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Choose a switch model, or Automatic, to place the IP cameras on PoE switches. Until then no switch is planned and every other figure stays as it is.</source>
@@ -1443,6 +1461,7 @@
     <message>
         <source>Your prices, kept for every plan. A plan takes them with “Use My Price List”; a disk is priced by its size in TB.</source>
         <translation>Ваши цены, общие для всех планов. План получает их кнопкой «Применить мои цены»; цена диска задаётся по его объёму в ТБ.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Item</source>
@@ -1475,10 +1494,12 @@
     <message>
         <source>Replaces the rows with a CSV file&apos;s (columns item, model, unit_price); Save keeps them.</source>
         <translation>Заменяет строки строками из файла CSV (столбцы item, model, unit_price); «Сохранить» их сохраняет.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Writes the rows to a CSV file.</source>
         <translation>Записывает строки в файл CSV.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Save</source>
@@ -1566,6 +1587,7 @@
     <message>
         <source>The quantity is multiplied by the plan&apos;s camera channels.</source>
         <translation>Количество умножается на число каналов камер в плане.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Quantity:</source>
@@ -1578,6 +1600,7 @@
     <message>
         <source>The price of an item “other” of the same name, once the plan has one.</source>
         <translation>Цена позиции «other» с тем же названием, когда она появится в плане.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Unit price:</source>
@@ -1621,6 +1644,7 @@
     <message>
         <source>The quote&apos;s currency as an ISO code, such as EUR or USD; empty for the system&apos;s.</source>
         <translation>Валюта сметы — код ISO, например EUR или USD; пусто — валюта системы.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Item</source>
@@ -1669,6 +1693,7 @@
     <message>
         <source>Brings your price list&apos;s prices into this plan; the plan keeps them.</source>
         <translation>Переносит цены из вашего прайс-листа в этот план; план их сохраняет.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Price List…</source>
@@ -1677,6 +1702,7 @@
     <message>
         <source>Your own prices, kept for every plan.</source>
         <translation>Ваши собственные цены, общие для всех планов.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Export BOM…</source>
@@ -1685,6 +1711,7 @@
     <message>
         <source>Writes the bill of materials as a CSV file.</source>
         <translation>Записывает перечень оборудования в файл CSV.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>the system&apos;s currency</source>
@@ -1693,6 +1720,7 @@
     <message>
         <source>Licences, cabling, labour or anything else the quote needs.</source>
         <translation>Лицензии, кабели, монтаж и всё прочее, что нужно в смете.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>A quote holds at most %1 lines of your own.</source>
@@ -2414,6 +2442,7 @@
     <message>
         <source>Shown on the report&apos;s first page; the project&apos;s name also heads every page. Empty fields are left out.</source>
         <translation>Выводятся на первой странице отчёта; название проекта — ещё и вверху каждой страницы. Пустые поля не выводятся.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Project:</source>
@@ -2535,6 +2564,7 @@
     <message>
         <source>Custom: the bays and bandwidth typed below, no channel limit. Automatic: the catalogue model that needs the fewest recorders.</source>
         <translation>Своя настройка: отсеки и поток, введённые ниже, без ограничения каналов. Автоматически: модель каталога, которой нужно меньше всего регистраторов.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Bandwidth reserve:</source>
@@ -2547,6 +2577,7 @@
     <message>
         <source>The share of each recorder&apos;s incoming bandwidth kept free.</source>
         <translation>Доля входящего потока каждого видеорегистратора, которая остаётся свободной.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Incoming per recorder</source>
@@ -3198,42 +3229,52 @@ Channel groups: %2</source>
     <message>
         <source>Frame standard of the frame rates: pal (default) or ntsc.</source>
         <translation>Стандарт частоты кадров: pal (по умолчанию) или ntsc.</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Disk size for the recording time: 4TB (default), 500GB or a number of TB.</source>
         <translation>Объём диска для расчёта времени записи: 4TB (по умолчанию), 500GB или число ТБ.</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Archive period in days (0-365).</source>
         <translation>Срок хранения архива в днях (0-365).</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Archive period in weeks (0-365; default 1 week).</source>
         <translation>Срок хранения архива в неделях (0-365; по умолчанию 1 неделя).</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Archive period in months of 30 days (0-365).</source>
         <translation>Срок хранения архива в месяцах по 30 дней (0-365).</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Recording hours a day (0-24, default 24), for both figures.</source>
         <translation>Часов записи в сутки (0-24, по умолчанию 24), для обоих расчётов.</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Output: table (default), json or csv.</source>
         <translation>Формат вывода: table (по умолчанию), json или csv.</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Also save the plan to this file once everything succeeded.</source>
         <translation>После успешного расчёта также сохранить план в этот файл.</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Language of the messages and of the encodings offered: en, zh or ru.</source>
         <translation>Язык сообщений и предлагаемых кодировок: en, zh или ru.</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>A plan file (.velomar), a camera list (.csv), or - for a camera list on standard input.</source>
         <translation>Файл плана (.velomar), список камер (.csv) или - для списка камер со стандартного ввода.</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>No input file given.</source>
@@ -3250,14 +3291,17 @@ Channel groups: %2</source>
     <message>
         <source>pal or ntsc</source>
         <translation>pal или ntsc</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>a whole number of TB or GB from 0 to 50000, such as 4TB or 500GB</source>
         <translation>целое число ТБ или ГБ от 0 до 50000, например 4TB или 500GB</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>a whole number from 0 to 365</source>
         <translation>целое число от 0 до 365</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Only one of --days, --weeks and --months, not %1</source>
@@ -3266,14 +3310,17 @@ Channel groups: %2</source>
     <message>
         <source> and </source>
         <translation> и </translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>a whole number of hours from 0 to 24</source>
         <translation>целое число часов от 0 до 24</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>table, json or csv</source>
         <translation>table, json или csv</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>%1 needs a file name</source>
@@ -3286,98 +3333,122 @@ Channel groups: %2</source>
     <message>
         <source>en, zh or ru</source>
         <translation>en, zh или ru</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Storage system: the size of one disk in TB as sold (1-100, default 8).</source>
         <translation>Система хранения: объём одного диска в ТБ, как при продаже (1-100, по умолчанию 8).</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Storage system: disk bays per recorder (1-128, default 8).</source>
         <translation>Система хранения: отсеков для дисков в регистраторе (1-128, по умолчанию 8).</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Storage system: RAID level none, 1, 5 (default), 6 or 10.</source>
         <translation>Система хранения: уровень RAID none, 1, 5 (по умолчанию), 6 или 10.</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Storage system: hot spares per recorder (0-128, default 0).</source>
         <translation>Система хранения: дисков горячего резерва в регистраторе (0-128, по умолчанию 0).</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Storage system: a recorder&apos;s maximum incoming bandwidth in Mbps (1-100000, default 320).</source>
         <translation>Система хранения: наибольшая входящая полоса регистратора в Мбит/с (1-100000, по умолчанию 320).</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Network: clients watching live view at once (1-1000, default 1).</source>
         <translation>Сеть: число клиентов, одновременно ведущих просмотр (1-1000, по умолчанию 1).</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Network: headroom kept on the uplink in percent (0-400, default 30).</source>
         <translation>Сеть: запас полосы исходящего канала в процентах (0-400, по умолчанию 30).</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>a whole number from %1 to %2</source>
         <translation>целое число от %1 до %2</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>none, 1, 5, 6 or 10</source>
         <translation>none, 1, 5, 6 или 10</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Storage system: the recorder, a model of the equipment catalogue, auto (the model that needs the fewest recorders) or custom (default: the bays and bandwidth above, no channel limit).</source>
         <translation>Система хранения: регистратор — модель из каталога оборудования, auto (модель, которой нужно меньше всего регистраторов) или custom (по умолчанию: отсеки и полоса выше, без ограничения каналов).</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Storage system: percent of a recorder&apos;s incoming bandwidth kept free (0-90, default 0).</source>
         <translation>Система хранения: доля входящей полосы регистратора в процентах, оставляемая свободной (0-90, по умолчанию 0).</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>An equipment list (CSV) whose models are added to the catalogue for this run.</source>
         <translation>Список оборудования (CSV), модели которого добавляются в каталог на этот запуск.</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>a recorder model, auto or custom</source>
         <translation>модель регистратора, auto или custom</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Power: the PoE switch for the IP cameras, a model of the equipment catalogue, auto (the model that needs the fewest switches) or none (default: no switches).</source>
         <translation>Питание: коммутатор PoE для IP-камер — модель из каталога оборудования, auto (модель, которой нужно меньше всего коммутаторов) или none (по умолчанию: без коммутаторов).</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Power: count a PoE budget by what each port reserves for its class (class, default) or by the cameras&apos; measured draw (measured).</source>
         <translation>Питание: считать бюджет PoE по резерву каждого порта для его класса (class, по умолчанию) или по измеренному потреблению камер (measured).</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Power: percent of each PoE budget kept free (0-90, default 20).</source>
         <translation>Питание: процент каждого бюджета PoE, который остаётся свободным (0-90, по умолчанию 20).</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>A price list (CSV: item,model,unit_price) whose prices replace or add to the plan&apos;s own for the bill of materials; given more than once, a later list wins.</source>
         <translation>Прайс-лист (CSV: item,model,unit_price), цены которого заменяют или дополняют собственные цены плана в перечне оборудования; если указан несколько раз, приоритет у последнего.</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>The currency of the prices, an ISO 4217 code such as EUR (default: the plan&apos;s, else the system&apos;s).</source>
         <translation>Валюта цен — код ISO 4217, например EUR (по умолчанию — валюта плана, иначе валюта системы).</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>A variant compared with the plan: a name, then the changes as key=value separated by commas, the group changes limited to some groups by groups=1;3 (numbers or names). Keys: encoding, resolution, fps, complexity, recording, event_share, hours, retention_days, substream_kbps, disk_tb, raid, spares, bays, recorder, clients, headroom. Given more than once, each is a variant; with the plan&apos;s own at most %1.</source>
         <translation>Вариант для сравнения с планом: название, затем изменения в виде key=value через запятую; изменения групп можно ограничить некоторыми группами с помощью groups=1;3 (номера или названия). Ключи: encoding, resolution, fps, complexity, recording, event_share, hours, retention_days, substream_kbps, disk_tb, raid, spares, bays, recorder, clients, headroom. Если указан несколько раз, каждый задаёт отдельный вариант; вместе с вариантами плана — не больше %1.</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Recommends the bitrates of a camera list or plan and computes its bandwidth, how long a disk holds the recordings, the disk an archive period needs, the recorders and disks of a storage system, the network link, the PoE switches that power the cameras and the bill of materials.</source>
         <translation>Рекомендует битрейты для списка камер или плана и рассчитывает пропускную способность, время, на которое диска хватает для записи, объём диска для нужного срока архива, регистраторы и диски системы хранения, сетевой канал, коммутаторы PoE для питания камер и перечень оборудования.</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>a switch model, auto or none</source>
         <translation>модель коммутатора, auto или none</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>class or measured</source>
         <translation>class или measured</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>a currency code of three letters, such as EUR</source>
         <translation>трёхбуквенный код валюты, например EUR</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>%1: two variants are named &quot;%2&quot;</source>
@@ -3421,6 +3492,7 @@ Channel groups: %2</source>
     <message>
         <source> or </source>
         <translation> или </translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>--switch %1: no such switch model in %2</source>
@@ -4142,10 +4214,12 @@ Channel groups: %2</source>
     <message>
         <source>a number from 0 to %1, at most three decimals</source>
         <translation>число от 0 до %1, не более трёх знаков после точки</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>a number above 0, up to %1, at most three decimals</source>
         <translation>число больше 0 и не больше %1, не более трёх знаков после точки</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>a value is needed here, %1</source>
@@ -4158,6 +4232,7 @@ Channel groups: %2</source>
     <message>
         <source>list the levels offered separated by &apos;;&apos;, from none, 1, 5, 6, 10</source>
         <translation>перечислите доступные уровни через «;»: none, 1, 5, 6, 10</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>a value is needed here: %1</source>
@@ -4300,10 +4375,12 @@ Channel groups: %2</source>
     <message>
         <source>a list</source>
         <translation>список</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>an object</source>
         <translation>объект</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>%1 is missing</source>
@@ -4510,22 +4587,27 @@ Channel groups: %2</source>
     <message>
         <source>Disk %1 TB</source>
         <translation>Диск %1 ТБ</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Hot spare %1 TB</source>
         <translation>Диск горячего резерва %1 ТБ</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Recorder (as set in the storage system)</source>
         <translation>Видеорегистратор (как задан в системе хранения)</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Recorder %1</source>
         <translation>Видеорегистратор %1</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Switch %1</source>
         <translation>Коммутатор %1</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>the column appears twice in the header (columns %1 and %2)</source>
@@ -4617,6 +4699,7 @@ Channel groups: %2</source>
     <message>
         <source>column &apos;%1&apos;: </source>
         <translation>столбец «%1»: </translation>
+        <extra-kind>part</extra-kind>
     </message>
 </context>
 <context>

@@ -209,10 +209,12 @@
     <message>
         <source>What if? Add a variant (another encoding, fewer days kept, RAID 6, …) and see its figures beside the plan&apos;s. The plan itself stays as it is.</source>
         <translation>换一种做法会怎样？添加一个备选方案（换一种编码、缩短保存天数、改用 RAID 6…），即可与方案的数据并列对比。方案本身保持不变。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>%1 of %2 variants. Each figure shows the difference to the plan; the lowest of each row is marked.</source>
         <translation>已有 %1 个备选方案（最多 %2 个）。每个数值均显示与方案的差值；每行的最低值已标出。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Plan</source>
@@ -253,6 +255,7 @@
     <message>
         <source>Disks and recorders are counted once the plan or the variant has a storage system (the Storage System tab, or a disk, RAID, bays or recorder change).</source>
         <translation>只有当方案或备选方案设置了存储系统（在“存储系统”页设置，或改动了硬盘、RAID、盘位或录像机）时，才会统计硬盘和录像机。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Add Variant</source>
@@ -756,6 +759,7 @@
     <message>
         <source>Prices are not set: the bill shows quantities only.</source>
         <translation>未设置价格：清单仅显示数量。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Grand Total (%1)</source>
@@ -764,6 +768,7 @@
     <message>
         <source>Lines without a price: %1 of %2; the total leaves them out.</source>
         <translation>无价格的条目：%2 项中有 %1 项；总计不含这些条目。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Disk Size (TB)</source>
@@ -863,6 +868,7 @@
     <message>
         <source>Notes: For some extremely complex scenarios with lots of details and movements, the bitrate is likely to be far higher than recommended value.</source>
         <translation>注：对于细节丰富、运动频繁的极复杂场景，实际码率可能远高于推荐值。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Recommend Rate :</source>
@@ -899,14 +905,17 @@
     <message>
         <source>Low: scenarios with limited details, limited movement, e.g. stairway, warehouse, meeting room.</source>
         <translation>低：细节少、运动少的场景，如楼梯间、仓库、会议室。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Medium: scenarios with medium details, medium movements, e.g. reception, schoolyard parking lot.</source>
         <translation>中：细节和运动适中的场景，如前台、校园停车场。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>High: scenarios with lots of details, lots of movements, or low light, e.g. station, intersection, square.</source>
         <translation>高：细节多、运动多或光线较暗的场景，如车站、路口、广场。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Channel Name</source>
@@ -943,6 +952,7 @@
     <message>
         <source>The share of the day an event recording actually records.</source>
         <translation>事件录像在一天中实际录像的时间比例。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Hours per day:</source>
@@ -995,6 +1005,7 @@
     <message>
         <source>Pin the group to a recorder by its number on the Storage System tab; Automatic places it.</source>
         <translation>按“存储系统”页上的编号将该分组固定到一台录像机；“自动”则由程序分配。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>recorder %1</source>
@@ -1011,6 +1022,7 @@
     <message>
         <source>What each camera&apos;s port reserves on its switch. By type: class 3 for IPC cameras, not PoE for DVR channels.</source>
         <translation>每台摄像机的端口在其交换机上预留的功率。按类型：IPC 摄像机为等级 3，DVR 通道不使用 PoE。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Measured draw:</source>
@@ -1023,6 +1035,7 @@
     <message>
         <source>What one camera was measured to draw, 0.1 to 100 W; used when budgets are counted by measured draw.</source>
         <translation>单台摄像机的实测功耗，0.1 到 100 W；按实测功耗计算功率预算时使用。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>W</source>
@@ -1039,10 +1052,12 @@
     <message>
         <source>The cameras take no PoE port: powered otherwise.</source>
         <translation>这些摄像机不占用 PoE 端口：采用其他方式供电。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Reserves %1 W at the port; the camera may draw up to %2 W.</source>
         <translation>在端口上预留 %1 W；摄像机的功耗最高可达 %2 W。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Class %1</source>
@@ -1314,6 +1329,7 @@
     <message>
         <source>None: no switches are planned. Automatic: the catalogue model that needs the fewest switches.</source>
         <translation>无：不规划交换机。自动：选用所需交换机最少的目录型号。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Budgets counted:</source>
@@ -1330,6 +1346,7 @@
     <message>
         <source>By PoE class: what each port reserves for its class. By measured draw: what the cameras were measured to draw, their class&apos;s reservation where not measured.</source>
         <translation>按 PoE 等级：按每个端口为其等级预留的功率计算。按实测功耗：按摄像机的实测功耗计算，未实测的按其等级的预留功率计算。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Budget headroom:</source>
@@ -1342,6 +1359,7 @@
     <message>
         <source>The share of each PoE budget kept free.</source>
         <translation>每个 PoE 功率预算中保持空闲的比例。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Choose a switch model, or Automatic, to place the IP cameras on PoE switches. Until then no switch is planned and every other figure stays as it is.</source>
@@ -1431,6 +1449,7 @@
     <message>
         <source>Your prices, kept for every plan. A plan takes them with “Use My Price List”; a disk is priced by its size in TB.</source>
         <translation>您的价格，适用于所有方案。方案通过“使用我的价格表”采用这些价格；硬盘按其容量（TB）定价。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Item</source>
@@ -1463,10 +1482,12 @@
     <message>
         <source>Replaces the rows with a CSV file&apos;s (columns item, model, unit_price); Save keeps them.</source>
         <translation>用 CSV 文件中的行替换表中各行（列为 item、model、unit_price）；点击“保存”后生效。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Writes the rows to a CSV file.</source>
         <translation>将各行写入 CSV 文件。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Save</source>
@@ -1552,6 +1573,7 @@
     <message>
         <source>The quantity is multiplied by the plan&apos;s camera channels.</source>
         <translation>数量将乘以方案中的摄像机通道数。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Quantity:</source>
@@ -1564,6 +1586,7 @@
     <message>
         <source>The price of an item “other” of the same name, once the plan has one.</source>
         <translation>方案价格中有同名的“other”类项目时，使用其价格。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Unit price:</source>
@@ -1607,6 +1630,7 @@
     <message>
         <source>The quote&apos;s currency as an ISO code, such as EUR or USD; empty for the system&apos;s.</source>
         <translation>报价所用货币的 ISO 代码，例如 EUR 或 USD；留空则使用系统货币。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Item</source>
@@ -1655,6 +1679,7 @@
     <message>
         <source>Brings your price list&apos;s prices into this plan; the plan keeps them.</source>
         <translation>将您价格表中的价格导入此方案，并保存在方案中。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Price List…</source>
@@ -1663,6 +1688,7 @@
     <message>
         <source>Your own prices, kept for every plan.</source>
         <translation>您自己的价格，适用于所有方案。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Export BOM…</source>
@@ -1671,6 +1697,7 @@
     <message>
         <source>Writes the bill of materials as a CSV file.</source>
         <translation>将物料清单写入 CSV 文件。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>the system&apos;s currency</source>
@@ -1679,6 +1706,7 @@
     <message>
         <source>Licences, cabling, labour or anything else the quote needs.</source>
         <translation>许可证、布线、人工或报价所需的其他任何项目。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>A quote holds at most %1 lines of your own.</source>
@@ -2398,6 +2426,7 @@
     <message>
         <source>Shown on the report&apos;s first page; the project&apos;s name also heads every page. Empty fields are left out.</source>
         <translation>显示在报告首页；项目名称还会出现在每页页眉。空白的项不显示。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Project:</source>
@@ -2519,6 +2548,7 @@
     <message>
         <source>Custom: the bays and bandwidth typed below, no channel limit. Automatic: the catalogue model that needs the fewest recorders.</source>
         <translation>自定义：使用下方输入的盘位和带宽，无通道数上限。自动：选用所需录像机最少的目录型号。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Bandwidth reserve:</source>
@@ -2531,6 +2561,7 @@
     <message>
         <source>The share of each recorder&apos;s incoming bandwidth kept free.</source>
         <translation>每台录像机保持空闲的接入带宽比例。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Incoming per recorder</source>
@@ -3180,42 +3211,52 @@ Channel groups: %2</source>
     <message>
         <source>Frame standard of the frame rates: pal (default) or ntsc.</source>
         <translation>帧率所依据的制式：pal（默认）或 ntsc。</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Disk size for the recording time: 4TB (default), 500GB or a number of TB.</source>
         <translation>计算录像时长所用的磁盘容量：4TB（默认）、500GB 或 TB 数。</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Archive period in days (0-365).</source>
         <translation>存档周期，以天计（0-365）。</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Archive period in weeks (0-365; default 1 week).</source>
         <translation>存档周期，以周计（0-365；默认 1 周）。</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Archive period in months of 30 days (0-365).</source>
         <translation>存档周期，以 30 天为一月计（0-365）。</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Recording hours a day (0-24, default 24), for both figures.</source>
         <translation>每天录像小时数（0-24，默认 24），两项计算均适用。</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Output: table (default), json or csv.</source>
         <translation>输出格式：table（默认）、json 或 csv。</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Also save the plan to this file once everything succeeded.</source>
         <translation>全部成功后，同时将方案保存到此文件。</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Language of the messages and of the encodings offered: en, zh or ru.</source>
         <translation>消息及可选编码所用的语言：en、zh 或 ru。</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>A plan file (.velomar), a camera list (.csv), or - for a camera list on standard input.</source>
         <translation>方案文件（.velomar）、摄像机清单（.csv），或用 - 表示从标准输入读取摄像机清单。</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>No input file given.</source>
@@ -3232,14 +3273,17 @@ Channel groups: %2</source>
     <message>
         <source>pal or ntsc</source>
         <translation>pal 或 ntsc</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>a whole number of TB or GB from 0 to 50000, such as 4TB or 500GB</source>
         <translation>0 到 50000 之间的整数 TB 或 GB，例如 4TB 或 500GB</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>a whole number from 0 to 365</source>
         <translation>0 到 365 之间的整数</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Only one of --days, --weeks and --months, not %1</source>
@@ -3248,14 +3292,17 @@ Channel groups: %2</source>
     <message>
         <source> and </source>
         <translation> 和 </translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>a whole number of hours from 0 to 24</source>
         <translation>0 到 24 之间的整数小时</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>table, json or csv</source>
         <translation>table、json 或 csv</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>%1 needs a file name</source>
@@ -3268,98 +3315,122 @@ Channel groups: %2</source>
     <message>
         <source>en, zh or ru</source>
         <translation>en、zh 或 ru</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Storage system: the size of one disk in TB as sold (1-100, default 8).</source>
         <translation>存储系统：单块磁盘的标称容量，以 TB 计（1-100，默认 8）。</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Storage system: disk bays per recorder (1-128, default 8).</source>
         <translation>存储系统：每台录像机的硬盘位数（1-128，默认 8）。</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Storage system: RAID level none, 1, 5 (default), 6 or 10.</source>
         <translation>存储系统：RAID 级别 none、1、5（默认）、6 或 10。</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Storage system: hot spares per recorder (0-128, default 0).</source>
         <translation>存储系统：每台录像机的热备盘数（0-128，默认 0）。</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Storage system: a recorder&apos;s maximum incoming bandwidth in Mbps (1-100000, default 320).</source>
         <translation>存储系统：单台录像机的最大接入带宽，以 Mbps 计（1-100000，默认 320）。</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Network: clients watching live view at once (1-1000, default 1).</source>
         <translation>网络：同时观看预览的客户端数（1-1000，默认 1）。</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Network: headroom kept on the uplink in percent (0-400, default 30).</source>
         <translation>网络：上行链路预留的余量，以百分比计（0-400，默认 30）。</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>a whole number from %1 to %2</source>
         <translation>%1 到 %2 之间的整数</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>none, 1, 5, 6 or 10</source>
         <translation>none、1、5、6 或 10</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Storage system: the recorder, a model of the equipment catalogue, auto (the model that needs the fewest recorders) or custom (default: the bays and bandwidth above, no channel limit).</source>
         <translation>存储系统：录像机，可为设备目录中的型号、auto（所需录像机最少的型号）或 custom（默认：使用上面的硬盘位和带宽，不限通道数）。</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Storage system: percent of a recorder&apos;s incoming bandwidth kept free (0-90, default 0).</source>
         <translation>存储系统：录像机接入带宽中保留不用的百分比（0-90，默认 0）。</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>An equipment list (CSV) whose models are added to the catalogue for this run.</source>
         <translation>设备清单（CSV），其中的型号仅在本次运行中加入设备目录。</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>a recorder model, auto or custom</source>
         <translation>录像机型号、auto 或 custom</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Power: the PoE switch for the IP cameras, a model of the equipment catalogue, auto (the model that needs the fewest switches) or none (default: no switches).</source>
         <translation>供电：IP 摄像机所用的 PoE 交换机，可为设备目录中的型号、auto（所需交换机最少的型号）或 none（默认：不使用交换机）。</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Power: count a PoE budget by what each port reserves for its class (class, default) or by the cameras&apos; measured draw (measured).</source>
         <translation>供电：PoE 功率预算按各端口为其等级预留的功率计算（class，默认），或按摄像机的实测功耗计算（measured）。</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Power: percent of each PoE budget kept free (0-90, default 20).</source>
         <translation>供电：每个 PoE 功率预算中保留不用的百分比（0-90，默认 20）。</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>A price list (CSV: item,model,unit_price) whose prices replace or add to the plan&apos;s own for the bill of materials; given more than once, a later list wins.</source>
         <translation>价格表（CSV：item,model,unit_price），其价格将替换或补充方案自带的价格，用于物料清单；多次指定时，以后指定的价格表为准。</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>The currency of the prices, an ISO 4217 code such as EUR (default: the plan&apos;s, else the system&apos;s).</source>
         <translation>价格所用的货币，ISO 4217 代码，例如 EUR（默认：方案的货币，否则为系统货币）。</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>A variant compared with the plan: a name, then the changes as key=value separated by commas, the group changes limited to some groups by groups=1;3 (numbers or names). Keys: encoding, resolution, fps, complexity, recording, event_share, hours, retention_days, substream_kbps, disk_tb, raid, spares, bays, recorder, clients, headroom. Given more than once, each is a variant; with the plan&apos;s own at most %1.</source>
         <translation>与方案对比的备选方案：先写名称，再写以逗号分隔的 key=value 形式的改动，对分组的改动可用 groups=1;3（编号或名称）限定到部分分组。可用的键：encoding、resolution、fps、complexity、recording、event_share、hours、retention_days、substream_kbps、disk_tb、raid、spares、bays、recorder、clients、headroom。多次指定时，每个都是一个备选方案；连同方案自带的，最多 %1 个。</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Recommends the bitrates of a camera list or plan and computes its bandwidth, how long a disk holds the recordings, the disk an archive period needs, the recorders and disks of a storage system, the network link, the PoE switches that power the cameras and the bill of materials.</source>
         <translation>为摄像机清单或方案推荐码率，并计算其带宽、磁盘可保存录像的时长、存档周期所需的磁盘、存储系统的录像机和磁盘、网络链路、为摄像机供电的 PoE 交换机以及物料清单。</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>a switch model, auto or none</source>
         <translation>交换机型号、auto 或 none</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>class or measured</source>
         <translation>class 或 measured</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>a currency code of three letters, such as EUR</source>
         <translation>三个字母的货币代码，例如 EUR</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>%1: two variants are named &quot;%2&quot;</source>
@@ -3403,6 +3474,7 @@ Channel groups: %2</source>
     <message>
         <source> or </source>
         <translation> 或 </translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>--switch %1: no such switch model in %2</source>
@@ -4098,10 +4170,12 @@ Channel groups: %2</source>
     <message>
         <source>a number from 0 to %1, at most three decimals</source>
         <translation>0 到 %1 之间的数，最多三位小数</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>a number above 0, up to %1, at most three decimals</source>
         <translation>大于 0 且不超过 %1 的数，最多三位小数</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>a value is needed here, %1</source>
@@ -4114,6 +4188,7 @@ Channel groups: %2</source>
     <message>
         <source>list the levels offered separated by &apos;;&apos;, from none, 1, 5, 6, 10</source>
         <translation>请列出支持的级别，用“;”分隔，可选 none、1、5、6、10</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>a value is needed here: %1</source>
@@ -4256,10 +4331,12 @@ Channel groups: %2</source>
     <message>
         <source>a list</source>
         <translation>列表</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>an object</source>
         <translation>对象</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>%1 is missing</source>
@@ -4466,22 +4543,27 @@ Channel groups: %2</source>
     <message>
         <source>Disk %1 TB</source>
         <translation>硬盘 %1 TB</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Hot spare %1 TB</source>
         <translation>热备盘 %1 TB</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Recorder (as set in the storage system)</source>
         <translation>录像机（按存储系统设置）</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Recorder %1</source>
         <translation>录像机 %1</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>Switch %1</source>
         <translation>交换机 %1</translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message>
         <source>the column appears twice in the header (columns %1 and %2)</source>
@@ -4573,6 +4655,7 @@ Channel groups: %2</source>
     <message>
         <source>column &apos;%1&apos;: </source>
         <translation>列“%1”： </translation>
+        <extra-kind>part</extra-kind>
     </message>
 </context>
 <context>

@@ -42,6 +42,8 @@ using KestraGUIToolkit::CRadioButton;
 namespace {
 
 constexpr int kComplexityMedium = int(engine::Complexity::Medium);
+// The longest name the field takes from the keyboard.
+constexpr int kTypedNameLength = 20;
 
 } // namespace
 
@@ -862,7 +864,7 @@ DeviceEditor::DeviceEditor(QWidget* parent, int language, engine::Catalogue* cat
     setFixedWidth(400);
     f.m_lineEditChannelCounts->setValidator(new CIntValidator(0, 1024, f.m_lineEditChannelCounts));
     f.m_lineEditScenceRecommandRate->setValidator(new CIntValidator(0, 204800, f.m_lineEditScenceRecommandRate));
-    f.m_lineEditChannelName->setMaxLength(20);
+    f.m_lineEditChannelName->setMaxLength(kTypedNameLength);
     // Only the user's own edits make a rate typed; every value the editor
     // writes there itself is a recommendation.
     connect(f.m_lineEditScenceRecommandRate, &QLineEdit::textEdited, this, [this]() { m_bRateTyped = true; });
@@ -1515,6 +1517,9 @@ void DeviceEditor::loadGroup(const engine::PlanGroup& g)
     // Recommendations must land while the form is filled, editing or not.
     const int editRow = m_iEditRow;
     m_iEditRow = -1;
+    // Plans and camera lists hold longer names than a person types here; the
+    // field makes room for a loaded one, so an Update does not cut it short.
+    f.m_lineEditChannelName->setMaxLength(std::max(kTypedNameLength, int(g.name.size())));
     f.m_lineEditChannelName->setText(g.name);
     f.m_lineEditChannelCounts->setText(QString::number(g.count));
     const int type = f.m_comboBoxDeviceType->findText(g.type);

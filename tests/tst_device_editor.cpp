@@ -796,6 +796,25 @@ private slots:
         QVERIFY(editor.formGroup() == before);
     }
 
+    void aLongNameSurvivesAnUpdate()
+    {
+        // Files carry names far longer than the field lets a person type.
+        useShippedData();
+        DeviceEditor editor;
+        editor.show();
+        engine::PlanGroup planned = plannedGroup(editor);
+        planned.name = QString(60, QLatin1Char('n')) + QStringLiteral(" end");
+        QSignalSpy updates(&editor, &DeviceEditor::signalUpdateGroup);
+        editor.beginEdit(0, planned);
+        QCOMPARE(edit(editor, "m_lineEditChannelName")->text(), planned.name);
+        retype(edit(editor, "m_lineEditChannelCounts"), "7");
+        QTest::mouseClick(child<QPushButton>(editor, "m_btnAddDevice"), Qt::LeftButton);
+        QCOMPARE(updates.size(), 1);
+        QCOMPARE(updates.at(0).at(1).value<engine::PlanGroup>().name, planned.name);
+        // Typing a new name is held to the field's own length again.
+        QCOMPARE(edit(editor, "m_lineEditChannelName")->maxLength(), 20);
+    }
+
     void aRecommendedRateFollowsTheNewChoices()
     {
         useShippedData();

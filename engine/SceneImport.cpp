@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace engine {
 
 bool replaceFileWith(const QString& source, const QString& destination)
@@ -46,6 +48,27 @@ SceneImportResult importSceneList(const QString& source)
     if (!sourceInfo.isFile() || !sourceInfo.isReadable()) {
         result.status = SceneImportStatus::SourceMissing;
         return result;
+    }
+
+    // A file without one row the scene queries can use (five fields) would
+    // leave the program with no scenes at all from the next start, so it
+    // never replaces the list; a camera list picked by mistake is the usual
+    // case.
+    {
+        QStringList rows;
+        if (!BitrateConfigReader::readTextLines(source, rows)) {
+            result.status = SceneImportStatus::SourceMissing;
+            return result;
+        }
+        if (!rows.isEmpty())
+            rows.removeFirst(); // the header
+        const bool usable = std::any_of(rows.cbegin(), rows.cend(), [](const QString& row) {
+            return BitrateConfigReader::splitLine(row).size() >= BitrateConfigReader::kSceneFieldCount;
+        });
+        if (!usable) {
+            result.status = SceneImportStatus::NotASceneList;
+            return result;
+        }
     }
 
     // The current scene list stays in place until the new one is complete.

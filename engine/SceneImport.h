@@ -9,6 +9,7 @@ enum class SceneImportStatus
 {
     Imported,       // Scene.csv replaced; the pictures that exist were copied
     SourceMissing,  // the source is not a readable regular file
+    NotASceneList,  // no row of the source has the five fields of a scene; nothing changed
     WriteFailed,    // Scene.csv could not be replaced; the old one is untouched
 };
 

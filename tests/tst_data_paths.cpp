@@ -219,12 +219,36 @@ private slots:
         QCOMPARE(reader.getScenePicture("Vault", "H.264", "1080P"), m_shipped + "ScenePicture/bank.png");
     }
 
-    // A refused import leaves no trace, not even an empty user folder.
+    // A refused import leaves no trace, not even an empty user folder: a
+    // file the catalogue could not read as scenes would leave the program
+    // with none.
+    void failedImportCreatesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty name: no file at all
+        QTest::addColumn<int>("status");
+        const int notScenes = int(engine::SceneImportStatus::NotASceneList);
+        QTest::newRow("missing") << QByteArray() << int(engine::SceneImportStatus::SourceMissing);
+        QTest::newRow("empty") << QByteArray("") << notScenes;
+        QTest::newRow("header only") << QByteArray("Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path\n")
+                                     << notScenes;
+        QTest::newRow("a camera list") << QByteArray("name,count\nLobby,4\nGate,2\n") << notScenes;
+        QTest::newRow("rows of four fields") << QByteArray("Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path\n"
+                                                           "Hospital,H.265,720P,hospital1.png\n")
+                                             << notScenes;
+    }
+
     void failedImportCreatesNothing()
     {
-        const engine::SceneImportResult result = engine::importSceneList(m_root.filePath("missing.csv"));
-        QCOMPARE(result.status, engine::SceneImportStatus::SourceMissing);
+        QFETCH(QByteArray, content);
+        QFETCH(int, status);
+        QTemporaryDir source;
+        const QString file = source.filePath("scenes.csv");
+        if (QTest::currentDataTag() != QByteArray("missing"))
+            writeFile(file, content);
+        const engine::SceneImportResult result = engine::importSceneList(file);
+        QCOMPARE(int(result.status), status);
         QVERIFY(!QFileInfo::exists(m_user));
+        QCOMPARE(snapshot(m_shipped), m_shippedBefore);
     }
 
     // The DVR list conversion writes its result into the user's folder, and

@@ -94,7 +94,7 @@ private slots:
     void exportFailure();
     void importCopiesSceneAndPictures_data();
     void importCopiesSceneAndPictures();
-    void importOfFourFieldRowsCopiesNothing();
+    void importOfFourFieldRowsChangesNothing();
     void importFailureKeepsTheOldScene_data();
     void importFailureKeepsTheOldScene();
     void importOfTheCurrentSceneFileKeepsIt();
@@ -273,7 +273,7 @@ void TestUpdateDialog::importCopiesSceneAndPictures()
     QCOMPARE(reader.getScenePicture("Hospital", "H.264", "1080P"), app.path() + "/ScenePicture/hospital2.png");
 }
 
-void TestUpdateDialog::importOfFourFieldRowsCopiesNothing()
+void TestUpdateDialog::importOfFourFieldRowsChangesNothing()
 {
     QTemporaryDir app;
     QTemporaryDir user;
@@ -288,8 +288,10 @@ void TestUpdateDialog::importOfFourFieldRowsCopiesNothing()
     UpdateDialog dialog;
     answerFileDialogs(user.filePath("four.csv"));
     button(dialog, "m_btnImport")->click();
-    QCOMPARE(dialog.statusText(), QString("Import Success, Restart Software to Work."));
-    QCOMPARE(readFile(app.filePath("Scene.csv")), csv);
+    // Not one row the scene queries could use: taking it would leave the
+    // program without scenes, so the old list stays.
+    QCOMPARE(dialog.statusText(), QString("Import Failure."));
+    QCOMPARE(readFile(app.filePath("Scene.csv")), kOldScene);
     QVERIFY(!QFileInfo::exists(app.filePath("ScenePicture")));
 }
 

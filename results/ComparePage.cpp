@@ -31,6 +31,8 @@ namespace {
 
 const QChar kMinus(0x2212);
 const QString kNone = QStringLiteral("—");
+// After a total that leaves unpriced lines out; "*" already marks the best.
+const QString kUnpricedMark = QStringLiteral("\u2020");
 // Bandwidths from this many kbps on are shown in Mbps, the whole row alike.
 constexpr double kMbpsFrom = 100000.0;
 
@@ -470,6 +472,10 @@ void ComparePage::fillCells()
                 continue;
             }
             m_cells[Cost][i].value = costText(c.values.cost, currency);
+            // A bill with unpriced lines totals less than the site costs; the
+            // mark keeps a cheap-looking column from passing for the cheapest.
+            if (c.figures.bom.unpriced > 0)
+                m_cells[Cost][i].value += kUnpricedMark;
             if (i > 0 && c.delta.costKnown)
                 m_cells[Cost][i].delta
                     = deltaText(c.delta.cost, base.values.cost, costText(c.delta.cost, currency));
@@ -659,6 +665,17 @@ void ComparePage::rebuild()
                                    "(the Storage System tab, or a disk, RAID, bays or recorder change)."),
                                 m_table);
         note->setObjectName(QStringLiteral("compareNote"));
+        note->setWordWrap(true);
+        m_grid->addWidget(note, gridRow, 0, 1, n + 1);
+        ++gridRow;
+    }
+    const bool anyUnpriced = m_rowShown.at(Cost) && std::any_of(m_columns.cbegin(), m_columns.cend(), [](const engine::ComparisonColumn& c) {
+        return c.values.costKnown && c.figures.bom.unpriced > 0;
+    });
+    if (anyUnpriced) {
+        //~ kind help
+        auto* note = new QLabel(tr("%1: some lines of the bill have no price and are left out of the total.").arg(kUnpricedMark), m_table);
+        note->setObjectName(QStringLiteral("compareUnpricedNote"));
         note->setWordWrap(true);
         m_grid->addWidget(note, gridRow, 0, 1, n + 1);
     }

@@ -83,11 +83,24 @@ engine::Plan pricedPlan()
     return p;
 }
 
+// The recorder priced as well: no line of the bill is left out.
+engine::Plan fullyPricedPlan()
+{
+    engine::Plan p = pricedPlan();
+    engine::PriceEntry recorder;
+    recorder.item = engine::BomItem::Recorder;
+    recorder.model = QStringLiteral("custom");
+    recorder.unitPrice = 300;
+    p.quote.prices.set(recorder);
+    return p;
+}
+
 engine::Plan planNamed(const QString& setup)
 {
-    return setup == QLatin1String("storage") ? storagePlan()
-        : setup == QLatin1String("priced")   ? pricedPlan()
-                                             : plainPlan();
+    return setup == QLatin1String("storage")      ? storagePlan()
+        : setup == QLatin1String("priced")        ? pricedPlan()
+        : setup == QLatin1String("fully priced")  ? fullyPricedPlan()
+                                                  : plainPlan();
 }
 
 engine::Variant variant(const QString& text)
@@ -279,13 +292,20 @@ private slots:
         QTest::newRow("the link stays")
             << "plain" << QStringList{"H.265:encoding=H.265"} << int(ComparePage::Link)
             << QStringList{"100 Mbit/s|", "100 Mbit/s|as the plan"} << "00";
-        // Two more disks at 100 EUR.
+        // Two more disks at 100 EUR; the recorders have no price, so every
+        // total carries the mark that lines are left out.
+        const QString unpriced = QStringLiteral("\u2020");
         QTest::newRow("cost")
             << "priced" << QStringList{"Mirrored:raid=1"} << int(ComparePage::Cost)
-            << QStringList{"200.00 EUR|", "400.00 EUR|+200.00 EUR (+100 %)"} << "10";
+            << QStringList{"200.00 EUR" + unpriced + "|", "400.00 EUR" + unpriced + "|+200.00 EUR (+100 %)"} << "10";
         QTest::newRow("cost, cheaper")
             << "priced" << QStringList{"Smaller:encoding=H.265,hours=12"} << int(ComparePage::Cost)
-            << QStringList{"200.00 EUR|", "200.00 EUR|±0.00 EUR"} << "00";
+            << QStringList{"200.00 EUR" + unpriced + "|", "200.00 EUR" + unpriced + "|±0.00 EUR"} << "00";
+        // With the recorder at 300 EUR nothing is left out: a second
+        // recorder and two more disks.
+        QTest::newRow("cost, all priced")
+            << "fully priced" << QStringList{"Mirrored:raid=1"} << int(ComparePage::Cost)
+            << QStringList{"500.00 EUR|", "1,000.00 EUR|+500.00 EUR (+100 %)"} << "10";
     }
 
     void cells()
@@ -342,7 +362,12 @@ private slots:
         shown.open(plan);
         QVERIFY(page.isRowShown(ComparePage::Cost));
         QCOMPARE(page.chart()->rows().size(), 4);
-        QCOMPARE(page.chart()->rows().at(3).bars.at(1).text, QString("400.00 EUR"));
+        QCOMPARE(page.chart()->rows().at(3).bars.at(1).text, QString("400.00 EUR\u2020"));
+        auto* note = page.findChild<QLabel*>(QStringLiteral("compareUnpricedNote"));
+        QVERIFY(note && note->isVisibleTo(&page));
+        QVERIFY(note->text().startsWith(QStringLiteral("\u2020: ")));
+        shown.open(fullyPricedPlan());
+        QVERIFY(!page.findChild<QLabel*>(QStringLiteral("compareUnpricedNote")));
 
         // The plan alone: one column, nothing marked, no chart.
         shown.open(plainPlan());

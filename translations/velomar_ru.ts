@@ -273,6 +273,11 @@
         <source>Remove Variant</source>
         <translation>Удаление варианта</translation>
     </message>
+    <message>
+        <source>%1: some lines of the bill have no price and are left out of the total.</source>
+        <translation>%1: у некоторых строк перечня нет цены, они не вошли в итог.</translation>
+        <extra-kind>help</extra-kind>
+    </message>
 </context>
 <context>
     <name>DataCalculatorPage</name>

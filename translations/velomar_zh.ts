@@ -273,6 +273,11 @@
         <source>Remove Variant</source>
         <translation>删除备选方案</translation>
     </message>
+    <message>
+        <source>%1: some lines of the bill have no price and are left out of the total.</source>
+        <translation>%1：物料清单中有些条目没有价格，未计入总计。</translation>
+        <extra-kind>help</extra-kind>
+    </message>
 </context>
 <context>
     <name>DataCalculatorPage</name>

@@ -84,7 +84,12 @@ public:
     void save(const QPixmap& picture, const char* name)
     {
         const QString path = QDir(m_folder).filePath(QString::fromLatin1(name));
-        if (!picture.toImage().convertToFormat(QImage::Format_RGB32).save(path, "PNG", 9))
+        QImage image = picture.toImage().convertToFormat(QImage::Format_RGB32);
+        // Printed at 144 pixels an inch: the manual shows the window and its
+        // parts at one scale, and a small part no larger than it is sharp.
+        image.setDotsPerMeterX(5669);
+        image.setDotsPerMeterY(5669);
+        if (!image.save(path, "PNG", 9))
             throw Failed("could not write " + path.toStdString());
         std::printf("%s\n", qPrintable(QDir::toNativeSeparators(path)));
     }

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Velomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lists the messages of the program that the troubleshooting chapter of a
 # language (manual/LANG/12*.md) does not show yet, one a line with its
 # context; exits 1 while any is missing.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Refreshes the user manual's pictures, manual/images/<lang>/*.png, from the
 # real program:
 #

@@ -220,8 +220,15 @@ QStringList chapterTitles(const QString& folder)
         QFile file(dir.filePath(name));
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-            if (line.startsWith(QLatin1String("# ")))
+        // A shell comment in a code block is no title.
+        bool code = false;
+        QString text = QString::fromUtf8(file.readAll());
+        if (text.startsWith(QChar(0xFEFF)))
+            text.remove(0, 1);
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("```")) || line.startsWith(QLatin1String("~~~")))
+                code = !code;
+            else if (!code && line.startsWith(QLatin1String("# ")))
                 titles << line.mid(2).trimmed();
         }
     }
@@ -435,7 +442,9 @@ private slots:
     // ----------------------------------------------------- the generator
 
     // The generator on a small fixture: contents that point at the right
-    // pages, the metadata, and the same bytes from the same sources.
+    // pages, the metadata, and the same bytes from the same sources. The
+    // second chapter starts with a byte-order mark, as some editors write
+    // it, and has a `# ` line in a code block, which is no chapter.
     void generatorWritesAManual()
     {
         QTemporaryDir dir;

@@ -68,7 +68,11 @@ int main(int argc, char* argv[])
         QFile file(sources.filePath(name));
         if (!file.open(QIODevice::ReadOnly))
             return fail(QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString()));
-        options.chapters.append({file.fileName(), QString::fromUtf8(file.readAll())});
+        QString text = QString::fromUtf8(file.readAll());
+        // An editor's byte-order mark would hide the chapter's first heading.
+        if (text.startsWith(QChar(0xFEFF)))
+            text.remove(0, 1);
+        options.chapters.append({file.fileName(), text});
     }
 
     QString why;

@@ -294,10 +294,13 @@ void checkManual(const QString& pdf, const Language& language, const QStringList
     const QStringList lines = contents.split(QLatin1Char('\n'));
     for (const QString& title : titles) {
         int listed = 0;
+        static const QRegularExpression numbered(QStringLiteral("^(.*\\S)\\s+(\\d+)\\s*$"));
         for (const QString& line : lines) {
-            const QRegularExpressionMatch number = QRegularExpression(QStringLiteral("(\\d+)\\s*$")).match(line);
-            if (number.hasMatch() && comparable(line).startsWith(comparable(title)))
-                listed = number.captured(1).toInt();
+            const QRegularExpressionMatch entry = numbered.match(line);
+            if (entry.hasMatch() && comparable(entry.captured(1)) == comparable(title)) {
+                listed = entry.captured(2).toInt();
+                break;
+            }
         }
         QVERIFY2(listed > 2 && listed <= pages, qPrintable(QStringLiteral("the contents give no page for \"%1\"\n%2")
                                                               .arg(title, contents)));

@@ -485,6 +485,28 @@ private slots:
         QVERIFY(!bytes.contains("9.8.7 20"));   // no date beside the version
     }
 
+    // Chinese text comes back from the PDF as written: the characters that
+    // share their shape with a radical (门 页 目 户) are not read as the
+    // radical, so a reader finds "目录" in the manual.
+    void generatorKeepsChineseTextAsWritten()
+    {
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("zh.pdf"));
+        int code = -1;
+        const QString output = run(kGenerator,
+                                   {QStringLiteral("--lang"), QStringLiteral("zh"), QStringLiteral("--sources"),
+                                    kFixtures + QStringLiteral("/zh"), QStringLiteral("--images"), dir.path(),
+                                    QStringLiteral("--version"), QStringLiteral("3.0.0"), QStringLiteral("--out"), out},
+                                   &code);
+        QVERIFY2(code == 0, qPrintable(output));
+        checkManual(out, languages().at(1), chapterTitles(kFixtures + QStringLiteral("/zh")));
+        QString text = pageText(out, 3);
+        text.remove(QRegularExpression(QStringLiteral("\\s+")));
+        for (const QString& words : {QString::fromUtf8("Velomar用户手册"), QString::fromUtf8("门、页、目录、户"),
+                                     QString::fromUtf8("第3页")})
+            QVERIFY2(text.contains(words), qPrintable(words + QLatin1Char('\n') + text));
+    }
+
     // A picture the chapters show but the language lacks fails the build
     // with its name, rather than leaving a hole in the manual.
     void generatorNamesAMissingImage()

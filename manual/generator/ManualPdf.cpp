@@ -13,6 +13,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QRawFont>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -554,7 +555,76 @@ QByteArray writeManual(const Options& options, QString* error)
         paintPages(doc, painter, writer, words, headings, pages, contentsPage, textLeft, families);
         painter.end();
     }
-    return finishPdf(buffer.data(), words.title, QString::fromLatin1(kAuthor), creator, words.lang, error);
+    QByteArray pdf = buffer.data();
+    fixTextOfRadicals(pdf, radicalIdeographs(QStringLiteral("Noto Sans CJK SC")));
+    return finishPdf(pdf, words.title, QString::fromLatin1(kAuthor), creator, words.lang, error);
+}
+
+QHash<char16_t, char16_t> radicalIdeographs(const QString& family)
+{
+    QHash<char16_t, char16_t> map;
+    const QRawFont font = QRawFont::fromFont(QFont(family));
+    if (!font.isValid() || QFontInfo(QFont(family)).family() != family)
+        return map;
+    QString ideographs;
+    for (char16_t c = 0x4E00; c <= 0x9FFF; ++c)
+        ideographs += QChar(c);
+    const QList<quint32> glyphs = font.glyphIndexesForString(ideographs);
+    QHash<quint32, char16_t> byGlyph;
+    for (int i = 0; i < glyphs.size(); ++i) {
+        if (glyphs.at(i) != 0 && !byGlyph.contains(glyphs.at(i)))
+            byGlyph.insert(glyphs.at(i), char16_t(0x4E00 + i));
+    }
+    QString radicals;
+    for (char16_t c = 0x2E80; c <= 0x2FDF; ++c)
+        radicals += QChar(c);
+    const QList<quint32> radicalGlyphs = font.glyphIndexesForString(radicals);
+    for (int i = 0; i < radicalGlyphs.size(); ++i) {
+        const auto found = byGlyph.constFind(radicalGlyphs.at(i));
+        if (radicalGlyphs.at(i) != 0 && found != byGlyph.cend())
+            map.insert(char16_t(0x2E80 + i), *found);
+    }
+    return map;
+}
+
+void fixTextOfRadicals(QByteArray& pdf, const QHash<char16_t, char16_t>& ideographs)
+{
+    if (ideographs.isEmpty())
+        return;
+    // The maps are plain text, and each code keeps its four digits: nothing
+    // moves in the file.
+    static const QRegularExpression toUnicode(QStringLiteral("/ToUnicode\\s+(\\d+)\\s+0\\s+R"));
+    static const QRegularExpression code(QStringLiteral("<([0-9A-Fa-f]{4})>"));
+    const QString latin = QString::fromLatin1(pdf);
+    for (auto it = toUnicode.globalMatch(latin); it.hasNext();) {
+        const QByteArray number = it.next().captured(1).toLatin1();
+        const qsizetype object = pdf.indexOf("\n" + number + " 0 obj");
+        const qsizetype stream = object < 0 ? -1 : pdf.indexOf("stream\n", object);
+        const qsizetype end = stream < 0 ? -1 : pdf.indexOf("endstream", stream);
+        if (end < 0 || pdf.mid(object, stream - object).contains("/Filter"))
+            continue;
+        // Only the targets: the codes inside [ ] lists and the last of a
+        // <from> <to> <code> line; the glyph numbers stay as they are.
+        qsizetype at = stream;
+        while (at < end) {
+            const qsizetype lineEnd = qMin(end, pdf.indexOf('\n', at) < 0 ? end : pdf.indexOf('\n', at));
+            const QString line = QString::fromLatin1(pdf.mid(at, lineEnd - at));
+            const qsizetype open = line.indexOf(QLatin1Char('['));
+            int index = 0;
+            for (auto c = code.globalMatch(line); c.hasNext(); ++index) {
+                const QRegularExpressionMatch match = c.next();
+                const bool target = (open >= 0 && match.capturedStart() > open) || (open < 0 && index == 2);
+                if (!target)
+                    continue;
+                const auto ideograph = ideographs.constFind(char16_t(match.captured(1).toUInt(nullptr, 16)));
+                if (ideograph == ideographs.cend())
+                    continue;
+                pdf.replace(at + match.capturedStart(1), 4,
+                            QByteArray::number(uint(*ideograph), 16).rightJustified(4, '0').toUpper());
+            }
+            at = lineEnd + 1;
+        }
+    }
 }
 
 QByteArray finishPdf(QByteArray pdf, const QString& title, const QString& author, const QString& creator,

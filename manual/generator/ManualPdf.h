@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -32,5 +33,12 @@ QByteArray writeManual(const Options& options, QString* error);
 // the same sources give the same bytes.
 QByteArray finishPdf(QByteArray pdf, const QString& title, const QString& author, const QString& creator,
                      const QString& language, QString* error);
+
+// Qt tells a PDF reader that a glyph stands for the lowest character the
+// font draws with it, which for many Chinese characters is a radical of the
+// same shape (U+2F6C for 目): the text then cannot be found or copied as
+// written. Each radical is mapped to the ideograph the font draws the same.
+QHash<char16_t, char16_t> radicalIdeographs(const QString& family);
+void fixTextOfRadicals(QByteArray& pdf, const QHash<char16_t, char16_t>& ideographs);
 
 } // namespace manual

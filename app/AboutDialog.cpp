@@ -41,18 +41,7 @@ QString AboutDialog::versionLine()
 
 QString AboutDialog::manualFileName(int language)
 {
-    switch (language) {
-    case 0:
-        return QStringLiteral("Velomar User Manual.pdf");
-    case 1:
-        // Kept as UTF-8 text so the name is the same whatever the system's
-        // code page is.
-        return QString::fromUtf8("Velomar用户使用手册.pdf");
-    case 8:
-        return QString::fromUtf8("Velomar Руководство пользователя.pdf");
-    default:
-        return QString();
-    }
+    return engine::About::manualFileName(language);
 }
 
 QStringList AboutDialog::manualFolders(const QString& workingFolder)

@@ -1,9 +1,14 @@
 #include "cli/Options.h"
 
+#include "engine/About.h"
 #include "engine/Equipment.h"
 #include "engine/Power.h"
 #include "engine/Quote.h"
 
+#include "toolkit/KestraGUIToolkit.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace cli {
@@ -138,7 +143,19 @@ Arguments::Arguments()
 
 QString Arguments::helpText() const
 {
-    return m_parser.helpText();
+    // The manual of the language asked for, else the English one, where the
+    // program's data is (the build tree, or share/velomar when installed).
+    const QString folder = KestraGUIToolkit::GetTargetPath();
+    const int language = qMax(0, languageNumber(m_parser.value(m_lang).toLower()));
+    QString manual = folder + engine::About::manualFileName(language);
+    if (!QFileInfo(manual).isFile() && QFileInfo(folder + engine::About::manualFileName(0)).isFile())
+        manual = folder + engine::About::manualFileName(0);
+    if (!QFileInfo(manual).isFile())
+        manual = folder;
+    //: The last line of velomar-calc --help: where the user manual (a PDF) is.
+    //~ kind help
+    return m_parser.helpText() + QLatin1Char('\n') + tr("User manual: %1").arg(QDir::toNativeSeparators(QDir::cleanPath(manual)))
+        + QLatin1Char('\n');
 }
 
 ParseResult Arguments::parse(const QStringList& arguments)

@@ -6,7 +6,8 @@
 #   bin/Velomar, bin/velomar-calc
 #   <libdir>/velomar/plugins/skins/libLustrel.so
 #   share/velomar/            Setup.xml and every other shipped data file,
-#                             translations/*.qm (Velomar's and Qt's catalogues)
+#                             translations/*.qm (Velomar's and Qt's catalogues),
+#                             the user manuals (*.pdf, one per language)
 #   share/applications, share/icons/hicolor, share/metainfo,
 #   share/mime/packages, share/man/man1
 #
@@ -35,5 +36,9 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${VELOMAR_INSTALL_DATADI
 # What the build placed there: the compiled .ts files and Qt's catalogues.
 install(DIRECTORY ${VELOMAR_RUNTIME_DIR}/translations/ DESTINATION ${VELOMAR_INSTALL_DATADIR}/translations
         FILES_MATCHING PATTERN "*.qm" PATTERN "CMakeFiles" EXCLUDE)
+# The manuals, where the program looks after the working folder.
+if(VELOMAR_MANUAL_FILES)
+    install(FILES ${VELOMAR_MANUAL_FILES} DESTINATION ${VELOMAR_INSTALL_DATADIR})
+endif()
 
 add_subdirectory(${CMAKE_SOURCE_DIR}/packaging ${CMAKE_BINARY_DIR}/packaging)

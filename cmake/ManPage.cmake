@@ -1,5 +1,5 @@
 # cmake -DHELP2MAN=... -DPROGRAM=... -DNAME=... -DINCLUDE=... -DFALLBACK=... -DOUT=...
-#       [-DSOURCE_DATE_EPOCH=...] -P ManPage.cmake
+#       [-DSOURCE_DATE_EPOCH=...] [-DMANUAL=...] -P ManPage.cmake
 #
 # The manual page of a command-line program from its own --help and
 # --version, with the sections of INCLUDE added. Without help2man, or while
@@ -16,6 +16,13 @@ if(HELP2MAN)
                 --output=${OUT}.tmp ${PROGRAM}
         RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
     if(rc EQUAL 0)
+        # --help names the user manual where the program runs from, here the
+        # build tree; the page names it where it is installed (MANUAL).
+        if(MANUAL)
+            file(READ ${OUT}.tmp page)
+            string(REGEX REPLACE "User manual: [^\n]*" "User manual: ${MANUAL}" page "${page}")
+            file(WRITE ${OUT}.tmp "${page}")
+        endif()
         file(RENAME ${OUT}.tmp ${OUT})
         set(done TRUE)
     else()

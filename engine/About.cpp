@@ -25,6 +25,22 @@ QString About::versionText(const QString& program)
         + QLatin1Char('\n') + tr("There is NO WARRANTY, to the extent permitted by law.") + QLatin1Char('\n');
 }
 
+QString About::manualFileName(int language)
+{
+    switch (language) {
+    case 0:
+        return QStringLiteral("Velomar User Manual.pdf");
+    case 1:
+        // Kept as UTF-8 text so the name is the same whatever the system's
+        // code page is.
+        return QString::fromUtf8("Velomar用户使用手册.pdf");
+    case 8:
+        return QString::fromUtf8("Velomar Руководство пользователя.pdf");
+    default:
+        return QString();
+    }
+}
+
 QString About::licenceLine()
 {
     return tr("Free software under the GNU GPL version 3 or later");

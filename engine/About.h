@@ -21,6 +21,11 @@ public:
     static QString versionText(const QString& program);
     // The licence in one short line, for the about dialog.
     static QString licenceLine();
+    // The file name of the user manual of a language (Setup.xml's
+    // Translator: 0, 1, 8), empty for a language without one. The build
+    // writes the manuals under these names; the about menu and
+    // velomar-calc --help look for them.
+    static QString manualFileName(int language);
 };
 
 } // namespace engine

@@ -52,6 +52,14 @@ skin="$(find "$prefix/lib" -path '*/velomar/plugins/skins/libLustrel.so' | head 
 png="$(find "$prefix/lib" -path '*/velomar/plugins/imageformats/libvelomar_png.so' | head -n1)"
 [ -n "$png" ] || fail "the PNG reader plug-in is not under lib*/velomar/plugins/imageformats"
 [ ! -e "$prefix/bin/Setup.xml" ] || fail "data installed beside the executables"
+# Each user manual the build wrote goes to the data folder.
+manuals=("0:Velomar User Manual.pdf" "1:Velomar用户使用手册.pdf" "8:Velomar Руководство пользователя.pdf")
+for entry in "${manuals[@]}"; do
+    name="${entry#*:}"
+    if [ -f "$build/$name" ]; then
+        cmp -s "$build/$name" "$prefix/share/velomar/$name" || fail "$name is not installed in share/velomar"
+    fi
+done
 
 snapshot() { (cd "$scratch/root" && find . -type f -print0 | sort -z | xargs -0 sha256sum); }
 snapshot >"$scratch/before"
@@ -91,6 +99,14 @@ printf 'Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path\nLobby,
     || { cat "$scratch/probe.out" >&2; fail "importing the scene table"; }
 cmp -s "$scratch/import/scenes.csv" "$user/Scene.csv" || fail "the scene table is not in $user"
 cmp -s "$scratch/import/pics/lobby.png" "$user/ScenePicture/lobby.png" || fail "the picture is not in $user"
+# The ☰ menu's User Manual, from a folder without a manual, opens the
+# installed one.
+for entry in "${manuals[@]}"; do
+    name="${entry#*:}"
+    [ -f "$build/$name" ] || continue
+    found="$(cd "$scratch/import" && "$prefix/bin/install_probe" manual "${entry%%:*}")"
+    [ "$found" = "$prefix/share/velomar/$name" ] || fail "the User Manual menu opens '$found', not the installed $name"
+done
 "$prefix/bin/install_probe" configure Skin NoSuchSkin >"$scratch/probe.out" \
     || { cat "$scratch/probe.out" >&2; fail "changing a setting"; }
 grep -q '<Value>NoSuchSkin</Value>' "$user/Setup.xml" || fail "the changed setting is not in $user/Setup.xml"

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <tuple>
+
 namespace {
 
 struct Run
@@ -446,6 +448,25 @@ private slots:
                                    "--switch", "--poe", "--poe-headroom", "--prices", "--currency",
                                    "--format", "--save", "--lang", "INPUT"})
             QVERIFY2(help.out.contains(option), option);
+        // The help ends with where the manual of the language is: the build
+        // tree's, or the folder while none was built. The installed program
+        // names its data folder the same way (tests/install_test.sh).
+        const QString build = QDir::cleanPath(QStringLiteral(VELOMAR_BUILD_DIR));
+        for (const auto& [language, lead, file] :
+             {std::tuple<const char*, QString, QString>{"en", QStringLiteral("User manual: "),
+                                                        QStringLiteral("Velomar User Manual.pdf")},
+              {"ru", QString::fromUtf8("Руководство пользователя: "),
+               QString::fromUtf8("Velomar Руководство пользователя.pdf")}}) {
+            const Run localized = calc({"--lang", language, "--help"});
+            QCOMPARE(localized.code, 0);
+            const QString last = QString::fromUtf8(localized.out).trimmed().split(QLatin1Char('\n')).constLast();
+            QString manual = build + QLatin1Char('/') + file;
+            if (!QFile::exists(manual))
+                manual = QFile::exists(build + QStringLiteral("/Velomar User Manual.pdf"))
+                    ? build + QStringLiteral("/Velomar User Manual.pdf")
+                    : build;
+            QCOMPARE(last, lead + manual);
+        }
     }
 
     // ------------------------------------------------------------ other inputs and outputs

@@ -3446,6 +3446,12 @@ Channel groups: %2</source>
         <source>%1: at most %2 variants, not %3</source>
         <translation></translation>
     </message>
+    <message>
+        <source>User manual: %1</source>
+        <extracomment>The last line of velomar-calc --help: where the user manual (a PDF) is.</extracomment>
+        <translation></translation>
+        <extra-kind>help</extra-kind>
+    </message>
 </context>
 <context>
     <name>cli::Calc</name>

@@ -3445,6 +3445,12 @@ Channel groups: %2</source>
         <source>%1: at most %2 variants, not %3</source>
         <translation>%1：最多 %2 个备选方案，而不是 %3 个</translation>
     </message>
+    <message>
+        <source>User manual: %1</source>
+        <extracomment>The last line of velomar-calc --help: where the user manual (a PDF) is.</extracomment>
+        <translation>用户手册：%1</translation>
+        <extra-kind>help</extra-kind>
+    </message>
 </context>
 <context>
     <name>cli::Calc</name>

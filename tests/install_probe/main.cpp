@@ -1,10 +1,11 @@
-// Usage: install_probe import FILE.csv | scenes | configure NAME VALUE
+// Usage: install_probe import FILE.csv | scenes | configure NAME VALUE | manual LANGUAGE
 //
 // Does what the program does on a scene import, when listing the scenes and
 // when a setting changes, from wherever it is run. The install test copies it
 // beside the installed executables, so it meets the installed layout: the
 // shipped data under ../share/velomar and the user's data folder. Prints what
 // it did; exits with 1 when it failed.
+#include "app/AboutDialog.h"
 #include "app/Configure.h"
 #include "app/ConfigureManager.h"
 #include "engine/Catalogue.h"
@@ -12,6 +13,8 @@
 #include "toolkit/KestraGUIToolkit.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -53,6 +56,14 @@ int configure(const QString& name, const QString& value)
     }
     return 1;
 }
+// The file the ☰ menu's User Manual opens for a language (0, 1, 8), run
+// from the working folder.
+int manual(const QString& language)
+{
+    const QUrl url = AboutDialog::manualUrl(language.toInt(), AboutDialog::manualFolders(QDir::currentPath()));
+    std::printf("%s\n", url.toLocalFile().toUtf8().constData());
+    return 0;
+}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -66,6 +77,8 @@ int main(int argc, char* argv[])
         return listScenes();
     if (command == QLatin1String("configure") && args.size() == 4)
         return configure(args.at(2), args.at(3));
-    std::fprintf(stderr, "usage: install_probe import FILE.csv | scenes | configure NAME VALUE\n");
+    if (command == QLatin1String("manual") && args.size() == 3)
+        return manual(args.at(2));
+    std::fprintf(stderr, "usage: install_probe import FILE.csv | scenes | configure NAME VALUE | manual LANGUAGE\n");
     return 2;
 }

@@ -53,10 +53,11 @@ bool isMessage(const QString& context, const QString& source, const QString& kin
     return text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char('?')) || text.endsWith(QLatin1Char('!'));
 }
 
-// The messages of a translation source. English shows the source texts (and,
-// for a plural, the forms its .ts gives them); other languages their
-// translations, or the source where there is none yet, as the program does.
-QVector<Message> messagesOf(const QString& tsPath, bool english, QString* error)
+// The messages of a translation source, as the program shows them: the
+// finished translation (English has its own, which polishes some old
+// source texts), each form of a plural, or the source where a translation
+// is missing or unfinished.
+QVector<Message> messagesOf(const QString& tsPath, QString* error)
 {
     QVector<Message> messages;
     QFile file(tsPath);
@@ -78,6 +79,7 @@ QVector<Message> messagesOf(const QString& tsPath, bool english, QString* error)
             QStringList forms;
             QString translation;
             bool gone = false;
+            bool unfinished = false;
             while (!(xml.isEndElement() && xml.name() == QLatin1String("message")) && !xml.atEnd()) {
                 xml.readNext();
                 if (!xml.isStartElement())
@@ -89,6 +91,7 @@ QVector<Message> messagesOf(const QString& tsPath, bool english, QString* error)
                 } else if (xml.name() == QLatin1String("translation")) {
                     const QString type = xml.attributes().value(QLatin1String("type")).toString();
                     gone = type == QLatin1String("vanished") || type == QLatin1String("obsolete");
+                    unfinished = type == QLatin1String("unfinished");
                     while (!(xml.isEndElement() && xml.name() == QLatin1String("translation")) && !xml.atEnd()) {
                         xml.readNext();
                         if (xml.isCharacters())
@@ -102,12 +105,12 @@ QVector<Message> messagesOf(const QString& tsPath, bool english, QString* error)
                 continue;
             forms.removeAll(QString());
             QStringList texts;
-            if (!forms.isEmpty())
+            if (!unfinished && !forms.isEmpty())
                 texts = forms;
-            else if (!english && !translation.trimmed().isEmpty())
+            else if (!unfinished && !translation.trimmed().isEmpty())
                 texts << translation;
-            if (english || texts.isEmpty())
-                texts.prepend(source);
+            if (texts.isEmpty())
+                texts << source;
             messages.append({context, source, texts});
         }
     }
@@ -171,7 +174,7 @@ QStringList missingMessages(const QVector<Message>& messages, const QString& cha
 QStringList missingFor(const QString& language, QString* error)
 {
     const QString ts = kSource + QStringLiteral("/translations/velomar_%1.ts").arg(language);
-    const QVector<Message> messages = messagesOf(ts, language == QLatin1String("en"), error);
+    const QVector<Message> messages = messagesOf(ts, error);
     return missingMessages(messages, troubleshootingText(kSource + QStringLiteral("/manual/") + language));
 }
 
@@ -355,7 +358,7 @@ private slots:
     void messagesAreChosenByTheRule()
     {
         QString error;
-        const QVector<Message> messages = messagesOf(kFixtures + QStringLiteral("/troubleshooting/velomar_ru.ts"), false,
+        const QVector<Message> messages = messagesOf(kFixtures + QStringLiteral("/troubleshooting/velomar_ru.ts"),
                                                      &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QStringList sources;
@@ -427,7 +430,7 @@ private slots:
         QFETCH(QString, chapter);
         QFETCH(QStringList, missing);
         QString error;
-        const QVector<Message> messages = messagesOf(kFixtures + QStringLiteral("/troubleshooting/velomar_ru.ts"), false,
+        const QVector<Message> messages = messagesOf(kFixtures + QStringLiteral("/troubleshooting/velomar_ru.ts"),
                                                      &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(missingMessages(messages, normalised(chapter)), missing);

@@ -859,6 +859,9 @@ DeviceEditor::DeviceEditor(QWidget* parent, int language, engine::Catalogue* cat
     f.viewOrRecordingCmbx->setCurrentIndex(0);
     f.viewOrRecordingCmbx->hide();
     f.viewOrRecordingLabel->hide();
+    // The window opens ready for a group's name, though the switch above
+    // it comes first for Tab.
+    f.m_lineEditChannelName->setFocus();
 
     connect(f.m_btnAddDevice, &QPushButton::clicked, this, &DeviceEditor::OnBtnAddDeviceClicked);
     connect(f.m_btnCancelEdit, &QPushButton::clicked, this, &DeviceEditor::cancelEdit);

@@ -84,6 +84,15 @@ VelomarMainPage::VelomarMainPage(QWidget* parent)
     m_pMenu->insertAction(m_pAboutDialog, manual);
     addAction(manual);
     connect(manual, &QAction::triggered, this, [this]() { emit signalGetHelp(); });
+    // The title bar's buttons stay out of the Tab chain; F10 opens the ☰
+    // menu as it opens a desktop program's menu, and the arrow keys work
+    // in it from there.
+    auto* openMenu = new QAction(this);
+    openMenu->setObjectName(QStringLiteral("actionOpenMenu"));
+    openMenu->setShortcut(QKeySequence(Qt::Key_F10));
+    openMenu->setShortcutContext(Qt::WindowShortcut);
+    addAction(openMenu);
+    connect(openMenu, &QAction::triggered, this, &VelomarMainPage::OnBtnSystemMenu);
 
     topLayout->addWidget(m_pTitle);
     m_pPageLayout->addWidget(m_pDeviceEditor);
@@ -216,6 +225,9 @@ void VelomarMainPage::setupUi()
     scrollArea = new QScrollArea(centralWidget_);
     scrollArea->setObjectName(QStringLiteral("scrollArea"));
     scrollArea->setWidgetResizable(true);
+    // The whole window's content: Tab goes to the fields in it, which it
+    // scrolls into view, and never stops on the area itself.
+    scrollArea->setFocusPolicy(Qt::NoFocus);
     scrollAreaWidgetContents = new QWidget();
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     scrollAreaWidgetContents->setGeometry(QRect(0, 0, 1118, 646));

@@ -153,4 +153,14 @@ void DeviceCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         stamp->render(&m_buffer, QPoint(), QRegion(), QWidget::DrawChildren);
         painter->drawImage(option.rect.topLeft(), m_buffer);
     }
+
+    // The card the keys act on, while the list has the focus: a frame
+    // inside the card (the card being edited has a bar besides).
+    if ((option.state & QStyle::State_HasFocus) && m_view->hasFocus()) {
+        painter->save();
+        painter->setPen(QPen(m_view->editingColor(), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
 }

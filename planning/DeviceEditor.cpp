@@ -8,6 +8,7 @@
 #include "engine/ScenceItem.h"
 #include "planning/RecordingText.h"
 #include "planning/ScenceSelector.h"
+#include "zodiz/Accessible.h"
 #include "zodiz/CComboBox.h"
 #include "zodiz/CIntValidator.h"
 #include "zodiz/CLineEdit.h"
@@ -22,6 +23,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -430,6 +432,13 @@ void DeviceEditor::setupUi()
     f.m_btnAddDevice->setObjectName(QStringLiteral("m_btnAddDevice"));
     f.m_btnAddDevice->setMinimumSize(QSize(0, 36));
     f.m_btnAddDevice->setFocusPolicy(Qt::StrongFocus);
+    // From any field of the form, as a dialog's default button would be;
+    // plain Enter stays with the field (a combo box opens on it).
+    const QKeySequence addKeys(Qt::CTRL | Qt::Key_Return);
+    zodiz::addShortcut(f.m_btnAddDevice, addKeys);
+    // The keypad's Enter as well.
+    zodiz::addShortcut(f.m_btnAddDevice, QKeySequence(Qt::CTRL | Qt::Key_Enter));
+    f.m_btnAddDevice->setToolTip(addKeys.toString(QKeySequence::NativeText));
     f.horizontalLayout_Buttons->addWidget(f.m_btnAddDevice, 2);
     f.verticalLayout_AddBorder->addLayout(f.horizontalLayout_Buttons);
 
@@ -466,11 +475,12 @@ void DeviceEditor::setupUi()
 
     retranslateUi();
 
-    chainTabOrder({f.m_lineEditChannelName, f.m_lineEditChannelCounts, f.m_comboBoxDeviceType,
-                   f.m_radioButtonFixedRate, f.m_radioButtonVarRate, f.m_scenceSelector, f.m_comboBoxResolution,
-                   f.m_comboxFrameRate, f.m_comboxEncodingType, f.m_lineEditScenceRecommandRate,
-                   f.m_btnRecordingSection, f.m_btnPowerSection, f.m_comboPoeClass, f.m_lineEditPoeWatts,
-                   f.m_btnCancelEdit, f.m_btnAddDevice});
+    // Top to bottom as the form reads; the switch in the caption row first.
+    chainTabOrder({f.PalNtscSwitch, f.m_lineEditChannelName, f.m_lineEditChannelCounts, f.m_comboBoxDeviceType,
+                   f.m_radioButtonFixedRate, f.m_radioButtonVarRate, f.viewOrRecordingCmbx, f.m_scenceSelector,
+                   f.m_comboxEncodingType, f.m_comboBoxResolution, f.m_comboxFrameRate, f.m_comboxSceneComplexity,
+                   f.m_lineEditScenceRecommandRate, f.m_btnRecordingSection, f.m_btnPowerSection, f.m_comboPoeClass,
+                   f.m_lineEditPoeWatts, f.m_btnCancelEdit, f.m_btnAddDevice});
 }
 
 void DeviceEditor::setupRecordingSection()
@@ -605,6 +615,8 @@ void DeviceEditor::retranslatePowerFields()
         //~ kind help
         tr("What one camera was measured to draw, 0.1 to 100 W; used when budgets are counted by measured draw."));
     f.m_labelPoeWattsUnit->setText(tr("W"));
+    zodiz::nameAfterCaption(f.m_comboPoeClass, f.m_labelPoeClass);
+    zodiz::nameAfterCaption(f.m_lineEditPoeWatts, f.m_labelPoeWatts);
     for (int i = 1; i < kPoeChoiceCount; ++i) {
         const int poeClass = poeClassAt(i);
         f.m_comboPoeClass->setItemText(i, poeChoiceText(poeClass));
@@ -750,6 +762,12 @@ void DeviceEditor::retranslateRecordingFields()
     f.m_spinRecorderPin->setToolTip(
         //~ kind help
         tr("Pin the group to a recorder by its number on the Storage System tab; Automatic places it."));
+    zodiz::nameAfterCaption(f.m_comboRecordingMode, f.m_labelRecordingMode);
+    zodiz::nameAfterCaption(f.m_spinEventShare, f.m_labelEventShare);
+    zodiz::nameAfterCaption(f.m_spinHoursPerDay, f.m_labelHoursPerDay);
+    zodiz::nameAfterCaption(f.m_spinRetentionDays, f.m_labelRetentionDays);
+    zodiz::nameAfterCaption(f.m_lineEditSubstream, f.m_labelSubstream);
+    zodiz::nameAfterCaption(f.m_spinRecorderPin, f.m_labelRecorderPin);
 }
 
 void DeviceEditor::retranslateUi()
@@ -783,6 +801,17 @@ void DeviceEditor::retranslateUi()
     f.m_checkBoxSpread->setText(QString());
 
     f.m_btnRecordingSection->setText(tr("Recording"));
+    zodiz::nameAfterCaption(f.m_lineEditChannelName, f.m_labelChannelName);
+    zodiz::nameAfterCaption(f.m_lineEditChannelCounts, f.m_labelChannelCounts);
+    zodiz::nameAfterCaption(f.m_comboBoxDeviceType, f.m_lableDeviceType);
+    zodiz::nameAfterCaption(f.viewOrRecordingCmbx, f.viewOrRecordingLabel);
+    zodiz::nameAfterCaption(f.m_comboxEncodingType, f.m_labelEncodeTypeLabel);
+    zodiz::nameAfterCaption(f.m_comboBoxResolution, f.m_lableResolution);
+    zodiz::nameAfterCaption(f.m_comboxFrameRate, f.m_labelFrameRate);
+    zodiz::nameAfterCaption(f.m_comboxSceneComplexity, f.m_labelSceneComplexityLabel);
+    zodiz::nameAfterCaption(f.m_lineEditScenceRecommandRate, f.m_labelScenceRecommandRate);
+    f.m_lineEditScenceRecommandRate->setAccessibleDescription(tr("kbps"));
+    f.PalNtscSwitch->setAccessibleName(tr("Video standard"));
     if (f.m_comboRecordingMode)
         retranslateRecordingFields();
     retranslatePowerFields();
@@ -842,6 +871,9 @@ DeviceEditor::DeviceEditor(QWidget* parent, int language, engine::Catalogue* cat
     f.viewOrRecordingCmbx->setCurrentIndex(0);
     f.viewOrRecordingCmbx->hide();
     f.viewOrRecordingLabel->hide();
+    // The window opens ready for a group's name, though the switch above
+    // it comes first for Tab.
+    f.m_lineEditChannelName->setFocus();
 
     connect(f.m_btnAddDevice, &QPushButton::clicked, this, &DeviceEditor::OnBtnAddDeviceClicked);
     connect(f.m_btnCancelEdit, &QPushButton::clicked, this, &DeviceEditor::cancelEdit);

@@ -130,6 +130,7 @@ void DeviceItemWidget::setupUi()
     m_btnDelete->setObjectName(QStringLiteral("m_btnDelete"));
     m_btnDelete->setFixedSize(24, 24);
     m_btnDelete->setText(QString());
+    m_btnDelete->setAccessibleName(tr("Delete"));
     horizontalLayout->addWidget(m_btnDelete);
     verticalLayout->addLayout(horizontalLayout);
 

@@ -1,6 +1,7 @@
 #include "planning/DeviceListModel.h"
 
 #include "document/PlanDocument.h"
+#include "planning/RecordingText.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -58,8 +59,11 @@ QVariant DeviceListModel::data(const QModelIndex& index, int role) const
     const engine::PlanGroup& g = group(index.row());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
         return g.name + QLatin1Char('(') + QString::number(index.row() + 1) + QLatin1Char(')');
+    case Qt::AccessibleTextRole:
+        return accessibleText(g);
+    case Qt::AccessibleDescriptionRole:
+        return accessibleDescription(g, index.row());
     case GroupNumberRole:
         return index.row() + 1;
     case RecordingLineRole:
@@ -67,6 +71,31 @@ QVariant DeviceListModel::data(const QModelIndex& index, int role) const
     default:
         return QVariant();
     }
+}
+
+QString DeviceListModel::accessibleText(const engine::PlanGroup& g)
+{
+    // What the card shows, as one line a screen reader reads out:
+    // "Entrance, 4 channels, H.265 4MP 25 fps, 3072 kbps".
+    QString picture = g.encoding + QLatin1Char(' ') + g.resolution;
+    if (!g.frameRate.isEmpty())
+        picture += QLatin1Char(' ') + tr("%1 fps").arg(g.frameRate);
+    QStringList parts{g.name, tr("%n channel(s)", nullptr, g.count), picture};
+    if (!g.scene.isEmpty())
+        parts << tr("scene %1").arg(g.scene);
+    parts << tr("%1 kbps").arg(QString::number(g.bitrateKbps, 'g', 6));
+    return parts.join(QStringLiteral(", "));
+}
+
+QString DeviceListModel::accessibleDescription(const engine::PlanGroup& g, int row)
+{
+    // The rest of the card: its number and type, and how it records when
+    // that is its own.
+    QStringList parts{tr("group %1").arg(row + 1), g.type};
+    parts << RecordingText::parts(g.recording);
+    if (g.recorderPin > 0)
+        parts << tr("recorder %1").arg(g.recorderPin);
+    return parts.join(QStringLiteral(", "));
 }
 
 Qt::ItemFlags DeviceListModel::flags(const QModelIndex& index) const

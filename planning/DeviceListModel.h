@@ -48,6 +48,13 @@ public:
     // including a drag from another list or another program.
     QVector<int> draggedRows(const QMimeData* data) const;
 
+    // The card as a screen reader reads it (Qt::AccessibleTextRole): the
+    // name, the channels, the picture and the bitrate.
+    static QString accessibleText(const engine::PlanGroup& group);
+    // The card's number, type and own recording settings
+    // (Qt::AccessibleDescriptionRole).
+    static QString accessibleDescription(const engine::PlanGroup& group, int row);
+
 private:
     QPointer<PlanDocument> m_document;
 };

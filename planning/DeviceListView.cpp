@@ -89,6 +89,11 @@ void DeviceListView::retranslate()
     m_moveUp->setText(tr("Move Up"));
     m_moveDown->setText(tr("Move Down"));
     m_delete->setText(tr("Delete"));
+    // The cards are painted, not widgets: each reads out as a row of the
+    // model (its accessible text), and their keys are told here.
+    setAccessibleName(tr("Devices"));
+    setAccessibleDescription(tr("Enter edits the selected card, Delete removes the selected cards, Ctrl+D "
+                                "duplicates them, Alt+Up and Alt+Down move them"));
 }
 
 zodiz::Menu* DeviceListView::contextMenu()

@@ -1,6 +1,7 @@
 #include "results/BandWidthPage.h"
 
 #include "report/FigureText.h"
+#include "zodiz/Accessible.h"
 #include "zodiz/LineEditInterger.h"
 #include "zodiz/Restyle.h"
 
@@ -201,6 +202,8 @@ void BandWidthPage::setupNetwork()
     m_labelNetworkTitle->setText(tr("Network"));
     m_labelClients->setText(tr("Clients watching live view:"));
     m_labelHeadroom->setText(tr("Uplink headroom:"));
+    zodiz::nameAfterCaption(m_spinClients, m_labelClients);
+    zodiz::nameAfterCaption(m_spinHeadroom, m_labelHeadroom);
     m_spinHeadroom->setSuffix(tr(" %"));
     m_labelUplinkCaption->setText(tr("Uplink"));
     m_labelLinkCaption->setText(tr("Link"));

@@ -6,9 +6,11 @@
 #include "results/DeviceAddPage.h"
 #include "results/SizeDisplayPage.h"
 #include "results/WidgetDeviceListBorder.h"
+#include "zodiz/Accessible.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -23,6 +25,16 @@ CapacityCalculation::CapacityCalculation(QWidget* parent, PlanDocument* document
     m_nullPage = new WidgetDeviceListBorder(this);
     m_nullPage->setObjectName(QStringLiteral("WidgetDeviceListBorder"));
     m_nullPage->hide();
+
+    // From anywhere in the window while the list is shown (a button's
+    // shortcut waits while it is hidden). Ctrl+Shift+Delete as "clear all"
+    // elsewhere; Delete alone is the list's, for the selected cards.
+    const QKeySequence exportKeys(Qt::CTRL | Qt::Key_E);
+    const QKeySequence clearKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete);
+    zodiz::addShortcut(exportBtn, exportKeys);
+    zodiz::addShortcut(m_btnClear, clearKeys);
+    exportBtn->setToolTip(exportKeys.toString(QKeySequence::NativeText));
+    m_btnClear->setToolTip(clearKeys.toString(QKeySequence::NativeText));
 
     connect(m_btnClear, &QPushButton::clicked, this, &CapacityCalculation::signalClear);
     connect(exportBtn, &QPushButton::clicked, this, &CapacityCalculation::signalExport);

@@ -252,6 +252,9 @@ void ComparePage::setupUi()
     // The page scrolls up and down; the table alone scrolls sideways, so
     // the chart keeps the width in view and its bars their true lengths.
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // No Tab stop of their own: Tab goes to the variants' buttons, which
+    // the two areas scroll into view.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     auto* body = new QWidget(m_scroll);
     body->setObjectName(QStringLiteral("compareBody"));
     auto* bodyLayout = new QVBoxLayout(body);
@@ -262,6 +265,7 @@ void ComparePage::setupUi()
     m_tableScroll->setWidgetResizable(true);
     m_tableScroll->setFrameShape(QFrame::NoFrame);
     m_tableScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_tableScroll->setFocusPolicy(Qt::NoFocus);
     m_table = new QWidget(m_tableScroll);
     m_table->setObjectName(QStringLiteral("compareTable"));
     m_grid = new QGridLayout(m_table);
@@ -552,6 +556,7 @@ void ComparePage::rebuild()
             // A long name is cut, whole in the tooltip.
             const QString name = button->fontMetrics().elidedText(m_columns.at(i).name, Qt::ElideRight, 140);
             button->setText(name + QStringLiteral("  ▾"));
+            button->setAccessibleName(m_columns.at(i).name);
             button->setToolTip(tr("%1: edit, rename, remove or make it the plan").arg(m_columns.at(i).name));
             button->setPopupMode(QToolButton::InstantPopup);
             button->setToolButtonStyle(Qt::ToolButtonTextOnly);

@@ -6,6 +6,7 @@
 #include "results/DataDisplayPage.h"
 #include "results/SizeDisplayPage.h"
 #include "results/StorageSystemPage.h"
+#include "zodiz/Accessible.h"
 #include "zodiz/CIntValidator.h"
 #include "zodiz/CLineEdit.h"
 #include "zodiz/CRadioButton.h"
@@ -13,6 +14,7 @@
 #include "zodiz/LineEditInterger.h"
 
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -51,6 +53,12 @@ engine::CalculatorTab tabOf(int index)
         : index == 3  ? engine::CalculatorTab::StorageSystem
         : index == 4  ? engine::CalculatorTab::Compare
                       : engine::CalculatorTab::Bandwidth;
+}
+
+// The key that brings the tab at `index` to the front: Alt+1 to Alt+5.
+QKeySequence tabKeys(int index)
+{
+    return QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + index));
 }
 
 } // namespace
@@ -208,9 +216,13 @@ void DataCalculatorPage::setupUi()
     calStorageBtn->setObjectName(QStringLiteral("calStorageBtn"));
     calCompareBtn = new QPushButton(this);
     calCompareBtn->setObjectName(QStringLiteral("calCompareBtn"));
+    // Tab reaches them after the list; Alt+1 to Alt+5 choose one from
+    // anywhere in the window, the same keys in every language.
+    int number = 0;
     for (QPushButton* tab : {calTimeBtn, calDiskBtn, calBandWithBtn, calStorageBtn, calCompareBtn}) {
         tab->setFixedHeight(36);
-        tab->setFocusPolicy(Qt::NoFocus);
+        tab->setFocusPolicy(Qt::TabFocus);
+        zodiz::addShortcut(tab, tabKeys(number++));
         tab->setFlat(true);
         tab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         m_hlayoutTabs->addWidget(tab);
@@ -360,8 +372,11 @@ void DataCalculatorPage::retranslateUi()
     calBandWithBtn->setText(tr("CalBandWith"));
     calStorageBtn->setText(tr("Storage System"));
     calCompareBtn->setText(tr("Compare"));
+    // The caption (cut short in a narrow column) and the key that chooses it.
+    int number = 0;
     for (QPushButton* tab : {calTimeBtn, calDiskBtn, calBandWithBtn, calStorageBtn, calCompareBtn})
-        tab->setToolTip(tab->text());
+        tab->setToolTip(
+            QStringLiteral("%1 (%2)").arg(tab->text(), tabKeys(number++).toString(QKeySequence::NativeText)));
     m_labelDiskSize->setText(tr("set disk size : "));
     m_radioBtnTB->setText(tr("TB"));
     m_radioBtnGB->setText(tr("GB"));
@@ -373,6 +388,12 @@ void DataCalculatorPage::retranslateUi()
     m_radioMonth->setText(tr("MONTH"));
     m_labelDailyRecordTime->setText(tr("record time each day :"));
     m_labelDailyHour->setText(tr("h"));
+    zodiz::nameAfterCaption(m_lineEditGT, m_labelDiskSize);
+    zodiz::nameAfterCaption(m_horizontalSliderTime, m_labelRecordTim);
+    zodiz::nameAfterCaption(m_spinBoxTime, m_labelRecordTim);
+    zodiz::nameAfterCaption(m_lineEditSaveTime, m_labelSaveTime);
+    zodiz::nameAfterCaption(m_hSliderDailyTime, m_labelDailyRecordTime);
+    zodiz::nameAfterCaption(m_spinBoxDailyTime, m_labelDailyRecordTime);
 }
 
 void DataCalculatorPage::styleTabs(int chosen)

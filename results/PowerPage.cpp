@@ -6,6 +6,7 @@
 
 #include "engine/Equipment.h"
 #include "results/SwitchList.h"
+#include "zodiz/Accessible.h"
 #include "zodiz/CComboBox.h"
 #include "zodiz/LineEditInterger.h"
 
@@ -213,6 +214,10 @@ void PowerPage::retranslateUi()
     m_labelSwitchesCaption->setText(tr("Switches"));
     m_labelPoeWattsCaption->setText(tr("PoE power"));
     m_labelSwitchListTitle->setText(tr("PoE ports and their cameras"));
+    zodiz::nameAfterCaption(m_comboSwitchModel, m_labelSwitchModel);
+    zodiz::nameAfterCaption(m_comboPoeBudget, m_labelPoeBudget);
+    zodiz::nameAfterCaption(m_spinPoeHeadroom, m_labelPoeHeadroom);
+    zodiz::nameAfterCaption(m_listSwitches, m_labelSwitchListTitle);
     m_modelChoices.clear(); // filled again in this language
     fillSwitchChoice();
 }

@@ -69,6 +69,7 @@ PriceListDialog::PriceListDialog(const QString& path, QWidget* parent)
 
     m_table = new QTableWidget(0, ColumnCount, form);
     m_table->setObjectName(QStringLiteral("priceListTable"));
+    m_table->setAccessibleName(tr("Your prices"));
     m_table->setHorizontalHeaderLabels({tr("Item"), tr("Model"), tr("Unit price")});
     m_table->horizontalHeaderItem(ItemColumn)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_table->horizontalHeaderItem(ModelColumn)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -3,6 +3,7 @@
 #include "results/QuoteLineDialog.h"
 
 #include "results/QuoteText.h"
+#include "zodiz/Accessible.h"
 #include "zodiz/Widget.h"
 
 #include <QButtonGroup>
@@ -55,6 +56,9 @@ QuoteLineDialog::QuoteLineDialog(const engine::QuoteLine& line, bool adding, QWi
     quantityRow->addWidget(m_perChannel);
     quantityRow->addStretch(1);
     fields->addRow(tr("Quantity:"), quantityRow);
+    // The caption is the row's, not the field's: named here.
+    if (auto* caption = qobject_cast<QLabel*>(fields->labelForField(quantityRow)))
+        zodiz::nameAfterCaption(m_quantity, caption);
 
     m_fromList = new QRadioButton(tr("From the plan's prices"), form);
     m_fromList->setObjectName(QStringLiteral("quoteLineFromList"));

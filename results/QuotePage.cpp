@@ -6,6 +6,7 @@
 #include "results/PriceListDialog.h"
 #include "results/QuoteLineDialog.h"
 #include "results/QuoteText.h"
+#include "zodiz/Accessible.h"
 #include "zodiz/BaseDialog.h"
 #include "zodiz/DialogPlacement.h"
 #include "zodiz/DialogRunner.h"
@@ -231,6 +232,8 @@ void QuotePage::retranslateUi()
     m_btnExport->setText(tr("Export BOM…"));
     //~ kind help
     m_btnExport->setToolTip(tr("Writes the bill of materials as a CSV file."));
+    zodiz::nameAfterCaption(m_editCurrency, m_labelCurrency);
+    zodiz::nameAfterCaption(m_tableBom, m_labelTitle);
 }
 
 void QuotePage::setNoPriceColor(const QColor& color)

@@ -72,6 +72,9 @@ QVariant RecorderListModel::data(const QModelIndex& index, int role) const
             text += QStringLiteral(": ") + why;
         return text;
     }
+    case Qt::AccessibleDescriptionRole:
+        // The groups on it, and why it is over, as the tooltip says.
+        return data(index, Qt::ToolTipRole);
     case Qt::ToolTipRole: {
         QString tip = tr("Groups: %1").arg(data(index, GroupsRole).toString());
         const QString why = problems();
@@ -235,7 +238,9 @@ RecorderListView::RecorderListView(QWidget* parent)
 {
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::NoFocus);
+    // A stop for Tab: a screen reader reads each row as the arrow keys
+    // reach it (nothing is selected or changed here).
+    setFocusPolicy(Qt::TabFocus);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setItemDelegate(new RecorderRowDelegate(this));

@@ -6,6 +6,7 @@
 #include "report/FigureText.h"
 #include "results/PowerPage.h"
 #include "results/RecorderList.h"
+#include "zodiz/Accessible.h"
 #include "zodiz/CComboBox.h"
 #include "zodiz/LineEditInterger.h"
 #include "zodiz/Restyle.h"
@@ -13,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QFrame>
@@ -135,6 +137,31 @@ void StorageSystemPage::showSection(Section section)
         return;
     m_stackSystem->setCurrentIndex(int(section));
     m_sectionButtons->button(int(section))->setChecked(true);
+    // One Tab stop for the three, on the page shown, as for a group of
+    // radio buttons; the arrow keys go to the others.
+    for (QAbstractButton* button : m_sectionButtons->buttons())
+        button->setFocusPolicy(button->isChecked() ? Qt::TabFocus : Qt::NoFocus);
+}
+
+bool StorageSystemPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && m_sectionButtons) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int from = m_sectionButtons->id(qobject_cast<QAbstractButton*>(watched));
+        if (from >= 0 && (key == Qt::Key_Left || key == Qt::Key_Right)) {
+            const int step = key == Qt::Key_Left ? -1 : 1;
+            for (int id = from + step; id >= 0 && id < m_sectionButtons->buttons().size(); id += step) {
+                QAbstractButton* next = m_sectionButtons->button(id);
+                if (next->isVisibleTo(m_widgetSystemSections) && next->isEnabled()) {
+                    next->click();
+                    next->setFocus(Qt::TabFocusReason);
+                    break;
+                }
+            }
+            return true;
+        }
+    }
+    return zodiz::BuiltOnShow::eventFilter(watched, event);
 }
 
 void StorageSystemPage::setQuotePage(QWidget* page)
@@ -204,6 +231,7 @@ void StorageSystemPage::setupUi()
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         segments->addWidget(button, 1);
         m_sectionButtons->addButton(button, i);
+        button->installEventFilter(this);
     }
     m_btnSystemRecorders = qobject_cast<QPushButton*>(m_sectionButtons->button(RecordersSection));
     m_btnSystemPower = qobject_cast<QPushButton*>(m_sectionButtons->button(PowerSection));
@@ -370,6 +398,15 @@ void StorageSystemPage::setupUi()
     m_listRecorders->setModel(m_recorderModel);
     m_listRecorders->setMinimumHeight(100);
     content->addWidget(m_listRecorders, 100);
+    // As the fields are shown: the model first, the list after them.
+    QWidget* previous = m_comboRecorderModel;
+    for (QWidget* next : {static_cast<QWidget*>(m_spinDiskTB), static_cast<QWidget*>(m_spinBays),
+                          static_cast<QWidget*>(m_comboRaid), static_cast<QWidget*>(m_spinHotSpares),
+                          static_cast<QWidget*>(m_spinRecorderMbps), static_cast<QWidget*>(m_spinReserve),
+                          static_cast<QWidget*>(m_listRecorders)}) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
     content->addStretch(1);
 
     retranslateUi();
@@ -415,6 +452,13 @@ void StorageSystemPage::retranslateUi()
     m_labelUsableCaption->setText(tr("Usable per recorder"));
     m_labelRecordersCaption->setText(tr("Recorders"));
     m_labelDisksCaption->setText(tr("Disks"));
+    const std::pair<QWidget*, QLabel*> named[] = {
+        {m_comboRecorderModel, m_labelRecorderModel}, {m_spinDiskTB, m_labelDiskTB},
+        {m_spinBays, m_labelBays},                    {m_comboRaid, m_labelRaid},
+        {m_spinHotSpares, m_labelHotSpares},          {m_spinRecorderMbps, m_labelRecorderMbps},
+        {m_spinReserve, m_labelReserve},              {m_listRecorders, m_labelRecorderListTitle}};
+    for (const auto& [field, caption] : named)
+        zodiz::nameAfterCaption(field, caption);
 }
 
 void StorageSystemPage::fillModelChoice()

@@ -97,6 +97,10 @@ signals:
 private slots:
     void onInputChanged(int field);
 
+protected:
+    // Left and Right on a section button choose the section beside it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void setupUi();
     void retranslateUi();

@@ -66,6 +66,9 @@ QVariant SwitchListModel::data(const QModelIndex& index, int role) const
             text += QStringLiteral(": ") + tr("the uplink is exceeded");
         return text;
     }
+    case Qt::AccessibleDescriptionRole:
+        // The groups on it, and why it is over, as the tooltip says.
+        return data(index, Qt::ToolTipRole);
     case Qt::ToolTipRole: {
         QString tip = tr("Groups: %1").arg(data(index, GroupsRole).toString());
         if (s.poeBudgetFullW > s.poeBudgetW)
@@ -225,7 +228,9 @@ SwitchListView::SwitchListView(QWidget* parent)
 {
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::NoFocus);
+    // A stop for Tab: a screen reader reads each row as the arrow keys
+    // reach it (nothing is selected or changed here).
+    setFocusPolicy(Qt::TabFocus);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setItemDelegate(new SwitchRowDelegate(this));

@@ -6,6 +6,7 @@
 #include "engine/Equipment.h"
 #include "engine/Recording.h"
 #include "report/FigureText.h"
+#include "zodiz/Accessible.h"
 #include "zodiz/Widget.h"
 
 #include <QCheckBox>
@@ -239,6 +240,7 @@ VariantDialog::VariantDialog(const engine::Plan& plan, const engine::Variant& va
     m_name->setPlaceholderText(tr("e.g. H.265, 14 days"));
     nameRow->addWidget(m_name, 1);
     layout->addLayout(nameRow);
+    zodiz::nameAfterCaption(m_name, nameCaption);
 
     auto* groupsCaption = new QLabel(tr("The changes to groups apply to:"), form);
     groupsCaption->setObjectName(QStringLiteral("variantGroupsCaption"));
@@ -266,6 +268,7 @@ VariantDialog::VariantDialog(const engine::Plan& plan, const engine::Variant& va
         item->setCheckState(selector.isEmpty() ? Qt::Unchecked : Qt::Checked);
     }
     layout->addWidget(m_groups);
+    zodiz::nameAfterCaption(m_groups, groupsCaption);
     connect(m_allGroups, &QCheckBox::toggled, this, &VariantDialog::updateGroupsEnabled);
     updateGroupsEnabled();
 
@@ -276,6 +279,8 @@ VariantDialog::VariantDialog(const engine::Plan& plan, const engine::Variant& va
     scroll->setObjectName(QStringLiteral("variantChangesScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes to the fields in it, which it scrolls into view.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* changes = new QWidget(scroll);
     changes->setObjectName(QStringLiteral("variantChanges"));
     m_changesLayout = new QVBoxLayout(changes);
@@ -406,10 +411,12 @@ void VariantDialog::addChange(const engine::VariantChange& change)
     }
     r.key->setCurrentIndex(r.key->findData(engine::variantKeyName(change.key)));
     r.key->setMinimumWidth(220);
+    zodiz::nameField(r.key, tr("Setting to change"));
     rowLayout->addWidget(r.key);
     r.remove = new QPushButton(QStringLiteral("✕"), r.row);
     r.remove->setObjectName(QStringLiteral("variantRemoveChange"));
     r.remove->setToolTip(tr("Remove this change"));
+    r.remove->setAccessibleName(tr("Remove this change"));
     r.remove->setFixedWidth(32);
     rowLayout->addWidget(r.remove);
     m_changesLayout->insertWidget(m_changesLayout->count() - 1, r.row);
@@ -477,6 +484,7 @@ void VariantDialog::setValueField(ChangeRow& row, engine::VariantKey key, const 
         row.value = combo;
     }
     row.value->setObjectName(QStringLiteral("variantChangeValue"));
+    zodiz::nameField(row.value, tr("New value"));
     rowLayout->insertWidget(1, row.value, 1);
 }
 
@@ -569,6 +577,7 @@ VariantNameDialog::VariantNameDialog(const engine::Variant& variant, const QStri
     m_name->setMinimumHeight(28);
     m_name->selectAll();
     layout->addWidget(m_name);
+    zodiz::nameAfterCaption(m_name, caption);
     m_problem = makeProblemLabel(form);
     layout->addWidget(m_problem);
     layout->addStretch(1);

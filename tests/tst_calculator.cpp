@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(child<QPushButton>(page, "calBandWithBtn")->styleSheet(), kChosen);
         QCOMPARE(child<QPushButton>(page, "calTimeBtn")->styleSheet(), kPlain);
         QCOMPARE(child<QPushButton>(page, "calDiskBtn")->styleSheet(), kPlain);
-        QCOMPARE(child<QPushButton>(page, "calTimeBtn")->toolTip(), QString("CalTime"));
+        QCOMPARE(child<QPushButton>(page, "calTimeBtn")->toolTip(), QString("CalTime (Alt+1)"));
 
         auto* disk = child<QLineEdit>(page, "m_lineEditGT");
         QCOMPARE(disk->text(), QString("4"));

@@ -317,8 +317,8 @@ private slots:
         DeviceEditor editor;
         const QStringList expected{"m_lineEditChannelName", "m_lineEditChannelCounts", "m_comboBoxDeviceType",
                                    "m_radioButtonFixedRate", "m_radioButtonVarRate", "m_scenceSelector",
-                                   "m_comboBoxResolution", "m_comboxFrameRate", "m_comboxEncodingType",
-                                   "m_lineEditScenceRecommandRate", "m_btnAddDevice"};
+                                   "m_comboxEncodingType", "m_comboBoxResolution", "m_comboxFrameRate",
+                                   "m_comboxSceneComplexity", "m_lineEditScenceRecommandRate", "m_btnAddDevice"};
         QStringList seen;
         QWidget* widget = child<QWidget>(editor, "m_lineEditChannelName");
         for (int guard = 0; widget && guard < 500; ++guard) {

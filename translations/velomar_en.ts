@@ -1091,6 +1091,10 @@
         <source>Enter a measured draw from 0.1 to 100 W, or leave it empty.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Video standard</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfoManager</name>
@@ -1127,6 +1131,36 @@
     </message>
 </context>
 <context>
+    <name>DeviceListModel</name>
+    <message>
+        <source>%1 fps</source>
+        <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s)</source>
+        <translation>
+            <numerusform>%n channel</numerusform>
+            <numerusform>%n channels</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>scene %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>group %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>recorder %1</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>DeviceListView</name>
     <message>
         <source>Edit</source>
@@ -1146,6 +1180,14 @@
     </message>
     <message>
         <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enter edits the selected card, Delete removes the selected cards, Ctrl+D duplicates them, Alt+Up and Alt+Down move them</source>
         <translation></translation>
     </message>
 </context>
@@ -1224,6 +1266,10 @@
     </message>
     <message>
         <source>recorder %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
         <translation></translation>
     </message>
 </context>
@@ -1553,6 +1599,10 @@
     <message>
         <source>The price list was not saved.
 %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Your prices</source>
         <translation></translation>
     </message>
 </context>
@@ -2905,6 +2955,14 @@
     </message>
     <message>
         <source>Tick the groups the changes apply to, or choose all groups.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Setting to change</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>New value</source>
         <translation></translation>
     </message>
 </context>
@@ -4866,6 +4924,10 @@ Channel groups: %2</source>
         <source>Close</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Velomar</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>zodiz::CDlgAbout</name>
@@ -4894,6 +4956,14 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>Restore</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Velomar</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plans, undo, language, the manual and the about card (F10)</source>
         <translation></translation>
     </message>
 </context>

@@ -1094,6 +1094,10 @@
         <source>Enter a measured draw from 0.1 to 100 W, or leave it empty.</source>
         <translation>Введите измеренное потребление от 0,1 до 100 Вт или оставьте поле пустым.</translation>
     </message>
+    <message>
+        <source>Video standard</source>
+        <translation>Стандарт видео</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfoManager</name>
@@ -1130,6 +1134,37 @@
     </message>
 </context>
 <context>
+    <name>DeviceListModel</name>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 к/с</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s)</source>
+        <translation>
+            <numerusform>%n канал</numerusform>
+            <numerusform>%n канала</numerusform>
+            <numerusform>%n каналов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>scene %1</source>
+        <translation>сцена %1</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 кбит/с</translation>
+    </message>
+    <message>
+        <source>group %1</source>
+        <translation>группа %1</translation>
+    </message>
+    <message>
+        <source>recorder %1</source>
+        <translation>регистратор %1</translation>
+    </message>
+</context>
+<context>
     <name>DeviceListView</name>
     <message>
         <source>Edit</source>
@@ -1150,6 +1185,14 @@
     <message>
         <source>Delete</source>
         <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Устройства</translation>
+    </message>
+    <message>
+        <source>Enter edits the selected card, Delete removes the selected cards, Ctrl+D duplicates them, Alt+Up and Alt+Down move them</source>
+        <translation>Enter изменяет выбранную карточку, Delete удаляет выбранные карточки, Ctrl+D дублирует их, Alt+Up и Alt+Down перемещают их</translation>
     </message>
 </context>
 <context>
@@ -1228,6 +1271,10 @@
     <message>
         <source>recorder %1</source>
         <translation>видеорегистратор %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -1565,6 +1612,10 @@
 %1</source>
         <translation>Прайс-лист не сохранён.
 %1</translation>
+    </message>
+    <message>
+        <source>Your prices</source>
+        <translation>Ваши цены</translation>
     </message>
 </context>
 <context>
@@ -2921,6 +2972,14 @@
     <message>
         <source>Tick the groups the changes apply to, or choose all groups.</source>
         <translation>Отметьте группы, к которым применяются изменения, или выберите все группы.</translation>
+    </message>
+    <message>
+        <source>Setting to change</source>
+        <translation>Изменяемый параметр</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>Новое значение</translation>
     </message>
 </context>
 <context>
@@ -4896,6 +4955,10 @@ Channel groups: %2</source>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>Velomar</source>
+        <translation>Velomar</translation>
+    </message>
 </context>
 <context>
     <name>zodiz::CDlgAbout</name>
@@ -4925,6 +4988,14 @@ Channel groups: %2</source>
     <message>
         <source>Restore</source>
         <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Velomar</source>
+        <translation>Velomar</translation>
+    </message>
+    <message>
+        <source>Plans, undo, language, the manual and the about card (F10)</source>
+        <translation>Планы, отмена, язык, руководство и сведения о программе (F10)</translation>
     </message>
 </context>
 </TS>

@@ -1088,6 +1088,10 @@
         <source>Enter a measured draw from 0.1 to 100 W, or leave it empty.</source>
         <translation>请输入 0.1 到 100 W 之间的实测功耗，或留空。</translation>
     </message>
+    <message>
+        <source>Video standard</source>
+        <translation>视频制式</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfoManager</name>
@@ -1124,6 +1128,35 @@
     </message>
 </context>
 <context>
+    <name>DeviceListModel</name>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s)</source>
+        <translation>
+            <numerusform>%n 路通道</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>scene %1</source>
+        <translation>场景 %1</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kbps</translation>
+    </message>
+    <message>
+        <source>group %1</source>
+        <translation>分组 %1</translation>
+    </message>
+    <message>
+        <source>recorder %1</source>
+        <translation>录像机 %1</translation>
+    </message>
+</context>
+<context>
     <name>DeviceListView</name>
     <message>
         <source>Edit</source>
@@ -1144,6 +1177,14 @@
     <message>
         <source>Delete</source>
         <translation>删除</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Enter edits the selected card, Delete removes the selected cards, Ctrl+D duplicates them, Alt+Up and Alt+Down move them</source>
+        <translation>Enter 编辑所选卡片，Delete 删除所选卡片，Ctrl+D 复制，Alt+Up 和 Alt+Down 移动</translation>
     </message>
 </context>
 <context>
@@ -1222,6 +1263,10 @@
     <message>
         <source>recorder %1</source>
         <translation>录像机 %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -1551,6 +1596,10 @@
 %1</source>
         <translation>价格表未保存。
 %1</translation>
+    </message>
+    <message>
+        <source>Your prices</source>
+        <translation>您的价格</translation>
     </message>
 </context>
 <context>
@@ -2905,6 +2954,14 @@
     <message>
         <source>Tick the groups the changes apply to, or choose all groups.</source>
         <translation>请勾选改动适用的分组，或选择所有分组。</translation>
+    </message>
+    <message>
+        <source>Setting to change</source>
+        <translation>要改动的设置</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>新值</translation>
     </message>
 </context>
 <context>
@@ -4852,6 +4909,10 @@ Channel groups: %2</source>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>Velomar</source>
+        <translation>Velomar</translation>
+    </message>
 </context>
 <context>
     <name>zodiz::CDlgAbout</name>
@@ -4881,6 +4942,14 @@ Channel groups: %2</source>
     <message>
         <source>Restore</source>
         <translation>还原</translation>
+    </message>
+    <message>
+        <source>Velomar</source>
+        <translation>Velomar</translation>
+    </message>
+    <message>
+        <source>Plans, undo, language, the manual and the about card (F10)</source>
+        <translation>方案、撤销、语言、用户手册和关于（F10）</translation>
     </message>
 </context>
 </TS>

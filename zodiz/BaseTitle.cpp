@@ -47,6 +47,12 @@ BaseTitle::BaseTitle(QWidget* parent)
     m_btnMin->setToolTip(tr("Minimize"));
     m_btnMax->setToolTip(tr("Maximize"));
     m_btnClose->setToolTip(tr("Close"));
+    // The buttons show only artwork: a screen reader reads these names.
+    m_btnApp->setAccessibleName(tr("Velomar"));
+    m_btnOption->setAccessibleName(tr("Options"));
+    m_btnMin->setAccessibleName(tr("Minimize"));
+    m_btnMax->setAccessibleName(tr("Maximize"));
+    m_btnClose->setAccessibleName(tr("Close"));
 
     connect(m_btnApp, &QPushButton::clicked, this, &BaseTitle::signalAppButtonClicked);
     connect(m_btnOption, &QPushButton::clicked, this, &BaseTitle::signalOptionButtonClicked);

@@ -2,6 +2,7 @@
 #include "zodiz/Restyle.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -31,6 +32,8 @@ Switch::Switch(QWidget* parent)
         connect(button, &QPushButton::toggled, this, &Switch::onBtnsToggled);
     }
 
+    // The buttons stay out of the Tab chain: the switch is the one stop.
+    setFocusPolicy(Qt::StrongFocus);
     applyState(false);
     m_bInitialised = true;
 }
@@ -66,11 +69,15 @@ bool Switch::isOn() const
 void Switch::setOnText(const QString& text)
 {
     m_btnON->setText(text);
+    if (m_bOn)
+        setAccessibleDescription(text);
 }
 
 void Switch::setOffText(const QString& text)
 {
     m_btnOFF->setText(text);
+    if (!m_bOn)
+        setAccessibleDescription(text);
 }
 
 QPushButton* Switch::onButton() const
@@ -112,6 +119,7 @@ void Switch::applyState(bool on)
     const QSignalBlocker blockOff(m_btnOFF);
     m_btnON->setChecked(on);
     m_btnOFF->setChecked(!on);
+    setAccessibleDescription((on ? m_btnON : m_btnOFF)->text());
     // `checked` is read by the style sheets' [checked="ON"] selectors, which
     // are only re-evaluated on a polish.
     for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_btnON),
@@ -125,6 +133,49 @@ void Switch::resizeEvent(QResizeEvent* event)
     m_btnON->setFixedHeight(h);
     m_btnOFF->setFixedHeight(h);
     QWidget::resizeEvent(event);
+}
+
+void Switch::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        setSwitch(!m_bOn);
+        break;
+    // The ON side is drawn on the left.
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        setSwitch(true);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        setSwitch(false);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void Switch::focusInEvent(QFocusEvent* event)
+{
+    showFocus(true);
+    QWidget::focusInEvent(event);
+}
+
+void Switch::focusOutEvent(QFocusEvent* event)
+{
+    showFocus(false);
+    QWidget::focusOutEvent(event);
+}
+
+void Switch::showFocus(bool focused)
+{
+    setProperty("keyFocus", focused);
+    for (QWidget* widget : {static_cast<QWidget*>(m_btnON), static_cast<QWidget*>(m_btnOFF)})
+        zodiz::repolish(widget);
 }
 
 void Switch::paintEvent(QPaintEvent* event)

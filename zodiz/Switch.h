@@ -7,6 +7,8 @@ class QPushButton;
 namespace zodiz {
 
 // A two-button ON/OFF switch; the style sheet follows its `checked` property.
+// It is one stop for Tab: Space, Enter or an arrow key flips it, and its
+// accessible description is the side chosen, so a screen reader says which.
 class Switch : public QWidget
 {
     Q_OBJECT
@@ -38,10 +40,16 @@ private slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void applyState(bool on);
+    // The style sheet frames the halves while the switch has the focus
+    // (a pseudo-state of the switch would not reach them).
+    void showFocus(bool focused);
 
     QPushButton* m_btnON = nullptr;
     QPushButton* m_btnOFF = nullptr;

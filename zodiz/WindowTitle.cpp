@@ -45,6 +45,13 @@ WindowTitle::WindowTitle(QWidget* parent)
     m_btnMinimize->setToolTip(tr("Minimize"));
     m_btnMaximize->setToolTip(tr("Maximize"));
     m_btnClose->setToolTip(tr("Close"));
+    // The buttons show only artwork: a screen reader reads these names.
+    m_btnIcon->setAccessibleName(tr("Velomar"));
+    m_btnSystemMenu->setAccessibleName(tr("Menu"));
+    m_btnSystemMenu->setAccessibleDescription(tr("Plans, undo, language, the manual and the about card (F10)"));
+    m_btnMinimize->setAccessibleName(tr("Minimize"));
+    m_btnMaximize->setAccessibleName(tr("Maximize"));
+    m_btnClose->setAccessibleName(tr("Close"));
 
     connect(m_btnMinimize, &QPushButton::clicked, this, &WindowTitle::minimizeWindow);
     connect(m_btnMaximize, &QPushButton::clicked, this, &WindowTitle::maxOrRestoreWindow);
@@ -112,10 +119,12 @@ void WindowTitle::maxOrRestoreWindow()
         CWidgetSizeFactory::ShowNormal(top);
         m_btnMaximize->setObjectName(QStringLiteral("m_btnMaximize"));
         m_btnMaximize->setToolTip(tr("Maximize"));
+        m_btnMaximize->setAccessibleName(tr("Maximize"));
     } else {
         CWidgetSizeFactory::ShowMaximized(top);
         m_btnMaximize->setObjectName(QStringLiteral("m_btnResore"));
         m_btnMaximize->setToolTip(tr("Restore"));
+        m_btnMaximize->setAccessibleName(tr("Restore"));
     }
     // The style sheet picks the button's image by object name.
     zodiz::repolish(m_btnMaximize);

@@ -250,6 +250,8 @@ void StorageSystemPage::setupUi()
     recordersScroll->setWidgetResizable(true);
     recordersScroll->setFrameShape(QFrame::NoFrame);
     recordersScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The fields inside take the Tab stops; the page itself is no stop.
+    recordersScroll->setFocusPolicy(Qt::NoFocus);
     m_pageRecorders = new QWidget(recordersScroll);
     m_pageRecorders->setObjectName(QStringLiteral("m_pageRecorders"));
     auto* content = new QVBoxLayout(m_pageRecorders);

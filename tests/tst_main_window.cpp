@@ -927,6 +927,9 @@ private slots:
         useLanguage(language);
         WorkingFolder folder;   // holds no manual
         auto page = buildLikeStartUp();
+        // The build folder, the data folder here, holds the built manuals.
+        QTemporaryDir dataWithoutManual;
+        KestraGUIToolkit::SetTargetPath(dataWithoutManual.path());
         m_desktop.opened.clear();
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_desktop, "open");
         QStringList shown;

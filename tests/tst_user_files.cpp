@@ -160,16 +160,16 @@ void TestUserFiles::semicolonSeparatedScene()
     QVERIFY(!reader.getSceneResolutions("Bank", resolutions));
     QVERIFY(resolutions.isEmpty());
 
-    // Importing it is not refused (the import checks no contents) and copies
-    // no picture, since no line has five fields.
+    // So importing it is refused: no line has the five fields of a scene,
+    // and taking it would leave the program without scenes.
     QTemporaryDir app;
     KestraGUIToolkit::SetTargetPath(app.path());
     writeFile(dir.filePath("bank.png"), "picture");
     UpdateDialog dialog;
     answerOpenDialog(dir.filePath("Scene.csv"));
     dialog.findChild<QPushButton*>("m_btnImport")->click();
-    QCOMPARE(dialog.statusText(), QString("Import Success, Restart Software to Work."));
-    QCOMPARE(readFile(app.filePath("Scene.csv")), readFile(dir.filePath("Scene.csv")));
+    QCOMPARE(dialog.statusText(), QString("Import Failure."));
+    QVERIFY(!QFileInfo::exists(app.filePath("Scene.csv")));
     QVERIFY(!QFileInfo::exists(app.filePath("ScenePicture")));
 }
 

@@ -72,16 +72,20 @@ void BrandLogo::paint(QPainter* painter, const QRectF& target, Qt::Alignment ali
     const qreal x = align.testFlag(Qt::AlignRight) ? target.right() - fitted.width() : target.left();
     const QRectF where(QPointF(x, target.top() + (target.height() - fitted.height()) / 2), fitted);
     if (kind == Kind::Svg) {
-        QSvgRenderer renderer(data);
-        renderer.setAspectRatioMode(Qt::KeepAspectRatio);
-        renderer.render(painter, where);
+        if (!renderer) {
+            renderer = std::make_shared<QSvgRenderer>(data);
+            renderer->setAspectRatioMode(Qt::KeepAspectRatio);
+        }
+        renderer->render(painter, where);
         return;
     }
-    QImage image;
-    if (image.loadFromData(data, "png")) {
+    QImage decoded = image;
+    if (decoded.isNull())
+        decoded.loadFromData(data, "png");
+    if (!decoded.isNull()) {
         painter->save();
         painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-        painter->drawImage(where, image);
+        painter->drawImage(where, decoded);
         painter->restore();
     }
 }
@@ -141,6 +145,7 @@ BrandLogo BrandingSettings::logoFromData(const QByteArray& data, const QString& 
             return fail(tr("%1 is a PNG image that could not be read: %2").arg(shown(path), reader.errorString()));
         logo.kind = BrandLogo::Kind::Png;
         logo.size = QSizeF(image.size());
+        logo.image = image;
         return logo;
     }
     if (looksLikeSvg(data)) {

@@ -3,12 +3,16 @@
 #pragma once
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QImage>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QPainter;
 class QRectF;
+class QSvgRenderer;
 
 // A company logo as the report draws it: the bytes of a PNG or SVG file,
 // checked once when read. An SVG stays a drawing on paper; a PNG is drawn
@@ -21,6 +25,11 @@ struct BrandLogo
     // Its own size in pixels (an SVG's default size), never empty when
     // there is a logo.
     QSizeF size;
+    // A PNG decoded once: drawn on every page, it is then one image in the
+    // PDF, not one per page.
+    QImage image;
+    // An SVG parsed once, on the first paint, for all the pages it is drawn on.
+    mutable std::shared_ptr<QSvgRenderer> renderer;
 
     bool isNull() const { return kind == Kind::None; }
     // Within `box`, its proportions kept.

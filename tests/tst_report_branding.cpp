@@ -507,6 +507,36 @@ private slots:
         }
     }
 
+    // A logo drawn on every page is stored in the PDF once.
+    void logoIsStoredOnce()
+    {
+        QTemporaryDir dir;
+        QImage noise(900, 300, QImage::Format_RGB32);
+        quint32 seed = 7;
+        for (int y = 0; y < noise.height(); ++y) {
+            for (int x = 0; x < noise.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                noise.setPixel(x, y, seed >> 8);
+            }
+        }
+        const QString png = dir.filePath("noise.png");
+        QVERIFY(noise.save(png, "png"));
+        const qint64 logoBytes = QFileInfo(png).size();
+        QVERIFY(logoBytes > 500 * 1024);
+
+        Report::Details details;
+        details.plan.project = "Harbour depot";
+        QString why;
+        details.branding.logo = BrandingSettings::readLogo(png, &why);
+        QVERIFY2(!details.branding.logo.isNull(), qPrintable(why));
+        const engine::Plan plan = planOf(150);
+        const QString path = dir.filePath("report.pdf");
+        QVERIFY(Report::writeReport(plan, engine::computeFigures(plan), details, path));
+        QVERIFY(pageCount(path) >= 4);
+        QVERIFY2(QFileInfo(path).size() < 3 * logoBytes / 2,
+                 qPrintable(QString("%1 bytes for a logo of %2").arg(QFileInfo(path).size()).arg(logoBytes)));
+    }
+
     // A company alone (no logo) heads the pages and adds no logo column.
     void companyWithoutLogo()
     {

@@ -162,14 +162,21 @@ BrandLogo BrandingSettings::logoFromData(const QByteArray& data, const QString& 
 
 BrandLogo BrandingSettings::readLogo(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    auto fail = [error](const QString& why) {
         if (error)
-            *error = tr("%1 could not be read: %2")
-                         .arg(shown(path), QFileInfo(path).isDir() ? tr("it is a folder") : file.errorString());
+            *error = why;
         return BrandLogo();
-    }
-    // Never more than one byte past the limit, whatever the file's size.
+    };
+    const QFileInfo info(path);
+    if (info.isDir())
+        return fail(tr("%1 could not be read: %2").arg(shown(path), tr("it is a folder")));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(tr("%1 could not be read: %2").arg(shown(path), file.errorString()));
+    if (file.size() > kMaxLogoBytes)
+        return fail(tr("%1 is too large for a logo (%2 MB); a logo may be at most %3 MB.")
+                        .arg(shown(path), megabytes(file.size()), megabytes(kMaxLogoBytes)));
+    // Never more than one byte past the limit, whatever the file claims.
     return logoFromData(file.read(kMaxLogoBytes + 1), path, error);
 }
 

@@ -258,9 +258,10 @@ private slots:
         QByteArray svgStart("<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" "
                             "height=\"10\">");
         QByteArray tooLarge = svgStart + "<!--" + QByteArray(BrandingSettings::kMaxLogoBytes, 'x') + "--></svg>";
-        QTest::newRow("missing") << "gone.svg" << QByteArray() << "could not be read";
+        QTest::newRow("missing") << "gone.svg" << QByteArray() << "could not be read: No such file or directory";
         QTest::newRow("not an image") << "logo.png" << QByteArray("Company, Quay Street\n") << "is not a PNG or SVG image";
-        QTest::newRow("too large") << "big.svg" << tooLarge << "is too large for a logo (2.0 MB)";
+        QTest::newRow("too large") << "big.svg" << tooLarge + QByteArray(200 * 1024, ' ')
+                                   << "is too large for a logo (2.2 MB); a logo may be at most 2.0 MB.";
         QTest::newRow("svg that does not parse") << "broken.svg" << svgStart + "<g><rect width=\"4\"</svg>"
                                                  << "is an SVG drawing that could not be read";
         QTest::newRow("svg without a size") << "empty.svg"

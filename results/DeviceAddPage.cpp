@@ -325,8 +325,8 @@ void DeviceAddPage::onExportDeviceItems(const engine::Plan& plan, const engine::
         if (branding.error.isEmpty())
             showHint(tr("Saved."));
         else
-            showHint(tr("Saved, but your company branding could not be read in full, so the report lacks "
-                        "part of it.\n%1")
+            showHint(tr("The report was saved, but your company branding could not be read in full, so it "
+                        "lacks part of it.\n%1")
                          .arg(branding.error));
     } else {
         qWarning("[Report] could not write %s: %s", qPrintable(fileName), qPrintable(why));

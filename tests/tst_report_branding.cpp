@@ -6,7 +6,11 @@
 #include "engine/PlanFile.h"
 #include "report/Branding.h"
 #include "report/Report.h"
+#include "document/PlanDocument.h"
 #include "results/BrandingDialog.h"
+#include "results/DeviceAddPage.h"
+#include "results/ReportDetailsDialog.h"
+#include "zodiz/BaseDialog.h"
 #include "toolkit/KestraGUIToolkit.h"
 #include "toolkit/SafeWrite.h"
 #include "zodiz/DialogRunner.h"
@@ -23,6 +27,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -587,6 +592,57 @@ private slots:
         QStringList lines = pdfPageText(a, 1).split('\n');
         lines.removeAll(QString());
         QVERIFY2(lines.value(0).trimmed().startsWith("Harbour depot"), qPrintable(lines.value(0)));
+    }
+
+    // The window's Export takes the branding kept now; settings it cannot
+    // read in full still give a report, and the notice after it says so.
+    void windowExportCarriesTheBranding_data()
+    {
+        QTest::addColumn<bool>("broken");
+        QTest::newRow("kept") << false;
+        QTest::newRow("logo gone") << true;
+    }
+    void windowExportCarriesTheBranding()
+    {
+        QFETCH(bool, broken);
+        QTemporaryDir folder;
+        QTemporaryDir dir;
+        const Branding kept = keptWithLogo(folder.path());
+        if (broken)
+            QVERIFY(QFile::remove(folder.filePath(kept.logoFile)));
+        KestraGUIToolkit::SetTargetPath(folder.path());
+
+        DeviceAddPage page;
+        const engine::Plan plan = planOf(3);
+        page.document()->resetPlan(plan);
+        QStringList hints;
+        zodiz::DialogRunner::setExecHandler([&](QDialog* d) {
+            if (!qobject_cast<ReportDetailsDialog*>(d)) {
+                if (auto* dialog = qobject_cast<zodiz::BaseDialog*>(d); dialog && dialog->defaultTextLabel()) {
+                    QTextDocument text;
+                    text.setHtml(dialog->defaultTextLabel()->text());
+                    hints << text.toPlainText();
+                }
+            }
+            return int(QDialog::Accepted);
+        });
+        const QString out = dir.filePath("report.pdf");
+        zodiz::DialogRunner::setFileHandler(
+            [&](zodiz::DialogRunner::FileMode, const QString&, const QString&, const QString&) { return out; });
+        if (broken)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Report\\] the company branding is not complete"));
+        page.onExportDeviceItems(plan, engine::computeFigures(plan));
+
+        QCOMPARE(hints.size(), 1);
+        QVERIFY2(plainText(pdfPageText(out, 1)).contains("Installer Harbourline Security Systems Ltd"),
+                 qPrintable(pdfPageText(out, 1)));
+        if (broken) {
+            QVERIFY2(hints[0].startsWith("The report was saved, but your company branding could not be read in full")
+                         && hints[0].contains(kept.logoFile),
+                     qPrintable(hints[0]));
+        } else {
+            QCOMPARE(hints[0], QCoreApplication::translate("DeviceAddPage", "Saved."));
+        }
     }
 
     // `Velomar --export-report` takes the branding kept in the data folder.

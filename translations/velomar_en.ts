@@ -965,7 +965,7 @@ Mail or web address</source>
         <translation></translation>
     </message>
     <message>
-        <source>Saved, but your company branding could not be read in full, so the report lacks part of it.
+        <source>The report was saved, but your company branding could not be read in full, so it lacks part of it.
 %1</source>
         <translation></translation>
     </message>

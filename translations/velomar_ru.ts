@@ -973,9 +973,9 @@ Mail or web address</source>
         <translation>Загрузка (%)</translation>
     </message>
     <message>
-        <source>Saved, but your company branding could not be read in full, so the report lacks part of it.
+        <source>The report was saved, but your company branding could not be read in full, so it lacks part of it.
 %1</source>
-        <translation>Сохранено, но фирменный стиль компании прочитан не полностью, поэтому части его в отчёте нет.
+        <translation>Отчёт сохранён, но фирменный стиль компании прочитан не полностью, поэтому части его в отчёте нет.
 %1</translation>
     </message>
 </context>

@@ -967,9 +967,9 @@ Mail or web address</source>
         <translation>利用率 (%)</translation>
     </message>
     <message>
-        <source>Saved, but your company branding could not be read in full, so the report lacks part of it.
+        <source>The report was saved, but your company branding could not be read in full, so it lacks part of it.
 %1</source>
-        <translation>已保存，但无法完整读取贵公司的标识设置，因此报告缺少其中一部分。
+        <translation>报告已保存，但无法完整读取贵公司的标识设置，因此报告缺少其中一部分。
 %1</translation>
     </message>
 </context>

@@ -44,6 +44,7 @@ BrandingDialog::BrandingDialog(const QString& folder, QWidget* parent)
     layout->setContentsMargins(16, 10, 16, 6);
     layout->setSpacing(10);
 
+    //~ kind help
     auto* intro = new QLabel(tr("Your company as every report shows it, on the first page and in each page's "
                                 "header. Kept for every plan; empty fields are left out."),
                              form);

@@ -130,6 +130,7 @@
     <message>
         <source>Your company as every report shows it, on the first page and in each page&apos;s header. Kept for every plan; empty fields are left out.</source>
         <translation></translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Company name</source>

@@ -130,6 +130,7 @@
     <message>
         <source>Your company as every report shows it, on the first page and in each page&apos;s header. Kept for every plan; empty fields are left out.</source>
         <translation>Ваша компания так, как её показывает каждый отчёт: на первой странице и в заголовке каждой страницы. Сохраняется для всех планов; пустые поля не выводятся.</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Company name</source>

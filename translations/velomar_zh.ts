@@ -130,6 +130,7 @@
     <message>
         <source>Your company as every report shows it, on the first page and in each page&apos;s header. Kept for every plan; empty fields are left out.</source>
         <translation>每份报告在首页和每页页眉中显示的贵公司信息。适用于所有方案；留空的字段不显示。</translation>
+        <extra-kind>help</extra-kind>
     </message>
     <message>
         <source>Company name</source>

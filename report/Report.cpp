@@ -64,6 +64,9 @@ constexpr qreal kPercentWidth = 56;
 constexpr qreal kCellPadding = 2;
 
 constexpr int kChartObjectType = QTextFormat::UserObject + 1;
+constexpr int kChartPanels = QTextFormat::UserProperty + 1;
+constexpr int kChartCaption = QTextFormat::UserProperty + 2;
+
 constexpr int kLogoObjectType = QTextFormat::UserObject + 3;
 constexpr int kLogoData = QTextFormat::UserProperty + 10;
 constexpr int kLogoSvg = QTextFormat::UserProperty + 11;
@@ -72,8 +75,6 @@ constexpr int kLogoSize = QTextFormat::UserProperty + 12;
 // inch): about 58 by 21 mm.
 constexpr qreal kLogoWidth = 220;
 constexpr qreal kLogoHeight = 80;
-constexpr int kChartPanels = QTextFormat::UserProperty + 1;
-constexpr int kChartCaption = QTextFormat::UserProperty + 2;
 
 const QColor kBarColour(45, 95, 139);
 const QColor kGridColour(190, 190, 190);

@@ -52,6 +52,17 @@ int ReportCommand::exportReport(const QStringList& arguments, QString* message)
 
     Report::Details details;
     details.plan = read.plan.details;
+    // The installer's branding, as the window's Export takes it. Settings
+    // that cannot be read leave it out, and say so; the report is still
+    // written.
+    const BrandingSettings::ReadResult branding = BrandingSettings::load();
+    details.branding = branding.branding;
+    if (!branding.error.isEmpty())
+        std::fprintf(stderr, "%s\n",
+                     (program + QStringLiteral(": ")
+                      + tr("the company branding is not complete in this report: %1").arg(branding.error))
+                         .toLocal8Bit()
+                         .constData());
     if (!read.plan.variants.isEmpty()) {
         // The variants' rates are recommended again from the bitrate tables.
         const engine::Catalogue catalogue;

@@ -119,6 +119,8 @@ public slots:
     // The user's own recorders, switches and disks (UserEquipment.csv).
     void importEquipment();
     void exportEquipment();
+    // The installer's company, logo, address and contact for every report.
+    void editBranding();
     // Opens a plan file; a bad file is reported and changes nothing.
     // False when nothing was opened.
     bool openPlanFile(const QString& path);

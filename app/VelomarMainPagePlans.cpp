@@ -12,6 +12,7 @@
 #include "engine/DeviceInfoManager.h"
 #include "engine/PlanFile.h"
 #include "planning/DeviceEditor.h"
+#include "results/BrandingDialog.h"
 #include "results/CapacityCalculation.h"
 #include "results/DataCalculatorPage.h"
 #include "results/DeviceAddPage.h"
@@ -130,6 +131,9 @@ void VelomarMainPage::buildPlanMenu()
             &VelomarMainPage::importEquipment);
     connect(command("actionExportEquipment", tr("Export Equipment…"), QKeySequence()), &QAction::triggered, this,
             &VelomarMainPage::exportEquipment);
+    // The program's, not the plan's: every report carries it.
+    connect(command("actionCompanyBranding", tr("Company Branding…"), QKeySequence()), &QAction::triggered, this,
+            &VelomarMainPage::editBranding);
     if (before)
         m_pMenu->insertSeparator(before);
 
@@ -403,6 +407,15 @@ void VelomarMainPage::exportCameraList()
     QString error;
     if (!engine::saveCameraList(path, currentPlan().groups, &error))
         showPlanMessage(tr("Export Camera List"), tr("The camera list was not exported."), error);
+}
+
+void VelomarMainPage::editBranding()
+{
+    setCover(true);
+    BrandingDialog dialog;
+    dialog.move(centredPosition(geometry(), dialog.size()));
+    zodiz::DialogRunner::exec(&dialog);
+    setCover(false);
 }
 
 void VelomarMainPage::importEquipment()

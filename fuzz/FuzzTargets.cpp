@@ -28,6 +28,8 @@ const QList<Target>& targets()
         {"plan_camera_list", planCameraList},
         {"equipment", equipment},
         {"price_list", priceList},
+        {"branding", brandingSettings},
+        {"logo", brandingLogo},
     };
     return list;
 }

@@ -37,6 +37,8 @@ void expect(bool ok, const char* what);
 QString useAppFolder(const QString& name);
 
 void tableFile(const QByteArray& input);
+void brandingSettings(const QByteArray& input);
+void brandingLogo(const QByteArray& input);
 void tableFolder(const QByteArray& input);
 void sceneQueries(const QByteArray& input);
 void sceneImport(const QByteArray& input);

@@ -67,6 +67,15 @@ constexpr int kChartObjectType = QTextFormat::UserObject + 1;
 constexpr int kChartPanels = QTextFormat::UserProperty + 1;
 constexpr int kChartCaption = QTextFormat::UserProperty + 2;
 
+constexpr int kLogoObjectType = QTextFormat::UserObject + 3;
+constexpr int kLogoData = QTextFormat::UserProperty + 10;
+constexpr int kLogoSvg = QTextFormat::UserProperty + 11;
+constexpr int kLogoSize = QTextFormat::UserProperty + 12;
+// The room the logo has on the first page, in the document's units (96 per
+// inch): about 58 by 21 mm.
+constexpr qreal kLogoWidth = 220;
+constexpr qreal kLogoHeight = 80;
+
 const QColor kBarColour(45, 95, 139);
 const QColor kGridColour(190, 190, 190);
 
@@ -292,6 +301,39 @@ QString hexString(const QString& text)
     return QString::fromLatin1(bytes + '>');
 }
 
+// The installer's logo on the first page, drawn with the document: an SVG
+// stays vector lines on paper. Its bytes travel in the object's format, so
+// the copy the printer lays out has them too.
+class LogoObject : public QObject, public QTextObjectInterface
+{
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+public:
+    using QObject::QObject;
+
+    static BrandLogo logoOf(const QTextFormat& format)
+    {
+        BrandLogo logo;
+        logo.data = format.property(kLogoData).toByteArray();
+        logo.size = format.property(kLogoSize).toSizeF();
+        logo.kind = format.property(kLogoSvg).toBool() ? BrandLogo::Kind::Svg : BrandLogo::Kind::Png;
+        return logo;
+    }
+
+    QSizeF intrinsicSize(QTextDocument* doc, int, const QTextFormat& format) override
+    {
+        return logoOf(format).fittedInto(QSizeF(kLogoWidth, kLogoHeight)) * ChartObject::deviceScale(doc);
+    }
+
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int, const QTextFormat& format) override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        logoOf(format).paint(painter, rect);
+        painter->restore();
+    }
+};
+
 QString tableRow(const QString& label, const QString& value)
 {
     return QStringLiteral("<tr><td width=\"22%\" valign=\"top\"><b>") + label.toHtmlEscaped()
@@ -328,12 +370,31 @@ QString Report::titleBlock(const Details& details)
         rows += tableRow(tr("Site"), details.plan.site.trimmed().toHtmlEscaped());
     if (!details.plan.preparedBy.trimmed().isEmpty())
         rows += tableRow(tr("Prepared by"), details.plan.preparedBy.trimmed().toHtmlEscaped());
+    const Branding& brand = details.branding;
+    auto htmlLines = [](const QStringList& lines) {
+        QStringList escaped;
+        for (const QString& l : lines)
+            escaped << l.toHtmlEscaped();
+        return escaped.join(QStringLiteral("<br/>"));
+    };
+    if (!brand.company.isEmpty())
+        rows += tableRow(tr("Installer"), QStringLiteral("<b>") + brand.company.toHtmlEscaped() + QStringLiteral("</b>"));
+    if (!brand.address.isEmpty())
+        rows += tableRow(tr("Address"), htmlLines(brand.address));
+    if (!brand.contact.isEmpty())
+        rows += tableRow(tr("Contact"), htmlLines(brand.contact));
     rows += tableRow(tr("Date"), formatDate(details.date).toHtmlEscaped());
     rows += tableRow(tr("Prepared with"), creator().toHtmlEscaped());
+    // The logo's column spans the whole block; buildDocument puts the logo
+    // in its cell.
+    const QString logoColumn = brand.logo.isNull()
+        ? QString()
+        : QStringLiteral("<td rowspan=\"%1\" width=\"30%\" align=\"right\" valign=\"top\"></td>")
+              .arg(2 + rows.count(QLatin1String("<tr>")));
     return QStringLiteral("<div align='center'><table width=\"90%\" border=\"0\" cellspacing=\"0\" cellpadding=\"3\">"
                           "<tr><td colspan=\"2\"><font size='+4'><b>")
-        + documentTitle(details.plan).toHtmlEscaped()
-        + QStringLiteral("</b></font></td></tr><tr><td colspan=\"2\"><font color='#444444'>")
+        + documentTitle(details.plan).toHtmlEscaped() + QStringLiteral("</b></font></td>") + logoColumn
+        + QStringLiteral("</tr><tr><td colspan=\"2\"><font color='#444444'>")
         + tr("Video surveillance plan: recording time, storage and bandwidth").toHtmlEscaped()
         + QStringLiteral("</font></td></tr>") + rows + QStringLiteral("</table></div>");
 }
@@ -658,6 +719,7 @@ void Report::insertChart(QTextCursor& cursor, const engine::Plan& plan, const en
 void Report::registerChart(QTextDocument* document)
 {
     document->documentLayout()->registerHandler(kChartObjectType, new ChartObject(document));
+    document->documentLayout()->registerHandler(kLogoObjectType, new LogoObject(document));
     reportdetail::registerComparisonChart(document);
 }
 
@@ -676,9 +738,31 @@ void Report::buildDocument(QTextDocument* document, const engine::Plan& plan, co
     document->setProperty("reportDate", formatDate(details.date));
     registerChart(document);
 
+    const Branding& brand = details.branding;
+    if (!brand.company.isEmpty())
+        document->setProperty("brandingCompany", brand.company);
+    if (!brand.logo.isNull())
+        document->setProperty("brandingLogo", brand.logo.data);
+
     QTextCursor cursor(document);
     const QString gap = reportSectionGap();
     cursor.insertHtml(titleBlock(details));
+    if (!brand.logo.isNull()) {
+        // The title block's last column, beside its first row.
+        auto* block = qobject_cast<QTextTable*>(document->rootFrame()->childFrames().value(0));
+        if (block && block->columns() == 3) {
+            QTextCursor at = block->cellAt(0, 2).firstCursorPosition();
+            QTextBlockFormat right = at.blockFormat();
+            right.setAlignment(Qt::AlignRight);
+            at.setBlockFormat(right);
+            QTextCharFormat logo;
+            logo.setObjectType(kLogoObjectType);
+            logo.setProperty(kLogoData, brand.logo.data);
+            logo.setProperty(kLogoSvg, brand.logo.kind == BrandLogo::Kind::Svg);
+            logo.setProperty(kLogoSize, brand.logo.size);
+            at.insertText(QString(QChar::ObjectReplacementCharacter), logo);
+        }
+    }
     cursor.insertHtml(gap);
     for (const QString& section : reportSections(plan, figures, details.groupNumbers)) {
         cursor.insertHtml(section);

@@ -3,6 +3,7 @@
 #include "engine/Figures.h"
 #include "engine/Plan.h"
 #include "engine/StructDeviceItem.h"
+#include "report/Branding.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -40,6 +41,9 @@ public:
         // first; with more than the plan's own column the report ends with
         // an "Alternatives" page. The report only formats them.
         QVector<engine::ComparisonColumn> comparison;
+        // The installer's company (BrandingSettings::load()), on the first
+        // page and in every page's header; none when empty.
+        Branding branding;
     };
 
     static QString version();   // "3.0.0"
@@ -49,8 +53,10 @@ public:
     // The date in the interface language's long form.
     static QString formatDate(const QDate& date);
 
-    // The first lines of the report: the title, site, author, date and the
-    // program that wrote it. Values are HTML-escaped.
+    // The first lines of the report: the title, site, author, the
+    // installer's company with its address and contact lines, date and the
+    // program that wrote it, and with a logo a column for it at the right
+    // (buildDocument draws it there). Values are HTML-escaped.
     static QString titleBlock(const Details& details);
     // A section caption in the look of the calculator sections' captions.
     static QString caption(const QString& text);

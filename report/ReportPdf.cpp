@@ -133,7 +133,25 @@ void printLaidOutOnce(const QTextDocument* source, QPdfWriter* printer)
     const QString title = source->metaInformation(QTextDocument::DocumentTitle);
     const QString date = source->property("reportDate").toString();
     const QString creator = Report::creator();
-    const qreal titleRoom = (right - left) - metrics.horizontalAdvance(date) - 4 * gap;
+
+    // The installer's logo and company at the header's left, the title
+    // moved beside the date; without them the header is as it always was.
+    const QString company = source->property("brandingCompany").toString();
+    const BrandLogo logo =
+        BrandingSettings::logoFromData(source->property("brandingLogo").toByteArray(), QString());
+    const qreal logoHeight = 2 * metrics.height();
+    const QSizeF logoSize = logo.fittedInto(QSizeF(5 * logoHeight, logoHeight));
+    const qreal brandRoom = (right - left) / 2;
+    qreal brandWidth = logoSize.width();
+    QString shownCompany;
+    if (!company.isEmpty()) {
+        const qreal before = logoSize.isEmpty() ? 0 : 2 * gap;
+        shownCompany = metrics.elidedText(company, Qt::ElideRight, qMax<qreal>(0, brandRoom - brandWidth - before));
+        brandWidth += before + metrics.horizontalAdvance(shownCompany);
+    }
+    const bool branded = brandWidth > 0;
+    const qreal titleRoom =
+        (right - left) - metrics.horizontalAdvance(date) - 4 * gap - (branded ? brandWidth + 4 * gap : 0);
     const QString shownTitle = metrics.elidedText(title, Qt::ElideRight, qMax<qreal>(0, titleRoom));
 
     const int pages = doc.pageCount();
@@ -159,7 +177,24 @@ void printLaidOutOnce(const QTextDocument* source, QPdfWriter* printer)
         auto drawRight = [&](const QString& text, qreal baseline) {
             painter.drawText(QPointF(right - metrics.horizontalAdvance(text), view.top() + baseline), text);
         };
-        painter.drawText(QPointF(left, view.top() + headerBaseline), shownTitle);
+        if (branded) {
+            qreal x = left;
+            if (!logoSize.isEmpty()) {
+                painter.save();
+                painter.setRenderHint(QPainter::Antialiasing, true);
+                logo.paint(&painter, QRectF(QPointF(x, view.top() + headerRule - gap / 2 - logoSize.height()),
+                                            logoSize));
+                painter.restore();
+                x += logoSize.width() + 2 * gap;
+            }
+            painter.drawText(QPointF(x, view.top() + headerBaseline), shownCompany);
+            const qreal dateLeft = right - metrics.horizontalAdvance(date);
+            painter.drawText(QPointF(dateLeft - 4 * gap - metrics.horizontalAdvance(shownTitle),
+                                     view.top() + headerBaseline),
+                             shownTitle);
+        } else {
+            painter.drawText(QPointF(left, view.top() + headerBaseline), shownTitle);
+        }
         drawRight(date, headerBaseline);
         painter.drawText(QPointF(left, view.top() + footerBaseline), creator);
         drawRight(Report::tr("Page %1 of %2").arg(page).arg(pages), footerBaseline);

@@ -310,13 +310,24 @@ void DeviceAddPage::onExportDeviceItems(const engine::Plan& plan, const engine::
 
     Report::Details details;
     details.plan = planDetails();
+    // Read afresh for each report; what cannot be read is left out, and
+    // the notice after the export says so.
+    const BrandingSettings::ReadResult branding = BrandingSettings::load();
+    details.branding = branding.branding;
+    if (!branding.error.isEmpty())
+        qWarning("[Report] the company branding is not complete: %s", qPrintable(branding.error));
     // The comparison the window shows, unless there is nothing to compare.
     if (!m_document->plan().variants.isEmpty())
         details.comparison = m_document->comparison();
     QString why;
     if (writeReportWhileBusy(plan, figures, details, fileName, &why)) {
         Report::rememberFolder(QFileInfo(fileName).absolutePath());
-        showHint(tr("Saved."));
+        if (branding.error.isEmpty())
+            showHint(tr("Saved."));
+        else
+            showHint(tr("The report was saved, but your company branding could not be read in full, so it "
+                        "lacks part of it.\n%1")
+                         .arg(branding.error));
     } else {
         qWarning("[Report] could not write %s: %s", qPrintable(fileName), qPrintable(why));
         showHint(tr("Saving failed."));

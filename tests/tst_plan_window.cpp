@@ -312,7 +312,7 @@ private slots:
         }
         QCOMPARE(entries, (QStringList{"Undo|Ctrl+Z", "Redo|Ctrl+Shift+Z", "-", "New Plan|Ctrl+N", "Open Plan…|Ctrl+O", "Save|Ctrl+S",
                                        "Save As…|Ctrl+Shift+S", "Recent Plans|", "-", "Import Camera List…|",
-                                       "Export Camera List…|", "Import Equipment…|", "Export Equipment…|", "-",
+                                       "Export Camera List…|", "Import Equipment…|", "Export Equipment…|", "Company Branding…|", "-",
                                        "User Manual|F1", "about", "-", "Language|"}));
         QCOMPARE(page->recentPlansMenu()->menuAction(), page->aboutMenu()->actions().at(7));
         // Nothing saved yet: one entry that says so and does nothing.

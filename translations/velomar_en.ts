@@ -122,6 +122,175 @@
     </message>
 </context>
 <context>
+    <name>BrandingDialog</name>
+    <message>
+        <source>Company Branding</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Your company as every report shows it, on the first page and in each page&apos;s header. Kept for every plan; empty fields are left out.</source>
+        <translation></translation>
+        <extra-kind>help</extra-kind>
+    </message>
+    <message>
+        <source>Company name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Address lines</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Street
+Town and postcode</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Contact:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Contact lines</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Phone
+Mail or web address</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Choose Logo…</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A PNG or SVG file of at most %1 MB; a copy is kept in your data folder, so the report does not depend on where the file is.</source>
+        <translation></translation>
+        <extra-kind>help</extra-kind>
+    </message>
+    <message>
+        <source>Remove Logo</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Logo:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Your company branding could not be read in full; saving replaces it.
+%1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No logo</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Choose Logo</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Logos (*.png *.svg);;All files (*)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The logo was not changed.
+%1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Your company branding was not saved.
+%1</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>BrandingSettings</name>
+    <message>
+        <source>%1 is too large for a logo (%2 MB); a logo may be at most %3 MB.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 is an image of %2 × %3 pixels; a logo may be at most %4 pixels on a side.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 is a PNG image that could not be read: %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 is an SVG drawing that could not be read.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 is not a PNG or SVG image.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2 at character %3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 could not be read: it holds no settings</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>“%1” is not text</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>“%1” is not a list of lines</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>“logo” names no logo of this folder</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 could not be read: it is too large</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 is not a logo kept in %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The logo could not be copied to %1: %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>CapacityCalculation</name>
     <message>
         <source>Capacity Calculation :</source>
@@ -804,6 +973,11 @@
     </message>
     <message>
         <source>Utilisation (%)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The report was saved, but your company branding could not be read in full, so it lacks part of it.
+%1</source>
         <translation></translation>
     </message>
 </context>
@@ -2456,6 +2630,18 @@
         <source>The plan and its variants</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Installer</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>
@@ -2473,6 +2659,10 @@
     </message>
     <message>
         <source>no bitrate tables in %1: the data files belong beside the program</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the company branding is not complete in this report: %1</source>
         <translation></translation>
     </message>
 </context>
@@ -3237,6 +3427,10 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>User Manual</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Company Branding…</source>
         <translation></translation>
     </message>
 </context>

@@ -122,6 +122,180 @@
     </message>
 </context>
 <context>
+    <name>BrandingDialog</name>
+    <message>
+        <source>Company Branding</source>
+        <translation>Фирменный стиль компании</translation>
+    </message>
+    <message>
+        <source>Your company as every report shows it, on the first page and in each page&apos;s header. Kept for every plan; empty fields are left out.</source>
+        <translation>Ваша компания так, как её показывает каждый отчёт: на первой странице и в заголовке каждой страницы. Сохраняется для всех планов; пустые поля не выводятся.</translation>
+        <extra-kind>help</extra-kind>
+    </message>
+    <message>
+        <source>Company name</source>
+        <translation>Название компании</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>Компания:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Адрес:</translation>
+    </message>
+    <message>
+        <source>Address lines</source>
+        <translation>Строки адреса</translation>
+    </message>
+    <message>
+        <source>Street
+Town and postcode</source>
+        <translation>Улица
+Город и индекс</translation>
+    </message>
+    <message>
+        <source>Contact:</source>
+        <translation>Контакты:</translation>
+    </message>
+    <message>
+        <source>Contact lines</source>
+        <translation>Строки контактов</translation>
+    </message>
+    <message>
+        <source>Phone
+Mail or web address</source>
+        <translation>Телефон
+Эл. почта или сайт</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Логотип</translation>
+    </message>
+    <message>
+        <source>Choose Logo…</source>
+        <translation>Выбрать логотип…</translation>
+    </message>
+    <message>
+        <source>A PNG or SVG file of at most %1 MB; a copy is kept in your data folder, so the report does not depend on where the file is.</source>
+        <translation>Файл PNG или SVG не больше %1 МБ; его копия хранится в вашей папке данных, поэтому отчёт не зависит от того, где лежит файл.</translation>
+        <extra-kind>help</extra-kind>
+    </message>
+    <message>
+        <source>Remove Logo</source>
+        <translation>Убрать логотип</translation>
+    </message>
+    <message>
+        <source>Logo:</source>
+        <translation>Логотип:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Your company branding could not be read in full; saving replaces it.
+%1</source>
+        <translation>Фирменный стиль компании прочитан не полностью; сохранение заменит его.
+%1</translation>
+    </message>
+    <message>
+        <source>No logo</source>
+        <translation>Нет логотипа</translation>
+    </message>
+    <message>
+        <source>Choose Logo</source>
+        <translation>Выбор логотипа</translation>
+    </message>
+    <message>
+        <source>Logos (*.png *.svg);;All files (*)</source>
+        <translation>Логотипы (*.png *.svg);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>The logo was not changed.
+%1</source>
+        <translation>Логотип не изменён.
+%1</translation>
+    </message>
+    <message>
+        <source>Your company branding was not saved.
+%1</source>
+        <translation>Фирменный стиль компании не сохранён.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>BrandingSettings</name>
+    <message>
+        <source>%1 is too large for a logo (%2 MB); a logo may be at most %3 MB.</source>
+        <translation>%1 слишком велик для логотипа (%2 МБ); логотип может занимать не больше %3 МБ.</translation>
+    </message>
+    <message>
+        <source>%1 is an image of %2 × %3 pixels; a logo may be at most %4 pixels on a side.</source>
+        <translation>%1 — изображение размером %2 × %3 пикселей; у логотипа не больше %4 пикселей по каждой стороне.</translation>
+    </message>
+    <message>
+        <source>%1 is a PNG image that could not be read: %2</source>
+        <translation>%1 — изображение PNG, которое не удалось прочитать: %2</translation>
+    </message>
+    <message>
+        <source>%1 is an SVG drawing that could not be read.</source>
+        <translation>%1 — рисунок SVG, который не удалось прочитать.</translation>
+    </message>
+    <message>
+        <source>%1 is not a PNG or SVG image.</source>
+        <translation>%1 — не изображение PNG или SVG.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>Не удалось прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2 at character %3</source>
+        <translation>Не удалось прочитать %1: %2 в символе %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: it holds no settings</source>
+        <translation>Не удалось прочитать %1: в нём нет настроек</translation>
+    </message>
+    <message>
+        <source>“%1” is not text</source>
+        <translation>«%1» — не текст</translation>
+    </message>
+    <message>
+        <source>“%1” is not a list of lines</source>
+        <translation>«%1» — не список строк</translation>
+    </message>
+    <message>
+        <source>“logo” names no logo of this folder</source>
+        <translation>«logo» не называет логотип этой папки</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: it is too large</source>
+        <translation>Не удалось прочитать %1: файл слишком велик</translation>
+    </message>
+    <message>
+        <source>%1 is not a logo kept in %2</source>
+        <translation>%1 — не логотип, хранящийся в %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>Не удалось создать папку %1.</translation>
+    </message>
+    <message>
+        <source>The logo could not be copied to %1: %2</source>
+        <translation>Не удалось скопировать логотип в %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CapacityCalculation</name>
     <message>
         <source>Capacity Calculation :</source>
@@ -808,6 +982,12 @@
     <message>
         <source>Utilisation (%)</source>
         <translation>Загрузка (%)</translation>
+    </message>
+    <message>
+        <source>The report was saved, but your company branding could not be read in full, so it lacks part of it.
+%1</source>
+        <translation>Отчёт сохранён, но фирменный стиль компании прочитан не полностью, поэтому части его в отчёте нет.
+%1</translation>
     </message>
 </context>
 <context>
@@ -2469,6 +2649,18 @@
         <source>The plan and its variants</source>
         <translation>План и его варианты</translation>
     </message>
+    <message>
+        <source>Installer</source>
+        <translation>Монтажная организация</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Контакты</translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>
@@ -2487,6 +2679,10 @@
     <message>
         <source>no bitrate tables in %1: the data files belong beside the program</source>
         <translation>в %1 нет таблиц битрейта: файлы данных должны лежать рядом с программой</translation>
+    </message>
+    <message>
+        <source>the company branding is not complete in this report: %1</source>
+        <translation>фирменный стиль компании в этом отчёте неполон: %1</translation>
     </message>
 </context>
 <context>
@@ -3256,6 +3452,10 @@ Channel groups: %2</source>
     <message>
         <source>User Manual</source>
         <translation>Руководство пользователя</translation>
+    </message>
+    <message>
+        <source>Company Branding…</source>
+        <translation>Фирменный стиль компании…</translation>
     </message>
 </context>
 <context>

@@ -122,6 +122,180 @@
     </message>
 </context>
 <context>
+    <name>BrandingDialog</name>
+    <message>
+        <source>Company Branding</source>
+        <translation>公司标识</translation>
+    </message>
+    <message>
+        <source>Your company as every report shows it, on the first page and in each page&apos;s header. Kept for every plan; empty fields are left out.</source>
+        <translation>每份报告在首页和每页页眉中显示的贵公司信息。适用于所有方案；留空的字段不显示。</translation>
+        <extra-kind>help</extra-kind>
+    </message>
+    <message>
+        <source>Company name</source>
+        <translation>公司名称</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>公司：</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>地址：</translation>
+    </message>
+    <message>
+        <source>Address lines</source>
+        <translation>地址行</translation>
+    </message>
+    <message>
+        <source>Street
+Town and postcode</source>
+        <translation>街道
+城市和邮编</translation>
+    </message>
+    <message>
+        <source>Contact:</source>
+        <translation>联系方式：</translation>
+    </message>
+    <message>
+        <source>Contact lines</source>
+        <translation>联系方式行</translation>
+    </message>
+    <message>
+        <source>Phone
+Mail or web address</source>
+        <translation>电话
+电子邮件或网址</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>标志</translation>
+    </message>
+    <message>
+        <source>Choose Logo…</source>
+        <translation>选择标志…</translation>
+    </message>
+    <message>
+        <source>A PNG or SVG file of at most %1 MB; a copy is kept in your data folder, so the report does not depend on where the file is.</source>
+        <translation>不超过 %1 MB 的 PNG 或 SVG 文件；其副本保存在您的数据文件夹中，因此报告不受原文件位置的影响。</translation>
+        <extra-kind>help</extra-kind>
+    </message>
+    <message>
+        <source>Remove Logo</source>
+        <translation>移除标志</translation>
+    </message>
+    <message>
+        <source>Logo:</source>
+        <translation>标志：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Your company branding could not be read in full; saving replaces it.
+%1</source>
+        <translation>无法完整读取贵公司的标识设置；保存将替换它。
+%1</translation>
+    </message>
+    <message>
+        <source>No logo</source>
+        <translation>无标志</translation>
+    </message>
+    <message>
+        <source>Choose Logo</source>
+        <translation>选择标志</translation>
+    </message>
+    <message>
+        <source>Logos (*.png *.svg);;All files (*)</source>
+        <translation>标志 (*.png *.svg);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>The logo was not changed.
+%1</source>
+        <translation>标志未更改。
+%1</translation>
+    </message>
+    <message>
+        <source>Your company branding was not saved.
+%1</source>
+        <translation>贵公司的标识设置未保存。
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>BrandingSettings</name>
+    <message>
+        <source>%1 is too large for a logo (%2 MB); a logo may be at most %3 MB.</source>
+        <translation>%1 作为标志过大（%2 MB）；标志最大为 %3 MB。</translation>
+    </message>
+    <message>
+        <source>%1 is an image of %2 × %3 pixels; a logo may be at most %4 pixels on a side.</source>
+        <translation>%1 是 %2 × %3 像素的图像；标志每边最多 %4 像素。</translation>
+    </message>
+    <message>
+        <source>%1 is a PNG image that could not be read: %2</source>
+        <translation>%1 是无法读取的 PNG 图像：%2</translation>
+    </message>
+    <message>
+        <source>%1 is an SVG drawing that could not be read.</source>
+        <translation>%1 是无法读取的 SVG 图形。</translation>
+    </message>
+    <message>
+        <source>%1 is not a PNG or SVG image.</source>
+        <translation>%1 不是 PNG 或 SVG 图像。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>它是一个文件夹</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2 at character %3</source>
+        <translation>无法读取 %1：第 %3 个字符处%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: it holds no settings</source>
+        <translation>无法读取 %1：其中没有设置</translation>
+    </message>
+    <message>
+        <source>“%1” is not text</source>
+        <translation>“%1”不是文本</translation>
+    </message>
+    <message>
+        <source>“%1” is not a list of lines</source>
+        <translation>“%1”不是行列表</translation>
+    </message>
+    <message>
+        <source>“logo” names no logo of this folder</source>
+        <translation>“logo”指向的不是本文件夹中的标志</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: it is too large</source>
+        <translation>无法读取 %1：文件过大</translation>
+    </message>
+    <message>
+        <source>%1 is not a logo kept in %2</source>
+        <translation>%1 不是保存在 %2 中的标志</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>The logo could not be copied to %1: %2</source>
+        <translation>无法将标志复制到 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>CapacityCalculation</name>
     <message>
         <source>Capacity Calculation :</source>
@@ -802,6 +976,12 @@
     <message>
         <source>Utilisation (%)</source>
         <translation>利用率 (%)</translation>
+    </message>
+    <message>
+        <source>The report was saved, but your company branding could not be read in full, so it lacks part of it.
+%1</source>
+        <translation>报告已保存，但无法完整读取贵公司的标识设置，因此报告缺少其中一部分。
+%1</translation>
     </message>
 </context>
 <context>
@@ -2451,6 +2631,18 @@
         <source>The plan and its variants</source>
         <translation>方案及其备选方案</translation>
     </message>
+    <message>
+        <source>Installer</source>
+        <translation>安装商</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>联系方式</translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>
@@ -2469,6 +2661,10 @@
     <message>
         <source>no bitrate tables in %1: the data files belong beside the program</source>
         <translation>%1 中没有码率表：数据文件应放在程序旁边</translation>
+    </message>
+    <message>
+        <source>the company branding is not complete in this report: %1</source>
+        <translation>此报告中的公司标识不完整：%1</translation>
     </message>
 </context>
 <context>
@@ -3236,6 +3432,10 @@ Channel groups: %2</source>
     <message>
         <source>User Manual</source>
         <translation>用户手册</translation>
+    </message>
+    <message>
+        <source>Company Branding…</source>
+        <translation>公司标识…</translation>
     </message>
 </context>
 <context>

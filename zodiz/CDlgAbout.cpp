@@ -97,6 +97,9 @@ void CDlgAbout::buildForm()
     verticalLayout_2->addWidget(m_labNameValue);
     m_labVersionValue = new QLabel(aboutWidget);
     m_labVersionValue->setObjectName(QStringLiteral("m_labVersionValue"));
+    // The licence line under the version is longer than the card in some
+    // languages; it wraps rather than being cut.
+    m_labVersionValue->setWordWrap(true);
     verticalLayout_2->addWidget(m_labVersionValue);
     horizontalLayout->addLayout(verticalLayout_2, 1);
     topLayout->addLayout(horizontalLayout);

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds what is needed in the normal build tree and runs Velomar's
 # benchmarks: start-up against a bare Qt window, one add in a large plan,
 # the device list over 10,000 groups,

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package of Velomar into dist/ and checks it with lintian.
 #
 #   ./package.sh                              dist/velomar_<version>_<arch>.deb

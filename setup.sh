@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages Velomar needs to build, test and run.
 # Idempotent: only missing packages are installed, and apt is left alone
 # when everything is present.

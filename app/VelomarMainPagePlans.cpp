@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's plan commands: new, open, save, recent plans, camera
 // lists, drops, files handed over by a later start and crash recovery. Kept
 // apart from the window's layout and wiring.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for velomar-calc: a QCoreApplication program that reads the
 // same camera list, splits it into lines and fields and prints how many
 // groups and channels it holds. What velomar-calc costs beyond this is its

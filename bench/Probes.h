@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The workloads the benchmark driver runs, each in a process of its own so
 // that its CPU time and peak memory are its alone. A probe prints its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // velomar_bench: Velomar's performance figures against their targets.
 //
 // Each workload runs in a child process of this same program (so the build

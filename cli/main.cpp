@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // velomar-calc: the calculator's figures for a camera list or a plan file,
 // on the command line, computed by the same engine as the window.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Velomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # cmake -DPALETTE=palette.txt -DIN=art.svg -DOUT=filled.svg -P FillPalette.cmake
 #
 # Fills the skin's @colour@ tokens into one SVG, for the icons installed as

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Velomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Install rules and the Linux desktop integration.
 #
 #   cmake --install build [--prefix /usr] (or DESTDIR=... for a staging tree)

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Velomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Checks the shipped data the way the program reads it.
 
 Run from anywhere: python3 data-src/check_data.py [data-folder]

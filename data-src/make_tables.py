@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Velomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Regenerates the shipped bitrate tables, frame-rate lists and scene table.
 
 Run from anywhere: python3 data-src/make_tables.py

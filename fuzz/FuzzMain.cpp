@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer driver: built once per target with VELOMAR_FUZZ_TARGET naming
 // the body to run (see FuzzTargets.h).
 #include "fuzz/FuzzTargets.h"

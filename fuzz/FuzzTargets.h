@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The bodies of the fuzz targets. Each takes one input as the bytes of the
 // file it stands for, writes it where the program looks for that file and

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs fuzz targets of a clang tree built with VELOMAR_FUZZ=ON.
 #   fuzz/run.sh BUILD_DIR SECONDS [TARGET...]   (no TARGET: every target)
 # Each target starts from a copy of its committed seeds, so the corpus in the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An XML bitrate list (IPCBitrateConfig.xml, DVRBitrateConfig.xml).
 #include "fuzz/FuzzTargets.h"
 

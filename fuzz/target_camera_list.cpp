@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A camera list through the reader under both frame standards and two
 // languages: either an error and no groups, or groups a plan file could
 // hold, which an export gives back exactly.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The DVR list conversion source: a two-column CSV turned into
 // DVRBitrateConfig.xml, which is then read back as the program would.
 #include "fuzz/FuzzTargets.h"

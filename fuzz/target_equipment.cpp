@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An equipment list through the reader: either an error and no models, or
 // models within their ranges that write back to the same list; and the
 // automatic recorder choice over them never places a channel twice.

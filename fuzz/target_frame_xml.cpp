@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Frame.xml read by a whole BitrateConfigReader in a fixture folder that holds
 // the two bitrate lists it must get through first.
 #include "fuzz/FuzzTargets.h"

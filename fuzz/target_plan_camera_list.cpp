@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A plan file out as a camera list and back: every plan the reader accepts
 // comes back with the same groups and the same figures, as long as the
 // data offers what its groups name; a group naming what the data lacks is

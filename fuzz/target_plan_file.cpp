@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A plan file (".velomar") through the reader, and what it accepts through
 // the writer and back.
 #include "fuzz/FuzzTargets.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Scene import: the input is the list a user chose, which becomes Scene.csv
 // and has its pictures copied.
 #include "fuzz/FuzzTargets.h"

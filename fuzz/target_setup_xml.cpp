@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Setup.xml through the toolkit's data store and the configuration store's
 // typed reads, and one write back.
 #include "fuzz/FuzzTargets.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One bitrate table file (IPCBitrate/ or DVRBitrate/) through its parser.
 #include "fuzz/FuzzTargets.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole BitrateTable over a fixture folder whose table files are the input,
 // with the recommendation looked up for every resolution it lists.
 #include "fuzz/FuzzTargets.h"

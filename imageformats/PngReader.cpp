@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The PNG reader plug-in (plugins/imageformats/ beside the program).
 //
 // Asked for a file named *.png, Qt 6 first offers it to every installed

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Puts the licence and copyright lines at the top of every source file,
 # script and CMake file of the tree, in the file's own comment syntax:
 #

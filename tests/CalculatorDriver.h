@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The calculator page over a plan document, wired the way the window wires
 // them: the page's edits go to the document, the document's plan and

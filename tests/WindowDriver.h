@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the window tests do the way a user would: start the window as the
 // program does, find a part of it, click, type. Header-only: each test is

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # install_test BUILD_DIR INSTALL_PROBE
 #
 # Installs the build into a scratch tree (DESTDIR, prefix /usr, as the Debian

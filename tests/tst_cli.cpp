@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // velomar-calc as a user runs it: the real executable from the build tree,
 // small camera lists and plans from tests/fixtures/cli/, and the figures
 // checked against the window's (worked out by hand in the expected files).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where an installed program reads and writes: the shipped folder is never
 // written, what the program writes lands in the user's data folder, and a
 // file there wins over the shipped one. The build tree keeps reading and

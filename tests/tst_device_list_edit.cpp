@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Working on the device list as a user does: selecting cards with the mouse
 // and the keys, deleting, duplicating and moving them with the keys, the
 // trash icon, the context menu and dragging, and the list following undo

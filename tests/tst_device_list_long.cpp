@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A device list on screen that holds more groups than it shows: every row
 // is painted from the plan when it comes into view, with the card the group
 // would have had all along, and no row keeps a widget of its own.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The plan document: every edit is one step that undoes to the plan before
 // and redoes to the plan after, the group signals describe each change the
 // way a list model needs them, and the history merges typing and forgets

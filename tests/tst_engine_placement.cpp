@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Recorders with their limits: the equipment catalogue, the placement of
 // the recording groups on recorders, the plan format that keeps the choice
 // and the camera lists' recorder column.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The recording model: per-group recording settings, the storage system and
 // the network, against figures worked out by hand.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The same plan's figures from the three places that show them: the
 // window's calculator tabs, the PDF report (`Velomar --export-report`) and
 // `velomar-calc --format json`. All three take them from the engine, so

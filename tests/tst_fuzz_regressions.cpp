@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Replays every seed and every input the fuzzers ever found through the same
 // target bodies the fuzzers run (fuzz/FuzzTargets.h). A crash, a hang or, in
 // the sanitizer build, a memory or undefined-behaviour report fails the run.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plans in the window, end to end: the plan commands of the title bar's
 // menu and their keys, the title, the question about unsaved changes,
 // recent plans, drops, bad files, the recovery copy and the hand-over of

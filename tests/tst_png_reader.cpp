@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The PNG reader plug-in as Qt meets it in plugins/imageformats/ beside the
 // program: it must read every PNG exactly as Qt's own reader does, refuse
 // what is not a PNG, and spare the program loading the other image plug-ins.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // `Velomar --export-report PLAN OUT.pdf`, run as the real program. That its
 // figures are the window's and velomar-calc's is tst_figures_agree's part.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The skin plug-in as the program meets it: found in plugins/skins/ beside
 // the executable, loaded through QPluginLoader, cast to the skin interface,
 // and from then on the only source of every image and style sheet.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The calculator's storage-system tab and the network figures on the
 // bandwidth tab, driven through their fields the way a user drives them.
 #include "tests/CalculatorDriver.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The storage-system tab grown into the system view: the recorder model,
 // the bandwidth reserve and the recorders the groups are placed on, shown
 // from the plan document's figures and edited through the tab's fields.

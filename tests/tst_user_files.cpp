@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Files as users really leave them after editing by hand or saving from a
 // spreadsheet: blanks around fields, a semicolon as separator, pictures named
 // with Windows paths, a stray large file among the tables and a Setup.xml that

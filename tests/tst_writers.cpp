@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every file the program writes, on a disk that fills up while it writes:
 // the writer says the system's reason, the old file stays as it was and
 // nothing is left beside it. The full disk is a device that fails after a

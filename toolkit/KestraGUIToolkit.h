@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Stand-in for the GUI toolkit's free functions that need no widget: where
 // the program's files are on disk, and the codec/locale the toolkit's own

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Writing a whole file so that it either lands complete or not at all, and
 // a failure says why in the system's words ("No space left on device").

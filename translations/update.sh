@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Velomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Refreshes the translation sources from the program's texts.
 #
 #   translations/update.sh                 keep texts that left the code (marked vanished)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The toolkit's window helper; it lives with the widget kit so that the
 // toolkit's path and codec helpers link Qt Core alone.

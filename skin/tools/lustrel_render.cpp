@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build-time renderer of the Lustrel skin.
 //
 // The artwork is kept as SVG and the style sheets as plain .qss, both written

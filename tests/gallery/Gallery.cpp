@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // velomar_gallery [--skins DIR] [--screenshot FILE.png] [--delay MS]
 //
 // Loads the skin plug-ins of DIR (default: plugins/skins/ of the build tree),

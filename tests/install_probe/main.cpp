@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Usage: install_probe import FILE.csv | scenes | configure NAME VALUE | manual LANGUAGE
 //
 // Does what the program does on a scene import, when listing the scenes and

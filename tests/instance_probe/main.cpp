@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Usage: instance_probe <application id> [milliseconds to stay up]
 //
 // Runs ToolsApplication::init() with every dialog answered "no" at once and

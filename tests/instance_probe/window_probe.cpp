@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Usage: window_probe <application id> <milliseconds to stay up> [files...]
 //
 // Starts the program as Velomar's own start-up does (the window, the offer

@@ -82,6 +82,22 @@ QString number(double value)
 }
 
 // The value as a message shows what was found instead.
+// JSON's \u escapes can spell half of a surrogate pair, which no UTF-8 file
+// can hold: written out it would come back as another character, and the
+// plan and its camera list would no longer say the same. Such a half reads
+// as the replacement character, as a broken UTF-8 byte would.
+QString wellFormed(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            text[i] = QChar(QChar::ReplacementCharacter);
+    }
+    return text;
+}
+
 QString describe(const QJsonValue& value)
 {
     switch (value.type()) {
@@ -163,7 +179,7 @@ public:
         if (!value.isString())
             return fail(field,
                         QCoreApplication::translate("engine::PlanFile", "%1 must be text, not %2").arg(field, describe(value)));
-        const QString given = value.toString();
+        const QString given = wellFormed(value.toString());
         if (maxLength >= 0 && textLength(given) > maxLength)
             return fail(field, QCoreApplication::translate("engine::PlanFile",
                                                            "%1 is %2 characters long; it may have at most %3")

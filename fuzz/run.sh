@@ -15,7 +15,7 @@ seconds="$2"
 shift 2
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(table_file table_folder scene_queries scene_import bitrate_xml frame_xml setup_xml dvr_conversion camera_list plan_file plan_camera_list equipment price_list)
+    targets=(table_file table_folder scene_queries scene_import bitrate_xml frame_xml setup_xml dvr_conversion camera_list plan_file plan_camera_list equipment price_list branding logo)
 fi
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1}"

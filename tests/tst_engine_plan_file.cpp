@@ -291,6 +291,12 @@ void TestEnginePlanFile::olderAndSmallerFilesTakeDefaults_data()
                           "calculator": {"disk_size": 12, "tab": "recording_time"}})")
         << partial;
     QTest::newRow("no groups") << QByteArray(R"({"format_version": 1, "groups": []})") << Plan();
+    // Half a surrogate pair spelled with \u cannot be written as UTF-8; it
+    // reads as the replacement character, so the plan writes what it holds.
+    Plan halfPair;
+    halfPair.groups << group(QStringLiteral("L\uFFFDobby"), 4, 0);
+    QTest::newRow("half a surrogate pair in a name")
+        << QByteArray(R"({"format_version": 1, "groups": [{"name": "L\ud800obby", "count": 4}]})") << halfPair;
     // "1.0" and "1e1" are the same numbers to JSON.
     Plan spelled;
     spelled.groups << group(QStringLiteral("Gate"), 10, 0);

@@ -6,6 +6,7 @@
 #include "fuzz/FuzzTargets.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdint>
 #include <cstdio>
@@ -38,7 +39,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static int appArgc = 1;
     static char appName[] = "velomar_fuzz";
     static char* appArgv[] = {appName, nullptr};
-    new QCoreApplication(appArgc, appArgv);
+    // A logo is read where the program always has a GUI application (the
+    // window, --export-report): an SVG's text asks for the font database,
+    // which Qt refuses without one. The other readers run on Qt Core alone.
+    if (QLatin1String(VELOMAR_FUZZ_TARGET) == QLatin1String("logo")
+        || QLatin1String(VELOMAR_FUZZ_TARGET) == QLatin1String("branding"))
+        new QGuiApplication(appArgc, appArgv);
+    else
+        new QCoreApplication(appArgc, appArgv);
     velomar_fuzz::workFolder();
     return 0;
 }

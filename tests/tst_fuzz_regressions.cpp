@@ -81,5 +81,7 @@ void TestFuzzRegressions::replay()
     QVERIFY2(timer.elapsed() < kSlowMs, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
 }
 
-QTEST_GUILESS_MAIN(TestFuzzRegressions)
+// A GUI application, as the logo target's fuzzer has one: an SVG's text
+// needs the font database.
+QTEST_MAIN(TestFuzzRegressions)
 #include "tst_fuzz_regressions.moc"

@@ -125,11 +125,15 @@ if [ "$reproducible" = 1 ]; then
         name="$(basename "$deb")"
         other="$second/$name"
         [ -f "$other" ] || { echo "only in the first build: $name"; differ=1; continue; }
-        rm -rf "$first/x-$name" "$second/x-$name"
-        dpkg-deb -R "$deb" "$first/x-$name"
-        dpkg-deb -R "$other" "$second/x-$name"
-        # Every file of the package, binaries and data alike.
-        if ! diff -r --brief "$first/x-$name" "$second/x-$name"; then
+        # Unpacked beside the packages under a name the *.deb globs miss.
+        unpacked="x-${name%.deb}"
+        rm -rf "$first/$unpacked" "$second/$unpacked"
+        dpkg-deb -R "$deb" "$first/$unpacked"
+        dpkg-deb -R "$other" "$second/$unpacked"
+        # Every file of the package, binaries and data alike; a symbolic link
+        # (the debug package's doc folder points into another package) is
+        # compared as a link, not followed.
+        if ! diff -r --brief --no-dereference "$first/$unpacked" "$second/$unpacked"; then
             differ=1
         fi
         if cmp -s "$deb" "$other"; then

@@ -21,10 +21,10 @@
 #include "zodiz/WindowTitle.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -44,14 +44,17 @@ struct Failed : std::runtime_error
     using std::runtime_error::runtime_error;
 };
 
-void settle(int ms = 150)
+// Lets the window finish what a step started: posted layouts, geometry
+// updates, repaints and deletions, each of which may post the next. Counted
+// in rounds, not waited for in time, so a slow machine takes the same
+// pictures as a fast one.
+void settle()
 {
-    QElapsedTimer timer;
-    timer.start();
-    do {
+    for (int round = 0; round < 5; ++round) {
         QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    } while (timer.elapsed() < ms);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
 }
 
 template <typename T>
@@ -65,7 +68,7 @@ T* find(QObject* parent, const char* name)
 
 void press(QAbstractButton* button)
 {
-    settle(50);
+    settle();
     if (!button->isVisible())
         throw Failed("the button " + button->objectName().toStdString() + " is not shown");
     QTest::mouseClick(button, Qt::LeftButton);
@@ -103,10 +106,10 @@ public:
     void run(const QString& plan)
     {
         m_window->resize(kWindowSize);
-        settle(300);
+        settle();
         if (!m_window->openPlanFile(plan))
             throw Failed("could not open " + plan.toStdString());
-        settle(300);
+        settle();
         auto* calculator = const_cast<DataCalculatorPage*>(m_window->getDataCalculatorPage());
         if (!calculator)
             throw Failed("no calculator page");
@@ -156,7 +159,7 @@ public:
         // window where it stands.
         press(m_window->windowTitleBar()->systemMenuButton());
         zodiz::Menu* menu = m_window->aboutMenu();
-        settle(300);
+        settle();
         if (!menu->isVisible())
             throw Failed("the menu did not open");
         QPixmap picture = m_window->grab();
@@ -218,6 +221,11 @@ int main(int argc, char* argv[])
     const QString id = QStringLiteral("VelomarManualShots-%1").arg(QCoreApplication::applicationPid());
     apt::ToolsApplication::startUp(id, startArgc, argv, [&](apt::ToolsApplication& app, QWidget* mainWindow) {
         auto* window = qobject_cast<VelomarMainPage*>(mainWindow);
+        // Menus open at once, with no fade or slide in flight to wait for.
+        QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
+        QApplication::setEffectEnabled(Qt::UI_FadeMenu, false);
+        // A text cursor that does not blink is in the same state in every run.
+        QApplication::setCursorFlashTime(0);
         QTimer::singleShot(0, mainWindow, [&app, window, plan, folder, &result] {
             try {
                 Shooter(window, folder).run(plan);

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright: The Velomar developers
 #pragma once
+#include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringDecoder>
 #include <QVector>
 
 // The CSV the equipment catalogue and the price list are written in: comma
@@ -97,6 +100,35 @@ inline bool blank(const QVector<Field>& fields)
         if (!f.text.trimmed().isEmpty())
             return false;
     }
+    return true;
+}
+
+// The text of a list's bytes: UTF-8 after an optional byte order mark, CR LF
+// made LF and NUL made U+FFFD. False when a byte is not UTF-8, with
+// `badLine` the line (from 1) that holds the first such byte.
+inline bool decodeText(const QByteArray& input, QString& text, int& badLine)
+{
+    QByteArray bytes = input;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    text = decoder.decode(bytes);
+    if (decoder.hasError()) {
+        const QList<QByteArray> lines = bytes.split('\n');
+        int line = 1;
+        for (const QByteArray& bytesOfLine : lines) {
+            QStringDecoder check(QStringDecoder::Utf8);
+            const QString decoded = check.decode(bytesOfLine); // decoding happens on conversion
+            if (check.hasError())
+                break;
+            ++line;
+        }
+        badLine = qMin(line, int(lines.size()));
+        return false;
+    }
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (text.contains(QChar(0)))
+        text.replace(QChar(0), QChar(0xFFFD));
     return true;
 }
 

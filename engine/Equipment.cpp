@@ -13,7 +13,6 @@
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <QStringList>
 
 #include <cmath>
@@ -370,30 +369,14 @@ EquipmentReadResult Reader::read(const QByteArray& input)
                 .arg(kEquipmentMaxBytes / (1024 * 1024)));
         return m_result;
     }
-    QByteArray bytes = input;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder.decode(bytes);
+    QString text;
     int line = 1;
-    if (decoder.hasError()) {
-        // The line of the first byte that is not UTF-8.
-        const QList<QByteArray> lines = bytes.split('\n');
-        for (const QByteArray& bytesOfLine : lines) {
-            QStringDecoder check(QStringDecoder::Utf8);
-            const QString decoded = check.decode(bytesOfLine); // decoding happens on conversion
-            if (check.hasError())
-                break;
-            ++line;
-        }
-        fail(qMin(line, int(lines.size())), QString(),
+    if (!csv::decodeText(input, text, line)) {
+        fail(line, QString(),
             QCoreApplication::translate(
                 "engine::Equipment", "the text is not valid UTF-8; save the list as \"CSV UTF-8\""));
         return m_result;
     }
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    if (text.contains(QChar(0)))
-        text.replace(QChar(0), QChar(0xFFFD));
 
     Records records(text);
     QVector<Field> fields;

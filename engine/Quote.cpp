@@ -16,7 +16,6 @@
 #include <QLocale>
 #include <QMap>
 #include <QSet>
-#include <QStringDecoder>
 
 #include <cmath>
 
@@ -169,27 +168,12 @@ PriceListReadResult Reader::read(const QByteArray& input)
                 .arg(kPriceListMaxBytes / (1024 * 1024)));
         return m_result;
     }
-    QByteArray bytes = input;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError()) {
-        int line = 1;
-        const QList<QByteArray> lines = bytes.split('\n');
-        for (const QByteArray& bytesOfLine : lines) {
-            QStringDecoder check(QStringDecoder::Utf8);
-            const QString decoded = check.decode(bytesOfLine);
-            if (check.hasError())
-                break;
-            ++line;
-        }
-        fail(qMin(line, int(lines.size())), QString(), QCoreApplication::translate("engine::Quote", "the text is not valid UTF-8; save the list as \"CSV UTF-8\""));
+    QString text;
+    int badLine = 0;
+    if (!csv::decodeText(input, text, badLine)) {
+        fail(badLine, QString(), QCoreApplication::translate("engine::Quote", "the text is not valid UTF-8; save the list as \"CSV UTF-8\""));
         return m_result;
     }
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    if (text.contains(QChar(0)))
-        text.replace(QChar(0), QChar(0xFFFD));
 
     csv::Records records(text);
     QVector<Field> fields;

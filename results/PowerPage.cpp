@@ -5,6 +5,7 @@
 #include "results/ModelChoices.h"
 
 #include "engine/Equipment.h"
+#include "results/PageParts.h"
 #include "results/SwitchList.h"
 #include "zodiz/Accessible.h"
 #include "zodiz/CComboBox.h"
@@ -21,45 +22,14 @@
 
 namespace {
 
+using pageparts::makeLabel;
+using pageparts::makeTile;
+using pageparts::figure;
+
 // The switch choice's item data: the choice as plan files spell it.
 const QString kNoneKey = QStringLiteral("none");
 const QString kAutomaticKey = QStringLiteral("auto");
 
-QLabel* makeLabel(QWidget* parent, const char* name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
-
-// A large number with its caption below, as the recorders' counts show.
-QWidget* makeTile(QWidget* parent, const char* name, QLabel** value, const char* valueName, QLabel** caption,
-                  const char* captionName)
-{
-    auto* tile = new QWidget(parent);
-    tile->setObjectName(QLatin1String(name));
-    tile->setAttribute(Qt::WA_StyledBackground, true);
-    auto* layout = new QVBoxLayout(tile);
-    layout->setContentsMargins(4, 8, 4, 8);
-    layout->setSpacing(2);
-    *value = makeLabel(tile, valueName);
-    (*value)->setAlignment(Qt::AlignCenter);
-    layout->addWidget(*value);
-    *caption = makeLabel(tile, captionName);
-    (*caption)->setAlignment(Qt::AlignCenter);
-    (*caption)->setWordWrap(true);
-    layout->addWidget(*caption);
-    return tile;
-}
-
-// 92.4, 96, 1000: one decimal where there is one.
-QString figure(double value)
-{
-    QString text = QString::number(value, 'f', 1);
-    if (text.endsWith(QLatin1String(".0")))
-        text.chop(2);
-    return text;
-}
 
 } // namespace
 
@@ -149,12 +119,13 @@ void PowerPage::setupUi()
     auto* tiles = new QHBoxLayout();
     tiles->setObjectName(QStringLiteral("horizontalLayout_PowerTiles"));
     tiles->setSpacing(8);
+    // Three tiles side by side: narrower side room than the recorders' two.
     m_widgetPoeCameras = makeTile(m_widgetPowerFigures, "m_widgetPoeCameras", &m_labelPoeCameras, "m_labelPoeCameras",
-                                  &m_labelPoeCamerasCaption, "m_labelPoeCamerasCaption");
+                                  &m_labelPoeCamerasCaption, "m_labelPoeCamerasCaption", 4);
     m_widgetSwitches = makeTile(m_widgetPowerFigures, "m_widgetSwitches", &m_labelSwitches, "m_labelSwitches",
-                                &m_labelSwitchesCaption, "m_labelSwitchesCaption");
+                                &m_labelSwitchesCaption, "m_labelSwitchesCaption", 4);
     m_widgetPoeWatts = makeTile(m_widgetPowerFigures, "m_widgetPoeWatts", &m_labelPoeWattsTotal,
-                                "m_labelPoeWattsTotal", &m_labelPoeWattsCaption, "m_labelPoeWattsCaption");
+                                "m_labelPoeWattsTotal", &m_labelPoeWattsCaption, "m_labelPoeWattsCaption", 4);
     for (QWidget* tile : {m_widgetPoeCameras, m_widgetSwitches, m_widgetPoeWatts})
         tiles->addWidget(tile, 1);
     figures->addLayout(tiles);

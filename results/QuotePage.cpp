@@ -3,6 +3,7 @@
 #include "results/QuotePage.h"
 
 #include "report/Report.h"
+#include "results/PageParts.h"
 #include "results/PriceListDialog.h"
 #include "results/QuoteLineDialog.h"
 #include "results/QuoteText.h"
@@ -28,12 +29,7 @@
 
 namespace {
 
-QLabel* makeLabel(QWidget* parent, const char* name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
+using pageparts::makeLabel;
 
 QPushButton* makeButton(QWidget* parent, const char* name)
 {

@@ -2,20 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "results/RecorderList.h"
+#include "results/PageParts.h"
 
 #include <QPainter>
 #include <QScrollBar>
 
 namespace {
 
+using pageparts::share;
+
 QString decimals(double value)
 {
     return QString::number(value, 'f', 2);
-}
-
-double share(double used, double limit)
-{
-    return limit > 0.0 ? used / limit : 0.0;
 }
 
 // Pieces of one row, placed the same way by sizeHint and paint: the title,

@@ -7,6 +7,7 @@
 
 #include "engine/Equipment.h"
 #include "report/FigureText.h"
+#include "results/PageParts.h"
 #include "results/PowerPage.h"
 #include "results/RecorderList.h"
 #include "zodiz/Accessible.h"
@@ -33,6 +34,9 @@
 
 namespace {
 
+using pageparts::makeLabel;
+using pageparts::makeTile;
+
 // What each field can hold; a value set from outside is held to the same.
 struct Range
 {
@@ -54,13 +58,6 @@ const QString kAutomaticKey = QStringLiteral("auto");
 const engine::RaidLevel kRaidLevels[] = {engine::RaidLevel::None, engine::RaidLevel::Raid1, engine::RaidLevel::Raid5,
                                          engine::RaidLevel::Raid6, engine::RaidLevel::Raid10};
 
-QLabel* makeLabel(QWidget* parent, const char* name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
-
 QSpinBox* makeSpin(QWidget* parent, const char* name, Range range)
 {
     auto* spin = new zodiz::LineEditInterger(parent);
@@ -77,26 +74,6 @@ void addFigureRow(QGridLayout* grid, int row, QLabel* caption, QLabel* value)
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(caption, row, 0);
     grid->addWidget(value, row, 1);
-}
-
-// A large number with its caption below, as the bandwidth tab shows counts.
-QWidget* makeTile(QWidget* parent, const char* name, QLabel** value, const char* valueName, QLabel** caption,
-                  const char* captionName)
-{
-    auto* tile = new QWidget(parent);
-    tile->setObjectName(QLatin1String(name));
-    tile->setAttribute(Qt::WA_StyledBackground, true);
-    auto* layout = new QVBoxLayout(tile);
-    layout->setContentsMargins(6, 8, 6, 8);
-    layout->setSpacing(2);
-    *value = makeLabel(tile, valueName);
-    (*value)->setAlignment(Qt::AlignCenter);
-    layout->addWidget(*value);
-    *caption = makeLabel(tile, captionName);
-    (*caption)->setAlignment(Qt::AlignCenter);
-    (*caption)->setWordWrap(true);
-    layout->addWidget(*caption);
-    return tile;
 }
 
 } // namespace
@@ -382,10 +359,10 @@ void StorageSystemPage::setupUi()
     tiles->setObjectName(QStringLiteral("horizontalLayout_StorageTiles"));
     tiles->setSpacing(8);
     m_widgetRecorders = makeTile(m_widgetStorageFigures, "m_widgetRecorders", &m_labelRecorders, "m_labelRecorders",
-                                 &m_labelRecordersCaption, "m_labelRecordersCaption");
+                                 &m_labelRecordersCaption, "m_labelRecordersCaption", 6);
     tiles->addWidget(m_widgetRecorders, 1);
     m_widgetDisks = makeTile(m_widgetStorageFigures, "m_widgetDisks", &m_labelDisks, "m_labelDisks",
-                             &m_labelDisksCaption, "m_labelDisksCaption");
+                             &m_labelDisksCaption, "m_labelDisksCaption", 6);
     tiles->addWidget(m_widgetDisks, 1);
     figures->addLayout(tiles);
     content->addWidget(m_widgetStorageFigures);

@@ -1,25 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright: The Velomar developers
 #include "results/SwitchList.h"
+#include "results/PageParts.h"
 
 #include <QPainter>
 #include <QScrollBar>
 
 namespace {
 
-// 92.4, 96, 1000: one decimal where there is one.
-QString figure(double value)
-{
-    QString text = QString::number(value, 'f', 1);
-    if (text.endsWith(QLatin1String(".0")))
-        text.chop(2);
-    return text;
-}
-
-double share(double used, double limit)
-{
-    return limit > 0.0 ? used / limit : 0.0;
-}
+using pageparts::figure;
+using pageparts::share;
 
 // Pieces of one row, placed the same way by sizeHint and paint: the title,
 // a line for each of ports, watts and uplink, and the groups.

@@ -5,7 +5,6 @@
 #include "results/PageParts.h"
 
 #include <QPainter>
-#include <QScrollBar>
 
 namespace {
 
@@ -134,12 +133,11 @@ QSize RecorderRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
 
 void RecorderRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const auto* view = qobject_cast<const RecorderListView*>(option.widget);
-    const QColor bar = view ? view->barColor() : option.palette.highlight().color();
-    const QColor danger = view ? view->dangerColor() : QColor(Qt::red);
-    const QColor track = view ? view->trackColor() : option.palette.midlight().color();
-    const QColor muted = view ? view->mutedColor() : option.palette.placeholderText().color();
-    const QColor text = option.palette.text().color();
+    const meters::Colours colours = meters::colours(option, QColor(Qt::red));
+    const QColor& danger = colours.alert;
+    const QColor& track = colours.track;
+    const QColor& muted = colours.muted;
+    const QColor& text = colours.text;
 
     painter->save();
     painter->setClipRect(option.rect);
@@ -166,53 +164,19 @@ void RecorderRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                       fm.elidedText(index.data(RecorderListModel::ModelRole).toString(), Qt::ElideRight, modelWidth));
     y += g.line;
 
-    // Channels, incoming and storage: caption, bar, value.
-    struct Measure
-    {
-        QString caption;
-        int textRole;
-        int shareRole;
-        int overRole;
+    // Channels, incoming and storage.
+    const QVector<meters::Meter> lines = {
+        {tr("Channels"), index.data(RecorderListModel::ChannelsTextRole).toString(),
+         index.data(RecorderListModel::ChannelsShareRole).toDouble(),
+         index.data(RecorderListModel::ChannelsOverRole).toBool()},
+        {tr("Incoming"), index.data(RecorderListModel::IncomingTextRole).toString(),
+         index.data(RecorderListModel::IncomingShareRole).toDouble(),
+         index.data(RecorderListModel::IncomingOverRole).toBool()},
+        {tr("Storage"), index.data(RecorderListModel::StorageTextRole).toString(),
+         index.data(RecorderListModel::StorageShareRole).toDouble(),
+         index.data(RecorderListModel::StorageOverRole).toBool()},
     };
-    const Measure measures[] = {
-        {tr("Channels"), RecorderListModel::ChannelsTextRole, RecorderListModel::ChannelsShareRole,
-         RecorderListModel::ChannelsOverRole},
-        {tr("Incoming"), RecorderListModel::IncomingTextRole, RecorderListModel::IncomingShareRole,
-         RecorderListModel::IncomingOverRole},
-        {tr("Storage"), RecorderListModel::StorageTextRole, RecorderListModel::StorageShareRole,
-         RecorderListModel::StorageOverRole},
-    };
-    int captionWidth = 0;
-    for (const Measure& m : measures)
-        captionWidth = qMax(captionWidth, fm.horizontalAdvance(m.caption));
-    captionWidth = qMin(captionWidth + 10, area.width() / 4);
-    const int valueWidth = qMax(area.width() * 2 / 5, QFontMetrics(bold).horizontalAdvance(QStringLiteral("888.88/888.88 Mbps")));
-    const int barLeft = area.left() + captionWidth;
-    const int barWidth = qMax(10, area.width() - captionWidth - valueWidth - 10);
-    for (const Measure& m : measures) {
-        const bool isOver = index.data(m.overRole).toBool();
-        painter->setPen(muted);
-        painter->drawText(QRect(area.left(), y, captionWidth, g.line), Qt::AlignLeft | Qt::AlignVCenter,
-                          fm.elidedText(m.caption, Qt::ElideRight, captionWidth - 4));
-        const QRect trackRect(barLeft, y + (g.line - g.bar) / 2, barWidth, g.bar);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(track);
-        painter->drawRoundedRect(trackRect, 2, 2);
-        const double fill = qBound(0.0, index.data(m.shareRole).toDouble(), 1.0);
-        if (fill > 0.0) {
-            painter->setBrush(isOver ? danger : bar);
-            painter->drawRoundedRect(QRect(trackRect.left(), trackRect.top(),
-                                           qMax(2, int(trackRect.width() * fill + 0.5)), trackRect.height()),
-                                     2, 2);
-        }
-        painter->setFont(isOver ? bold : option.font);
-        painter->setPen(isOver ? danger : text);
-        const int valueLeft = barLeft + barWidth + 10;
-        painter->drawText(QRect(valueLeft, y, area.right() - valueLeft + 1, g.line), Qt::AlignRight | Qt::AlignVCenter,
-                          fm.elidedText(index.data(m.textRole).toString(), Qt::ElideLeft, area.right() - valueLeft + 1));
-        painter->setFont(option.font);
-        y += g.line;
-    }
+    y = meters::paint(painter, option, area, y, g.line, g.bar, lines, colours, QStringLiteral("888.88/888.88 Mbps"));
 
     painter->setPen(muted);
     painter->drawText(QRect(area.left(), y, area.width(), g.line), Qt::AlignLeft | Qt::AlignVCenter,
@@ -235,15 +199,6 @@ void RecorderRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 // ---------------------------------------------------------------- view
 
 RecorderListView::RecorderListView(QWidget* parent)
-    : QListView(parent)
+    : MeterListView(new RecorderRowDelegate, QColor(0xd6, 0x3a, 0x3a), parent)
 {
-    setUniformItemSizes(true);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    // A stop for Tab: a screen reader reads each row as the arrow keys
-    // reach it (nothing is selected or changed here).
-    setFocusPolicy(Qt::TabFocus);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setItemDelegate(new RecorderRowDelegate(this));
-    verticalScrollBar()->setSingleStep(12);
 }

@@ -4,9 +4,9 @@
 #pragma once
 #include "engine/Placement.h"
 
+#include "results/MeterList.h"
+
 #include <QAbstractListModel>
-#include <QColor>
-#include <QListView>
 #include <QStringList>
 #include <QStyledItemDelegate>
 
@@ -66,28 +66,10 @@ public:
 };
 
 // The list's colours come from the skin (qproperty-barColor and so on).
-class RecorderListView : public QListView
+class RecorderListView : public MeterListView
 {
     Q_OBJECT
-    Q_PROPERTY(QColor barColor READ barColor WRITE setBarColor)
-    Q_PROPERTY(QColor dangerColor READ dangerColor WRITE setDangerColor)
-    Q_PROPERTY(QColor trackColor READ trackColor WRITE setTrackColor)
-    Q_PROPERTY(QColor mutedColor READ mutedColor WRITE setMutedColor)
+    Q_PROPERTY(QColor dangerColor READ alertColor WRITE setAlertColor)
 public:
     explicit RecorderListView(QWidget* parent = nullptr);
-
-    QColor barColor() const { return m_bar; }
-    void setBarColor(const QColor& c) { m_bar = c; }
-    QColor dangerColor() const { return m_danger; }
-    void setDangerColor(const QColor& c) { m_danger = c; }
-    QColor trackColor() const { return m_track; }
-    void setTrackColor(const QColor& c) { m_track = c; }
-    QColor mutedColor() const { return m_muted; }
-    void setMutedColor(const QColor& c) { m_muted = c; }
-
-private:
-    QColor m_bar{0x2f, 0x6f, 0xd6};
-    QColor m_danger{0xd6, 0x3a, 0x3a};
-    QColor m_track{0xe6, 0xe9, 0xee};
-    QColor m_muted{0x80, 0x80, 0x80};
 };

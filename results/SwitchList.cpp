@@ -4,7 +4,6 @@
 #include "results/PageParts.h"
 
 #include <QPainter>
-#include <QScrollBar>
 
 namespace {
 
@@ -110,12 +109,11 @@ QSize SwitchRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
 
 void SwitchRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const auto* view = qobject_cast<const SwitchListView*>(option.widget);
-    const QColor bar = view ? view->barColor() : option.palette.highlight().color();
-    const QColor warning = view ? view->warningColor() : QColor(0xe0, 0x8a, 0x00);
-    const QColor track = view ? view->trackColor() : option.palette.midlight().color();
-    const QColor muted = view ? view->mutedColor() : option.palette.placeholderText().color();
-    const QColor text = option.palette.text().color();
+    const meters::Colours colours = meters::colours(option, QColor(0xe0, 0x8a, 0x00));
+    const QColor& warning = colours.alert;
+    const QColor& track = colours.track;
+    const QColor& muted = colours.muted;
+    const QColor& text = colours.text;
     const bool uplinkOver = index.data(SwitchListModel::UplinkOverRole).toBool();
     const bool recorder = index.data(SwitchListModel::RecorderRole).toInt() > 0;
 
@@ -147,58 +145,17 @@ void SwitchRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                       fm.elidedText(model, Qt::ElideRight, modelWidth));
     y += g.line;
 
-    // Ports, watts and uplink: caption, bar, value.
-    struct Measure
-    {
-        QString caption;
-        int textRole;
-        int shareRole;
-        bool over;
+    // Ports, watts and uplink; a recorder's own ports have no uplink of
+    // their own, and show a dash.
+    const QVector<meters::Meter> lines = {
+        {tr("Ports"), index.data(SwitchListModel::PortsTextRole).toString(),
+         index.data(SwitchListModel::PortsShareRole).toDouble(), false},
+        {tr("PoE"), index.data(SwitchListModel::PowerTextRole).toString(),
+         index.data(SwitchListModel::PowerShareRole).toDouble(), false},
+        {tr("Uplink"), index.data(SwitchListModel::UplinkTextRole).toString(),
+         index.data(SwitchListModel::UplinkShareRole).toDouble(), uplinkOver},
     };
-    const Measure measures[] = {
-        {tr("Ports"), SwitchListModel::PortsTextRole, SwitchListModel::PortsShareRole, false},
-        {tr("PoE"), SwitchListModel::PowerTextRole, SwitchListModel::PowerShareRole, false},
-        {tr("Uplink"), SwitchListModel::UplinkTextRole, SwitchListModel::UplinkShareRole, uplinkOver},
-    };
-    int captionWidth = 0;
-    for (const Measure& m : measures)
-        captionWidth = qMax(captionWidth, fm.horizontalAdvance(m.caption));
-    captionWidth = qMin(captionWidth + 10, area.width() / 4);
-    const int valueWidth =
-        qMax(area.width() * 2 / 5, QFontMetrics(bold).horizontalAdvance(QStringLiteral("8888.8/8888 Mbps")));
-    const int barLeft = area.left() + captionWidth;
-    const int barWidth = qMax(10, area.width() - captionWidth - valueWidth - 10);
-    for (const Measure& m : measures) {
-        const QString value = index.data(m.textRole).toString();
-        painter->setPen(muted);
-        painter->drawText(QRect(area.left(), y, captionWidth, g.line), Qt::AlignLeft | Qt::AlignVCenter,
-                          fm.elidedText(m.caption, Qt::ElideRight, captionWidth - 4));
-        const int valueLeft = barLeft + barWidth + 10;
-        if (value.isEmpty()) {
-            // A recorder's own ports have no uplink of their own.
-            painter->drawText(QRect(valueLeft, y, area.right() - valueLeft + 1, g.line),
-                              Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("\u2014"));
-            y += g.line;
-            continue;
-        }
-        const QRect trackRect(barLeft, y + (g.line - g.bar) / 2, barWidth, g.bar);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(track);
-        painter->drawRoundedRect(trackRect, 2, 2);
-        const double fill = qBound(0.0, index.data(m.shareRole).toDouble(), 1.0);
-        if (fill > 0.0) {
-            painter->setBrush(m.over ? warning : bar);
-            painter->drawRoundedRect(QRect(trackRect.left(), trackRect.top(),
-                                           qMax(2, int(trackRect.width() * fill + 0.5)), trackRect.height()),
-                                     2, 2);
-        }
-        painter->setFont(m.over ? bold : option.font);
-        painter->setPen(m.over ? warning : text);
-        painter->drawText(QRect(valueLeft, y, area.right() - valueLeft + 1, g.line), Qt::AlignRight | Qt::AlignVCenter,
-                          fm.elidedText(value, Qt::ElideLeft, area.right() - valueLeft + 1));
-        painter->setFont(option.font);
-        y += g.line;
-    }
+    y = meters::paint(painter, option, area, y, g.line, g.bar, lines, colours, QStringLiteral("8888.8/8888 Mbps"));
 
     painter->setPen(muted);
     painter->drawText(QRect(area.left(), y, area.width(), g.line), Qt::AlignLeft | Qt::AlignVCenter,
@@ -214,15 +171,6 @@ void SwitchRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 // ---------------------------------------------------------------- view
 
 SwitchListView::SwitchListView(QWidget* parent)
-    : QListView(parent)
+    : MeterListView(new SwitchRowDelegate, QColor(0xe0, 0x8a, 0x00), parent)
 {
-    setUniformItemSizes(true);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    // A stop for Tab: a screen reader reads each row as the arrow keys
-    // reach it (nothing is selected or changed here).
-    setFocusPolicy(Qt::TabFocus);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setItemDelegate(new SwitchRowDelegate(this));
-    verticalScrollBar()->setSingleStep(12);
 }

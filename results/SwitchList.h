@@ -3,9 +3,9 @@
 #pragma once
 #include "engine/Power.h"
 
+#include "results/MeterList.h"
+
 #include <QAbstractListModel>
-#include <QColor>
-#include <QListView>
 #include <QStringList>
 #include <QStyledItemDelegate>
 
@@ -58,28 +58,10 @@ public:
 };
 
 // The list's colours come from the skin (qproperty-barColor and so on).
-class SwitchListView : public QListView
+class SwitchListView : public MeterListView
 {
     Q_OBJECT
-    Q_PROPERTY(QColor barColor READ barColor WRITE setBarColor)
-    Q_PROPERTY(QColor warningColor READ warningColor WRITE setWarningColor)
-    Q_PROPERTY(QColor trackColor READ trackColor WRITE setTrackColor)
-    Q_PROPERTY(QColor mutedColor READ mutedColor WRITE setMutedColor)
+    Q_PROPERTY(QColor warningColor READ alertColor WRITE setAlertColor)
 public:
     explicit SwitchListView(QWidget* parent = nullptr);
-
-    QColor barColor() const { return m_bar; }
-    void setBarColor(const QColor& c) { m_bar = c; }
-    QColor warningColor() const { return m_warning; }
-    void setWarningColor(const QColor& c) { m_warning = c; }
-    QColor trackColor() const { return m_track; }
-    void setTrackColor(const QColor& c) { m_track = c; }
-    QColor mutedColor() const { return m_muted; }
-    void setMutedColor(const QColor& c) { m_muted = c; }
-
-private:
-    QColor m_bar{0x2f, 0x6f, 0xd6};
-    QColor m_warning{0xe0, 0x8a, 0x00};
-    QColor m_track{0xe6, 0xe9, 0xee};
-    QColor m_muted{0x80, 0x80, 0x80};
 };

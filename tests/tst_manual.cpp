@@ -8,12 +8,13 @@
 //   tst_manual -missing LANG     lists the messages manual/LANG/12*.md lacks
 //                                (exit 1 when there are any) and runs no test
 
+#include "TsReader.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <cstdio>
@@ -60,62 +61,21 @@ bool isMessage(const QString& context, const QString& source, const QString& kin
 QVector<Message> messagesOf(const QString& tsPath, QString* error)
 {
     QVector<Message> messages;
-    QFile file(tsPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = tsPath + QStringLiteral(": ") + file.errorString();
-        return messages;
-    }
-    QXmlStreamReader xml(&file);
-    QString context;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
+    for (const TsMessage& m : readTs(tsPath, error)) {
+        if (!m.live() || !isMessage(m.context, m.source, m.kind))
             continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("message")) {
-            QString source;
-            QString kind;
-            QStringList forms;
-            QString translation;
-            bool gone = false;
-            bool unfinished = false;
-            while (!(xml.isEndElement() && xml.name() == QLatin1String("message")) && !xml.atEnd()) {
-                xml.readNext();
-                if (!xml.isStartElement())
-                    continue;
-                if (xml.name() == QLatin1String("source")) {
-                    source = xml.readElementText();
-                } else if (xml.name() == QLatin1String("extra-kind")) {
-                    kind = xml.readElementText().trimmed();
-                } else if (xml.name() == QLatin1String("translation")) {
-                    const QString type = xml.attributes().value(QLatin1String("type")).toString();
-                    gone = type == QLatin1String("vanished") || type == QLatin1String("obsolete");
-                    unfinished = type == QLatin1String("unfinished");
-                    while (!(xml.isEndElement() && xml.name() == QLatin1String("translation")) && !xml.atEnd()) {
-                        xml.readNext();
-                        if (xml.isCharacters())
-                            translation += xml.text();
-                        else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
-                            forms << xml.readElementText();
-                    }
-                }
-            }
-            if (gone || !isMessage(context, source, kind))
-                continue;
-            forms.removeAll(QString());
-            QStringList texts;
-            if (!unfinished && !forms.isEmpty())
-                texts = forms;
-            else if (!unfinished && !translation.trimmed().isEmpty())
-                texts << translation;
-            if (texts.isEmpty())
-                texts << source;
-            messages.append({context, source, texts});
-        }
+        const bool unfinished = m.type == QLatin1String("unfinished");
+        QStringList forms = m.forms;
+        forms.removeAll(QString());
+        QStringList texts;
+        if (!unfinished && !forms.isEmpty())
+            texts = forms;
+        else if (!unfinished && !m.translation.trimmed().isEmpty())
+            texts << m.translation;
+        if (texts.isEmpty())
+            texts << m.source;
+        messages.append({m.context, m.source, texts});
     }
-    if (xml.hasError())
-        *error = QStringLiteral("%1:%2: %3").arg(tsPath).arg(xml.lineNumber()).arg(xml.errorString());
     return messages;
 }
 

@@ -12,12 +12,12 @@
 #include "results/DeviceAddPage.h"
 #include "toolkit/KestraGUIToolkit.h"
 #include "zodiz/BaseDialog.h"
+#include "TsReader.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <algorithm>
@@ -26,78 +26,6 @@
 namespace {
 const char* kCompiled = VELOMAR_BUILD_DIR "/translations/";
 const char* kSources = VELOMAR_SOURCE_DIR "/translations/";
-
-struct TsMessage
-{
-    QString context;
-    QString source;
-    QString comment;       // disambiguation, usually empty
-    QString translation;
-    QString type;          // "", "unfinished", "vanished" or "obsolete"
-
-    bool live() const { return type != QLatin1String("vanished") && type != QLatin1String("obsolete"); }
-    QString key() const { return context + QLatin1Char('\x1f') + source + QLatin1Char('\x1f') + comment; }
-};
-
-// Reads one translation source; an unreadable or malformed file fails the
-// calling test through `error`.
-QList<TsMessage> readTs(const QString& path, QString* error)
-{
-    QList<TsMessage> messages;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot open ") + path;
-        return messages;
-    }
-    QXmlStreamReader xml(&file);
-    QString context;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("message")) {
-            TsMessage m;
-            m.context = context;
-            while (xml.readNextStartElement()) {
-                if (xml.name() == QLatin1String("source")) {
-                    m.source = xml.readElementText();
-                } else if (xml.name() == QLatin1String("comment")) {
-                    m.comment = xml.readElementText();
-                } else if (xml.name() == QLatin1String("translation")) {
-                    m.type = xml.attributes().value(QLatin1String("type")).toString();
-                    // A message with plural forms holds them as children:
-                    // the first form stands for it here, as it does for a
-                    // lookup without a count.
-                    QString text;
-                    QString firstForm;
-                    bool plural = false;
-                    while (!xml.atEnd()) {
-                        xml.readNext();
-                        if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
-                            break;
-                        if (xml.isCharacters()) {
-                            text += xml.text();
-                        } else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
-                            const QString form = xml.readElementText();
-                            if (!plural)
-                                firstForm = form;
-                            plural = true;
-                        }
-                    }
-                    m.translation = plural ? firstForm : text;
-                } else {
-                    xml.skipCurrentElement();
-                }
-            }
-            messages.append(m);
-        }
-    }
-    if (xml.hasError())
-        *error = path + QStringLiteral(": ") + xml.errorString();
-    return messages;
-}
 
 QStringList sorted(QStringList list)
 {
@@ -450,7 +378,11 @@ private slots:
         QFETCH(QString, translation);
         QFETCH(QString, type);
         QFETCH(bool, fault);
-        const TsMessage m{context, source, QString(), translation, type};
+        TsMessage m;
+        m.context = context;
+        m.source = source;
+        m.translation = translation;
+        m.type = type;
         QCOMPARE(!formatFault(m).isEmpty(), fault);
     }
 

@@ -66,9 +66,8 @@ VelomarMainPage::VelomarMainPage(QWidget* parent)
                                        m_catalogue.get());
     m_pCapacityCalculation = new CapacityCalculation(scrollAreaWidgetContents, m_document.get());
     m_pCapacityCalculation->setObjectName(QStringLiteral("m_pCapacityCalculation"));
-    // The System tab's third page; built the first time it is shown.
-    m_pQuotePage = new QuotePage();
-    m_pCapacityCalculation->getDataCalculatorPage()->getStorageSystemPage()->setQuotePage(m_pQuotePage);
+    connect(m_pCapacityCalculation, &CapacityCalculation::normalPageBuilt, this, &VelomarMainPage::panelBuilt,
+            Qt::DirectConnection);
 
     m_pMenu = new zodiz::Menu(this);
     m_pAboutDialog = new AboutDialog();
@@ -252,7 +251,7 @@ void VelomarMainPage::setupUi()
 
 void VelomarMainPage::connectPages()
 {
-    DeviceAddPage* deviceList = m_pCapacityCalculation->getDeviceAddPage();
+    m_bPagesConnected = true;
 
     // Direct: the totals travel through QString& arguments, which only a
     // direct call can carry, and the rest must have run when the emitting
@@ -279,19 +278,40 @@ void VelomarMainPage::connectPages()
         if (m_pDeviceEditor->frameStandard() != standard)
             m_pDeviceEditor->setFrameStandard(standard);
     });
-    connect(m_pCapacityCalculation, &CapacityCalculation::signalClear, deviceList,
-            &DeviceAddPage::onClearDeviceItems);
     connect(m_pCapacityCalculation, &CapacityCalculation::signalExport, this, &VelomarMainPage::onGetCalResults);
-    connect(this, &VelomarMainPage::signalExportPdf, deviceList, &DeviceAddPage::onExportDeviceItems);
-    connect(deviceList, &DeviceAddPage::signalCover, this, &VelomarMainPage::enableCover);
-    connect(deviceList, &DeviceAddPage::signalDisvocer, this, &VelomarMainPage::disableCover);
+    // The list writes the report; asked for it, the panel is built.
+    connect(this, &VelomarMainPage::signalExportPdf, this,
+            [this](const engine::Plan& plan, const engine::PlanFigures& figures) {
+                m_pCapacityCalculation->getDeviceAddPage()->onExportDeviceItems(plan, figures);
+            });
     connect(m_pAboutDialog, &AboutDialog::signalCover, this, &VelomarMainPage::enableCover);
     connect(m_pAboutDialog, &AboutDialog::signalDiscover, this, &VelomarMainPage::disableCover);
     connect(this, &VelomarMainPage::signalGetHelp, m_pAboutDialog, &AboutDialog::onGetHelp);
-    connectCalculator();
-    connectQuote();
     connectEditing();
     connectPlanSession();
+    if (m_pCapacityCalculation->isNormalPageBuilt())
+        connectPanel();
+}
+
+void VelomarMainPage::panelBuilt()
+{
+    // The System tab's third page; built the first time it is shown.
+    m_pQuotePage = new QuotePage();
+    m_pCapacityCalculation->getDataCalculatorPage()->getStorageSystemPage()->setQuotePage(m_pQuotePage);
+    if (m_bPagesConnected)
+        connectPanel();
+}
+
+void VelomarMainPage::connectPanel()
+{
+    DeviceAddPage* deviceList = m_pCapacityCalculation->getDeviceAddPage();
+    connect(m_pCapacityCalculation, &CapacityCalculation::signalClear, deviceList,
+            &DeviceAddPage::onClearDeviceItems);
+    connect(deviceList, &DeviceAddPage::signalCover, this, &VelomarMainPage::enableCover);
+    connect(deviceList, &DeviceAddPage::signalDisvocer, this, &VelomarMainPage::disableCover);
+    connectCalculator();
+    connectQuote();
+    connectListEditing();
 }
 
 // ------------------------------------------------------------------ the calculator over the plan document
@@ -338,6 +358,7 @@ void VelomarMainPage::connectCalculator()
 
 QuotePage* VelomarMainPage::quotePage() const
 {
+    m_pCapacityCalculation->getNormalPage();
     return m_pQuotePage;
 }
 

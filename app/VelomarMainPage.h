@@ -212,6 +212,7 @@ private:
     // The list's cards open their group in the form; Update changes it in
     // the document.
     void connectEditing();
+    void connectListEditing();
     QAction* m_pUndoAction = nullptr;
     QAction* m_pRedoAction = nullptr;
 
@@ -223,6 +224,11 @@ private:
     // sends its edits to it.
     void connectQuote();
     QPointer<QuotePage> m_pQuotePage;
+    // The right-hand panel's list and calculator are built when first
+    // needed (see CapacityCalculation); these connect them once they exist.
+    void panelBuilt();
+    void connectPanel();
+    bool m_bPagesConnected = false;
 
     PlanSession* m_pSession = nullptr;
     zodiz::Menu* m_pRecentMenu = nullptr;

@@ -69,14 +69,6 @@ void VelomarMainPage::connectEditing()
 {
     PlanDocument* document = m_document.get();
     DeviceEditor* editor = m_pDeviceEditor;
-    DeviceAddPage* list = m_pCapacityCalculation->getDeviceAddPage();
-
-    connect(list, &DeviceAddPage::editRequested, editor, [document, editor](int row) {
-        if (row >= 0 && row < document->groupCount())
-            editor->beginEdit(row, document->group(row));
-    });
-    connect(editor, &DeviceEditor::signalEditingChanged, list, &DeviceAddPage::setEditingRow);
-    connect(list, &DeviceAddPage::editingRowRemoved, editor, &DeviceEditor::cancelEdit);
     connect(editor, &DeviceEditor::signalUpdateGroup, document,
             [document](int row, const engine::PlanGroup& group) { document->updateGroup(row, group); });
 
@@ -105,4 +97,20 @@ void VelomarMainPage::connectEditing()
             editor->setEditingRow(row + 1);
     });
     connect(document, &PlanDocument::reset, editor, &DeviceEditor::cancelEdit);
+}
+
+void VelomarMainPage::connectListEditing()
+{
+    PlanDocument* document = m_document.get();
+    DeviceEditor* editor = m_pDeviceEditor;
+    DeviceAddPage* list = m_pCapacityCalculation->getDeviceAddPage();
+
+    connect(list, &DeviceAddPage::editRequested, editor, [document, editor](int row) {
+        if (row >= 0 && row < document->groupCount())
+            editor->beginEdit(row, document->group(row));
+    });
+    connect(editor, &DeviceEditor::signalEditingChanged, list, &DeviceAddPage::setEditingRow);
+    connect(list, &DeviceAddPage::editingRowRemoved, editor, &DeviceEditor::cancelEdit);
+    // A group may be in the form already when the list is built.
+    list->setEditingRow(editor->editingRow());
 }

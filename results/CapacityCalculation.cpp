@@ -21,31 +21,18 @@
 
 CapacityCalculation::CapacityCalculation(QWidget* parent, PlanDocument* document)
     : QWidget(parent)
+    , m_document(document)
 {
-    setupUi(document);
-    horizontalLayout->setSpacing(5);
+    setupUi();
 
     m_nullPage = new WidgetDeviceListBorder(this);
     m_nullPage->setObjectName(QStringLiteral("WidgetDeviceListBorder"));
     m_nullPage->hide();
 
-    // From anywhere in the window while the list is shown (a button's
-    // shortcut waits while it is hidden). Ctrl+Shift+Delete as "clear all"
-    // elsewhere; Delete alone is the list's, for the selected cards.
-    const QKeySequence exportKeys(Qt::CTRL | Qt::Key_E);
-    const QKeySequence clearKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete);
-    zodiz::addShortcut(exportBtn, exportKeys);
-    zodiz::addShortcut(m_btnClear, clearKeys);
-    exportBtn->setToolTip(exportKeys.toString(QKeySequence::NativeText));
-    m_btnClear->setToolTip(clearKeys.toString(QKeySequence::NativeText));
-
-    connect(m_btnClear, &QPushButton::clicked, this, &CapacityCalculation::signalClear);
-    connect(exportBtn, &QPushButton::clicked, this, &CapacityCalculation::signalExport);
-
     showNullPage();
 }
 
-void CapacityCalculation::setupUi(PlanDocument* document)
+void CapacityCalculation::setupUi()
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("CapacityCalculation"));
@@ -58,9 +45,21 @@ void CapacityCalculation::setupUi(PlanDocument* document)
     m_borderLayout = new QHBoxLayout();
     m_borderLayout->setObjectName(QStringLiteral("m_borderLayout"));
     m_borderLayout->setSpacing(6);
+    horizontalLayout_3->addLayout(m_borderLayout);
+}
 
+void CapacityCalculation::ensureNormalPage() const
+{
+    if (!m_CapacityWidget)
+        const_cast<CapacityCalculation*>(this)->buildNormalPage();
+}
+
+void CapacityCalculation::buildNormalPage()
+{
+    // Built hidden and outside the layout: showNormalPage puts it in.
     m_CapacityWidget = new QWidget(this);
     m_CapacityWidget->setObjectName(QStringLiteral("m_CapacityWidget"));
+    m_CapacityWidget->hide();
     verticalLayout = new QVBoxLayout(m_CapacityWidget);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setSpacing(0);
@@ -68,7 +67,7 @@ void CapacityCalculation::setupUi(PlanDocument* document)
 
     horizontalLayout = new QHBoxLayout();
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    horizontalLayout->setSpacing(0);
+    horizontalLayout->setSpacing(5);
     m_labelCapacityCalculationSection = new QLabel(m_CapacityWidget);
     m_labelCapacityCalculationSection->setObjectName(QStringLiteral("m_labelCapacityCalculationSection"));
     m_labelCapacityCalculationSection->setMaximumSize(3, 11);
@@ -97,7 +96,7 @@ void CapacityCalculation::setupUi(PlanDocument* document)
     horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
     horizontalLayout_2->setSpacing(0);
     horizontalLayout_2->setContentsMargins(0, 20, 0, -1);
-    m_deviceAddPage = new DeviceAddPage(m_widgetDeviceList, document);
+    m_deviceAddPage = new DeviceAddPage(m_widgetDeviceList, m_document);
     m_deviceAddPage->setObjectName(QStringLiteral("m_deviceAddPage"));
     m_deviceAddPage->setMinimumWidth(400);
     horizontalLayout_2->addWidget(m_deviceAddPage);
@@ -113,10 +112,22 @@ void CapacityCalculation::setupUi(PlanDocument* document)
     horizontalLayout_2->addWidget(m_dataCalculatorPage);
     verticalLayout->addWidget(m_widgetDeviceList, 1);
 
-    m_borderLayout->addWidget(m_CapacityWidget);
-    horizontalLayout_3->addLayout(m_borderLayout);
-
     retranslateUi();
+
+    // From anywhere in the window while the list is shown (a button's
+    // shortcut waits while it is hidden). Ctrl+Shift+Delete as "clear all"
+    // elsewhere; Delete alone is the list's, for the selected cards.
+    const QKeySequence exportKeys(Qt::CTRL | Qt::Key_E);
+    const QKeySequence clearKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete);
+    zodiz::addShortcut(exportBtn, exportKeys);
+    zodiz::addShortcut(m_btnClear, clearKeys);
+    exportBtn->setToolTip(exportKeys.toString(QKeySequence::NativeText));
+    m_btnClear->setToolTip(clearKeys.toString(QKeySequence::NativeText));
+
+    connect(m_btnClear, &QPushButton::clicked, this, &CapacityCalculation::signalClear);
+    connect(exportBtn, &QPushButton::clicked, this, &CapacityCalculation::signalExport);
+
+    emit normalPageBuilt();
 }
 
 void CapacityCalculation::retranslateUi()
@@ -126,24 +137,45 @@ void CapacityCalculation::retranslateUi()
     m_btnClear->setText(tr("Clear"));
 }
 
+DeviceAddPage* CapacityCalculation::getDeviceAddPage() const
+{
+    ensureNormalPage();
+    return m_deviceAddPage;
+}
+
+DataCalculatorPage* CapacityCalculation::getDataCalculatorPage() const
+{
+    ensureNormalPage();
+    return m_dataCalculatorPage;
+}
+
+QWidget* CapacityCalculation::getNormalPage() const
+{
+    ensureNormalPage();
+    return m_CapacityWidget;
+}
+
 SizeDisplayPage* CapacityCalculation::getDataDisplayPageSize() const
 {
+    ensureNormalPage();
     return static_cast<SizeDisplayPage*>(m_dataCalculatorPage->getDataDisplayPageSize());
 }
 
 DataDisplayPage* CapacityCalculation::getDataDisplayPageTime() const
 {
+    ensureNormalPage();
     return static_cast<DataDisplayPage*>(m_dataCalculatorPage->getDataDisplayPageTime());
 }
 
 BandWidthPage* CapacityCalculation::getBandWidthPage() const
 {
+    ensureNormalPage();
     return m_dataCalculatorPage->getBandWidthPage();
 }
 
 bool CapacityCalculation::isNormalPageShown() const
 {
-    return m_borderLayout->indexOf(m_CapacityWidget) >= 0;
+    return m_CapacityWidget && m_borderLayout->indexOf(m_CapacityWidget) >= 0;
 }
 
 void CapacityCalculation::emptyBorderLayout()
@@ -155,7 +187,8 @@ void CapacityCalculation::emptyBorderLayout()
 void CapacityCalculation::showNullPage()
 {
     emptyBorderLayout();
-    m_CapacityWidget->hide();
+    if (m_CapacityWidget)
+        m_CapacityWidget->hide();
     m_nullPage->show();
     m_borderLayout->addWidget(m_nullPage);
 }
@@ -163,6 +196,7 @@ void CapacityCalculation::showNullPage()
 void CapacityCalculation::showNormalPage()
 {
     // The calculator is built the first time it is shown, before it is laid out.
+    ensureNormalPage();
     m_dataCalculatorPage->ensureUi();
     emptyBorderLayout();
     m_nullPage->hide();

@@ -27,16 +27,23 @@ public:
     // when there is none).
     explicit CapacityCalculation(QWidget* parent = nullptr, PlanDocument* document = nullptr);
 
-    DeviceAddPage* getDeviceAddPage() const { return m_deviceAddPage; }
-    DataCalculatorPage* getDataCalculatorPage() const { return m_dataCalculatorPage; }
+    // The list and the calculator are built the first time they are shown
+    // or asked for here: a window that starts with nothing planned never
+    // builds (and styles) the twenty-odd widgets it does not show.
+    DeviceAddPage* getDeviceAddPage() const;
+    DataCalculatorPage* getDataCalculatorPage() const;
     SizeDisplayPage* getDataDisplayPageSize() const;
     DataDisplayPage* getDataDisplayPageTime() const;
     BandWidthPage* getBandWidthPage() const;
     WidgetDeviceListBorder* getNullPage() const { return m_nullPage; }
-    QWidget* getNormalPage() const { return m_CapacityWidget; }
+    QWidget* getNormalPage() const;
+    bool isNormalPageBuilt() const { return m_CapacityWidget != nullptr; }
     bool isNormalPageShown() const;
 
 signals:
+    // The list and the calculator exist from now on: whoever works with
+    // them connects here.
+    void normalPageBuilt();
     void signalClear();
     void signalExport();
 
@@ -45,7 +52,9 @@ public slots:
     void showNormalPage();
 
 private:
-    void setupUi(PlanDocument* document);
+    void setupUi();
+    void ensureNormalPage() const;
+    void buildNormalPage();
     void retranslateUi();
     void emptyBorderLayout();
 
@@ -66,4 +75,5 @@ private:
     DataCalculatorPage* m_dataCalculatorPage = nullptr;
 
     WidgetDeviceListBorder* m_nullPage = nullptr;
+    PlanDocument* m_document = nullptr;
 };

@@ -272,7 +272,7 @@ private slots:
         QCoreApplication::processEvents();
 
         QAccessibleInterface* list =
-            QAccessible::queryAccessibleInterface(child<DeviceListView>(page.get(), "m_listWidgetDiskData"));
+            QAccessible::queryAccessibleInterface(page->getDeviceAddPage()->listView());
         QVERIFY(list);
         QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Devices"));
         QStringList names, descriptions;

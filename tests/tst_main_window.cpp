@@ -7,8 +7,10 @@
 #include "app/ToolsApplication.h"
 #include "app/VelomarMainPage.h"
 #include "catalogue/UpdateDialog.h"
+#include "document/PlanDocument.h"
 #include "planning/DeviceEditor.h"
 #include "planning/DeviceItemWidget.h"
+#include "results/BandWidthPage.h"
 #include "results/CapacityCalculation.h"
 #include "results/DeviceAddPage.h"
 #include "results/ReportDetailsDialog.h"
@@ -240,6 +242,54 @@ private slots:
         // The cover waits hidden below everything.
         QVERIFY(!page->isCovered());
         QVERIFY(page->coverWidget()->isHidden());
+    }
+
+    // The list and the calculator are built on first need, and then show
+    // everything that happened before they existed: the plan's groups, its
+    // figures and the group in the form.
+    void panelBuiltLaterShowsThePlan()
+    {
+        auto page = buildLikeStartUp();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        auto* panel = child<CapacityCalculation>(page.get(), "m_pCapacityCalculation");
+        QVERIFY(!panel->isNormalPageBuilt());
+        for (const char* name : {"m_deviceAddPage", "m_dataCalculatorPage", "exportBtn", "m_btnClear"})
+            QVERIFY2(!page->findChild<QWidget*>(QString::fromLatin1(name)), name);
+
+        engine::PlanGroup gate;
+        gate.name = QStringLiteral("Gate");
+        gate.type = QStringLiteral("IPC");
+        gate.count = 4;
+        gate.encoding = QStringLiteral("H.264");
+        gate.resolution = QStringLiteral("1080P");
+        gate.frameRate = QStringLiteral("25");
+        gate.bitrateKbps = 2048;
+        engine::PlanGroup lobby = gate;
+        lobby.name = QStringLiteral("Lobby");
+        lobby.count = 2;
+        page->planDocument()->addGroup(gate);
+        page->planDocument()->addGroup(lobby);
+        auto* editor = const_cast<DeviceEditor*>(page->getDeviceEditor());
+        editor->beginEdit(1, page->planDocument()->group(1));
+        QVERIFY(!panel->isNormalPageBuilt());
+
+        const DeviceAddPage* list = page->getDeviceAddPage();
+        QVERIFY(panel->isNormalPageBuilt());
+        QVERIFY(!panel->isNormalPageShown());
+        QCOMPARE(cardCount(list), 2);
+        QCOMPARE(list->editingRow(), 1);
+        QVERIFY(page->quotePage());
+        BandWidthPage* bandwidth = panel->getBandWidthPage();
+        const double both = page->planDocument()->figures().network.uplinkMbps;
+        QVERIFY(both > 0);
+        QCOMPARE(bandwidth->networkFigures().uplinkMbps, both);
+
+        // Wired like the rest: the next edit reaches the list and the pages.
+        page->planDocument()->removeGroups({0});
+        QCOMPARE(cardCount(list), 1);
+        QCOMPARE(list->editingRow(), 0);
+        QCOMPARE(bandwidth->networkFigures().uplinkMbps, page->planDocument()->figures().network.uplinkMbps);
+        QVERIFY(bandwidth->networkFigures().uplinkMbps < both);
     }
 
     // ------------------------------------------------------------ a whole session
@@ -534,7 +584,8 @@ private slots:
     void coverFollowsTheWindow()
     {
         auto page = buildLikeStartUp();
-        auto* deviceList = child<DeviceAddPage>(page.get(), "m_deviceAddPage");
+        // The list is built on first need; asking for it builds it.
+        auto* deviceList = const_cast<DeviceAddPage*>(page->getDeviceAddPage());
         emit deviceList->signalCover();
         QVERIFY(page->isCovered());
         page->resize(page->width() + 40, page->height() + 30);

@@ -69,23 +69,19 @@ VelomarMainPage::VelomarMainPage(QWidget* parent)
     connect(m_pCapacityCalculation, &CapacityCalculation::normalPageBuilt, this, &VelomarMainPage::panelBuilt,
             Qt::DirectConnection);
 
-    m_pMenu = new zodiz::Menu(this);
+    // The ☰ menu's commands are made here, so their keys work from the
+    // start; the menu's widgets wait until it is first needed (buildMenu).
+    // The about card's form waits with them: the action makes it when a
+    // menu asks for it.
     m_pAboutDialog = new AboutDialog();
-    m_pMenu->addAction(m_pAboutDialog);
-    m_pMenu->setObjectName(QStringLiteral("aboutMenu"));
-    m_pMenu->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
-    m_pMenu->setAttribute(Qt::WA_TranslucentBackground);
-    m_pMenu->setFocusPolicy(Qt::NoFocus);
-    buildLanguageMenu();
+    buildLanguageChoices();
     // F1 opens the manual from anywhere in the window, as desktops expect.
-    auto* manual = new QAction(tr("User Manual"), this);
-    manual->setObjectName(QStringLiteral("actionUserManual"));
-    manual->setShortcut(QKeySequence(Qt::Key_F1));
-    manual->setShortcutContext(Qt::WindowShortcut);
-    // Just above the about card, which the plan's commands stay above.
-    m_pMenu->insertAction(m_pAboutDialog, manual);
-    addAction(manual);
-    connect(manual, &QAction::triggered, this, [this]() { emit signalGetHelp(); });
+    m_pManualAction = new QAction(tr("User Manual"), this);
+    m_pManualAction->setObjectName(QStringLiteral("actionUserManual"));
+    m_pManualAction->setShortcut(QKeySequence(Qt::Key_F1));
+    m_pManualAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_pManualAction);
+    connect(m_pManualAction, &QAction::triggered, this, [this]() { emit signalGetHelp(); });
     // The title bar's buttons stay out of the Tab chain; F10 opens the ☰
     // menu as it opens a desktop program's menu, and the arrow keys work
     // in it from there.
@@ -109,7 +105,7 @@ VelomarMainPage::VelomarMainPage(QWidget* parent)
 
     connect(m_pAboutDialog, &AboutDialog::siganlBtn1Clicked, this, &VelomarMainPage::OnMenuHelpClicked);
     connect(m_pAboutDialog, &AboutDialog::siganlBtn2Clicked, this, &VelomarMainPage::OnMenuUpdateClicked);
-    buildPlanMenu();
+    buildPlanCommands();
 
 }
 
@@ -126,39 +122,75 @@ VelomarMainPage::~VelomarMainPage()
     delete m_pQuotePage.data();
 }
 
-void VelomarMainPage::buildLanguageMenu()
+zodiz::Menu* VelomarMainPage::aboutMenu() const
+{
+    const_cast<VelomarMainPage*>(this)->buildMenu();
+    return m_pMenu;
+}
+
+zodiz::Menu* VelomarMainPage::languageMenu() const
+{
+    const_cast<VelomarMainPage*>(this)->buildMenu();
+    return m_pLanguageMenu;
+}
+
+void VelomarMainPage::buildMenu()
+{
+    if (m_pMenu)
+        return;
+    m_pMenu = new zodiz::Menu(this);
+    m_pMenu->setObjectName(QStringLiteral("aboutMenu"));
+    m_pMenu->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+    m_pMenu->setAttribute(Qt::WA_TranslucentBackground);
+    m_pMenu->setFocusPolicy(Qt::NoFocus);
+    // Undo and Redo first, where an installer looks for them, then the
+    // plan's commands; the about card and the languages stay at the end.
+    addUndoEntries();
+    addPlanEntries();
+    m_pMenu->addAction(m_pManualAction);
+    m_pMenu->addAction(m_pAboutDialog);
+    addLanguageMenu();
+}
+
+void VelomarMainPage::buildLanguageChoices()
+{
+    m_pLanguageChoices = new QActionGroup(this);
+    m_pLanguageChoices->setExclusive(true);
+    for (const int language : apt::LanaguageManager::offeredLanguages()) {
+        // Each in its own language: whoever cannot read the current one
+        // still finds theirs.
+        auto* action = new QAction(apt::LanaguageManager::nativeName(language), m_pLanguageChoices);
+        action->setObjectName(QStringLiteral("language%1").arg(language));
+        action->setCheckable(true);
+        action->setData(language);
+        m_pLanguageChoices->addAction(action);
+    }
+    checkRunningLanguage();
+    connect(m_pLanguageChoices, &QActionGroup::triggered, this,
+            [this](QAction* action) { OnLanguageChosen(action->data().toInt()); });
+}
+
+void VelomarMainPage::addLanguageMenu()
 {
     // A sub-menu, so that more entries can join it in the system menu.
     m_pMenu->addSeparator();
     m_pLanguageMenu = m_pMenu->addSubMenu(tr("Language"));
     m_pLanguageMenu->setObjectName(QStringLiteral("languageMenu"));
     m_pLanguageMenu->menuAction()->setObjectName(QStringLiteral("languageMenuAction"));
-    auto* choices = new QActionGroup(m_pLanguageMenu);
-    choices->setExclusive(true);
-    for (const int language : apt::LanaguageManager::offeredLanguages()) {
-        // Each in its own language: whoever cannot read the current one
-        // still finds theirs.
-        QAction* action = m_pLanguageMenu->addAction(apt::LanaguageManager::nativeName(language));
-        action->setObjectName(QStringLiteral("language%1").arg(language));
-        action->setCheckable(true);
-        action->setData(language);
-        choices->addAction(action);
-    }
-    checkRunningLanguage();
-    connect(choices, &QActionGroup::triggered, this,
-            [this](QAction* action) { OnLanguageChosen(action->data().toInt()); });
+    m_pLanguageMenu->addActions(m_pLanguageChoices->actions());
 }
 
 void VelomarMainPage::checkRunningLanguage()
 {
     const int running = apt::LanaguageManager::instance()->getLanguage();
-    for (QAction* action : m_pLanguageMenu->actions())
+    for (QAction* action : m_pLanguageChoices->actions())
         action->setChecked(action->data().toInt() == running);
 }
 
 void VelomarMainPage::OnLanguageChosen(int language)
 {
-    m_pMenu->close();
+    if (m_pMenu)
+        m_pMenu->close();
     // Until the restart, the check mark stays with what the window shows.
     checkRunningLanguage();
     if (language == apt::LanaguageManager::instance()->getLanguage())
@@ -423,17 +455,20 @@ void VelomarMainPage::OnBtnSystemMenu()
     // over the window however wide its entries make it.
     const QPushButton* button = m_pTitle->systemMenuButton();
     const QPoint corner = button->mapToGlobal(QPoint(button->width(), button->height()));
-    m_pMenu->popup(corner - QPoint(m_pMenu->sizeHint().width(), 0));
+    zodiz::Menu* menu = aboutMenu();
+    menu->popup(corner - QPoint(menu->sizeHint().width(), 0));
 }
 
 void VelomarMainPage::OnMenuHelpClicked()
 {
-    m_pMenu->close();
+    if (m_pMenu)
+        m_pMenu->close();
 }
 
 void VelomarMainPage::OnMenuUpdateClicked()
 {
-    m_pMenu->close();
+    if (m_pMenu)
+        m_pMenu->close();
     setCover(true);
     UpdateDialog dialog;
     dialog.move(centredPosition(geometry(), dialog.size()));

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include <QList>
 #include <QMainWindow>
 #include <QPoint>
 #include <QPointer>
@@ -13,6 +14,7 @@
 
 class AboutDialog;
 class QAction;
+class QActionGroup;
 class PlanDocument;
 class PlanSession;
 class QuotePage;
@@ -60,9 +62,12 @@ public:
     bool isCovered() const { return m_bCovered; }
     zodiz::CoverWidget* coverWidget() const;
     zodiz::WindowTitle* windowTitleBar() const { return m_pTitle; }
-    zodiz::Menu* aboutMenu() const { return m_pMenu; }
+    // The ☰ menu. Its widgets are built the first time it opens or is
+    // asked for here; its commands, their keys and their state exist from
+    // the start.
+    zodiz::Menu* aboutMenu() const;
     // The menu's Language entry: one checkable choice per offered language.
-    zodiz::Menu* languageMenu() const { return m_pLanguageMenu; }
+    zodiz::Menu* languageMenu() const;
     AboutDialog* aboutDialog() const { return m_pAboutDialog; }
     QAction* undoAction() const { return m_pUndoAction; }
     QAction* redoAction() const { return m_pRedoAction; }
@@ -103,7 +108,7 @@ public:
     // Tells nobody of a change.
     void applyPlan(const engine::Plan& plan);
     PlanSession* planSession() const { return m_pSession; }
-    zodiz::Menu* recentPlansMenu() const { return m_pRecentMenu; }
+    zodiz::Menu* recentPlansMenu() const;
     // What start-up does once the window is up: offers to restore a plan a
     // crash left behind, then opens `files` (plans and camera lists).
     void startSession(const QStringList& files);
@@ -155,7 +160,10 @@ protected:
 
 private:
     void setupUi();
-    void buildLanguageMenu();
+    // The ☰ menu's widgets, from the commands made at start-up.
+    void buildMenu();
+    void buildLanguageChoices();
+    void addLanguageMenu();
     // Checks the language this run shows.
     void checkRunningLanguage();
 
@@ -173,6 +181,8 @@ private:
     DeviceEditor* m_pDeviceEditor = nullptr;
     CapacityCalculation* m_pCapacityCalculation = nullptr;
     AboutDialog* m_pAboutDialog = nullptr;
+    QAction* m_pManualAction = nullptr;
+    QActionGroup* m_pLanguageChoices = nullptr;
     zodiz::Menu* m_pMenu = nullptr;
     zodiz::Menu* m_pLanguageMenu = nullptr;
     mutable zodiz::CoverWidget* m_pCover = nullptr;
@@ -183,7 +193,8 @@ private:
     bool m_bCovered = false;
 
     // ---- the plan as a whole
-    void buildPlanMenu();
+    void buildPlanCommands();
+    void addPlanEntries();
     void connectPlanSession();
     void showPlanTitle();
     void fillRecentMenu();
@@ -207,6 +218,7 @@ private:
     // Undo and Redo at the top of the ☰ menu and on Ctrl+Z, Ctrl+Shift+Z
     // and Ctrl+Y.
     void buildUndoActions();
+    void addUndoEntries();
     void showUndoTexts();
     bool undoAllowed() const;
     // The list's cards open their group in the form; Update changes it in
@@ -231,6 +243,9 @@ private:
     bool m_bPagesConnected = false;
 
     PlanSession* m_pSession = nullptr;
+    // In the menu's order: above the Recent Plans entry, and below it.
+    QList<QAction*> m_planCommands;
+    QList<QAction*> m_fileCommands;
     zodiz::Menu* m_pRecentMenu = nullptr;
     bool m_bApplyingPlan = false;
     QStringList m_pendingFiles;

@@ -27,8 +27,9 @@ void VelomarMainPage::buildUndoActions()
     m_pRedoAction->setObjectName(QStringLiteral("redoAction"));
     m_pRedoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     for (QAction* action : {m_pUndoAction, m_pRedoAction}) {
-        // On the window as well, so the keys work while the menu is closed;
-        // a text field with the focus keeps Ctrl+Z for its own typing.
+        // On the window, so the keys work while the menu is closed or not
+        // built yet; a text field with the focus keeps Ctrl+Z for its own
+        // typing.
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
     }
@@ -43,11 +44,13 @@ void VelomarMainPage::buildUndoActions()
     connect(history, &QUndoStack::indexChanged, this, &VelomarMainPage::showUndoTexts);
     connect(history, &QUndoStack::cleanChanged, this, &VelomarMainPage::showUndoTexts);
     showUndoTexts();
+}
 
-    QAction* first = m_pMenu->actions().value(0, nullptr);
-    m_pMenu->insertAction(first, m_pUndoAction);
-    m_pMenu->insertAction(first, m_pRedoAction);
-    m_pMenu->insertSeparator(first);
+void VelomarMainPage::addUndoEntries()
+{
+    m_pMenu->addAction(m_pUndoAction);
+    m_pMenu->addAction(m_pRedoAction);
+    m_pMenu->addSeparator();
 }
 
 void VelomarMainPage::showUndoTexts()

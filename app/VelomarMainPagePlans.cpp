@@ -89,62 +89,75 @@ void showPlainText(QDialog* dialog)
 
 // ------------------------------------------------------------------ set-up
 
-void VelomarMainPage::buildPlanMenu()
+void VelomarMainPage::buildPlanCommands()
 {
     m_pSession = new PlanSession([this]() { return currentPlan(); }, this);
     connect(m_pSession, &PlanSession::stateChanged, this, &VelomarMainPage::showPlanTitle);
 
-    // The plan's commands come first; the about card stays at the end.
-    QAction* before = m_pMenu->actions().value(0, nullptr);
-    auto command = [this, before](const char* name, const QString& text, const QKeySequence& keys) {
+    auto command = [this](const char* name, const QString& text, const QKeySequence& keys) {
         auto* action = new QAction(text, this);
         action->setObjectName(QLatin1String(name));
         action->setShortcut(keys);
         action->setShortcutContext(Qt::WindowShortcut);
-        m_pMenu->insertAction(before, action);
-        // On the window as well, so the keys work while the menu is closed.
+        // On the window, so the keys work while the menu is closed or not
+        // built yet.
         addAction(action);
         return action;
     };
-    connect(command("actionNewPlan", tr("New Plan"), QKeySequence(Qt::CTRL | Qt::Key_N)), &QAction::triggered, this,
-            &VelomarMainPage::newPlan);
-    connect(command("actionOpenPlan", tr("Open Plan…"), QKeySequence(Qt::CTRL | Qt::Key_O)), &QAction::triggered,
-            this, &VelomarMainPage::openPlan);
-    connect(command("actionSavePlan", tr("Save"), QKeySequence(Qt::CTRL | Qt::Key_S)), &QAction::triggered, this,
-            [this]() { savePlan(); });
-    connect(command("actionSavePlanAs", tr("Save As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
-            &QAction::triggered, this, [this]() { savePlanAs(); });
+    QAction* newPlan = command("actionNewPlan", tr("New Plan"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(newPlan, &QAction::triggered, this, &VelomarMainPage::newPlan);
+    QAction* open = command("actionOpenPlan", tr("Open Plan…"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(open, &QAction::triggered, this, &VelomarMainPage::openPlan);
+    QAction* save = command("actionSavePlan", tr("Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(save, &QAction::triggered, this, [this]() { savePlan(); });
+    QAction* saveAs = command("actionSavePlanAs", tr("Save As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    connect(saveAs, &QAction::triggered, this, [this]() { savePlanAs(); });
+    m_planCommands = {newPlan, open, save, saveAs};
 
-    m_pRecentMenu = new zodiz::Menu(tr("Recent Plans"), m_pMenu);
-    m_pRecentMenu->setObjectName(QStringLiteral("recentPlansMenu"));
-    m_pRecentMenu->menuAction()->setObjectName(QStringLiteral("actionRecentPlans"));
-    m_pRecentMenu->setToolTipsVisible(true);
-    m_pMenu->insertMenu(before, m_pRecentMenu);
-    // Filled afresh each time it opens: a plan deleted meanwhile is gone.
-    connect(m_pRecentMenu, &QMenu::aboutToShow, this, &VelomarMainPage::fillRecentMenu);
+    // The Recent Plans sub-menu is filled when it is built and afresh each
+    // time it opens (a plan deleted meanwhile is gone); until then a change
+    // to the list has nothing to show it in.
     connect(m_pSession, &PlanSession::recentChanged, this, &VelomarMainPage::fillRecentMenu);
-    fillRecentMenu();
 
-    m_pMenu->insertSeparator(before);
-    connect(command("actionImportCameraList", tr("Import Camera List…"), QKeySequence()), &QAction::triggered, this,
-            &VelomarMainPage::importCameraList);
-    connect(command("actionExportCameraList", tr("Export Camera List…"), QKeySequence()), &QAction::triggered, this,
-            &VelomarMainPage::exportCameraList);
-    connect(command("actionImportEquipment", tr("Import Equipment…"), QKeySequence()), &QAction::triggered, this,
-            &VelomarMainPage::importEquipment);
-    connect(command("actionExportEquipment", tr("Export Equipment…"), QKeySequence()), &QAction::triggered, this,
-            &VelomarMainPage::exportEquipment);
+    QAction* importList = command("actionImportCameraList", tr("Import Camera List…"), QKeySequence());
+    connect(importList, &QAction::triggered, this, &VelomarMainPage::importCameraList);
+    QAction* exportList = command("actionExportCameraList", tr("Export Camera List…"), QKeySequence());
+    connect(exportList, &QAction::triggered, this, &VelomarMainPage::exportCameraList);
+    QAction* importEquipment = command("actionImportEquipment", tr("Import Equipment…"), QKeySequence());
+    connect(importEquipment, &QAction::triggered, this, &VelomarMainPage::importEquipment);
+    QAction* exportEquipment = command("actionExportEquipment", tr("Export Equipment…"), QKeySequence());
+    connect(exportEquipment, &QAction::triggered, this, &VelomarMainPage::exportEquipment);
     // The program's, not the plan's: every report carries it.
-    connect(command("actionCompanyBranding", tr("Company Branding…"), QKeySequence()), &QAction::triggered, this,
-            &VelomarMainPage::editBranding);
-    if (before)
-        m_pMenu->insertSeparator(before);
+    QAction* branding = command("actionCompanyBranding", tr("Company Branding…"), QKeySequence());
+    connect(branding, &QAction::triggered, this, &VelomarMainPage::editBranding);
+    m_fileCommands = {importList, exportList, importEquipment, exportEquipment, branding};
 
     buildUndoActions();
 
     setAcceptDrops(true);
     // What the window shows now is the new, unchanged plan.
     m_pSession->setSaved(QString(), currentPlan());
+}
+
+void VelomarMainPage::addPlanEntries()
+{
+    m_pMenu->addActions(m_planCommands);
+    m_pRecentMenu = new zodiz::Menu(tr("Recent Plans"), m_pMenu);
+    m_pRecentMenu->setObjectName(QStringLiteral("recentPlansMenu"));
+    m_pRecentMenu->menuAction()->setObjectName(QStringLiteral("actionRecentPlans"));
+    m_pRecentMenu->setToolTipsVisible(true);
+    m_pMenu->addMenu(m_pRecentMenu);
+    connect(m_pRecentMenu, &QMenu::aboutToShow, this, &VelomarMainPage::fillRecentMenu);
+    fillRecentMenu();
+    m_pMenu->addSeparator();
+    m_pMenu->addActions(m_fileCommands);
+    m_pMenu->addSeparator();
+}
+
+zodiz::Menu* VelomarMainPage::recentPlansMenu() const
+{
+    const_cast<VelomarMainPage*>(this)->buildMenu();
+    return m_pRecentMenu;
 }
 
 void VelomarMainPage::connectPlanSession()
@@ -172,6 +185,8 @@ void VelomarMainPage::showPlanTitle()
 
 void VelomarMainPage::fillRecentMenu()
 {
+    if (!m_pRecentMenu)
+        return;
     m_pRecentMenu->clear();
     const QStringList recent = m_pSession->recentPlans();
     if (recent.isEmpty()) {
@@ -486,7 +501,7 @@ void VelomarMainPage::openPendingFiles()
         return;
     // A question or a file dialog of the window's own is open: the files
     // wait for it, instead of changing the plan under it.
-    if (QApplication::activeModalWidget() || m_bCovered || m_pMenu->isVisible()) {
+    if (QApplication::activeModalWidget() || m_bCovered || (m_pMenu && m_pMenu->isVisible())) {
         if (!m_bPendingScheduled) {
             m_bPendingScheduled = true;
             QTimer::singleShot(250, this, [this]() {

@@ -701,6 +701,50 @@ private slots:
             QVERIFY(action->isCheckable());
     }
 
+    // The choices are the window's from the start, the menu's widgets come
+    // later: a language chosen before the menu was ever built asks, stores
+    // and restarts as one chosen from it, and the menu built afterwards
+    // still checks the language that runs.
+    void languageChosenBeforeTheMenuIsBuilt_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("restarts");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("restart") << int(QDialog::Accepted) << 1 << "8";
+        QTest::newRow("declined") << int(QDialog::Rejected) << 0 << "0";
+    }
+
+    void languageChosenBeforeTheMenuIsBuilt()
+    {
+        QFETCH(int, answer);
+        useSetup(setupXml(0, "0,1,8"));
+        auto page = buildLikeStartUp();
+        QSignalSpy restart(page.get(), &VelomarMainPage::signalRestartRequested);
+        QStringList asked;
+        zodiz::DialogRunner::setExecHandler([&](QDialog* dialog) {
+            asked << dialogText(dialog);
+            return answer;
+        });
+        auto* russian = page->findChild<QAction*>(QStringLiteral("language8"));
+        auto* english = page->findChild<QAction*>(QStringLiteral("language0"));
+        QVERIFY(russian && english);
+        QVERIFY(russian->isCheckable() && !russian->isChecked());
+        QVERIFY(english->isChecked());
+        russian->trigger();
+
+        QCOMPARE(asked, QStringList{QString::fromUtf8("Velomar needs to restart to switch to Русский. Restart now?")});
+        QTEST(int(restart.size()), "restarts");
+        QTEST(storedTranslator(), "stored");
+        QVERIFY(!page->isCovered());
+        QVERIFY(english->isChecked() && !russian->isChecked());
+        QVERIFY(!page->findChild<QMenu*>(QStringLiteral("aboutMenu")));
+
+        QCOMPARE(languageNames(page.get()),
+                 (QStringList{"English", QString::fromUtf8("中文"), QString::fromUtf8("Русский")}));
+        QCOMPARE(checkedLanguage(page.get()), QStringLiteral("English"));
+        QCOMPARE(languageAction(page.get(), 8), russian);
+    }
+
     // Another language is stored and the program asked to start again; the
     // window that start builds shows every page in the new language.
     void chosenLanguageIsStoredAndShownAfterTheRestart_data()

@@ -256,6 +256,42 @@ class TestPlanWindow : public QObject
         delete probe;
     }
 
+    // The ☰ menu as a user reads it: "-" for a separator, "about" for the
+    // about card, "text|keys" for the others.
+    static QStringList menuEntries(VelomarMainPage* page)
+    {
+        QStringList entries;
+        for (QAction* action : page->aboutMenu()->actions()) {
+            if (action->isSeparator())
+                entries << QStringLiteral("-");
+            else if (action == page->aboutDialog())
+                entries << QStringLiteral("about");
+            else
+                entries << action->text() + QLatin1Char('|') + action->shortcut().toString();
+        }
+        return entries;
+    }
+    inline static const QStringList kMenuEntries{
+        "Undo|Ctrl+Z", "Redo|Ctrl+Shift+Z", "-", "New Plan|Ctrl+N", "Open Plan…|Ctrl+O", "Save|Ctrl+S",
+        "Save As…|Ctrl+Shift+S", "Recent Plans|", "-", "Import Camera List…|", "Export Camera List…|",
+        "Import Equipment…|", "Export Equipment…|", "Company Branding…|", "-", "User Manual|F1", "about", "-",
+        "Language|"};
+
+    // The ☰ menu's widgets that exist anywhere: its own, its sub-menus' and
+    // the about card's form.
+    static QStringList menuWidgets()
+    {
+        QStringList names;
+        for (const QWidget* widget : QApplication::allWidgets()) {
+            const QString name = widget->objectName();
+            if (name == QLatin1String("aboutMenu") || name == QLatin1String("languageMenu")
+                || name == QLatin1String("recentPlansMenu") || name == QLatin1String("AboutClass"))
+                names << name;
+        }
+        names.sort();
+        return names;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -304,25 +340,143 @@ private slots:
     void menuHoldsThePlanCommandsBeforeTheAboutCard()
     {
         auto page = buildLikeStartUp();
-        QStringList entries;
-        for (QAction* action : page->aboutMenu()->actions()) {
-            if (action->isSeparator())
-                entries << QStringLiteral("-");
-            else if (action == page->aboutDialog())
-                entries << QStringLiteral("about");
-            else
-                entries << action->text() + QLatin1Char('|') + action->shortcut().toString();
-        }
-        QCOMPARE(entries, (QStringList{"Undo|Ctrl+Z", "Redo|Ctrl+Shift+Z", "-", "New Plan|Ctrl+N", "Open Plan…|Ctrl+O", "Save|Ctrl+S",
-                                       "Save As…|Ctrl+Shift+S", "Recent Plans|", "-", "Import Camera List…|",
-                                       "Export Camera List…|", "Import Equipment…|", "Export Equipment…|", "Company Branding…|", "-",
-                                       "User Manual|F1", "about", "-", "Language|"}));
+        QCOMPARE(menuEntries(page.get()), kMenuEntries);
         QCOMPARE(page->recentPlansMenu()->menuAction(), page->aboutMenu()->actions().at(7));
         // Nothing saved yet: one entry that says so and does nothing.
         const QList<QAction*> recent = page->recentPlansMenu()->actions();
         QCOMPARE(recent.size(), 1);
         QCOMPARE(recent.first()->text(), QStringLiteral("No Recent Plans"));
         QVERIFY(!recent.first()->isEnabled());
+    }
+
+    // The menu's widgets cost start-up time while nobody has opened it:
+    // they come when it is first opened, or asked for, and then once.
+    void menuIsBuiltWhenFirstNeeded_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the title bar's button") << "button";
+        QTest::newRow("F10") << "F10";
+        QTest::newRow("asked for the menu") << "aboutMenu";
+        QTest::newRow("asked for the languages") << "languageMenu";
+        QTest::newRow("asked for the recent plans") << "recentPlansMenu";
+    }
+
+    void menuIsBuiltWhenFirstNeeded()
+    {
+        QFETCH(QString, how);
+        auto page = buildLikeStartUp();
+        QApplication::setActiveWindow(page.get());
+        QVERIFY(QTest::qWaitForWindowActive(page.get()));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(menuWidgets(), QStringList());
+
+        const QPushButton* button = page->windowTitleBar()->systemMenuButton();
+        if (how == QLatin1String("button"))
+            click(page->windowTitleBar()->systemMenuButton());
+        else if (how == QLatin1String("F10"))
+            QTest::keyClick(page.get(), Qt::Key_F10);
+        else if (how == QLatin1String("aboutMenu"))
+            QVERIFY(page->aboutMenu());
+        else if (how == QLatin1String("languageMenu"))
+            QVERIFY(page->languageMenu());
+        else
+            QVERIFY(page->recentPlansMenu());
+        const QStringList built{"AboutClass", "aboutMenu", "languageMenu", "recentPlansMenu"};
+        QCOMPARE(menuWidgets(), built);
+
+        zodiz::Menu* menu = page->aboutMenu();
+        QCOMPARE(menu->parent(), static_cast<QObject*>(page.get()));
+        QCOMPARE(page->languageMenu()->parent(), static_cast<QObject*>(menu));
+        QCOMPARE(page->recentPlansMenu()->parent(), static_cast<QObject*>(menu));
+        QCOMPARE(page->aboutDialog()->form()->parent(), static_cast<QObject*>(menu));
+        QCOMPARE(page->recentPlansMenu()->menuAction()->objectName(), QStringLiteral("actionRecentPlans"));
+        QCOMPARE(page->languageMenu()->menuAction()->objectName(), QStringLiteral("languageMenuAction"));
+        QVERIFY(page->recentPlansMenu()->toolTipsVisible());
+        QCOMPARE(menu->focusPolicy(), Qt::NoFocus);
+        QVERIFY(menu->testAttribute(Qt::WA_TranslucentBackground));
+        QCOMPARE(menuEntries(page.get()), kMenuEntries);
+        // Asked for again, nothing more is built.
+        QCOMPARE(menuWidgets(), built);
+        QCOMPARE(menu->actions().size(), kMenuEntries.size());
+
+        if (how == QLatin1String("button") || how == QLatin1String("F10")) {
+            // Below the button, the two right edges in line: the menu built
+            // just now measures as one built long before.
+            QTRY_VERIFY(menu->isVisible());
+            const QPoint corner = button->mapToGlobal(QPoint(button->width(), button->height()));
+            const QRect first = menu->geometry();
+            QCOMPARE(first.topRight() + QPoint(1, 0), corner);
+            menu->close();
+            QTRY_VERIFY(!menu->isVisible());
+            click(page->windowTitleBar()->systemMenuButton());
+            QTRY_VERIFY(menu->isVisible());
+            QCOMPARE(menu->geometry(), first);
+            menu->close();
+        }
+    }
+
+    // Undo, Redo and their keys, and the recent plans, live from the start:
+    // the menu built afterwards shows the texts and states they have come to.
+    void commandsWorkBeforeTheMenuIsBuilt()
+    {
+        auto page = buildLikeStartUp();
+        QApplication::setActiveWindow(page.get());
+        QVERIFY(QTest::qWaitForWindowActive(page.get()));
+        PlanDocument* document = page->planDocument();
+        addGroup(page.get(), QStringLiteral("Entrance"), 4);
+        addGroup(page.get(), QStringLiteral("Lobby"), 2);
+        document->removeGroups({0});
+        QCOMPARE(groupNames(page.get()), QStringList{"Lobby(1)"});
+        // Out of the text fields, which keep Ctrl+Z for their own typing.
+        auto* add = child<QPushButton>(page.get(), "m_btnAddDevice");
+        add->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), add);
+
+        QCOMPARE(page->undoAction()->text(), QString::fromUtf8("Undo Delete “Entrance”"));
+        QTest::keySequence(page.get(), QKeySequence(QStringLiteral("Ctrl+Z")));
+        QCOMPARE(groupNames(page.get()), (QStringList{"Entrance(1)", "Lobby(2)"}));
+        QTest::keySequence(page.get(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+        QCOMPARE(groupNames(page.get()), QStringList{"Lobby(1)"});
+        QTest::keySequence(page.get(), QKeySequence(QStringLiteral("Ctrl+Z")));
+        QTest::keySequence(page.get(), QKeySequence(QStringLiteral("Ctrl+Z")));
+        QCOMPARE(groupNames(page.get()), QStringList{"Entrance(1)"});
+        QTest::keySequence(page.get(), QKeySequence(QStringLiteral("Ctrl+Y")));
+        QCOMPARE(groupNames(page.get()), (QStringList{"Entrance(1)", "Lobby(2)"}));
+
+        // A plan saved: the recent list changes with nothing to show it in.
+        QFile::remove(path("kept.velomar"));
+        FileAnswers files;
+        files.save = path("kept.velomar");
+        files.install();
+        DialogAnswers answers;
+        answers.install();
+        trigger(page.get(), "actionSavePlanAs");
+        QCOMPARE(answers.asked, QStringList());
+        QCOMPARE(page->planSession()->recentPlans(), QStringList{path("kept.velomar")});
+        QTest::keySequence(page.get(), QKeySequence(QStringLiteral("Ctrl+Z")));
+        QCOMPARE(menuWidgets(), QStringList());
+
+        QCOMPARE(menuEntries(page.get()).mid(0, 2),
+                 (QStringList{QString::fromUtf8("Undo Add “Entrance”|Ctrl+Z"),
+                              QString::fromUtf8("Redo Add “Lobby”|Ctrl+Shift+Z")}));
+        const QList<QAction*> entries = page->aboutMenu()->actions();
+        QCOMPARE(entries.at(0), page->undoAction());
+        QCOMPARE(entries.at(1), page->redoAction());
+        QVERIFY(entries.at(0)->isEnabled());
+        QVERIFY(entries.at(1)->isEnabled());
+        QCOMPARE(page->redoAction()->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))}));
+        const QList<QAction*> recent = page->recentPlansMenu()->actions();
+        QCOMPARE(recent.size(), 1);
+        QCOMPARE(recent.first()->text(), QStringLiteral("&1  kept.velomar"));
+        QCOMPARE(recent.first()->toolTip(), QDir::toNativeSeparators(path("kept.velomar")));
+
+        // From here on the menu follows the same actions.
+        QTest::keySequence(page.get(), QKeySequence(QStringLiteral("Ctrl+Z")));
+        QCOMPARE(groupNames(page.get()), QStringList());
+        QVERIFY(!entries.at(0)->isEnabled());
+        QCOMPARE(entries.at(0)->text(), QStringLiteral("Undo"));
+        QCOMPARE(entries.at(1)->text(), QString::fromUtf8("Redo Add “Entrance”"));
     }
 
     void keysWorkWithTheMenuClosed_data()

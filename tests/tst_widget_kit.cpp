@@ -450,8 +450,8 @@ private slots:
     {
         zodiz::CDlgAbout about;
         QCOMPARE(about.objectName(), QString("AboutDialog_ID_FX_CANNOT_BE_MULTI"));
-        QWidget* form = about.defaultWidget();
-        QCOMPARE(form, static_cast<QWidget*>(about.form()));
+        QWidget* form = about.form();
+        QCOMPARE(about.defaultWidget(), form);
         QCOMPARE(form->objectName(), QString("AboutClass"));
         QCOMPARE(form->windowTitle(), QString("About"));
         QCOMPARE(form->minimumSize(), QSize(288, 134));
@@ -584,9 +584,20 @@ private slots:
         apply(early);
         zodiz::CDlgAbout late;
         apply(late);
-        QVERIFY(late.defaultWidget()->findChildren<QWidget*>().isEmpty());
-        late.defaultWidget()->show();
+        // No form until a menu asks for one, and then only the form.
+        QVERIFY(!late.defaultWidget());
+        QMenu menu;
+        menu.addAction(&late);
+        QWidget* given = late.defaultWidget();
+        QVERIFY(given);
+        QCOMPARE(given->parent(), static_cast<QObject*>(&menu));
+        QCOMPARE(given->objectName(), QString("AboutClass"));
+        QCOMPARE(given->size(), QSize(288, 134));
+        QVERIFY(given->findChildren<QWidget*>().isEmpty());
+        menu.popup(QPoint(0, 0));
+        QTRY_VERIFY(given->isVisible());
         QWidget* lateForm = late.form();
+        QCOMPARE(lateForm, given);
         QCOMPARE(late.title(), early.title());
         QCOMPARE(late.versionText(), early.versionText());
         for (const char* name : {"m_conerBtn", "SoftIcon", "m_labNameValue", "m_labVersionValue", "aboutLine1",

@@ -38,20 +38,36 @@ private:
 CDlgAbout::CDlgAbout(QObject* parent)
     : QWidgetAction(parent)
 {
-    m_form = new Form(this);
-    m_form->setObjectName(QStringLiteral("AboutClass"));
-    m_form->setWindowTitle(tr("About"));
-    m_form->setFixedSize(288, 134);
-    setDefaultWidget(m_form); // the action owns the form from here on
     setObjectName(QStringLiteral("AboutDialog_ID_FX_CANNOT_BE_MULTI"));
 }
 
 CDlgAbout::~CDlgAbout() = default;
 
+void CDlgAbout::ensureForm()
+{
+    if (m_form)
+        return;
+    m_form = new Form(this);
+    m_form->setObjectName(QStringLiteral("AboutClass"));
+    m_form->setWindowTitle(tr("About"));
+    m_form->setFixedSize(288, 134);
+    setDefaultWidget(m_form); // the action owns the form from here on
+}
+
+QWidget* CDlgAbout::createWidget(QWidget* parent)
+{
+    Q_UNUSED(parent);
+    // requestWidget() asks this first and, given nothing, hands out the
+    // default widget: the one form, made now, as it always was.
+    ensureForm();
+    return nullptr;
+}
+
 void CDlgAbout::buildForm()
 {
     if (built())
         return;
+    ensureForm();
     auto* gridLayout_5 = new QGridLayout(m_form);
     gridLayout_5->setObjectName(QStringLiteral("gridLayout_5"));
     gridLayout_5->setContentsMargins(0, 0, 0, 0);

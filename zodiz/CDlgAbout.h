@@ -17,10 +17,11 @@ class Widget;
 // The about popup: a menu action whose widget shows the program's icon,
 // title and version, two command buttons and a corner button.
 //
-// The form's contents are built the first time it is shown (or form() is
-// asked for): a window that only puts the popup into its menu does not pay
-// for them at start. Until then the texts and the visibility asked for are
-// kept and applied when the contents are built.
+// The form itself is made when a menu first asks for the action's widget
+// (or form() is asked for), its contents the first time it is shown: a
+// window that only puts the popup into its menu, or has not built its menu
+// yet, does not pay for them at start. Until then the texts and the
+// visibility asked for are kept and applied when the contents are built.
 class CDlgAbout : public QWidgetAction
 {
     Q_OBJECT
@@ -42,6 +43,9 @@ public:
     // The about form (also the action's default widget), its contents built.
     Widget* form() const;
 
+protected:
+    // Makes the form, which becomes the default widget the menu gets.
+    QWidget* createWidget(QWidget* parent) override;
 
 signals:
     void siganlBtn1Clicked();
@@ -50,6 +54,7 @@ signals:
 
 private:
     class Form;
+    void ensureForm();
     void buildForm();
     void setButtonVisible(QPushButton* button, bool visible);
     bool built() const { return m_conerBtn != nullptr; }

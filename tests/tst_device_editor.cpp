@@ -12,6 +12,7 @@
 #include "toolkit/KestraGUIToolkit.h"
 #include "zodiz/Switch.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -305,6 +306,76 @@ private slots:
         QVERIFY(selector);
         QCOMPARE(selector, child<QObject>(editor, "m_scenceSelector"));
         QVERIFY(!static_cast<QWidget*>(selector)->isVisibleTo(&editor));
+    }
+
+    // A part built when first needed goes where the form always had it, with
+    // its stretch, whichever of a section's parts comes first.
+    void partsBuiltLaterTakeTheirPlaces_data()
+    {
+        QTest::addColumn<bool>("summariesFirst");
+        QTest::newRow("summaries first") << true;
+        QTest::newRow("fields first") << false;
+    }
+
+    void partsBuiltLaterTakeTheirPlaces()
+    {
+        QFETCH(bool, summariesFirst);
+        useFixture();
+        DeviceEditor editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        engine::GroupRecording event;
+        event.mode = engine::RecordingMode::Event;
+        if (summariesFirst) {
+            editor.setRecording(event);
+            editor.setPoe(engine::kPoeNone, 0.0);
+        }
+        editor.setRecordingSectionOpen(true);
+        editor.setPowerSectionOpen(true);
+        editor.setPowerSectionOpen(false);
+        if (!summariesFirst) {
+            editor.setRecording(event);
+            editor.setPoe(engine::kPoeNone, 0.0);
+        }
+        for (const char* section : {"Recording", "Power"}) {
+            const QByteArray name(section);
+            auto* layout = editor.findChild<QBoxLayout*>("verticalLayout_" + name + "Section");
+            QVERIFY(layout);
+            QCOMPARE(layout->count(), 3);
+            QCOMPARE(layout->indexOf(child<QWidget>(editor, "m_btn" + name + "Section")), 0);
+            QCOMPARE(layout->indexOf(child<QWidget>(editor, "m_label" + name + "Summary")), 1);
+            QCOMPARE(layout->indexOf(child<QWidget>(editor, "m_widget" + name)), 2);
+        }
+        QVERIFY(shownIn(editor, "m_labelPowerSummary"));
+
+        // The form's message right above the buttons; Cancel before Add.
+        edit(editor, "m_lineEditChannelName")->clear();
+        QTest::mouseClick(child<QPushButton>(editor, "m_btnAddDevice"), Qt::LeftButton);
+        QVERIFY(shownIn(editor, "m_labelFormMessage"));
+        auto* form = editor.findChild<QBoxLayout*>("verticalLayout_AddBorder");
+        auto* buttons = editor.findChild<QBoxLayout*>("horizontalLayout_Buttons");
+        QCOMPARE(form->indexOf(child<QWidget>(editor, "m_labelFormMessage")) + 1, form->indexOf(buttons));
+        editor.beginEdit(0, plannedGroup(editor));
+        QVERIFY(shownIn(editor, "m_btnCancelEdit"));
+        QCOMPARE(buttons->count(), 2);
+        QCOMPARE(buttons->indexOf(child<QWidget>(editor, "m_btnCancelEdit")), 0);
+        QCOMPARE(buttons->stretch(0), 1);
+        QCOMPARE(buttons->stretch(1), 2);
+        editor.cancelEdit();
+
+        // The scenes between the usage and the encoding.
+        child<QRadioButton>(editor, "m_radioButtonVarRate")->click();
+        QVERIFY(shownIn(editor, "m_scenceSelector"));
+        auto* column = editor.findChild<QBoxLayout*>("verticalLayout");
+        QCOMPARE(column->indexOf(child<QWidget>(editor, "m_scenceSelector")), 1);
+        QCOMPARE(column->indexOf(editor.findChild<QLayout*>("verticalLayout_ViewOrRecording")), 0);
+
+        // The strip between the form and its shadow.
+        editor.OnSpreadChanged(true);
+        auto* editorRow = editor.findChild<QBoxLayout*>("horizontalLayout_Editor");
+        QCOMPARE(editorRow->indexOf(child<QWidget>(editor, "verticalFrame")), 1);
+        QCOMPARE(editorRow->stretch(1), 1);
+        QCOMPARE(editorRow->indexOf(child<QWidget>(editor, "m_widgetShadow")), 2);
     }
 
     void captionsAreTheTranslationSources_data()

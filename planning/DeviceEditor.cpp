@@ -152,11 +152,14 @@ struct DeviceEditor::Form
 
 namespace {
 
-// Tab moves through `widgets` in the order given.
+// Tab moves through `widgets` in the order given; a part not built yet
+// (null) is left out, and takes its place when it is built.
 void chainTabOrder(std::initializer_list<QWidget*> widgets)
 {
     QWidget* previous = nullptr;
     for (QWidget* widget : widgets) {
+        if (!widget)
+            continue;
         if (previous)
             QWidget::setTabOrder(previous, widget);
         previous = widget;
@@ -326,10 +329,8 @@ void DeviceEditor::setupUi()
     f.verticalLayout_ViewOrRecording->addWidget(f.viewOrRecordingCmbx);
     f.verticalLayout->addLayout(f.verticalLayout_ViewOrRecording);
 
-    f.m_scenceSelector = new ScenceSelector(border);
-    f.m_scenceSelector->setObjectName(QStringLiteral("m_scenceSelector"));
-    f.m_scenceSelector->setMinimumSize(QSize(0, 200));
-    f.verticalLayout->addWidget(f.m_scenceSelector);
+    // The scene selector goes here when the variable-rate mode first needs
+    // it (ensureScenceSelector()).
 
     f.verticalLayout_EncodingType = fieldGroup("verticalLayout_EncodingType");
     f.m_labelEncodeTypeLabel = new QLabel(border);
@@ -400,12 +401,8 @@ void DeviceEditor::setupUi()
     f.m_labelRecommandRateUnit->setObjectName(QStringLiteral("m_labelRecommandRateUnit"));
     f.horizontalLayout_RecommandRate->addWidget(f.m_labelRecommandRateUnit);
     f.verticalLayout_RecommandRate->addLayout(f.horizontalLayout_RecommandRate);
-    // Shown only when the tables cannot recommend or left rows out.
-    f.m_labelTableNotice = new QLabel(border);
-    f.m_labelTableNotice->setObjectName(QStringLiteral("m_labelTableNotice"));
-    f.m_labelTableNotice->setWordWrap(true);
-    f.m_labelTableNotice->hide();
-    f.verticalLayout_RecommandRate->addWidget(f.m_labelTableNotice);
+    // The table notice goes below the rate when there is one
+    // (updateTableNotice()).
     f.verticalLayout->addLayout(f.verticalLayout_RecommandRate);
 
     f.verticalLayout_AddBorder->addLayout(f.verticalLayout);
@@ -415,22 +412,13 @@ void DeviceEditor::setupUi()
 
     f.verticalLayout_AddBorder->addStretch(1);
 
-    // Why Add or Update did nothing; hidden while the values are fine.
-    f.m_labelFormMessage = new QLabel(border);
-    f.m_labelFormMessage->setObjectName(QStringLiteral("m_labelFormMessage"));
-    f.m_labelFormMessage->setWordWrap(true);
-    f.m_labelFormMessage->hide();
-    f.verticalLayout_AddBorder->addWidget(f.m_labelFormMessage);
+    // Why Add or Update did nothing goes here, above the buttons, when it
+    // first has something to say (showFormProblem()).
 
     f.horizontalLayout_Buttons = new QHBoxLayout();
     f.horizontalLayout_Buttons->setObjectName(QStringLiteral("horizontalLayout_Buttons"));
     f.horizontalLayout_Buttons->setSpacing(10);
-    f.m_btnCancelEdit = new CPushButton(border);
-    f.m_btnCancelEdit->setObjectName(QStringLiteral("m_btnCancelEdit"));
-    f.m_btnCancelEdit->setMinimumSize(QSize(0, 36));
-    f.m_btnCancelEdit->setFocusPolicy(Qt::StrongFocus);
-    f.m_btnCancelEdit->hide();
-    f.horizontalLayout_Buttons->addWidget(f.m_btnCancelEdit, 1);
+    // Cancel comes first in the row once editing needs it (showEditing()).
     f.m_btnAddDevice = new CPushButton(border);
     f.m_btnAddDevice->setObjectName(QStringLiteral("m_btnAddDevice"));
     f.m_btnAddDevice->setMinimumSize(QSize(0, 36));
@@ -448,14 +436,9 @@ void DeviceEditor::setupUi()
     f.horizontalLayout_Editor->addWidget(f.m_verticalWidgetAddBorder, 1);
 
     // ------------------------------------------------ the collapsed strip
-    f.verticalFrame = new QFrame(this);
-    f.verticalFrame->setObjectName(QStringLiteral("verticalFrame"));
-    f.verticalFrame->setMinimumSize(QSize(10, 0));
-    f.verticalFrame->setFrameShape(QFrame::NoFrame);
-    f.verticalFrame->setFrameShadow(QFrame::Plain);
-    // Collapsed is the checked state of the (unchecked) spread box.
-    f.verticalFrame->setVisible(false);
-    f.horizontalLayout_Editor->addWidget(f.verticalFrame, 1);
+    // The strip goes between the form and the shadow when the form is first
+    // collapsed (OnSpreadChanged()); collapsed is the checked state of the
+    // (unchecked) spread box.
 
     f.m_widgetShadow = new QWidget(this);
     f.m_widgetShadow->setObjectName(QStringLiteral("m_widgetShadow"));
@@ -508,19 +491,23 @@ void DeviceEditor::setupRecordingSection()
     f.m_btnRecordingSection->setFocusPolicy(Qt::StrongFocus);
     f.m_btnRecordingSection->setProperty("open", false);
     f.verticalLayout_RecordingSection->addWidget(f.m_btnRecordingSection, 0, Qt::AlignLeft);
-
-    // While folded, what the next group will carry all the same.
-    f.m_labelRecordingSummary = new QLabel(section);
-    f.m_labelRecordingSummary->setObjectName(QStringLiteral("m_labelRecordingSummary"));
-    f.m_labelRecordingSummary->setWordWrap(true);
-    f.m_labelRecordingSummary->hide();
-    f.verticalLayout_RecordingSection->addWidget(f.m_labelRecordingSummary);
-
-    f.m_widgetRecording = new QWidget(section);
-    f.m_widgetRecording->setObjectName(QStringLiteral("m_widgetRecording"));
-    f.m_widgetRecording->hide();
-    f.verticalLayout_RecordingSection->addWidget(f.m_widgetRecording);
+    // Below the button come the summary, when there is one to show
+    // (onRecordingChanged()), and the fields, when first opened
+    // (ensureRecordingFields()).
     f.verticalLayout_AddBorder->addWidget(f.m_widgetRecordingSection);
+}
+
+QLabel* DeviceEditor::sectionSummary(QLabel*& label, QWidget* section, const char* name)
+{
+    if (label)
+        return label;
+    // Right below the section's button, above its fields if they are built.
+    label = new QLabel(section);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    label->hide();
+    static_cast<QBoxLayout*>(section->layout())->insertWidget(1, label);
+    return label;
 }
 
 void DeviceEditor::setupPowerSection()
@@ -545,14 +532,18 @@ void DeviceEditor::setupPowerSection()
     f.m_btnPowerSection->setFocusPolicy(Qt::StrongFocus);
     f.m_btnPowerSection->setProperty("open", false);
     f.verticalLayout_PowerSection->addWidget(f.m_btnPowerSection, 0, Qt::AlignLeft);
+    // Below the button come the summary, when there is one to show
+    // (onPowerChanged()), and the fields, when first opened
+    // (ensurePowerFields()).
+    f.verticalLayout_AddBorder->addWidget(f.m_widgetPowerSection);
+}
 
-    f.m_labelPowerSummary = new QLabel(section);
-    f.m_labelPowerSummary->setObjectName(QStringLiteral("m_labelPowerSummary"));
-    f.m_labelPowerSummary->setWordWrap(true);
-    f.m_labelPowerSummary->hide();
-    f.verticalLayout_PowerSection->addWidget(f.m_labelPowerSummary);
-
-    // Two fields only: built with the form, shown when the section opens.
+void DeviceEditor::ensurePowerFields()
+{
+    Form& f = *m_pForm;
+    if (f.m_widgetPower)
+        return;
+    QWidget* section = f.m_widgetPowerSection;
     f.m_widgetPower = new QWidget(section);
     f.m_widgetPower->setObjectName(QStringLiteral("m_widgetPower"));
     f.m_widgetPower->hide();
@@ -572,6 +563,7 @@ void DeviceEditor::setupPowerSection()
     f.m_comboPoeClass->setObjectName(QStringLiteral("m_comboPoeClass"));
     f.m_comboPoeClass->setMinimumHeight(30);
     f.m_comboPoeClass->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    f.m_comboPoeClass->setWidthFromLayout(true);
     for (int i = 0; i < kPoeChoiceCount; ++i)
         f.m_comboPoeClass->addItem(QString(), poeClassAt(i));
     classGroup->addWidget(f.m_comboPoeClass);
@@ -600,13 +592,22 @@ void DeviceEditor::setupPowerSection()
     grid->addLayout(wattsGroup, 0, 1);
 
     f.verticalLayout_PowerSection->addWidget(f.m_widgetPower);
-    f.verticalLayout_AddBorder->addWidget(f.m_widgetPowerSection);
+
+    // What the form held while the fields were not built.
+    f.m_comboPoeClass->setCurrentIndex(poeIndexOf(m_poeClass));
+    f.m_lineEditPoeWatts->setText(m_poeWattsText);
+    retranslatePowerFields();
+
+    chainTabOrder({f.m_btnPowerSection, f.m_comboPoeClass, f.m_lineEditPoeWatts, f.m_btnCancelEdit,
+                   f.m_btnAddDevice});
+
+    connect(f.m_comboPoeClass, &QComboBox::currentIndexChanged, this, &DeviceEditor::onPowerChanged);
+    connect(f.m_lineEditPoeWatts, &QLineEdit::textChanged, this, &DeviceEditor::onPowerChanged);
 }
 
 void DeviceEditor::retranslatePowerFields()
 {
     Form& f = *m_pForm;
-    f.m_btnPowerSection->setText(tr("Power (PoE)"));
     f.m_labelPoeClass->setText(tr("PoE class:"));
     f.m_comboPoeClass->setToolTip(
         //~ kind help
@@ -649,10 +650,12 @@ QString DeviceEditor::poeChoiceTip(int poeClass) const
 void DeviceEditor::showPoeByType()
 {
     Form& f = *m_pForm;
-    const int byType = engine::defaultPoeClass(f.m_comboBoxDeviceType->currentText());
-    const QString what = byType < 0 ? tr("Not PoE") : tr("Class %1").arg(byType);
-    f.m_comboPoeClass->setItemText(0, tr("%1 (by type)").arg(what));
-    f.m_comboPoeClass->setItemData(0, poeChoiceTip(byType), Qt::ToolTipRole);
+    if (f.m_comboPoeClass) {
+        const int byType = engine::defaultPoeClass(f.m_comboBoxDeviceType->currentText());
+        const QString what = byType < 0 ? tr("Not PoE") : tr("Class %1").arg(byType);
+        f.m_comboPoeClass->setItemText(0, tr("%1 (by type)").arg(what));
+        f.m_comboPoeClass->setItemData(0, poeChoiceTip(byType), Qt::ToolTipRole);
+    }
     onPowerChanged();
 }
 
@@ -661,6 +664,10 @@ void DeviceEditor::ensureRecordingFields()
     Form& f = *m_pForm;
     if (f.m_comboRecordingMode)
         return;
+    f.m_widgetRecording = new QWidget(f.m_widgetRecordingSection);
+    f.m_widgetRecording->setObjectName(QStringLiteral("m_widgetRecording"));
+    f.m_widgetRecording->hide();
+    f.verticalLayout_RecordingSection->addWidget(f.m_widgetRecording);
     auto* grid = new QGridLayout(f.m_widgetRecording);
     grid->setObjectName(QStringLiteral("gridLayout_Recording"));
     grid->setContentsMargins(0, 0, 0, 0);
@@ -800,10 +807,12 @@ void DeviceEditor::retranslateUi()
     f.m_labelScenceRecommandRate->setText(tr("Recommend Rate :"));
     f.m_labelRecommandRateUnit->setText(tr("kbps"));
     f.m_btnAddDevice->setText(isEditing() ? tr("\u2713 Update") : tr("+ Add"));
-    f.m_btnCancelEdit->setText(tr("Cancel"));
+    if (f.m_btnCancelEdit)
+        f.m_btnCancelEdit->setText(tr("Cancel"));
     f.m_checkBoxSpread->setText(QString());
 
     f.m_btnRecordingSection->setText(tr("Recording"));
+    f.m_btnPowerSection->setText(tr("Power (PoE)"));
     zodiz::nameAfterCaption(f.m_lineEditChannelName, f.m_labelChannelName);
     zodiz::nameAfterCaption(f.m_lineEditChannelCounts, f.m_labelChannelCounts);
     zodiz::nameAfterCaption(f.m_comboBoxDeviceType, f.m_lableDeviceType);
@@ -817,7 +826,8 @@ void DeviceEditor::retranslateUi()
     f.PalNtscSwitch->setAccessibleName(tr("Video standard"));
     if (f.m_comboRecordingMode)
         retranslateRecordingFields();
-    retranslatePowerFields();
+    if (f.m_comboPoeClass)
+        retranslatePowerFields();
 }
 
 // ---------------------------------------------------------------- construction
@@ -879,7 +889,6 @@ DeviceEditor::DeviceEditor(QWidget* parent, int language, engine::Catalogue* cat
     f.m_lineEditChannelName->setFocus();
 
     connect(f.m_btnAddDevice, &QPushButton::clicked, this, &DeviceEditor::OnBtnAddDeviceClicked);
-    connect(f.m_btnCancelEdit, &QPushButton::clicked, this, &DeviceEditor::cancelEdit);
     connect(f.m_radioButtonFixedRate, &QRadioButton::clicked, this, &DeviceEditor::OnRateSelected);
     connect(f.m_radioButtonVarRate, &QRadioButton::clicked, this, &DeviceEditor::OnRateSelected);
     connect(f.m_comboBoxDeviceType, &QComboBox::currentIndexChanged, this, &DeviceEditor::OnDeviceTypeChanged);
@@ -889,7 +898,6 @@ DeviceEditor::DeviceEditor(QWidget* parent, int language, engine::Catalogue* cat
     connect(f.m_comboxFrameRate, &QComboBox::currentIndexChanged, this, &DeviceEditor::OnFixedRateFrameRateChanged);
     connect(f.m_comboxEncodingType, &QComboBox::currentIndexChanged, this, &DeviceEditor::OnEncodingTypeChanged,
             Qt::UniqueConnection);
-    connect(f.m_scenceSelector, &ScenceSelector::signalScenceChanged, this, &DeviceEditor::OnScenceChanged);
     connect(f.m_checkBoxSpread, &QCheckBox::toggled, this, &DeviceEditor::OnSpreadChanged);
     connect(f.PalNtscSwitch, &zodiz::Switch::signalON, this, &DeviceEditor::OnFrametareStandardPAL);
     connect(f.PalNtscSwitch, &zodiz::Switch::signalOFF, this, &DeviceEditor::OnFrametareStandardNTSC);
@@ -906,8 +914,6 @@ DeviceEditor::DeviceEditor(QWidget* parent, int language, engine::Catalogue* cat
 
     connect(f.m_btnRecordingSection, &QToolButton::toggled, this, &DeviceEditor::setRecordingSectionOpen);
     connect(f.m_btnPowerSection, &QToolButton::toggled, this, &DeviceEditor::setPowerSectionOpen);
-    connect(f.m_comboPoeClass, &QComboBox::currentIndexChanged, this, &DeviceEditor::onPowerChanged);
-    connect(f.m_lineEditPoeWatts, &QLineEdit::textChanged, this, &DeviceEditor::onPowerChanged);
     // "By type" says what it means for the type shown.
     connect(f.m_comboBoxDeviceType, &QComboBox::currentIndexChanged, this, &DeviceEditor::showPoeByType);
     showPoeByType();
@@ -941,17 +947,33 @@ void DeviceEditor::initForm()
 
 void DeviceEditor::initScences()
 {
-    QVector<SCENCE_ITEM> scences;
     const QStringList names = m_pDeviceInfoManager->getSceneNames();
+    m_scences.clear();
     for (int i = 0; i < names.size(); ++i) {
         SCENCE_ITEM item;
         item.iScenceType = i;
         item.strScenceName = names.at(i);
-        scences.append(item);
+        m_scences.append(item);
     }
-    m_pForm->m_scenceSelector->setScenceData(scences);
-    if (scences.isEmpty())
+    if (m_scences.isEmpty())
         m_pForm->m_radioButtonVarRate->hide();
+}
+
+ScenceSelector* DeviceEditor::ensureScenceSelector()
+{
+    Form& f = *m_pForm;
+    if (f.m_scenceSelector)
+        return f.m_scenceSelector;
+    f.m_scenceSelector = new ScenceSelector(f.m_verticalWidgetAddBorder);
+    f.m_scenceSelector->setObjectName(QStringLiteral("m_scenceSelector"));
+    f.m_scenceSelector->setMinimumSize(QSize(0, 200));
+    f.m_scenceSelector->hide();
+    // Between the usage choice and the encoding, as the form reads.
+    f.verticalLayout->insertWidget(f.verticalLayout->indexOf(f.verticalLayout_ViewOrRecording) + 1,
+                                   f.m_scenceSelector);
+    f.m_scenceSelector->setScenceData(m_scences);
+    connect(f.m_scenceSelector, &ScenceSelector::signalScenceChanged, this, &DeviceEditor::OnScenceChanged);
+    return f.m_scenceSelector;
 }
 
 // ---------------------------------------------------------------- modes
@@ -1009,7 +1031,8 @@ void DeviceEditor::enterFixedRateMode()
     Form& f = *m_pForm;
     emit signalGetFrameStandard();
 
-    f.m_scenceSelector->hide();
+    if (f.m_scenceSelector)
+        f.m_scenceSelector->hide();
     f.m_labelFrameRate->show();
     f.m_comboxFrameRate->show();
     f.m_labelEncodeTypeLabel->show();
@@ -1035,7 +1058,7 @@ void DeviceEditor::enterFixedRateMode()
 
 void DeviceEditor::updateTableNotice()
 {
-    QLabel* notice = m_pForm->m_labelTableNotice;
+    Form& f = *m_pForm;
     const QList<engine::ReadError> skipped = m_pBitrateTable->skippedRows();
     QStringList parts;
     if (!m_pBitrateTable->isUsable())
@@ -1047,13 +1070,22 @@ void DeviceEditor::updateTableNotice()
                      .arg(skipped.size())
                      .arg(skipped.constFirst().toString());
     const QString text = parts.join(QLatin1Char(' '));
-    if (text == notice->text())
+    if (text == (f.m_labelTableNotice ? f.m_labelTableNotice->text() : QString()))
         return;
     // Every row for whoever looks into the log; the form has room for one.
     for (const engine::ReadError& row : skipped)
         qWarning("[DeviceEditor] bitrate table row skipped: %s", qPrintable(row.toString()));
-    notice->setText(text);
-    notice->setVisible(!text.isEmpty());
+    if (!f.m_labelTableNotice) {
+        // Below the rate, built the first time the tables have something to
+        // say: usually they have not.
+        f.m_labelTableNotice = new QLabel(f.m_verticalWidgetAddBorder);
+        f.m_labelTableNotice->setObjectName(QStringLiteral("m_labelTableNotice"));
+        f.m_labelTableNotice->setWordWrap(true);
+        f.m_labelTableNotice->hide();
+        f.verticalLayout_RecommandRate->addWidget(f.m_labelTableNotice);
+    }
+    f.m_labelTableNotice->setText(text);
+    f.m_labelTableNotice->setVisible(!text.isEmpty());
 }
 
 void DeviceEditor::calculateFixedRateRecommendation()
@@ -1103,7 +1135,7 @@ void DeviceEditor::OnRateSelected()
         return;
     }
 
-    f.m_scenceSelector->show();
+    ensureScenceSelector()->show();
     f.m_labelFrameRate->hide();
     f.m_comboxFrameRate->hide();
     f.m_labelEncodeTypeLabel->show();
@@ -1125,7 +1157,7 @@ void DeviceEditor::showScencePictureAndBitrate(const QString& scence)
     Form& f = *m_pForm;
     const QString encoding = f.m_comboxEncodingType->currentText();
     const QString resolution = f.m_comboBoxResolution->currentText();
-    f.m_scenceSelector->setScencePicture(m_pDeviceInfoManager->getScenePicture(scence, encoding, resolution));
+    ensureScenceSelector()->setScencePicture(m_pDeviceInfoManager->getScenePicture(scence, encoding, resolution));
     showRecommendation(
         QString::number(m_pDeviceInfoManager->getSceneBitrate(scence, encoding, resolution)));
 }
@@ -1403,7 +1435,8 @@ void DeviceEditor::setRecordingSectionOpen(bool open)
         setPowerSectionOpen(false);
     if (open)
         ensureRecordingFields();
-    f.m_widgetRecording->setVisible(open);
+    if (f.m_widgetRecording)
+        f.m_widgetRecording->setVisible(open);
     onRecordingChanged();
 }
 
@@ -1417,14 +1450,19 @@ void DeviceEditor::onRecordingChanged()
         const QString pin = tr("recorder %1").arg(recorderPin());
         summary = summary.isEmpty() ? pin : summary + QStringLiteral(" \u00b7 ") + pin;
     }
-    f.m_labelRecordingSummary->setText(summary);
-    f.m_labelRecordingSummary->setVisible(!isRecordingSectionOpen() && !summary.isEmpty());
+    if (summary.isEmpty() && !f.m_labelRecordingSummary)
+        return;
+    QLabel* label = sectionSummary(f.m_labelRecordingSummary, f.m_widgetRecordingSection, "m_labelRecordingSummary");
+    label->setText(summary);
+    label->setVisible(!isRecordingSectionOpen() && !summary.isEmpty());
 }
 
 // ---------------------------------------------------------------- power
 
 int DeviceEditor::poeClass() const
 {
+    if (!m_pForm->m_comboPoeClass)
+        return m_poeClass;
     const QVariant data = m_pForm->m_comboPoeClass->currentData();
     return data.isValid() ? data.toInt() : engine::kPoeByType;
 }
@@ -1432,14 +1470,34 @@ int DeviceEditor::poeClass() const
 double DeviceEditor::poeWatts() const
 {
     double watts = 0.0;
-    return parseWatts(m_pForm->m_lineEditPoeWatts->text(), watts) ? watts : 0.0;
+    return parseWatts(poeWattsText(), watts) ? watts : 0.0;
+}
+
+QString DeviceEditor::poeWattsText() const
+{
+    return m_pForm->m_lineEditPoeWatts ? m_pForm->m_lineEditPoeWatts->text() : m_poeWattsText;
+}
+
+void DeviceEditor::setPoeWattsText(const QString& text)
+{
+    if (m_pForm->m_lineEditPoeWatts) {
+        m_pForm->m_lineEditPoeWatts->setText(text);
+        return;
+    }
+    m_poeWattsText = text;
+    onPowerChanged();
 }
 
 void DeviceEditor::setPoe(int poeClass, double watts)
 {
     Form& f = *m_pForm;
-    f.m_comboPoeClass->setCurrentIndex(poeIndexOf(poeClass));
-    f.m_lineEditPoeWatts->setText(watts > 0.0 ? wattsText(watts) : QString());
+    if (f.m_comboPoeClass) {
+        f.m_comboPoeClass->setCurrentIndex(poeIndexOf(poeClass));
+    } else {
+        // Held as the choice would hold it.
+        m_poeClass = poeClassAt(poeIndexOf(poeClass));
+    }
+    setPoeWattsText(watts > 0.0 ? wattsText(watts) : QString());
     onPowerChanged();
 }
 
@@ -1460,7 +1518,10 @@ void DeviceEditor::setPowerSectionOpen(bool open)
     zodiz::repolish(f.m_btnPowerSection);
     if (open && isRecordingSectionOpen())
         setRecordingSectionOpen(false);
-    f.m_widgetPower->setVisible(open);
+    if (open)
+        ensurePowerFields();
+    if (f.m_widgetPower)
+        f.m_widgetPower->setVisible(open);
     onPowerChanged();
 }
 
@@ -1472,11 +1533,14 @@ void DeviceEditor::onPowerChanged()
     if (poeClass() != engine::kPoeByType)
         parts << (poeClass() == engine::kPoeNone ? tr("not PoE") : tr("PoE class %1").arg(poeClass()));
     double watts = 0.0;
-    if (parseWatts(f.m_lineEditPoeWatts->text(), watts) && watts > 0.0)
+    if (parseWatts(poeWattsText(), watts) && watts > 0.0)
         parts << tr("%1 W measured").arg(wattsText(watts));
     const QString summary = parts.join(QStringLiteral(" \u00b7 "));
-    f.m_labelPowerSummary->setText(summary);
-    f.m_labelPowerSummary->setVisible(!isPowerSectionOpen() && !summary.isEmpty());
+    if (summary.isEmpty() && !f.m_labelPowerSummary)
+        return;
+    QLabel* label = sectionSummary(f.m_labelPowerSummary, f.m_widgetPowerSection, "m_labelPowerSummary");
+    label->setText(summary);
+    label->setVisible(!isPowerSectionOpen() && !summary.isEmpty());
 }
 
 // ---------------------------------------------------------------- editing
@@ -1523,7 +1587,7 @@ QString DeviceEditor::formProblem() const
     if (!ok || count < 1 || count > 1024)
         return tr("Enter a channel count from 1 to 1024.");
     double watts = 0.0;
-    if (!parseWatts(f.m_lineEditPoeWatts->text(), watts) || watts < 0.0 || watts > engine::kMaxPoeWatts
+    if (!parseWatts(poeWattsText(), watts) || watts < 0.0 || watts > engine::kMaxPoeWatts
         || (watts > 0.0 && watts < kLeastPoeWatts))
         return tr("Enter a measured draw from 0.1 to 100 W, or leave it empty.");
     return QString();
@@ -1531,7 +1595,18 @@ QString DeviceEditor::formProblem() const
 
 void DeviceEditor::showFormProblem(const QString& problem)
 {
-    const Form& f = *m_pForm;
+    Form& f = *m_pForm;
+    if (problem.isEmpty() && !f.m_labelFormMessage)
+        return;
+    if (!f.m_labelFormMessage) {
+        f.m_labelFormMessage = new QLabel(f.m_verticalWidgetAddBorder);
+        f.m_labelFormMessage->setObjectName(QStringLiteral("m_labelFormMessage"));
+        f.m_labelFormMessage->setWordWrap(true);
+        f.m_labelFormMessage->hide();
+        // Right above the buttons.
+        f.verticalLayout_AddBorder->insertWidget(f.verticalLayout_AddBorder->indexOf(f.horizontalLayout_Buttons),
+                                                 f.m_labelFormMessage);
+    }
     QLabel* label = f.m_labelFormMessage;
     label->setText(problem);
     // A wrapped label asks for one line at least; the form asks for the
@@ -1583,7 +1658,7 @@ void DeviceEditor::loadGroup(const engine::PlanGroup& g)
         }
         const int scene = m_pDeviceInfoManager->getSceneNames().indexOf(g.scene);
         if (scene >= 0)
-            f.m_scenceSelector->OnScenceSelected(scene);
+            ensureScenceSelector()->OnScenceSelected(scene);
         choose(f.m_comboBoxResolution, g.resolution);
         choose(f.m_comboxEncodingType, g.encoding);
     }
@@ -1611,7 +1686,7 @@ void DeviceEditor::beginEdit(int row, const engine::PlanGroup& group)
         m_held.rateText = f.m_lineEditScenceRecommandRate->text();
         m_held.rateTyped = m_bRateTyped;
         m_held.recordingOpen = isRecordingSectionOpen();
-        m_held.poeWattsText = f.m_lineEditPoeWatts->text();
+        m_held.poeWattsText = poeWattsText();
         m_held.powerOpen = isPowerSectionOpen();
     }
     m_iEditRow = -1;
@@ -1640,7 +1715,7 @@ void DeviceEditor::cancelEdit()
     m_bRateTyped = m_held.rateTyped;
     setRecordingSectionOpen(m_held.recordingOpen);
     // As typed, even a draw the form would refuse.
-    f.m_lineEditPoeWatts->setText(m_held.poeWattsText);
+    setPoeWattsText(m_held.poeWattsText);
     setPowerSectionOpen(m_held.powerOpen);
     showFormProblem(QString());
     showEditing(false);
@@ -1664,7 +1739,21 @@ void DeviceEditor::showEditing(bool editing)
     Form& f = *m_pForm;
     f.m_label_AddDevice->setText(editing ? tr("Edit Device") : tr("Add Device"));
     f.m_btnAddDevice->setText(editing ? tr("\u2713 Update") : tr("+ Add"));
-    f.m_btnCancelEdit->setVisible(editing);
+    if (editing && !f.m_btnCancelEdit) {
+        f.m_btnCancelEdit = new CPushButton(f.m_verticalWidgetAddBorder);
+        f.m_btnCancelEdit->setObjectName(QStringLiteral("m_btnCancelEdit"));
+        f.m_btnCancelEdit->setMinimumSize(QSize(0, 36));
+        f.m_btnCancelEdit->setFocusPolicy(Qt::StrongFocus);
+        f.m_btnCancelEdit->setText(tr("Cancel"));
+        f.m_btnCancelEdit->hide();
+        f.horizontalLayout_Buttons->insertWidget(0, f.m_btnCancelEdit, 1);
+        // Right before Add, after the power fields if they are built.
+        chainTabOrder({f.m_lineEditPoeWatts ? static_cast<QWidget*>(f.m_lineEditPoeWatts) : f.m_btnPowerSection,
+                       f.m_btnCancelEdit, f.m_btnAddDevice});
+        connect(f.m_btnCancelEdit, &QPushButton::clicked, this, &DeviceEditor::cancelEdit);
+    }
+    if (f.m_btnCancelEdit)
+        f.m_btnCancelEdit->setVisible(editing);
     // The skin marks the form while it edits a planned group.
     f.m_verticalWidgetAddBorder->setProperty("editing", editing);
     zodiz::repolish(f.m_label_AddDevice);
@@ -1710,12 +1799,25 @@ void DeviceEditor::setScenceRecommandRateText(QString rate)
 
 QObject* DeviceEditor::getScenceSelector()
 {
-    return m_pForm->m_scenceSelector;
+    return ensureScenceSelector();
 }
 
 void DeviceEditor::OnSpreadChanged(bool spread)
 {
-    m_pForm->m_verticalWidgetAddBorder->setVisible(!spread);
-    m_pForm->verticalFrame->setVisible(spread);
+    Form& f = *m_pForm;
+    if (spread && !f.verticalFrame) {
+        f.verticalFrame = new QFrame(this);
+        f.verticalFrame->setObjectName(QStringLiteral("verticalFrame"));
+        f.verticalFrame->setMinimumSize(QSize(10, 0));
+        f.verticalFrame->setFrameShape(QFrame::NoFrame);
+        f.verticalFrame->setFrameShadow(QFrame::Plain);
+        f.verticalFrame->hide();
+        // Between the form and the shadow.
+        f.horizontalLayout_Editor->insertWidget(f.horizontalLayout_Editor->indexOf(f.m_widgetShadow),
+                                                f.verticalFrame, 1);
+    }
+    f.m_verticalWidgetAddBorder->setVisible(!spread);
+    if (f.verticalFrame)
+        f.verticalFrame->setVisible(spread);
     setFixedWidth(spread ? 60 : 390);
 }

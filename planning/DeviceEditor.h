@@ -3,6 +3,7 @@
 
 #pragma once
 #include "engine/Plan.h"
+#include "engine/ScenceItem.h"
 #include "engine/StructDeviceItem.h"
 #include "engine/StructDeviceType.h"
 
@@ -21,6 +22,8 @@ namespace engine {
 class Catalogue;
 }
 class QComboBox;
+class QLabel;
+class ScenceSelector;
 
 // The add-device form: the user describes one channel group, sees the
 // recommended bitrate per channel follow every setting, and adds the group.
@@ -152,12 +155,24 @@ private:
     void showFormProblem(const QString& problem);
 
     void setupUi();
+    // The parts of the form hidden at start are built when first needed:
+    // each widget costs start-up time even hidden. Until then the editor
+    // holds what they would (`m_recording`, `m_poeClass`, `m_scences`…),
+    // and each comes out in its place in the layout and the Tab order.
     void setupRecordingSection();
+    // A folded section's summary label, built the first time it has
+    // something to say.
+    QLabel* sectionSummary(QLabel*& label, QWidget* section, const char* name);
     // The section's fields are built the first time it is opened; until then
     // `m_recording` holds what they would.
     void ensureRecordingFields();
     void retranslateRecordingFields();
     void setupPowerSection();
+    void ensurePowerFields();
+    // The measured draw as typed, in the field or held for it.
+    QString poeWattsText() const;
+    void setPoeWattsText(const QString& text);
+    ScenceSelector* ensureScenceSelector();
     void retranslatePowerFields();
     QString poeChoiceText(int poeClass) const;
     QString poeChoiceTip(int poeClass) const;
@@ -190,6 +205,9 @@ private:
     bool m_bRateTyped = false;
     engine::GroupRecording m_recording;
     int m_recorderPin = 0; // while the section's fields are not built
+    int m_poeClass = engine::kPoeByType; // while the power fields are not built
+    QString m_poeWattsText;
+    QVector<SCENCE_ITEM> m_scences; // for the scene selector, once built
     int m_iCurrentScenceType = 0;
     bool m_bStarted = false;
     int m_iPreviousComplexityIndex = 1;

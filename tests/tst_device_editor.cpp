@@ -12,6 +12,7 @@
 #include "toolkit/KestraGUIToolkit.h"
 #include "zodiz/Switch.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -42,6 +43,26 @@ template <class T>
 T* child(const QWidget& editor, const char* name)
 {
     return editor.findChild<T*>(QLatin1String(name));
+}
+
+// The parts of the form hidden at start, which it builds when first needed.
+const char* const kBuiltWhenNeeded[] = {"m_scenceSelector",   "verticalFrame",      "m_btnCancelEdit",
+                                        "m_labelFormMessage", "m_labelTableNotice", "m_widgetRecording",
+                                        "m_labelRecordingSummary", "m_widgetPower", "m_comboPoeClass",
+                                        "m_lineEditPoeWatts", "m_labelPowerSummary"};
+
+// Whether `name` is a child shown within `editor`; a part not built yet is not.
+bool shownIn(const QWidget& editor, const char* name)
+{
+    const QWidget* widget = editor.findChild<QWidget*>(QLatin1String(name));
+    return widget && widget->isVisibleTo(&editor);
+}
+
+// The text of label `name`; empty when it is not built.
+QString labelText(const QWidget& editor, const char* name)
+{
+    const QLabel* label = editor.findChild<QLabel*>(QLatin1String(name));
+    return label ? label->text() : QString();
 }
 
 QLineEdit* edit(const QWidget& editor, const char* name) { return child<QLineEdit>(editor, name); }
@@ -244,12 +265,15 @@ private slots:
         QCOMPARE(editor.maximumWidth(), 400);
 
         for (const char* name : {"m_lableDeviceType", "m_comboBoxDeviceType", "label", "m_radioButtonFixedRate",
-                                 "m_radioButtonVarRate", "viewOrRecordingLabel", "viewOrRecordingCmbx",
-                                 "m_scenceSelector", "hintEdit", "m_checkBoxSpread", "verticalFrame"}) {
+                                 "m_radioButtonVarRate", "viewOrRecordingLabel", "viewOrRecordingCmbx", "hintEdit",
+                                 "m_checkBoxSpread"}) {
             QWidget* widget = child<QWidget>(editor, name);
             QVERIFY2(widget, name);
             QVERIFY2(!widget->isVisibleTo(&editor), name);
         }
+        // Hidden at start and built when first needed.
+        for (const char* name : kBuiltWhenNeeded)
+            QVERIFY2(!child<QWidget>(editor, name), name);
         for (const char* name : {"m_labelStrech", "m_label_AddDevice", "PalNtscSwitch", "m_lineEditChannelName",
                                  "m_lineEditChannelCounts", "m_comboxEncodingType", "m_comboBoxResolution",
                                  "m_comboxFrameRate", "m_comboxSceneComplexity", "m_lineEditScenceRecommandRate",
@@ -277,7 +301,81 @@ private slots:
         QCOMPARE(palNtsc->onButton()->text(), QString("PAL"));
         QCOMPARE(palNtsc->offButton()->text(), QString("NTSC"));
         QCOMPARE(edit(editor, "m_lineEditChannelName")->maxLength(), 20);
-        QCOMPARE(editor.getScenceSelector(), child<QObject>(editor, "m_scenceSelector"));
+        // Asked for, the selector is built, in its place and still hidden.
+        QObject* selector = editor.getScenceSelector();
+        QVERIFY(selector);
+        QCOMPARE(selector, child<QObject>(editor, "m_scenceSelector"));
+        QVERIFY(!static_cast<QWidget*>(selector)->isVisibleTo(&editor));
+    }
+
+    // A part built when first needed goes where the form always had it, with
+    // its stretch, whichever of a section's parts comes first.
+    void partsBuiltLaterTakeTheirPlaces_data()
+    {
+        QTest::addColumn<bool>("summariesFirst");
+        QTest::newRow("summaries first") << true;
+        QTest::newRow("fields first") << false;
+    }
+
+    void partsBuiltLaterTakeTheirPlaces()
+    {
+        QFETCH(bool, summariesFirst);
+        useFixture();
+        DeviceEditor editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        engine::GroupRecording event;
+        event.mode = engine::RecordingMode::Event;
+        if (summariesFirst) {
+            editor.setRecording(event);
+            editor.setPoe(engine::kPoeNone, 0.0);
+        }
+        editor.setRecordingSectionOpen(true);
+        editor.setPowerSectionOpen(true);
+        editor.setPowerSectionOpen(false);
+        if (!summariesFirst) {
+            editor.setRecording(event);
+            editor.setPoe(engine::kPoeNone, 0.0);
+        }
+        for (const char* section : {"Recording", "Power"}) {
+            const QByteArray name(section);
+            auto* layout = editor.findChild<QBoxLayout*>("verticalLayout_" + name + "Section");
+            QVERIFY(layout);
+            QCOMPARE(layout->count(), 3);
+            QCOMPARE(layout->indexOf(child<QWidget>(editor, "m_btn" + name + "Section")), 0);
+            QCOMPARE(layout->indexOf(child<QWidget>(editor, "m_label" + name + "Summary")), 1);
+            QCOMPARE(layout->indexOf(child<QWidget>(editor, "m_widget" + name)), 2);
+        }
+        QVERIFY(shownIn(editor, "m_labelPowerSummary"));
+
+        // The form's message right above the buttons; Cancel before Add.
+        edit(editor, "m_lineEditChannelName")->clear();
+        QTest::mouseClick(child<QPushButton>(editor, "m_btnAddDevice"), Qt::LeftButton);
+        QVERIFY(shownIn(editor, "m_labelFormMessage"));
+        auto* form = editor.findChild<QBoxLayout*>("verticalLayout_AddBorder");
+        auto* buttons = editor.findChild<QBoxLayout*>("horizontalLayout_Buttons");
+        QCOMPARE(form->indexOf(child<QWidget>(editor, "m_labelFormMessage")) + 1, form->indexOf(buttons));
+        editor.beginEdit(0, plannedGroup(editor));
+        QVERIFY(shownIn(editor, "m_btnCancelEdit"));
+        QCOMPARE(buttons->count(), 2);
+        QCOMPARE(buttons->indexOf(child<QWidget>(editor, "m_btnCancelEdit")), 0);
+        QCOMPARE(buttons->stretch(0), 1);
+        QCOMPARE(buttons->stretch(1), 2);
+        editor.cancelEdit();
+
+        // The scenes between the usage and the encoding.
+        child<QRadioButton>(editor, "m_radioButtonVarRate")->click();
+        QVERIFY(shownIn(editor, "m_scenceSelector"));
+        auto* column = editor.findChild<QBoxLayout*>("verticalLayout");
+        QCOMPARE(column->indexOf(child<QWidget>(editor, "m_scenceSelector")), 1);
+        QCOMPARE(column->indexOf(editor.findChild<QLayout*>("verticalLayout_ViewOrRecording")), 0);
+
+        // The strip between the form and its shadow.
+        editor.OnSpreadChanged(true);
+        auto* editorRow = editor.findChild<QBoxLayout*>("horizontalLayout_Editor");
+        QCOMPARE(editorRow->indexOf(child<QWidget>(editor, "verticalFrame")), 1);
+        QCOMPARE(editorRow->stretch(1), 1);
+        QCOMPARE(editorRow->indexOf(child<QWidget>(editor, "m_widgetShadow")), 2);
     }
 
     void captionsAreTheTranslationSources_data()
@@ -314,14 +412,50 @@ private slots:
         QCOMPARE(widget->property("text").toString(), text);
     }
 
+    // Parts built later take their places in the chain, whichever comes
+    // first. (The scene selector takes no focus itself.)
+    void tabOrderFollowsTheForm_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList form{"m_lineEditChannelName",     "m_lineEditChannelCounts", "m_comboBoxDeviceType",
+                               "m_radioButtonFixedRate",    "m_radioButtonVarRate",    "m_comboxEncodingType",
+                               "m_comboBoxResolution",      "m_comboxFrameRate",       "m_comboxSceneComplexity",
+                               "m_lineEditScenceRecommandRate", "m_btnRecordingSection", "m_btnPowerSection"};
+        const QStringList recording{"m_comboRecordingMode", "m_spinEventShare",    "m_spinHoursPerDay",
+                                    "m_spinRetentionDays",  "m_lineEditSubstream", "m_spinRecorderPin"};
+        const QStringList power{"m_comboPoeClass", "m_lineEditPoeWatts"};
+        const QStringList cancel{"m_btnCancelEdit"};
+        const QStringList add{"m_btnAddDevice"};
+        const QStringList withRecording =
+            form.mid(0, form.size() - 1) + recording + QStringList{"m_btnPowerSection"};
+        QTest::newRow("at start") << QStringList() << form + add;
+        QTest::newRow("power") << QStringList{"power"} << form + power + add;
+        QTest::newRow("editing") << QStringList{"edit"} << form + cancel + add;
+        QTest::newRow("power, editing") << QStringList{"power", "edit"} << form + power + cancel + add;
+        QTest::newRow("editing, power") << QStringList{"edit", "power"} << form + power + cancel + add;
+        QTest::newRow("scenes, editing, recording")
+            << QStringList{"scenes", "edit", "recording"} << withRecording + cancel + add;
+        QTest::newRow("power, recording, editing")
+            << QStringList{"power", "recording", "edit"} << withRecording + power + cancel + add;
+    }
+
     void tabOrderFollowsTheForm()
     {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, expected);
         useShippedData();
         DeviceEditor editor;
-        const QStringList expected{"m_lineEditChannelName", "m_lineEditChannelCounts", "m_comboBoxDeviceType",
-                                   "m_radioButtonFixedRate", "m_radioButtonVarRate", "m_scenceSelector",
-                                   "m_comboxEncodingType", "m_comboBoxResolution", "m_comboxFrameRate",
-                                   "m_comboxSceneComplexity", "m_lineEditScenceRecommandRate", "m_btnAddDevice"};
+        for (const QString& step : std::as_const(steps)) {
+            if (step == QLatin1String("power"))
+                editor.setPowerSectionOpen(true);
+            else if (step == QLatin1String("recording"))
+                editor.setRecordingSectionOpen(true);
+            else if (step == QLatin1String("scenes"))
+                QVERIFY(editor.getScenceSelector());
+            else
+                editor.beginEdit(0, editor.formGroup());
+        }
         QStringList seen;
         QWidget* widget = child<QWidget>(editor, "m_lineEditChannelName");
         for (int guard = 0; widget && guard < 500; ++guard) {
@@ -573,8 +707,7 @@ private slots:
 
         DeviceEditor editor(nullptr, language);
         auto* line = child<QLabel>(editor, "m_labelTableNotice");
-        QVERIFY(line);
-        QCOMPARE(line->isVisibleTo(&editor), !notice.isEmpty());
+        QCOMPARE(shownIn(editor, "m_labelTableNotice"), !notice.isEmpty());
         if (!notice.isEmpty()) {
             QCOMPARE(line->text(), notice);
             QVERIFY(line->wordWrap());
@@ -956,7 +1089,7 @@ private slots:
         DeviceEditor editor;
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
-        auto* selector = child<ScenceSelector>(editor, "m_scenceSelector");
+        auto* selector = qobject_cast<ScenceSelector*>(editor.getScenceSelector());
         QComboBox* resolution = combo(editor, "m_comboBoxResolution");
         QComboBox* encoding = combo(editor, "m_comboxEncodingType");
         QLineEdit* rate = edit(editor, "m_lineEditScenceRecommandRate");
@@ -1026,7 +1159,7 @@ private slots:
         SetTargetPath(empty.path());
         useLanguage(0);
         DeviceEditor editor;
-        auto* selector = child<ScenceSelector>(editor, "m_scenceSelector");
+        auto* selector = qobject_cast<ScenceSelector*>(editor.getScenceSelector());
         QVERIFY(selector->findChildren<ScenceSelector::ScenceQRaidoButton*>().isEmpty());
         QVERIFY(combo(editor, "m_comboxEncodingType")->count() == 0);
         QVERIFY(combo(editor, "m_comboxFrameRate")->count() == 0);
@@ -1048,14 +1181,14 @@ private slots:
         QCOMPARE(header->text(), QString("Recording"));
         QVERIFY(header->isCheckable() && !header->isChecked());
         QVERIFY(!editor.isRecordingSectionOpen());
-        QVERIFY(!child<QWidget>(editor, "m_widgetRecording")->isVisibleTo(&editor));
-        QVERIFY(!child<QLabel>(editor, "m_labelRecordingSummary")->isVisibleTo(&editor));
+        QVERIFY(!shownIn(editor, "m_widgetRecording"));
+        QVERIFY(!shownIn(editor, "m_labelRecordingSummary"));
         QVERIFY(editor.recording().isDefault());
         QCOMPARE(editor.recording(), engine::GroupRecording());
 
         QTest::mouseClick(header, Qt::LeftButton);
         QVERIFY(editor.isRecordingSectionOpen());
-        QVERIFY(child<QWidget>(editor, "m_widgetRecording")->isVisibleTo(&editor));
+        QVERIFY(shownIn(editor, "m_widgetRecording"));
         QCOMPARE(header->property("open").toBool(), true);
         QCOMPARE(items(combo(editor, "m_comboRecordingMode")), (QStringList{"Continuous", "Event"}));
         QCOMPARE(spin(editor, "m_spinHoursPerDay")->text(), QString("Follow calculator"));
@@ -1111,9 +1244,8 @@ private slots:
         QVERIFY(!late.findChild<QComboBox*>("m_comboRecordingMode"));
 
         QCOMPARE(late.recording(), early.recording());
-        auto* summary = child<QLabel>(late, "m_labelRecordingSummary");
-        QCOMPARE(summary->text(), child<QLabel>(early, "m_labelRecordingSummary")->text());
-        QCOMPARE(summary->isVisibleTo(&late), child<QLabel>(early, "m_labelRecordingSummary")->isVisibleTo(&early));
+        QCOMPARE(labelText(late, "m_labelRecordingSummary"), labelText(early, "m_labelRecordingSummary"));
+        QCOMPARE(shownIn(late, "m_labelRecordingSummary"), shownIn(early, "m_labelRecordingSummary"));
 
         late.setRecordingSectionOpen(true);
         early.setRecordingSectionOpen(true);
@@ -1410,14 +1542,16 @@ private slots:
         editor.beginEdit(0, planned);
         QCOMPARE(editor.isPowerSectionOpen(), open);
         QVERIFY(!editor.isRecordingSectionOpen());
-        QCOMPARE(combo(editor, "m_comboPoeClass")->currentText(), shown);
-        QCOMPARE(edit(editor, "m_lineEditPoeWatts")->text(), wattsText);
         QCOMPARE(editor.formGroup().poeClass, poeClass);
         QCOMPARE(editor.formGroup().poeWatts, watts);
         QVERIFY(editor.formGroup() == planned);
+        // Fields built only now show what the group holds.
+        editor.setPowerSectionOpen(true);
+        QCOMPARE(combo(editor, "m_comboPoeClass")->currentText(), shown);
+        QCOMPARE(edit(editor, "m_lineEditPoeWatts")->text(), wattsText);
+        QVERIFY(editor.formGroup() == planned);
 
         // Changed in place: class 4 and a draw typed with a decimal comma.
-        editor.setPowerSectionOpen(true);
         combo(editor, "m_comboPoeClass")->setCurrentIndex(2 + 4);
         retype(edit(editor, "m_lineEditPoeWatts"), QStringLiteral("12,5"));
         QTest::mouseClick(child<QPushButton>(editor, "m_btnAddDevice"), Qt::LeftButton);
@@ -1438,14 +1572,19 @@ private slots:
     {
         useShippedData();
         DeviceEditor editor;
+        // The type chosen before the fields are built names "by type".
+        QComboBox* types = combo(editor, "m_comboBoxDeviceType");
+        types->setCurrentText("DVR");
+        editor.setPowerSectionOpen(true);
         QComboBox* classes = combo(editor, "m_comboPoeClass");
+        QCOMPARE(classes->itemText(0), QString("Not PoE (by type)"));
+        types->setCurrentText("IPC");
         QCOMPARE(items(classes),
                  (QStringList{"Class 3 (by type)", "Not PoE", "Class 0 (15.4 W)", "Class 1 (4 W)", "Class 2 (7 W)",
                               "Class 3 (15.4 W)", "Class 4 (30 W)", "Class 5 (45 W)", "Class 6 (60 W)",
                               "Class 7 (75 W)", "Class 8 (90 W)"}));
         QCOMPARE(classes->itemData(6, Qt::ToolTipRole).toString(),
                  QString("Reserves 30 W at the port; the camera may draw up to 25.5 W."));
-        QComboBox* types = combo(editor, "m_comboBoxDeviceType");
         types->setCurrentText("DVR");
         QCOMPARE(classes->itemText(0), QString("Not PoE (by type)"));
         types->setCurrentText("IPC");
@@ -1539,12 +1678,15 @@ private slots:
         engine::PlanGroup planned = plannedGroup(editor);
         planned.poeWatts = 8;
         editor.beginEdit(3, planned);
+        // The group's recording is what shows; the draw is typed as a user
+        // would, in the power section opened.
+        editor.setPowerSectionOpen(true);
         QSignalSpy updates(&editor, &DeviceEditor::signalUpdateGroup);
         retype(edit(editor, "m_lineEditPoeWatts"), typed);
         QTest::mouseClick(child<QPushButton>(editor, "m_btnAddDevice"), Qt::LeftButton);
-        QLabel* message = child<QLabel>(editor, "m_labelFormMessage");
         QCOMPARE(updates.size(), accepted ? 1 : 0);
-        QCOMPARE(message->isVisible(), !accepted);
+        QCOMPARE(shownIn(editor, "m_labelFormMessage"), !accepted);
+        QLabel* message = child<QLabel>(editor, "m_labelFormMessage");
         if (accepted) {
             QCOMPARE(updates.at(0).at(1).value<engine::PlanGroup>().poeWatts, watts);
             return;
@@ -1565,8 +1707,9 @@ private slots:
         useShippedData();
         DeviceEditor editor;
         auto* form = child<QWidget>(editor, "m_verticalWidgetAddBorder");
-        auto* strip = child<QFrame>(editor, "verticalFrame");
         editor.OnSpreadChanged(true);
+        auto* strip = child<QFrame>(editor, "verticalFrame");
+        QVERIFY(strip);
         QVERIFY(!form->isVisibleTo(&editor));
         QVERIFY(strip->isVisibleTo(&editor));
         QCOMPARE(editor.minimumWidth(), 60);

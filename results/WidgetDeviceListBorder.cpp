@@ -3,6 +3,8 @@
 
 #include "results/WidgetDeviceListBorder.h"
 
+#include "zodiz/SpanLabel.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QSpacerItem>
@@ -28,9 +30,13 @@ void WidgetDeviceListBorder::setupUi()
     m_labelNullPic->setFixedSize(90, 90);
     gridLayout->addWidget(m_labelNullPic, 1, 1, Qt::AlignHCenter);
     gridLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 2);
-    m_labeNullTip = new QLabel(this);
+    // Drawn as one line of spans: the same pixels as a rich-text QLabel
+    // without reading its HTML into a document (see zodiz::SpanLabel). It
+    // holds no links, so the mouse has nothing to do in it.
+    m_labeNullTip = new zodiz::SpanLabel(this);
     m_labeNullTip->setObjectName(QStringLiteral("m_labeNullTip"));
     m_labeNullTip->setTextFormat(Qt::RichText);
+    m_labeNullTip->setTextInteractionFlags(Qt::NoTextInteraction);
     m_labeNullTip->setAlignment(Qt::AlignCenter);
     gridLayout->addWidget(m_labeNullTip, 2, 0, 1, 3);
     gridLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 1);

@@ -14,6 +14,7 @@
 #include "zodiz/LineEditInterger.h"
 #include "zodiz/Menu.h"
 #include "zodiz/Restyle.h"
+#include "zodiz/SpanLabel.h"
 #include "zodiz/MultiStatePushButton.h"
 #include "zodiz/Switch.h"
 #include "zodiz/TabWidget.h"
@@ -165,6 +166,32 @@ private slots:
         QVERIFY(recorder.log.isEmpty());
         QVERIFY(sw.offButton()->isChecked());
         QVERIFY(!sw.onButton()->isChecked());
+    }
+
+    // The skin colours a side by the switch's `checked` value, which a
+    // style reads only on a polish: the switch restyles when it changes,
+    // before and after being shown.
+    void switchSidesFollowCheckedSelectors()
+    {
+        QWidget holder;
+        holder.setStyleSheet("zodiz--Switch #m_btnON,zodiz--Switch #m_btnOFF{color:#000000;}"
+                             "zodiz--Switch[checked=\"ON\"] #m_btnON{color:#ff0000;}"
+                             "zodiz--Switch[checked=\"OFF\"] #m_btnOFF{color:#00ff00;}");
+        auto* sw = new zodiz::Switch(&holder);
+        auto colour = [](QWidget* button) { return button->palette().color(QPalette::ButtonText).name(); };
+        sw->setSwitch(true);
+        holder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&holder));
+        QCOMPARE(colour(sw->onButton()), QString("#ff0000"));
+        QCOMPARE(colour(sw->offButton()), QString("#000000"));
+        sw->setSwitch(false);
+        QCOMPARE(colour(sw->onButton()), QString("#000000"));
+        QCOMPARE(colour(sw->offButton()), QString("#00ff00"));
+        sw->setSwitch(false);
+        QCOMPARE(colour(sw->offButton()), QString("#00ff00"));
+        sw->setSwitch(true);
+        QCOMPARE(colour(sw->onButton()), QString("#ff0000"));
+        QCOMPARE(colour(sw->offButton()), QString("#000000"));
     }
 
     void switchResizeGivesButtonsItsHeight()
@@ -661,6 +688,98 @@ private slots:
         QVERIFY(combos[1]->sizeHint().width() <= combos[0]->sizeHint().width());
         QCOMPARE(combos[1]->size(), combos[0]->size());
         QCOMPARE(combos[1]->x(), combos[0]->x());
+    }
+
+    // ---------------------------------------------------------------- SpanLabel
+    // Drawn by its own text layout, a line of spans must come out exactly as
+    // QLabel draws the same rich text: the same size hints and the same
+    // pixels, at its natural size, wider, taller and narrower than its text;
+    // anything else is QLabel's own drawing.
+    void spanLabelDrawsAsQLabel_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<bool>("drawnItself");
+        const QString hint = QStringLiteral(
+            "<html><head/><body><p><span style=\" font-size:18pt; color:#D9DaDb;\">%1</span><span style=\" "
+            "font-size:18pt; font-weight:600; color:#D9dadb;\">%2</span></p></body></html>");
+        QTest::newRow("English") << hint.arg("NO DEVICE, ", "Please Add Device!") << true;
+        QTest::newRow("Chinese") << hint.arg(QString::fromUtf8("暂无设备，"), QString::fromUtf8("请添加设备！")) << true;
+        QTest::newRow("Russian") << hint.arg(QString::fromUtf8("Нет устройств. "), QString::fromUtf8("Добавьте устройство!"))
+                                 << true;
+        QTest::newRow("plain span, label's colour")
+            << QString("<html><head/><body><p><span style=\"\">Nothing planned</span></p></body></html>") << true;
+        QTest::newRow("entity: QLabel's")
+            << hint.arg("Cameras &amp; recorders", "!") << false;
+        QTest::newRow("link: QLabel's")
+            << QString("<html><head/><body><p><a href=\"x\">Add</a></p></body></html>") << false;
+        QTest::newRow("bold tag inside: QLabel's")
+            << hint.arg("NO <b>DEVICE</b>", "!") << false;
+        QTest::newRow("unknown property: QLabel's")
+            << QString("<html><head/><body><p><span style=\" font-style:italic;\">Tip</span></p></body></html>")
+            << false;
+    }
+
+    void spanLabelDrawsAsQLabel()
+    {
+        QFETCH(QString, html);
+        QFETCH(bool, drawnItself);
+        QWidget holder;
+        holder.setStyleSheet("QLabel{color:#b5bec8;background:transparent;}");
+        QLabel plain(&holder);
+        zodiz::SpanLabel span(&holder);
+        for (QLabel* label : {&plain, static_cast<QLabel*>(&span)}) {
+            label->setTextFormat(Qt::RichText);
+            label->setAlignment(Qt::AlignCenter);
+            label->setText(html);
+        }
+        QCOMPARE(span.drawsItself(), drawnItself);
+        QCOMPARE(span.text(), plain.text());
+        QCOMPARE(span.sizeHint(), plain.sizeHint());
+        QCOMPARE(span.minimumSizeHint(), plain.minimumSizeHint());
+        const QSize natural = plain.sizeHint();
+        const QSize narrower(qMax(natural.width() - 95, 12), natural.height());
+        for (const QSize size : {natural, natural + QSize(131, 49), narrower, QSize(40, 9)}) {
+            plain.resize(size);
+            span.resize(size);
+            QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+            QImage actual(size, QImage::Format_ARGB32_Premultiplied);
+            expected.fill(Qt::white);
+            actual.fill(Qt::white);
+            plain.render(&expected);
+            span.render(&actual);
+            QVERIFY2(actual == expected, qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+        }
+    }
+
+    void spanLabelFollowsTextFontAndAlignment()
+    {
+        QLabel plain;
+        zodiz::SpanLabel span;
+        const QString first("<html><head/><body><p><span style=\" font-size:12pt;\">One</span></p></body></html>");
+        const QString second("<html><head/><body><p><span style=\" font-weight:700;\">Two, longer</span></p></body></html>");
+        for (QLabel* label : {&plain, static_cast<QLabel*>(&span)}) {
+            label->setTextFormat(Qt::RichText);
+            label->setText(first);
+        }
+        const QSize before = span.sizeHint();
+        QCOMPARE(before, plain.sizeHint());
+        QFont bigger = span.font();
+        bigger.setPixelSize(30);
+        for (QLabel* label : {&plain, static_cast<QLabel*>(&span)}) {
+            label->setText(second);
+            label->setFont(bigger);
+            label->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+            label->resize(400, 80);
+        }
+        QVERIFY(span.sizeHint() != before);
+        QCOMPARE(span.sizeHint(), plain.sizeHint());
+        QImage expected(400, 80, QImage::Format_ARGB32_Premultiplied);
+        QImage actual = expected;
+        expected.fill(Qt::white);
+        actual.fill(Qt::white);
+        plain.render(&expected);
+        span.render(&actual);
+        QVERIFY(actual == expected);
     }
 
     // ---------------------------------------------------------------- liftUniversalColours

@@ -124,10 +124,18 @@ void Switch::applyState(bool on)
     m_btnOFF->setChecked(!on);
     setAccessibleDescription((on ? m_btnON : m_btnOFF)->text());
     // `checked` is read by the style sheets' [checked="ON"] selectors, which
-    // are only re-evaluated on a polish.
+    // are only re-evaluated on a polish: needed when the value changed, and
+    // only by a widget polished already (the others read it when they are).
+    // The buttons' own :checked is read as they paint.
+    const bool restyle = m_styledOn != int(on);
+    m_styledOn = int(on);
+    if (!restyle)
+        return;
     for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_btnON),
-                            static_cast<QWidget*>(m_btnOFF)})
-        zodiz::repolish(widget);
+                            static_cast<QWidget*>(m_btnOFF)}) {
+        if (widget->testAttribute(Qt::WA_WState_Polished))
+            zodiz::repolish(widget);
+    }
 }
 
 void Switch::resizeEvent(QResizeEvent* event)

@@ -57,6 +57,8 @@ private:
     QPushButton* m_btnON = nullptr;
     QPushButton* m_btnOFF = nullptr;
     bool m_bOn = false;
+    // The value the style last saw in `checked` (-1: none yet).
+    int m_styledOn = -1;
     bool m_bInitialised = false;
 };
 

@@ -327,9 +327,26 @@ private slots:
         QVERIFY(plugin->keys().contains("Lustrel"));
         // The loader is gone, the library and its resources stay.
         QVERIFY(QFile::exists(":/Kestrasuite/Qss/Qss/Velomar/Velomar.qss"));
-        const QStringList sheets = ToolsApplication::toolkitStyleSheetFiles(":/Kestrasuite/Qss/Qss/KestraGUIToolkit/");
+        const QString toolkit = ":/Kestrasuite/Qss/Qss/KestraGUIToolkit/";
+        const QStringList sheets = ToolsApplication::toolkitStyleSheetFiles(toolkit);
         QCOMPARE(sheets.size(), 21);
         QVERIFY(!sheets.contains("MacSpecial.qss"));
+        // Listed and read from the resource tree, in the order and with the
+        // bytes a directory listing and files give: the order is the cascade.
+        QStringList listed = QDir(toolkit).entryList(QDir::Files, QDir::Unsorted);
+        listed.removeAll("MacSpecial.qss");
+        QCOMPARE(sheets, listed);
+        QString read;
+        for (const QString& name : listed) {
+            QFile file(toolkit + name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            read += QString::fromUtf8(file.readAll());
+        }
+        QFile program(":/Kestrasuite/Qss/Qss/Velomar/Velomar.qss");
+        QVERIFY(program.open(QIODevice::ReadOnly));
+        read += QString::fromUtf8(program.readAll());
+        QCOMPARE(ToolsApplication::buildStyleSheet(toolkit, program.fileName()), read);
+        QCOMPARE(ToolsApplication::buildStyleSheet(toolkit + "none/", ":/none.qss"), QString());
         QCOMPARE(ToolsApplication::findSkinPlugin("Lustrel", skins), plugin);
     }
 

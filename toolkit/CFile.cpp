@@ -4,11 +4,20 @@
 #include "toolkit/CFile.h"
 
 #include <QFile>
+#include <QResource>
 
 namespace KestraGUIToolkit {
 
 QString CFile::ReadAll(const QString& path)
 {
+    // A resource is read from the resource tree itself: opening it as a
+    // file goes through the file engines for the same bytes.
+    if (path.startsWith(QLatin1Char(':'))) {
+        const QResource resource(path);
+        if (!resource.isValid())
+            return QString();
+        return QString::fromUtf8(resource.uncompressedData());
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QString();

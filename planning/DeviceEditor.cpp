@@ -288,9 +288,8 @@ void DeviceEditor::setupUi()
 
     // device type
     f.verticalLayout_DeviceType = fieldGroup("verticalLayout_DeviceType");
-    f.m_lableDeviceType = new QLabel(border);
-    f.m_lableDeviceType->setObjectName(QStringLiteral("m_lableDeviceType"));
-    f.verticalLayout_DeviceType->addWidget(f.m_lableDeviceType);
+    // Its caption, like the other controls this edition keeps hidden, is
+    // built by buildHiddenControls().
     f.m_comboBoxDeviceType = new CComboBox(border);
     f.m_comboBoxDeviceType->setObjectName(QStringLiteral("m_comboBoxDeviceType"));
     f.m_comboBoxDeviceType->setMinimumSize(QSize(0, 30));
@@ -301,9 +300,6 @@ void DeviceEditor::setupUi()
     f.horizontalLayout_Rate = new QHBoxLayout();
     f.horizontalLayout_Rate->setObjectName(QStringLiteral("horizontalLayout_Rate"));
     f.horizontalLayout_Rate->setSpacing(12);
-    f.label = new QLabel(border);
-    f.label->setObjectName(QStringLiteral("label"));
-    f.horizontalLayout_Rate->addWidget(f.label);
     f.m_radioButtonFixedRate = new CRadioButton(border);
     f.m_radioButtonFixedRate->setObjectName(QStringLiteral("m_radioButtonFixedRate"));
     f.m_radioButtonFixedRate->setChecked(true);
@@ -320,9 +316,6 @@ void DeviceEditor::setupUi()
     f.verticalLayout->setSpacing(14);
 
     f.verticalLayout_ViewOrRecording = fieldGroup("verticalLayout_ViewOrRecording");
-    f.viewOrRecordingLabel = new QLabel(border);
-    f.viewOrRecordingLabel->setObjectName(QStringLiteral("viewOrRecordingLabel"));
-    f.verticalLayout_ViewOrRecording->addWidget(f.viewOrRecordingLabel);
     f.viewOrRecordingCmbx = new CComboBox(border);
     f.viewOrRecordingCmbx->setObjectName(QStringLiteral("viewOrRecordingCmbx"));
     f.viewOrRecordingCmbx->setMinimumSize(QSize(0, 30));
@@ -373,15 +366,6 @@ void DeviceEditor::setupUi()
     f.m_comboxSceneComplexity->setObjectName(QStringLiteral("m_comboxSceneComplexity"));
     f.m_comboxSceneComplexity->setMinimumSize(QSize(0, 30));
     f.verticalLayout_SceneComplexity->addWidget(f.m_comboxSceneComplexity);
-    // The notes stay hidden in this edition; a label holds them without the
-    // text editor's scroll bars and document.
-    f.hintEdit = new QLabel(border);
-    f.hintEdit->setObjectName(QStringLiteral("hintEdit"));
-    f.hintEdit->setTextFormat(Qt::PlainText);
-    f.hintEdit->setWordWrap(true);
-    f.hintEdit->setEnabled(false);
-    f.hintEdit->setMaximumHeight(60);
-    f.verticalLayout_SceneComplexity->addWidget(f.hintEdit);
     f.verticalLayout->addLayout(f.verticalLayout_SceneComplexity);
 
     f.verticalLayout_RecommandRate = fieldGroup("verticalLayout_RecommandRate");
@@ -448,11 +432,6 @@ void DeviceEditor::setupUi()
     f.verticalLayout_Shadow->setObjectName(QStringLiteral("verticalLayout_Shadow"));
     f.verticalLayout_Shadow->setContentsMargins(0, 0, 0, 0);
     f.verticalLayout_Shadow->setSpacing(0);
-    f.m_checkBoxSpread = new QCheckBox(f.m_widgetShadow);
-    f.m_checkBoxSpread->setObjectName(QStringLiteral("m_checkBoxSpread"));
-    f.m_checkBoxSpread->setChecked(false);
-    f.m_checkBoxSpread->setFocusPolicy(Qt::NoFocus);
-    f.verticalLayout_Shadow->addWidget(f.m_checkBoxSpread, 0, Qt::AlignCenter);
     f.horizontalLayout_Editor->addWidget(f.m_widgetShadow);
 
     // Every drop-down fills the form's fixed width.
@@ -780,6 +759,67 @@ void DeviceEditor::retranslateRecordingFields()
     zodiz::nameAfterCaption(f.m_spinRecorderPin, f.m_labelRecorderPin);
 }
 
+void DeviceEditor::buildHiddenControls()
+{
+    Form& f = *m_pForm;
+    if (f.label)
+        return;
+    QWidget* border = f.m_verticalWidgetAddBorder;
+    f.m_lableDeviceType = new QLabel(border);
+    f.m_lableDeviceType->setObjectName(QStringLiteral("m_lableDeviceType"));
+    f.m_lableDeviceType->hide();
+    f.verticalLayout_DeviceType->insertWidget(0, f.m_lableDeviceType);
+    f.label = new QLabel(border);
+    f.label->setObjectName(QStringLiteral("label"));
+    f.label->hide();
+    f.horizontalLayout_Rate->insertWidget(0, f.label);
+    f.viewOrRecordingLabel = new QLabel(border);
+    f.viewOrRecordingLabel->setObjectName(QStringLiteral("viewOrRecordingLabel"));
+    f.viewOrRecordingLabel->hide();
+    f.verticalLayout_ViewOrRecording->insertWidget(0, f.viewOrRecordingLabel);
+    // A label holds the notes without a text editor's scroll bars and
+    // document.
+    f.hintEdit = new QLabel(border);
+    f.hintEdit->setObjectName(QStringLiteral("hintEdit"));
+    f.hintEdit->setTextFormat(Qt::PlainText);
+    f.hintEdit->setWordWrap(true);
+    f.hintEdit->setEnabled(false);
+    f.hintEdit->setMaximumHeight(60);
+    f.hintEdit->hide();
+    f.verticalLayout_SceneComplexity->insertWidget(
+        f.verticalLayout_SceneComplexity->indexOf(f.m_comboxSceneComplexity) + 1, f.hintEdit);
+    f.m_checkBoxSpread = new QCheckBox(f.m_widgetShadow);
+    f.m_checkBoxSpread->setObjectName(QStringLiteral("m_checkBoxSpread"));
+    f.m_checkBoxSpread->setChecked(false);
+    f.m_checkBoxSpread->setFocusPolicy(Qt::NoFocus);
+    f.m_checkBoxSpread->hide();
+    f.verticalLayout_Shadow->addWidget(f.m_checkBoxSpread, 0, Qt::AlignCenter);
+    connect(f.m_checkBoxSpread, &QCheckBox::toggled, this, &DeviceEditor::OnSpreadChanged);
+    retranslateHiddenControls();
+}
+
+void DeviceEditor::retranslateHiddenControls()
+{
+    Form& f = *m_pForm;
+    // The hidden choices are named by their captions whether or not these
+    // were built.
+    const QString typeCaption = tr("Device Type :");
+    const QString usageCaption = tr("View/Recording");
+    zodiz::nameAfterCaption(f.m_comboBoxDeviceType, typeCaption);
+    zodiz::nameAfterCaption(f.viewOrRecordingCmbx, usageCaption);
+    if (!f.label)
+        return;
+    f.m_lableDeviceType->setText(typeCaption);
+    f.label->setText(tr("Encode Section :        "));
+    f.viewOrRecordingLabel->setText(usageCaption);
+    //~ kind help
+    f.hintEdit->setText(tr("Notes: For some extremely complex scenarios with lots of details and movements, "
+                           "the bitrate is likely to be far higher than recommended value."));
+    f.m_checkBoxSpread->setText(QString());
+    zodiz::nameAfterCaption(f.m_comboBoxDeviceType, f.m_lableDeviceType);
+    zodiz::nameAfterCaption(f.viewOrRecordingCmbx, f.viewOrRecordingLabel);
+}
+
 void DeviceEditor::retranslateUi()
 {
     Form& f = *m_pForm;
@@ -788,11 +828,8 @@ void DeviceEditor::retranslateUi()
     f.m_label_AddDevice->setText(isEditing() ? tr("Edit Device") : tr("Add Device"));
     f.m_labelChannelName->setText(tr("Channel Name :"));
     f.m_labelChannelCounts->setText(tr("Channel Counts :"));
-    f.m_lableDeviceType->setText(tr("Device Type :"));
-    f.label->setText(tr("Encode Section :        "));
     f.m_radioButtonFixedRate->setText(tr("Fixed Rate"));
     f.m_radioButtonVarRate->setText(tr("VarRate"));
-    f.viewOrRecordingLabel->setText(tr("View/Recording"));
     f.viewOrRecordingCmbx->clear();
     f.viewOrRecordingCmbx->addItem(tr("Live view & Recording"));
     f.viewOrRecordingCmbx->addItem(tr("Live view"));
@@ -801,22 +838,17 @@ void DeviceEditor::retranslateUi()
     f.m_lableResolution->setText(tr("Device Resolution :"));
     f.m_labelFrameRate->setText(tr("Frame Rate :     "));
     f.m_labelSceneComplexityLabel->setText(tr("Scene Complexity :"));
-    //~ kind help
-    f.hintEdit->setText(tr("Notes: For some extremely complex scenarios with lots of details and movements, "
-                                "the bitrate is likely to be far higher than recommended value."));
     f.m_labelScenceRecommandRate->setText(tr("Recommend Rate :"));
     f.m_labelRecommandRateUnit->setText(tr("kbps"));
     f.m_btnAddDevice->setText(isEditing() ? tr("\u2713 Update") : tr("+ Add"));
     if (f.m_btnCancelEdit)
         f.m_btnCancelEdit->setText(tr("Cancel"));
-    f.m_checkBoxSpread->setText(QString());
 
     f.m_btnRecordingSection->setText(tr("Recording"));
     f.m_btnPowerSection->setText(tr("Power (PoE)"));
     zodiz::nameAfterCaption(f.m_lineEditChannelName, f.m_labelChannelName);
     zodiz::nameAfterCaption(f.m_lineEditChannelCounts, f.m_labelChannelCounts);
-    zodiz::nameAfterCaption(f.m_comboBoxDeviceType, f.m_lableDeviceType);
-    zodiz::nameAfterCaption(f.viewOrRecordingCmbx, f.viewOrRecordingLabel);
+    retranslateHiddenControls();
     zodiz::nameAfterCaption(f.m_comboxEncodingType, f.m_labelEncodeTypeLabel);
     zodiz::nameAfterCaption(f.m_comboBoxResolution, f.m_lableResolution);
     zodiz::nameAfterCaption(f.m_comboxFrameRate, f.m_labelFrameRate);
@@ -857,7 +889,6 @@ DeviceEditor::DeviceEditor(QWidget* parent, int language, engine::Catalogue* cat
     OnSetFrameByStandard(0);
     calculateFixedRateRecommendation();
 
-    f.label->hide();
     f.m_radioButtonFixedRate->hide();
     f.m_radioButtonVarRate->hide();
 
@@ -879,11 +910,9 @@ DeviceEditor::DeviceEditor(QWidget* parent, int language, engine::Catalogue* cat
     }
     f.m_comboxSceneComplexity->setModel(complexityModel);
     f.m_comboxSceneComplexity->setCurrentIndex(kComplexityMedium);
-    f.hintEdit->hide();
     m_iPreviousComplexityIndex = kComplexityMedium;
     f.viewOrRecordingCmbx->setCurrentIndex(0);
     f.viewOrRecordingCmbx->hide();
-    f.viewOrRecordingLabel->hide();
     // The window opens ready for a group's name, though the switch above
     // it comes first for Tab.
     f.m_lineEditChannelName->setFocus();
@@ -898,7 +927,6 @@ DeviceEditor::DeviceEditor(QWidget* parent, int language, engine::Catalogue* cat
     connect(f.m_comboxFrameRate, &QComboBox::currentIndexChanged, this, &DeviceEditor::OnFixedRateFrameRateChanged);
     connect(f.m_comboxEncodingType, &QComboBox::currentIndexChanged, this, &DeviceEditor::OnEncodingTypeChanged,
             Qt::UniqueConnection);
-    connect(f.m_checkBoxSpread, &QCheckBox::toggled, this, &DeviceEditor::OnSpreadChanged);
     connect(f.PalNtscSwitch, &zodiz::Switch::signalON, this, &DeviceEditor::OnFrametareStandardPAL);
     connect(f.PalNtscSwitch, &zodiz::Switch::signalOFF, this, &DeviceEditor::OnFrametareStandardNTSC);
     connect(f.m_comboxSceneComplexity, &QComboBox::currentIndexChanged, this,
@@ -926,7 +954,6 @@ DeviceEditor::~DeviceEditor() = default;
 void DeviceEditor::initForm()
 {
     Form& f = *m_pForm;
-    f.m_checkBoxSpread->hide();
     f.m_lineEditChannelName->setText(tr("Channel Name"));
     f.m_lineEditChannelCounts->setText(QStringLiteral("1"));
 
@@ -940,7 +967,6 @@ void DeviceEditor::initForm()
     }
     setDeviceTypes(deviceTypes);
     f.m_comboBoxDeviceType->hide();
-    f.m_lableDeviceType->hide();
 
     f.m_radioButtonFixedRate->setChecked(true);
 }

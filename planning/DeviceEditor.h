@@ -48,6 +48,13 @@ public:
     // 768-pixel window whenever a note showed.
     bool hasHeightForWidth() const override { return false; }
 
+    // The controls this edition keeps hidden and never shows (the device
+    // type's and usage's captions, the rate options' caption, the notes under
+    // the scene complexity, the collapse box) are built only when asked for
+    // here, hidden, in their places: each widget costs start-up time even
+    // hidden. The hidden choices they caption are named after them either way.
+    void buildHiddenControls();
+
     DeviceInfoManager* deviceInfoManager() const { return m_pDeviceInfoManager; }
     bool isPal() const { return m_bPal; }
     engine::FrameStandard frameStandard() const;
@@ -177,6 +184,7 @@ private:
     QString poeChoiceText(int poeClass) const;
     QString poeChoiceTip(int poeClass) const;
     void fillRecordingFields(const engine::GroupRecording& recording);
+    void retranslateHiddenControls();
     void retranslateUi();
     void initForm();
     void initScences();

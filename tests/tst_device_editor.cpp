@@ -264,9 +264,8 @@ private slots:
         QCOMPARE(editor.minimumWidth(), 400);
         QCOMPARE(editor.maximumWidth(), 400);
 
-        for (const char* name : {"m_lableDeviceType", "m_comboBoxDeviceType", "label", "m_radioButtonFixedRate",
-                                 "m_radioButtonVarRate", "viewOrRecordingLabel", "viewOrRecordingCmbx", "hintEdit",
-                                 "m_checkBoxSpread"}) {
+        for (const char* name : {"m_comboBoxDeviceType", "m_radioButtonFixedRate", "m_radioButtonVarRate",
+                                 "viewOrRecordingCmbx"}) {
             QWidget* widget = child<QWidget>(editor, name);
             QVERIFY2(widget, name);
             QVERIFY2(!widget->isVisibleTo(&editor), name);
@@ -274,6 +273,48 @@ private slots:
         // Hidden at start and built when first needed.
         for (const char* name : kBuiltWhenNeeded)
             QVERIFY2(!child<QWidget>(editor, name), name);
+        // Never shown in this edition: built only when asked for, hidden, in
+        // their places; the hidden choices are named after their captions
+        // either way.
+        const char* const neverShown[] = {"m_lableDeviceType", "label", "viewOrRecordingLabel", "hintEdit",
+                                          "m_checkBoxSpread"};
+        for (const char* name : neverShown)
+            QVERIFY2(!child<QWidget>(editor, name), name);
+        const QString typeName = combo(editor, "m_comboBoxDeviceType")->accessibleName();
+        const QString usageName = combo(editor, "viewOrRecordingCmbx")->accessibleName();
+        QCOMPARE(typeName, QString("Device Type"));
+        QVERIFY(!usageName.isEmpty());
+        editor.buildHiddenControls();
+        editor.buildHiddenControls();
+        for (const char* name : neverShown) {
+            QWidget* widget = child<QWidget>(editor, name);
+            QVERIFY2(widget, name);
+            QVERIFY2(!widget->isVisibleTo(&editor), name);
+            QCOMPARE(editor.findChildren<QWidget*>(QLatin1String(name)).size(), 1);
+        }
+        auto placeIn = [&](const char* layout, const char* name) {
+            return editor.findChild<QLayout*>(QLatin1String(layout))->indexOf(child<QWidget>(editor, name));
+        };
+        QCOMPARE(placeIn("verticalLayout_DeviceType", "m_lableDeviceType"), 0);
+        QCOMPARE(placeIn("verticalLayout_DeviceType", "m_comboBoxDeviceType"), 1);
+        QCOMPARE(placeIn("horizontalLayout_Rate", "label"), 0);
+        QCOMPARE(placeIn("horizontalLayout_Rate", "m_radioButtonFixedRate"), 1);
+        QCOMPARE(placeIn("verticalLayout_ViewOrRecording", "viewOrRecordingLabel"), 0);
+        QCOMPARE(placeIn("verticalLayout_SceneComplexity", "hintEdit"),
+                 placeIn("verticalLayout_SceneComplexity", "m_comboxSceneComplexity") + 1);
+        QCOMPARE(placeIn("verticalLayout_Shadow", "m_checkBoxSpread"), 0);
+        QCOMPARE(combo(editor, "m_comboBoxDeviceType")->accessibleName(), typeName);
+        QCOMPARE(combo(editor, "viewOrRecordingCmbx")->accessibleName(), usageName);
+        QCOMPARE(child<QLabel>(editor, "viewOrRecordingLabel")->text(), usageName);
+        QCOMPARE(child<QLabel>(editor, "hintEdit")->text(),
+                 QCoreApplication::translate("DeviceEditor",
+                                             "Notes: For some extremely complex scenarios with lots of details and "
+                                             "movements, the bitrate is likely to be far higher than recommended value."));
+        // The collapse box still collapses the form.
+        child<QCheckBox>(editor, "m_checkBoxSpread")->setChecked(true);
+        QCOMPARE(editor.maximumWidth(), 60);
+        child<QCheckBox>(editor, "m_checkBoxSpread")->setChecked(false);
+        QCOMPARE(editor.maximumWidth(), 390);
         for (const char* name : {"m_labelStrech", "m_label_AddDevice", "PalNtscSwitch", "m_lineEditChannelName",
                                  "m_lineEditChannelCounts", "m_comboxEncodingType", "m_comboBoxResolution",
                                  "m_comboxFrameRate", "m_comboxSceneComplexity", "m_lineEditScenceRecommandRate",
@@ -407,6 +448,7 @@ private slots:
         SetTargetPath(QStringLiteral(VELOMAR_BUILD_DIR));
         useLanguage(5);
         DeviceEditor editor;
+        editor.buildHiddenControls();
         QWidget* widget = editor.findChild<QWidget*>(name);
         QVERIFY(widget);
         QCOMPARE(widget->property("text").toString(), text);

@@ -15,7 +15,14 @@ void nameAfterCaption(QWidget* field, QLabel* caption)
     if (!field || !caption)
         return;
     caption->setBuddy(field);
-    QString name = caption->text();
+    nameAfterCaption(field, caption->text());
+}
+
+void nameAfterCaption(QWidget* field, const QString& caption)
+{
+    if (!field)
+        return;
+    QString name = caption;
     if (Qt::mightBeRichText(name)) {
         QTextDocument document;
         document.setHtml(name);

@@ -16,6 +16,8 @@ namespace zodiz {
 // field is, then what it holds), and the caption becomes the field's buddy.
 // Called again whenever the caption's text changes; the name is a copy.
 void nameAfterCaption(QWidget* field, QLabel* caption);
+// The same for a caption's text, when no label shows it.
+void nameAfterCaption(QWidget* field, const QString& caption);
 
 // Names a field that has no caption on screen. On Linux a combo box's
 // accessible name is its current text, and a screen reader tells what it

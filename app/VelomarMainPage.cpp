@@ -390,6 +390,7 @@ void VelomarMainPage::connectCalculator()
 
 QuotePage* VelomarMainPage::quotePage() const
 {
+    // The quote page comes with the panel (panelBuilt); asking builds both.
     m_pCapacityCalculation->getNormalPage();
     return m_pQuotePage;
 }

@@ -801,14 +801,15 @@ void DeviceEditor::buildHiddenControls()
 void DeviceEditor::retranslateHiddenControls()
 {
     Form& f = *m_pForm;
-    // The hidden choices are named by their captions whether or not these
-    // were built.
     const QString typeCaption = tr("Device Type :");
     const QString usageCaption = tr("View/Recording");
-    zodiz::nameAfterCaption(f.m_comboBoxDeviceType, typeCaption);
-    zodiz::nameAfterCaption(f.viewOrRecordingCmbx, usageCaption);
-    if (!f.label)
+    if (!f.label) {
+        // The hidden choices are named by their captions' text until the
+        // captions are built, and by the captions from then on.
+        zodiz::nameAfterCaption(f.m_comboBoxDeviceType, typeCaption);
+        zodiz::nameAfterCaption(f.viewOrRecordingCmbx, usageCaption);
         return;
+    }
     f.m_lableDeviceType->setText(typeCaption);
     f.label->setText(tr("Encode Section :        "));
     f.viewOrRecordingLabel->setText(usageCaption);

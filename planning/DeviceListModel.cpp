@@ -62,7 +62,10 @@ QVariant DeviceListModel::data(const QModelIndex& index, int role) const
     const engine::PlanGroup& g = group(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return g.name + QLatin1Char('(') + QString::number(index.row() + 1) + QLatin1Char(')');
+        // The name alone: the number is the row's place, which moves under
+        // a row when others come or go, and a row's data must not change
+        // without a signal saying so.
+        return g.name;
     case Qt::AccessibleTextRole:
         return accessibleText(g);
     case Qt::AccessibleDescriptionRole:

@@ -949,7 +949,7 @@ private slots:
                            "Live-view bandwidth (kbps) 16,384 8,192 \u22128,192 (\u221250 %)",
                            "Storage needed (TB) 1.27 0.64 \u22120.64 (\u221250 %)",
                            "H.265 Encoding H.265 Every change could be made."}
-            << 3;
+            << 4;   // both rates, the storage and the uplink
         // 7 days become 14: the storage doubles, the rates stay.
         QTest::newRow("retention doubled")
             << QStringList{"Two weeks:retention_days=14"}
@@ -971,7 +971,7 @@ private slots:
                            "Storage needed (TB) 1.27 0.64 \u22120.64 (\u221250 %) 1.27 \u00b10",
                            "H.265 Encoding H.265; group 1",
                            "Both Encoding H.265; retention 14 days"}
-            << 5;   // both rates in both variants, the storage in H.265
+            << 7;   // both rates and the uplink in both variants, the storage in H.265
     }
 
     void alternativesPage()
@@ -1001,9 +1001,11 @@ private slots:
             QVERIFY2(next >= at, qPrintable(words + "\n" + text));
             at = next;
         }
-        // Neither storage nor network nor prices: their rows are left out.
-        for (const char* absent : {"Disks", "Recorders", "uplink", "Switches", "cost"})
+        // Neither storage nor switches nor prices: their rows are left out.
+        // The network's are always there, as in the window.
+        for (const char* absent : {"Disks", "Recorders", "Switches", "cost"})
             QVERIFY2(!text.contains(QLatin1String(absent)), absent);
+        QVERIFY(text.contains(QStringLiteral("Network uplink (Mbps)")) && text.contains(QStringLiteral("Network link")));
         QCOMPARE(int(html.count(QStringLiteral("background:#e2efda"))), bestCells);
 
         // In the whole report, on a page of its own after the assumptions,

@@ -14,9 +14,14 @@ namespace engine {
 struct Plan;
 struct PlanGroup;
 
+// What the recording files carry on top of the video stream (about 0.3 %).
+constexpr double kContainerOverhead = 1.0 / 0.997;
+// The allowance for binary units the program makes between the stream and
+// the disk.
+constexpr double kBinaryBlocks = 1.024;
 // GB written per kbps and hour: 3600 s / 8,000,000 bits per MB, the
-// container overhead (1 / 0.997) and 1.024 for the disk's binary blocks.
-constexpr double kStorageGBPerKbpsHour = 3600.0 / 8000000.0 * 1.0030090270812437 * 1.024;
+// container overhead and the binary blocks (the manual's "k", 0.000462186560).
+constexpr double kStorageGBPerKbpsHour = 3600.0 / 8000000.0 * kContainerOverhead * kBinaryBlocks;
 
 enum class RecordingMode { Continuous, Event };
 

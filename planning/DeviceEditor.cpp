@@ -1128,20 +1128,21 @@ void DeviceEditor::calculateFixedRateRecommendation()
     if (frameIndex < 0)
         return;
 
-    const QString resolution = f.m_comboBoxResolution->currentText();
-    const double frameRate = engine::frameRateForPosition(frameIndex, f.m_comboxFrameRate->currentText());
-
-    m_pBitrateTable->setEncoding(f.m_comboxEncodingType->currentText());
-    m_pBitrateTable->setFrameStandard(m_bPal ? 0 : 1);
-    // The tables are keyed by camera; the device kind choice does not change
-    // which table recommends.
-    const int base = m_pBitrateTable->lookupBitrate(resolution, 1, frameRate);
-
-    int value = 0;
-    if (engine::scaleByComplexity(base, f.m_comboxSceneComplexity->currentIndex(), value))
-        showRecommendation(QString::number(value));
-    else
+    // Without a complexity chosen (in the middle of a refill too) there is
+    // nothing to recommend yet.
+    const int complexity = f.m_comboxSceneComplexity->currentIndex();
+    if (complexity < int(engine::Complexity::Low) || complexity > int(engine::Complexity::High)) {
         showRecommendation(QString());
+        return;
+    }
+    // The engine's rule, as the plan's files, the camera lists and
+    // velomar-calc recommend.
+    const int value = engine::recommendBitrate(*m_pBitrateTable,
+                                               m_bPal ? engine::FrameStandard::Pal : engine::FrameStandard::Ntsc,
+                                               f.m_comboxEncodingType->currentText(),
+                                               f.m_comboBoxResolution->currentText(), frameIndex,
+                                               f.m_comboxFrameRate->currentText(), engine::Complexity(complexity));
+    showRecommendation(QString::number(value));
 }
 
 void DeviceEditor::OnRateSelected()

@@ -408,6 +408,20 @@ private slots:
                                                      << "fps twice";
         QTest::newRow("two variants of one name")
             << QStringList{"--variant", "X:fps=12", "--variant", "x:fps=15", "site.csv"} << "\"X\"";
+        QTest::newRow("variant groups twice") << QStringList{"--variant", "X:raid=6,groups=1,groups=2", "site.csv"}
+                                              << "groups is given twice";
+        // No table of the installation has these at all: a slip, with the
+        // values there are.
+        QTest::newRow("variant encoding in no table") << QStringList{"--variant", "X:encoding=VP9", "site.csv"}
+                                                      << "encoding \"VP9\" is in no bitrate table; the encodings are: "
+                                                         "H.264, H.264 Vavev, H.265";
+        QTest::newRow("variant encoding in another case") << QStringList{"--variant", "X:encoding=h.265", "variants.csv"}
+                                                          << "\"h.265\" is in no bitrate table";
+        QTest::newRow("variant resolution in no table")
+            << QStringList{"--variant", "X:resolution=16K,encoding=H.265", "site.csv"}
+            << "resolution \"16K\" is in no bitrate table; the resolutions are: ";
+        QTest::newRow("a plan's variant and one of the same name")
+            << QStringList{"--variant", "h.265:hours=3", "variants.velomar"} << "already has a variant named";
         QStringList seven;
         for (int i = 1; i <= 7; ++i)
             seven << "--variant" << QString("V%1:fps=12").arg(i);
@@ -1418,8 +1432,10 @@ private slots:
         // IPC H.264 has no 960H: nothing changes, and the reason is shown.
         QTest::newRow("a resolution the tables lack") << QStringList{"--variant", "Small:resolution=960H"} << 22384.0
                                                       << qint64(1739) << -1 << -1 << "no resolution \"960H\"";
-        QTest::newRow("an encoding the tables lack") << QStringList{"--variant", "Next:encoding=H.266"} << 22384.0
-                                                     << qint64(1739) << -1 << -1 << "no encoding \"H.266\"";
+        // Only DVR tables have 960H: IPC H.265 groups cannot take it.
+        QTest::newRow("a resolution only other tables have")
+            << QStringList{"--variant", "Small:encoding=H.265,resolution=960H"} << 22384.0 << qint64(1739) << -1 << -1
+            << "the H.265 tables have no resolution \"960H\"";
         QTest::newRow("a group that is not there")
             << QStringList{"--variant", "Nine:retention_days=14,groups=9"} << 22384.0 << qint64(1739) << -1 << -1
             << "\"9\"";

@@ -1201,6 +1201,16 @@ private slots:
             << header + "Gate,4,IPC,4096,none,\n" << eightPort
             << QStringList{"PoE switch 8-port 120 W 4/8 0/96 W 16/1000 Mbps: 1x4"} << none;
         QTest::newRow("none, the default") << header + "Gate,10,IPC,4096,,\n" << QStringList() << QStringList() << none;
+        // Without switches a recorder's own ports power its cameras: 2 x 30 W
+        // and 6 x 15.4 W are 152.4 W, its 120 W less 20 % are 96 W.
+        const QStringList poeRecorder = {"--recorder", "NVR 8ch 2-bay PoE", "--raid", "1"};
+        QTest::newRow("a recorder's own ports fall short")
+            << header + "Entrance,2,IPC,4096,4,\nCorridor,6,IPC,4096,0,\n" << poeRecorder << QStringList()
+            << QStringList{"2: Group 2 (Corridor): 4 of its 6 recorded cameras get no power: the PoE ports of NVR 8ch "
+                           "2-bay PoE (8 ports, 96 W after the headroom) cannot take them, and no PoE switch is "
+                           "planned."};
+        QTest::newRow("a recorder's own ports power all") << header + "Gate,6,IPC,4096,,\n" << poeRecorder
+                                                          << QStringList() << none;
     }
 
     void power()
@@ -1262,6 +1272,14 @@ private slots:
                  high.out.constData());
         QVERIFY2(QRegularExpression("\nSwitch PoE switch 8-port 120 W +1\n[^\n]*\n$").match(highText).hasMatch(),
                  high.out.constData());
+        // Without switches, what a recorder's own ports cannot power is
+        // named under the recorders.
+        const Run recorder = calc({"--recorder", "NVR 8ch 2-bay PoE", "--raid", "1", "-"},
+                                  "name,count,type,poe_class\nEntrance,2,IPC,4\nCorridor,6,IPC,0\n");
+        QVERIFY2(recorder.code == 0, recorder.err.constData());
+        QVERIFY2(QString::fromUtf8(recorder.out)
+                     .contains("\nPoE ports\n! Group 2 (Corridor): 4 of its 6 recorded cameras get no power: "),
+                 recorder.out.constData());
     }
 
     // ------------------------------------------------------------ bill of materials

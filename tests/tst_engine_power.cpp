@@ -7,6 +7,7 @@
 
 #include "engine/CameraList.h"
 #include "engine/Catalogue.h"
+#include "engine/Comparison.h"
 #include "engine/Figures.h"
 #include "engine/PlanFile.h"
 #include "engine/Power.h"
@@ -85,6 +86,8 @@ private slots:
     void switchPlacement();
     void groupsStayTogether();
     void nothingChangesWithoutSwitches();
+    void recorderPortsWithoutSwitches_data();
+    void recorderPortsWithoutSwitches();
     void billOfMaterials_data();
     void billOfMaterials();
     void priceListRoundTrip();
@@ -295,6 +298,86 @@ void TestEnginePower::nothingChangesWithoutSwitches()
     QCOMPARE(g.totals.recordingKbps, f.totals.recordingKbps);
     QCOMPARE(g.requiredTB, f.requiredTB);
     QCOMPARE(g.storage.recorders, f.storage.recorders);
+}
+
+void TestEnginePower::recorderPortsWithoutSwitches_data()
+{
+    QTest::addColumn<QVector<Cameras>>("groups");
+    QTest::addColumn<QString>("recorder"); // "custom" or the catalogue's model
+    QTest::addColumn<PoeBudgetMode>("mode");
+    QTest::addColumn<int>("headroom");
+    QTest::addColumn<QStringList>("problems"); // each problem's group number and what it says
+
+    const QString nvr = QStringLiteral("NVR 16ch PoE"); // 8 ports, 120 W
+    const auto C = PoeBudgetMode::Class;
+    // 2 x 30 W + 6 x 15.4 W = 152.4 W on 120 W less 20 %, 96 W: after the
+    // two class-4 cameras 36 W are left, two class-0 cameras.
+    QTest::newRow("8 cameras draw 152.4 W from 120 W")
+        << QVector<Cameras>{{2, 4}, {6, 0}} << nvr << C << 20
+        << QStringList{"2: Group 2 (Group 2): 4 of its 6 recorded cameras get no power: the PoE ports of NVR 16ch "
+                       "PoE (8 ports, 96 W after the headroom) cannot take them, and no PoE switch is planned."};
+    QTest::newRow("all of the budget") << QVector<Cameras>{{2, 4}, {6, 0}} << nvr << C << 0
+                                       << QStringList{"2: Group 2 (Group 2): 3 of its 6 recorded cameras"};
+    // Ten cameras on one recorder of 8 ports: the ports run out.
+    QTest::newRow("more cameras than ports") << QVector<Cameras>{{10, 1}} << nvr << C << 20
+                                             << QStringList{"1: Group 1 (Group 1): 2 of its 10 recorded cameras"};
+    QTest::newRow("class 6 is beyond a recorder's ports")
+        << QVector<Cameras>{{1, 3}, {2, 6}} << nvr << C << 20
+        << QStringList{"2: Group 2 (Group 2): PoE class 6 is more than the ports of NVR 16ch PoE give (class 4)."};
+    // Measured at 7 W, the eight cameras take 56 W.
+    QTest::newRow("measured draw fits") << QVector<Cameras>{{2, 4, 7.0}, {6, 0, 7.0}} << nvr << PoeBudgetMode::Measured
+                                        << 20 << QStringList();
+    QTest::newRow("within ports and budget") << QVector<Cameras>{{6}} << nvr << C << 20 << QStringList();
+    QTest::newRow("powered otherwise, DVR channels")
+        << QVector<Cameras>{{10, kPoeNone}, {4, kPoeByType, 0, 1024, QStringLiteral("DVR")}} << nvr << C << 20
+        << QStringList();
+    QTest::newRow("custom recorder") << QVector<Cameras>{{2, 4}, {6, 0}} << QStringLiteral("custom") << C << 20
+                                     << QStringList();
+}
+
+void TestEnginePower::recorderPortsWithoutSwitches()
+{
+    QFETCH(QVector<Cameras>, groups);
+    QFETCH(QString, recorder);
+    QFETCH(PoeBudgetMode, mode);
+    QFETCH(int, headroom);
+    QFETCH(QStringList, problems);
+
+    Plan plan;
+    for (int i = 0; i < groups.size(); ++i)
+        plan.groups.append(group(groups.at(i), i + 1));
+    plan.storage.configured = true;
+    plan.storage.raid = RaidLevel::None;
+    plan.storage.diskTB = 8;
+    if (recorder != QLatin1String("custom")) {
+        plan.storage.recorderChoice = RecorderChoice::Model;
+        plan.storage.recorderModel = recorder;
+    }
+    plan.power.mode = mode;
+    plan.power.headroomPercent = headroom;
+    const PlanFigures f = computeFigures(plan, catalogue());
+    const PowerPlacement& p = f.power;
+
+    // Only the problems: nothing is placed, drawn or bought without switches.
+    QVERIFY(!p.planned);
+    QCOMPARE(p.recorderPortsChecked, recorder != QLatin1String("custom"));
+    QVERIFY(p.switches.isEmpty());
+    QVERIFY(p.recorderPorts.isEmpty());
+    QCOMPARE(p.totalW, 0.0);
+    QCOMPARE(p.cameras, 0);
+    QCOMPARE(p.unplaced, 0);
+    QCOMPARE(p.problems.size(), problems.size());
+    for (int i = 0; i < problems.size(); ++i) {
+        const PowerProblem& problem = p.problems.at(i);
+        const QString said = QString::number(problem.group + 1) + QStringLiteral(": ") + problem.english;
+        QVERIFY2(said.startsWith(problems.at(i)), qPrintable(said));
+        QCOMPARE(problem.text, problem.english);
+    }
+    // The comparison's plan column lists them with the other problems.
+    QStringList listed;
+    for (const PowerProblem& problem : p.problems)
+        listed << problem.english;
+    QCOMPARE(planColumn(plan, f).problemsEnglish, listed);
 }
 
 void TestEnginePower::billOfMaterials_data()

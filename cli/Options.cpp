@@ -333,7 +333,7 @@ ParseResult Arguments::parse(const QStringList& arguments)
                 c.value = QStringLiteral("auto");
         }
         for (const engine::Variant& earlier : std::as_const(o.variants)) {
-            if (earlier.name.compare(variant.variant.name, Qt::CaseInsensitive) == 0)
+            if (engine::sameVariantName(earlier.name, variant.variant.name))
                 return usageError(tr("%1: two variants are named \"%2\"").arg(optionName(m_variant), earlier.name));
         }
         o.variants << variant.variant;

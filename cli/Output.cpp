@@ -1134,7 +1134,8 @@ QString Output::table(const engine::Plan& plan, const engine::PlanFigures& figur
              + QLatin1Char('\n');
     if (system.configured)
         out += recordersTable(plan, figures.recorders);
-    if (figures.power.planned)
+    // Without switches, a recorder's own PoE ports may still fall short.
+    if (figures.power.planned || !figures.power.problems.isEmpty())
         out += switchesTable(plan, figures.power);
     out += bomTable(figures.bom);
     out += comparisonTable(comparison, figures.bom.currency);

@@ -422,8 +422,20 @@ int Calc::run()
                               .arg(engine::kMaxVariants));
     for (const engine::Variant& extra : std::as_const(m_variants)) {
         for (const engine::Variant& own : std::as_const(m_plan.variants)) {
-            if (own.name.compare(extra.name, Qt::CaseInsensitive) == 0)
+            if (engine::sameVariantName(own.name, extra.name))
                 return usageError(tr("--variant: the plan already has a variant named \"%1\"").arg(own.name));
+        }
+    }
+    // An encoding or resolution no table has at all is a slip in what was
+    // typed; one only some groups cannot take is shown on the variant.
+    if (!m_variants.isEmpty()) {
+        const engine::Catalogue* data = catalogue();
+        if (!data)
+            return 1;
+        for (const engine::Variant& v : std::as_const(m_variants)) {
+            const QString problem = engine::variantTableProblem(v, *data);
+            if (!problem.isEmpty())
+                return usageError(tr("--variant %1: %2").arg(v.name, problem));
         }
     }
 

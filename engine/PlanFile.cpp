@@ -107,12 +107,8 @@ QString describe(const QJsonValue& value)
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Double:
         return number(value.toDouble());
-    case QJsonValue::String: {
-        QString text = value.toString();
-        if (text.size() > 40)
-            text = text.left(40) + QChar(0x2026);
-        return QLatin1Char('"') + text + QLatin1Char('"');
-    }
+    case QJsonValue::String:
+        return QLatin1Char('"') + shownValue(value.toString()) + QLatin1Char('"');
     case QJsonValue::Array:
         //~ kind part
         return QCoreApplication::translate("engine::PlanFile", "a list");
@@ -508,16 +504,22 @@ public:
                     return fail(path(at, "groups"), QCoreApplication::translate("engine::PlanFile",
                                                                                 "%1 must be a list of group numbers or names, not %2")
                                                          .arg(path(at, "groups"), describe(groups)));
-                for (const QJsonValue& g : groups.toArray()) {
-                    if (g.isString())
+                const QJsonArray selectors = groups.toArray();
+                for (qsizetype k = 0; k < selectors.size(); ++k) {
+                    const QJsonValue g = selectors.at(k);
+                    if (g.isString()) {
                         v.groups << g.toString();
-                    else if (g.isDouble() && g.toDouble() >= 1 && g.toDouble() <= kPlanMaxGroups
-                             && std::floor(g.toDouble()) == g.toDouble())
+                    } else if (g.isDouble() && g.toDouble() >= 1 && g.toDouble() <= kPlanMaxGroups
+                               && std::floor(g.toDouble()) == g.toDouble()) {
                         v.groups << QString::number(int(g.toDouble()));
-                    else
-                        return fail(path(at, "groups"), QCoreApplication::translate("engine::PlanFile",
-                                                                                    "%1 must be a list of group numbers or names, not %2")
-                                                             .arg(path(at, "groups"), describe(groups)));
+                    } else {
+                        // The element at fault, not the list, which is a list.
+                        const QString element = path(at, "groups") + QStringLiteral("[%1]").arg(k);
+                        return fail(element, QCoreApplication::translate("engine::PlanFile",
+                                                                         "%1 must be a group number from 1 to %2 or a "
+                                                                         "group name, not %3")
+                                                 .arg(element, QString::number(kPlanMaxGroups), describe(g)));
+                    }
                 }
             }
             const QJsonValue changes = o.value(QLatin1String("changes"));
@@ -546,6 +548,12 @@ public:
             const QString problem = variantProblem(v);
             if (!problem.isEmpty())
                 return fail(at, problem);
+            for (const Variant& earlier : std::as_const(out)) {
+                if (sameVariantName(earlier.name, v.name))
+                    return fail(path(at, "name"), QCoreApplication::translate("engine::PlanFile",
+                                                                              "%1: another variant is named \"%2\"")
+                                                      .arg(path(at, "name"), earlier.name));
+            }
             out.append(v);
         }
         return true;
@@ -619,13 +627,15 @@ public:
     }
 
     // A price or quantity as the price list takes it: at most two decimals,
-    // so it writes back as read.
+    // so it writes back as read. Whole cents divided by 100 give exactly the
+    // number a file's two decimals read as; a tolerance would let a value
+    // such as 1e-320 pass as 0.00 and be written back as itself.
     bool amount(const QJsonObject& in, const QString& prefix, const char* key, double max, double& out)
     {
         const QJsonValue value = in.value(QLatin1String(key));
         const QString field = path(prefix, key);
         const double d = value.toDouble();
-        if (!value.isDouble() || !(d >= 0 && d <= max) || std::fabs(std::round(d * 100) - d * 100) > 1e-6 * (1 + d))
+        if (!value.isDouble() || !(d >= 0 && d <= max) || std::round(d * 100) / 100 != d)
             return fail(field, QCoreApplication::translate("engine::PlanFile",
                                                            "%1 must be a number from 0 to %2 with at most two decimals, not %3")
                                    .arg(field, number(max), describe(value)));

@@ -182,8 +182,26 @@ void StorageSystemPage::showPower(const engine::PowerSystem& power, const engine
     m_power = power;
     m_powerPlacement = placement;
     m_groupNames = groupNames;
-    if (m_powerPage && verticalLayout)
+    if (m_powerPage && verticalLayout) {
         m_powerPage->showPower(power, placement, groupNames);
+        showPoeProblems();
+    }
+}
+
+// Without switches, what the recorders' own PoE ports cannot power is a
+// problem of the recorders, named here as on the Power page.
+void StorageSystemPage::showPoeProblems()
+{
+    // An invalid system's problem stands in the label instead.
+    if (!m_figures.valid)
+        return;
+    QStringList texts;
+    if (!m_powerPlacement.planned) {
+        for (const engine::PowerProblem& problem : m_powerPlacement.problems)
+            texts << problem.text;
+    }
+    m_labelStorageProblem->setText(texts.join(QLatin1Char('\n')));
+    m_labelStorageProblem->setVisible(!texts.isEmpty());
 }
 
 void StorageSystemPage::setupUi()
@@ -594,4 +612,5 @@ void StorageSystemPage::showFigures()
                                     FigureText::tebibytes(m_figures.usableTiBPerRecorder)));
     m_labelRecorders->setText(QString::number(m_figures.recorders));
     m_labelDisks->setText(QString::number(m_figures.disks));
+    showPoeProblems();
 }

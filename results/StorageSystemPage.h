@@ -109,6 +109,7 @@ private:
     void retranslateUi();
     void showInputs();
     void showFigures();
+    void showPoeProblems();
     void fillModelChoice();
     void placeQuotePage();
 

@@ -381,6 +381,10 @@ void TestEngineVariants::badText_data()
     QTest::newRow("twice") << "X:hours=3,hours=4" << "changes hours twice";
     QTest::newRow("long name") << QString(61, QLatin1Char('n')) + ":hours=3" << "must have 1 to 60 characters";
     QTest::newRow("empty encoding") << "X:encoding=" << "encoding must name a choice";
+    // Two lists of groups: one list or the last, neither is sure to be meant.
+    QTest::newRow("groups twice") << "X:raid=6,groups=1,groups=2" << "groups is given twice";
+    QTest::newRow("long value shortened") << "X:raid=" + QString(100, QLatin1Char('7'))
+                                          << "not \"" + QString(40, QLatin1Char('7')) + QChar(0x2026) + "\"";
 }
 
 void TestEngineVariants::badText()

@@ -3763,6 +3763,10 @@ Channel groups: %2</source>
         <source>--variant: the plan already has a variant named &quot;%1&quot;</source>
         <translation></translation>
     </message>
+    <message>
+        <source>--variant %1: %2</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>cli::Output</name>
@@ -4791,6 +4795,14 @@ Channel groups: %2</source>
         <source>%1 must be a list of at most %2 lines, not %3</source>
         <translation></translation>
     </message>
+    <message>
+        <source>%1 must be a group number from 1 to %2 or a group name, not %3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1: another variant is named &quot;%2&quot;</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>engine::Power</name>
@@ -4812,6 +4824,10 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>The cameras would need more than a million switches.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Group %1 (%2): %3 of its %4 recorded cameras get no power: the PoE ports of %5 (%6 ports, %7 W after the headroom) cannot take them, and no PoE switch is planned.</source>
         <translation></translation>
     </message>
 </context>
@@ -5082,6 +5098,14 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>Group %1: the tables have no rate for %2 %3 at %4 fps</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>encoding &quot;%1&quot; is in no bitrate table; the encodings are: %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>resolution &quot;%1&quot; is in no bitrate table; the resolutions are: %2</source>
         <translation></translation>
     </message>
 </context>

@@ -3788,6 +3788,10 @@ Channel groups: %2</source>
         <source>--variant: the plan already has a variant named &quot;%1&quot;</source>
         <translation>--variant: в плане уже есть вариант «%1»</translation>
     </message>
+    <message>
+        <source>--variant %1: %2</source>
+        <translation>--variant %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>cli::Output</name>
@@ -4828,6 +4832,14 @@ Channel groups: %2</source>
         <source>%1 must be a list of at most %2 lines, not %3</source>
         <translation>%1 должен быть списком не более чем из %2 строк, а не %3</translation>
     </message>
+    <message>
+        <source>%1 must be a group number from 1 to %2 or a group name, not %3</source>
+        <translation>%1 должен быть номером группы от 1 до %2 или названием группы, а не %3</translation>
+    </message>
+    <message>
+        <source>%1: another variant is named &quot;%2&quot;</source>
+        <translation>%1: другой вариант уже называется «%2»</translation>
+    </message>
 </context>
 <context>
     <name>engine::Power</name>
@@ -4850,6 +4862,10 @@ Channel groups: %2</source>
     <message>
         <source>The cameras would need more than a million switches.</source>
         <translation>Камерам понадобилось бы больше миллиона коммутаторов.</translation>
+    </message>
+    <message>
+        <source>Group %1 (%2): %3 of its %4 recorded cameras get no power: the PoE ports of %5 (%6 ports, %7 W after the headroom) cannot take them, and no PoE switch is planned.</source>
+        <translation>Группа %1 (%2): %3 из %4 записываемых камер остаются без питания: порты PoE %5 (%6 портов, %7 Вт с учётом запаса) не могут их взять, а коммутатор PoE не запланирован.</translation>
     </message>
 </context>
 <context>
@@ -5120,6 +5136,14 @@ Channel groups: %2</source>
     <message>
         <source>Group %1: the tables have no rate for %2 %3 at %4 fps</source>
         <translation>Группа %1: в таблицах нет битрейта для %2 %3 при %4 к/с</translation>
+    </message>
+    <message>
+        <source>encoding &quot;%1&quot; is in no bitrate table; the encodings are: %2</source>
+        <translation>кодека «%1» нет ни в одной таблице битрейтов; есть кодеки: %2</translation>
+    </message>
+    <message>
+        <source>resolution &quot;%1&quot; is in no bitrate table; the resolutions are: %2</source>
+        <translation>разрешения «%1» нет ни в одной таблице битрейтов; есть разрешения: %2</translation>
     </message>
 </context>
 <context>

@@ -3766,6 +3766,10 @@ Channel groups: %2</source>
         <source>--variant: the plan already has a variant named &quot;%1&quot;</source>
         <translation>--variant：方案中已有名为“%1”的备选方案</translation>
     </message>
+    <message>
+        <source>--variant %1: %2</source>
+        <translation>--variant %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>cli::Output</name>
@@ -4782,6 +4786,14 @@ Channel groups: %2</source>
         <source>%1 must be a list of at most %2 lines, not %3</source>
         <translation>%1 必须是最多含 %2 个条目的列表，而不是 %3</translation>
     </message>
+    <message>
+        <source>%1 must be a group number from 1 to %2 or a group name, not %3</source>
+        <translation>%1 必须是 1 到 %2 之间的分组编号或分组名称，而不是 %3</translation>
+    </message>
+    <message>
+        <source>%1: another variant is named &quot;%2&quot;</source>
+        <translation>%1：已有另一个备选方案名为“%2”</translation>
+    </message>
 </context>
 <context>
     <name>engine::Power</name>
@@ -4804,6 +4816,10 @@ Channel groups: %2</source>
     <message>
         <source>The cameras would need more than a million switches.</source>
         <translation>这些摄像机将需要超过一百万台交换机。</translation>
+    </message>
+    <message>
+        <source>Group %1 (%2): %3 of its %4 recorded cameras get no power: the PoE ports of %5 (%6 ports, %7 W after the headroom) cannot take them, and no PoE switch is planned.</source>
+        <translation>分组 %1（%2）：所录制的 %4 台摄像机中有 %3 台无法供电：%5 的 PoE 端口（%6 个端口，扣除余量后 %7 W）带不动它们，且未规划 PoE 交换机。</translation>
     </message>
 </context>
 <context>
@@ -5074,6 +5090,14 @@ Channel groups: %2</source>
     <message>
         <source>Group %1: the tables have no rate for %2 %3 at %4 fps</source>
         <translation>分组 %1：码率表中没有 %2 %3、%4 fps 的码率</translation>
+    </message>
+    <message>
+        <source>encoding &quot;%1&quot; is in no bitrate table; the encodings are: %2</source>
+        <translation>任何码率表中都没有编码“%1”；现有编码：%2</translation>
+    </message>
+    <message>
+        <source>resolution &quot;%1&quot; is in no bitrate table; the resolutions are: %2</source>
+        <translation>任何码率表中都没有分辨率“%1”；现有分辨率：%2</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "app/VelomarMainPage.h"
 #include "toolkit/CFile.h"
 #include "toolkit/KestraGUIToolkit.h"
+#include "toolkit/UserFileMove.h"
 #include "zodiz/BaseDialog.h"
 #include "zodiz/BaseTitle.h"
 #include "zodiz/DialogRunner.h"
@@ -431,15 +432,19 @@ bool ToolsApplication::handOverFiles()
     return false;
 }
 
-int ToolsApplication::startUp(int& argc, char** argv, const BeforeLoop& beforeLoop)
+int ToolsApplication::startUp(int& argc, char** argv, const BeforeLoop& beforeLoop, OldUserFiles oldFiles)
 {
-    return startUp(QStringLiteral("Velomar"), argc, argv, beforeLoop);
+    return startUp(QStringLiteral("Velomar"), argc, argv, beforeLoop, oldFiles);
 }
 
-int ToolsApplication::startUp(const QString& id, int& argc, char** argv, const BeforeLoop& beforeLoop)
+int ToolsApplication::startUp(const QString& id, int& argc, char** argv, const BeforeLoop& beforeLoop,
+                              OldUserFiles oldFiles)
 {
     ToolsApplication app(id, argc, argv);
     app.setApplicationName(tr("Velomar"));
+    // Before anything reads the settings, the equipment or the prices.
+    if (oldFiles == OldUserFiles::Move)
+        KestraGUIToolkit::MoveUserFilesOutOfBuildTree();
     // Lets the desktop match the windows to the menu entry and its icon.
     app.setDesktopFileName(QStringLiteral("com.velomar.Velomar"));
     addLibraryPath(QDir::toNativeSeparators(KestraGUIToolkit::GetPluginPath()));

@@ -96,11 +96,18 @@ public:
     // to the end of the event loop; main() returns what this returns.
     // `beforeLoop` runs right before the event loop (a benchmark uses it to
     // end the loop at once); it gets the main window, or none.
+    // `oldFiles` says whether the start moves what an earlier version left
+    // of the user's files in the build tree to the user's folder: only the
+    // program's own start does, never a test's or a benchmark's, which run
+    // from a build tree whose files are not theirs to move.
     using BeforeLoop = std::function<void(ToolsApplication& app, QWidget* mainWindow)>;
-    static int startUp(int& argc, char** argv, const BeforeLoop& beforeLoop = BeforeLoop());
+    enum class OldUserFiles { Leave, Move };
+    static int startUp(int& argc, char** argv, const BeforeLoop& beforeLoop = BeforeLoop(),
+                       OldUserFiles oldFiles = OldUserFiles::Leave);
     // The same under another application id, so that tests can run a copy
     // of their own against another one without meeting a real Velomar.
-    static int startUp(const QString& id, int& argc, char** argv, const BeforeLoop& beforeLoop = BeforeLoop());
+    static int startUp(const QString& id, int& argc, char** argv, const BeforeLoop& beforeLoop = BeforeLoop(),
+                       OldUserFiles oldFiles = OldUserFiles::Leave);
 
     // The plans and camera lists named by `arguments` (the command line
     // without the program), made absolute against `folder`; options (words

@@ -5,6 +5,7 @@
 
 #include "engine/CsvRecords.h"
 #include "toolkit/KestraGUIToolkit.h"
+#include "toolkit/SafeWrite.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <cmath>
@@ -594,7 +594,6 @@ QByteArray writeEquipment(const EquipmentCatalogue& equipment)
 bool saveEquipmentFile(const QString& path, const EquipmentCatalogue& equipment, QString* error)
 {
     const QByteArray bytes = writeEquipment(equipment);
-    QSaveFile file(path);
     auto failed = [&](const QString& reason) {
         if (error)
             *error = QCoreApplication::translate("engine::Equipment", "%1: cannot be written: %2").arg(path, reason);
@@ -602,15 +601,9 @@ bool saveEquipmentFile(const QString& path, const EquipmentCatalogue& equipment,
     };
     if (QFileInfo(path).isDir())
         return failed(QCoreApplication::translate("engine::Equipment", "it is a folder"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failed(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failed(reason);
-    }
-    if (!file.commit())
-        return failed(file.errorString());
+    QString why;
+    if (!KestraGUIToolkit::SaveFileAtomically(path, bytes, &why))
+        return failed(why);
     if (error)
         error->clear();
     return true;

@@ -72,7 +72,12 @@ class TestCatalogueManager : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { KestraGUIToolkit::SetTargetPath(QString()); }
+    void cleanup()
+    {
+        KestraGUIToolkit::SetTargetPath(QString());
+        // A converted list kept there would win over the next fixture's.
+        QDir(KestraGUIToolkit::UserDataPath()).removeRecursively();
+    }
 
     void readerStopsAtTheFirstMissingXml_data();
     void readerStopsAtTheFirstMissingXml();
@@ -244,8 +249,10 @@ void TestCatalogueManager::contextRunsTheConversionFromTheFixedSource()
 
     writeFile(work, "C:/DVRBitrateConfig.csv", "960H,1024\nD1,1024\n");
     BitrateContext context;
+    // The converted list is the user's; the shipped one stays as it was.
+    QCOMPARE(readFile(data.filePath("DVRBitrateConfig.xml")), before);
     QList<BitrateEntry> entries;
-    QVERIFY(BitrateConfigReader::readBitrateXml(data.filePath("DVRBitrateConfig.xml"), entries));
+    QVERIFY(BitrateConfigReader::readBitrateXml(KestraGUIToolkit::UserDataPath() + "DVRBitrateConfig.xml", entries));
     QCOMPARE(entries.size(), 2);
     QCOMPARE(entries.at(0).strResolution, QString("960H"));
     BitrateConfigReader reader;

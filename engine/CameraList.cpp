@@ -50,11 +50,8 @@ const char* const kColumnNames[ColumnCount] = {
     "bitrate_source", "usage", "recording", "event_share", "hours", "retention_days", "substream_kbps", "recorder",
     "poe_class", "poe_watts"};
 
-// A group is valid in a list exactly when it is in a plan file, so that
-// every plan can go out as a list and come back.
-constexpr int kMinCount = 0;
-constexpr int kMaxCount = 1024;
-constexpr int kMaxBitrate = INT_MAX;
+// A group is valid in a list exactly when it is in a plan file (both read
+// engine/Limits.h), so that every plan can go out as a list and come back.
 // A header of thousands of unknown columns would otherwise bury the one
 // message that matters under as many warnings.
 constexpr int kMaxWarnings = 20;
@@ -661,12 +658,12 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
     if (!parseWholeNumber(count, group.count, tooLarge))
         return fail(cellLine(record, Count), columnName(Count),
                     QCoreApplication::translate("engine::CameraList", "'%1' is not a whole number").arg(shownValue(count)));
-    if (tooLarge || group.count < kMinCount || group.count > kMaxCount)
+    if (tooLarge || group.count < kMinGroupChannels || group.count > kMaxGroupChannels)
         return fail(cellLine(record, Count), columnName(Count),
                     QCoreApplication::translate("engine::CameraList", "%1 channels is out of range; use %2 to %3")
                         .arg(shownValue(count))
-                        .arg(kMinCount)
-                        .arg(kMaxCount));
+                        .arg(kMinGroupChannels)
+                        .arg(kMaxGroupChannels));
 
     // type
     const QString type = cell(record, Type);
@@ -790,12 +787,12 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
             return fail(cellLine(record, Bitrate), columnName(Bitrate),
                         QCoreApplication::translate("engine::CameraList", "'%1' is not a number of kbps")
                             .arg(shownValue(bitrate)));
-        if (!(kbps <= kMaxBitrate))
+        if (!(kbps <= kMaxGroupBitrateKbps))
             return fail(cellLine(record, Bitrate), columnName(Bitrate),
                         QCoreApplication::translate("engine::CameraList", "%1 kbps is out of range; use %2 to %3")
                             .arg(shownValue(bitrate))
                             .arg(0)
-                            .arg(kMaxBitrate));
+                            .arg(qint64(kMaxGroupBitrateKbps)));
         group.bitrateKbps = kbps;
         group.bitrateTyped = source != QLatin1String("recommended");
     }

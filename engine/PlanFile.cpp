@@ -30,11 +30,6 @@ const QLatin1String kFormatName("velomar-plan");
 
 // A reader's limits are the window's: a value it could not show is refused
 // here rather than clamped, so a plan never changes by being opened.
-constexpr int kMaxChannelCount = 1024;
-constexpr double kMaxBitrate = double(INT_MAX);
-constexpr int kMaxDiskSize = 50000;
-constexpr int kMaxHoursPerDay = 24;
-constexpr int kMaxArchivePeriods = 365;
 
 template <typename E>
 struct Choice
@@ -311,13 +306,13 @@ public:
                                     .arg(prefix, describe(value)));
         const QJsonObject in = value.toObject();
         return text(in, prefix, "name", true, group.name, kMaxGroupNameLength) && deviceType(in, prefix, group.type)
-            && whole(in, prefix, "count", true, 0, kMaxChannelCount, group.count)
+            && whole(in, prefix, "count", true, kMinGroupChannels, kMaxGroupChannels, group.count)
             && text(in, prefix, "encoding", false, group.encoding, kMaxChoiceTextLength)
             && text(in, prefix, "resolution", false, group.resolution, kMaxChoiceTextLength)
             && text(in, prefix, "fps", false, group.frameRate, kMaxChoiceTextLength)
             && text(in, prefix, "scene", false, group.scene, kMaxChoiceTextLength)
             && choice(in, prefix, "complexity", kComplexities, group.complexity)
-            && real(in, prefix, "bitrate_kbps", 0.0, kMaxBitrate, group.bitrateKbps)
+            && real(in, prefix, "bitrate_kbps", 0.0, kMaxGroupBitrateKbps, group.bitrateKbps)
             && choice(in, prefix, "bitrate_source", kBitrateSources, group.bitrateTyped)
             && choice(in, prefix, "usage", kUsages, group.usage) && text(in, prefix, "remark", false, group.remark)
             && recording(in, prefix, group.recording);
@@ -467,12 +462,12 @@ public:
             return false;
         const QString c = QStringLiteral("calculator");
         CalculatorInputs& in = plan.calculator;
-        return whole(calculator, c, "disk_size", false, 0, kMaxDiskSize, in.diskSize)
+        return whole(calculator, c, "disk_size", false, 0, kMaxCalculatorDiskSize, in.diskSize)
             && choice(calculator, c, "disk_unit", kDiskUnits, in.diskUnit)
-            && whole(calculator, c, "time_hours_per_day", false, 0, kMaxHoursPerDay, in.timeHoursPerDay)
+            && whole(calculator, c, "time_hours_per_day", false, 0, kMaxRecordingHours, in.timeHoursPerDay)
             && whole(calculator, c, "archive_period", false, 0, kMaxArchivePeriods, in.archivePeriods)
             && choice(calculator, c, "archive_unit", kPeriods, in.archiveUnit)
-            && whole(calculator, c, "archive_hours_per_day", false, 0, kMaxHoursPerDay, in.archiveHoursPerDay)
+            && whole(calculator, c, "archive_hours_per_day", false, 0, kMaxRecordingHours, in.archiveHoursPerDay)
             && choice(calculator, c, "tab", kTabs, in.tab) && storage(root, plan.storage)
             && network(root, plan.network) && power(root, plan.power) && quote(root, plan.quote)
             && variants(root, plan.variants);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright: The Velomar developers
 #pragma once
+#include "engine/Limits.h"
 #include "engine/Equipment.h"
 #include "engine/Placement.h"
 
@@ -22,10 +23,6 @@ struct PlanGroup;
 constexpr int kPoeByType = -2;
 constexpr int kPoeNone = -1;
 constexpr int kDefaultIpcPoeClass = 3;
-// A measured draw per camera, in W; 0 is "not measured".
-constexpr double kMaxPoeWatts = 100.0;
-// Kept free of a PoE budget; at 100 % nothing would be left to power.
-constexpr int kMaxPoeHeadroomPercent = 90;
 constexpr int kDefaultPoeHeadroomPercent = 20;
 // The catalogue does not say which class a recorder's own PoE ports give;
 // recorders sold with PoE ports give 802.3at (class 4) at most.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "engine/Limits.h"
 #include <QString>
 #include <QVector>
 
@@ -25,29 +26,7 @@ constexpr double kStorageGBPerKbpsHour = 3600.0 / 8000000.0 * kContainerOverhead
 
 enum class RecordingMode { Continuous, Event };
 
-// The ranges of every recording setting. Files, lists and the command line
-// refuse what lies outside them; the window offers nothing beyond them.
-constexpr int kMinEventSharePercent = 1;
-constexpr int kMaxEventSharePercent = 100;
-constexpr int kMaxRecordingHours = 24;
-constexpr int kMinRetentionDays = 1;
-constexpr int kMaxRetentionDays = 3650;
-constexpr int kMinSubstreamKbps = 1;
-constexpr int kMaxSubstreamKbps = 204800;
-constexpr int kMinDiskTB = 1;
-constexpr int kMaxDiskTB = 100;
-constexpr int kMinBays = 1;
-constexpr int kMaxBays = 128;
-constexpr int kMinRecorderMbps = 1;
-constexpr int kMaxRecorderMbps = 100000;
-constexpr int kMinClients = 1;
-constexpr int kMaxClients = 1000;
-constexpr int kMaxHeadroomPercent = 400;
-// Kept free of a recorder's incoming bandwidth; at 100 % nothing would be
-// left to record with.
-constexpr int kMaxReservePercent = 90;
-// A group pinned to a recorder names it by its number, 1 to this.
-constexpr int kMaxRecorderPin = 1000;
+// The ranges of every recording setting are in engine/Limits.h.
 
 // One group's recording settings.
 struct GroupRecording

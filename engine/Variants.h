@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright: The Velomar developers
 #pragma once
+#include "engine/Limits.h"
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -14,8 +15,6 @@ struct Plan;
 class Catalogue;
 struct EquipmentCatalogue;
 
-constexpr int kMaxVariants = 6;
-constexpr int kMaxVariantNameLength = 60;
 
 enum class VariantKey {
     // To the chosen groups (all when none are chosen).

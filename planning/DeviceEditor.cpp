@@ -32,6 +32,7 @@
 #include <QRegularExpressionValidator>
 #include <QSpacerItem>
 #include <QStandardItem>
+#include <QLocale>
 #include <QStandardItemModel>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -205,7 +206,6 @@ bool parseWatts(const QString& text, double& watts)
     return ok;
 }
 
-constexpr double kLeastPoeWatts = 0.1;
 
 QVBoxLayout* fieldGroup(const char* name)
 {
@@ -596,7 +596,8 @@ void DeviceEditor::retranslatePowerFields()
     f.m_lineEditPoeWatts->setPlaceholderText(tr("Not measured"));
     f.m_lineEditPoeWatts->setToolTip(
         //~ kind help
-        tr("What one camera was measured to draw, 0.1 to 100 W; used when budgets are counted by measured draw."));
+        tr("What one camera was measured to draw, %1 to %2 W; used when budgets are counted by measured draw.")
+            .arg(QLocale().toString(engine::kMinPoeWatts), QLocale().toString(engine::kMaxPoeWatts)));
     f.m_labelPoeWattsUnit->setText(tr("W"));
     zodiz::nameAfterCaption(f.m_comboPoeClass, f.m_labelPoeClass);
     zodiz::nameAfterCaption(f.m_lineEditPoeWatts, f.m_labelPoeWatts);
@@ -703,7 +704,7 @@ void DeviceEditor::ensureRecordingFields()
     f.m_lineEditSubstream->setObjectName(QStringLiteral("m_lineEditSubstream"));
     f.m_lineEditSubstream->setMinimumHeight(30);
     f.m_lineEditSubstream->setFocusPolicy(Qt::StrongFocus);
-    f.m_lineEditSubstream->setValidator(new CIntValidator(1, 204800, f.m_lineEditSubstream));
+    f.m_lineEditSubstream->setValidator(new CIntValidator(engine::kMinSubstreamKbps, engine::kMaxSubstreamKbps, f.m_lineEditSubstream));
     substreamRow->addWidget(f.m_lineEditSubstream, 1);
     f.m_labelSubstreamUnit = new QLabel(substream);
     f.m_labelSubstreamUnit->setObjectName(QStringLiteral("m_labelSubstreamUnit"));
@@ -934,8 +935,8 @@ DeviceEditor::DeviceEditor(QWidget* parent, int language, engine::Catalogue* cat
             &DeviceEditor::OnCalRecommenderBitrateBySceneComplexity);
 
     setFixedWidth(400);
-    f.m_lineEditChannelCounts->setValidator(new CIntValidator(0, 1024, f.m_lineEditChannelCounts));
-    f.m_lineEditScenceRecommandRate->setValidator(new CIntValidator(0, 204800, f.m_lineEditScenceRecommandRate));
+    f.m_lineEditChannelCounts->setValidator(new CIntValidator(engine::kMinGroupChannels, engine::kMaxGroupChannels, f.m_lineEditChannelCounts));
+    f.m_lineEditScenceRecommandRate->setValidator(new CIntValidator(0, engine::kMaxFormBitrateKbps, f.m_lineEditScenceRecommandRate));
     f.m_lineEditChannelName->setMaxLength(kTypedNameLength);
     // Only the user's own edits make a rate typed; every value the editor
     // writes there itself is a recommendation.
@@ -1612,12 +1613,13 @@ QString DeviceEditor::formProblem() const
         return tr("Enter a name for the channel group.");
     bool ok = false;
     const int count = f.m_lineEditChannelCounts->text().toInt(&ok, 10);
-    if (!ok || count < 1 || count > 1024)
-        return tr("Enter a channel count from 1 to 1024.");
+    if (!ok || count < engine::kMinFormGroupChannels || count > engine::kMaxGroupChannels)
+        return tr("Enter a channel count from %1 to %2.").arg(engine::kMinFormGroupChannels).arg(engine::kMaxGroupChannels);
     double watts = 0.0;
     if (!parseWatts(poeWattsText(), watts) || watts < 0.0 || watts > engine::kMaxPoeWatts
-        || (watts > 0.0 && watts < kLeastPoeWatts))
-        return tr("Enter a measured draw from 0.1 to 100 W, or leave it empty.");
+        || (watts > 0.0 && watts < engine::kMinPoeWatts))
+        return tr("Enter a measured draw from %1 to %2 W, or leave it empty.")
+            .arg(QLocale().toString(engine::kMinPoeWatts), QLocale().toString(engine::kMaxPoeWatts));
     return QString();
 }
 

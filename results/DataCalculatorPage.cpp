@@ -3,6 +3,8 @@
 
 #include "results/DataCalculatorPage.h"
 
+#include "engine/Limits.h"
+
 #include "report/CalculatorText.h"
 #include "results/BandWidthPage.h"
 #include "results/ComparePage.h"
@@ -99,16 +101,16 @@ void DataCalculatorPage::ensureUi()
     m_bandWidthPage->ensureUi();
     m_storageSystemPage->ensureUi();
 
-    m_lineEditGT->setValidator(new KestraGUIToolkit::CIntValidator(0, 50000, m_lineEditGT));
+    m_lineEditGT->setValidator(new KestraGUIToolkit::CIntValidator(0, engine::kMaxCalculatorDiskSize, m_lineEditGT));
     m_lineEditGT->setMaxLength(5);
     for (QSlider* slider : {static_cast<QSlider*>(m_horizontalSliderTime), static_cast<QSlider*>(m_hSliderDailyTime)}) {
         slider->setOrientation(Qt::Horizontal);
-        slider->setRange(0, 24);
+        slider->setRange(0, engine::kMaxRecordingHours);
         slider->setPageStep(2);
     }
     for (QSpinBox* spin : {static_cast<QSpinBox*>(m_spinBoxTime), static_cast<QSpinBox*>(m_spinBoxDailyTime)})
-        spin->setRange(0, 24);
-    m_lineEditSaveTime->setValidator(new KestraGUIToolkit::CIntValidator(0, 365, m_lineEditSaveTime));
+        spin->setRange(0, engine::kMaxRecordingHours);
+    m_lineEditSaveTime->setValidator(new KestraGUIToolkit::CIntValidator(0, engine::kMaxArchivePeriods, m_lineEditSaveTime));
     m_lineEditSaveTime->setMaxLength(3);
     showInputs();
 

@@ -1173,7 +1173,7 @@ Mail or web address</source>
         <translation></translation>
     </message>
     <message>
-        <source>Enter a channel count from 1 to 1024.</source>
+        <source>Enter a channel count from %1 to %2.</source>
         <translation></translation>
     </message>
     <message>
@@ -1215,7 +1215,7 @@ Mail or web address</source>
         <translation></translation>
     </message>
     <message>
-        <source>What one camera was measured to draw, 0.1 to 100 W; used when budgets are counted by measured draw.</source>
+        <source>What one camera was measured to draw, %1 to %2 W; used when budgets are counted by measured draw.</source>
         <translation></translation>
         <extra-kind>help</extra-kind>
     </message>
@@ -1262,7 +1262,7 @@ Mail or web address</source>
         <translation></translation>
     </message>
     <message>
-        <source>Enter a measured draw from 0.1 to 100 W, or leave it empty.</source>
+        <source>Enter a measured draw from %1 to %2 W, or leave it empty.</source>
         <translation></translation>
     </message>
     <message>
@@ -3477,22 +3477,22 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Archive period in days (0-365).</source>
+        <source>Archive period in days (0-%1).</source>
         <translation></translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Archive period in weeks (0-365; default 1 week).</source>
+        <source>Archive period in weeks (0-%1; default 1 week).</source>
         <translation></translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Archive period in months of 30 days (0-365).</source>
+        <source>Archive period in months of 30 days (0-%1).</source>
         <translation></translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Recording hours a day (0-24, default 24), for both figures.</source>
+        <source>Recording hours a day (0-%1, default %1), for both figures.</source>
         <translation></translation>
         <extra-kind>part</extra-kind>
     </message>
@@ -3534,12 +3534,12 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>a whole number of TB or GB from 0 to 50000, such as 4TB or 500GB</source>
+        <source>a whole number of TB or GB from 0 to %1, such as 4TB or 500GB</source>
         <translation></translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>a whole number from 0 to 365</source>
+        <source>a whole number from 0 to %1</source>
         <translation></translation>
         <extra-kind>part</extra-kind>
     </message>
@@ -3553,7 +3553,7 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>a whole number of hours from 0 to 24</source>
+        <source>a whole number of hours from 0 to %1</source>
         <translation></translation>
         <extra-kind>part</extra-kind>
     </message>
@@ -3576,12 +3576,12 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Storage system: the size of one disk in TB as sold (1-100, default 8).</source>
+        <source>Storage system: the size of one disk in TB as sold (%1-%2, default %3).</source>
         <translation></translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Storage system: disk bays per recorder (1-128, default 8).</source>
+        <source>Storage system: disk bays per recorder (%1-%2, default %3).</source>
         <translation></translation>
         <extra-kind>part</extra-kind>
     </message>
@@ -3591,22 +3591,22 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Storage system: hot spares per recorder (0-128, default 0).</source>
+        <source>Storage system: hot spares per recorder (0-%1, default %2).</source>
         <translation></translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Storage system: a recorder&apos;s maximum incoming bandwidth in Mbps (1-100000, default 320).</source>
+        <source>Storage system: a recorder&apos;s maximum incoming bandwidth in Mbps (%1-%2, default %3).</source>
         <translation></translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Network: clients watching live view at once (1-1000, default 1).</source>
+        <source>Network: clients watching live view at once (%1-%2, default %3).</source>
         <translation></translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Network: headroom kept on the uplink in percent (0-400, default 30).</source>
+        <source>Network: headroom kept on the uplink in percent (0-%1, default %2).</source>
         <translation></translation>
         <extra-kind>part</extra-kind>
     </message>
@@ -3626,7 +3626,7 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Storage system: percent of a recorder&apos;s incoming bandwidth kept free (0-90, default 0).</source>
+        <source>Storage system: percent of a recorder&apos;s incoming bandwidth kept free (0-%1, default %2).</source>
         <translation></translation>
         <extra-kind>part</extra-kind>
     </message>
@@ -3651,7 +3651,7 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Power: percent of each PoE budget kept free (0-90, default 20).</source>
+        <source>Power: percent of each PoE budget kept free (0-%1, default %2).</source>
         <translation></translation>
         <extra-kind>part</extra-kind>
     </message>

@@ -1182,8 +1182,8 @@ Mail or web address</source>
         <translation>Введите название группы каналов.</translation>
     </message>
     <message>
-        <source>Enter a channel count from 1 to 1024.</source>
-        <translation>Введите число каналов от 1 до 1024.</translation>
+        <source>Enter a channel count from %1 to %2.</source>
+        <translation>Введите число каналов от %1 до %2.</translation>
     </message>
     <message>
         <source>Recorder:</source>
@@ -1224,8 +1224,8 @@ Mail or web address</source>
         <translation>Не измерено</translation>
     </message>
     <message>
-        <source>What one camera was measured to draw, 0.1 to 100 W; used when budgets are counted by measured draw.</source>
-        <translation>Сколько потребляет одна камера по измерению, от 0,1 до 100 Вт; используется, когда бюджеты считаются по измеренному потреблению.</translation>
+        <source>What one camera was measured to draw, %1 to %2 W; used when budgets are counted by measured draw.</source>
+        <translation>Сколько потребляет одна камера по измерению, от %1 до %2 Вт; используется, когда бюджеты считаются по измеренному потреблению.</translation>
         <extra-kind>help</extra-kind>
     </message>
     <message>
@@ -1271,8 +1271,8 @@ Mail or web address</source>
         <translation>%1 Вт (измерено)</translation>
     </message>
     <message>
-        <source>Enter a measured draw from 0.1 to 100 W, or leave it empty.</source>
-        <translation>Введите измеренное потребление от 0,1 до 100 Вт или оставьте поле пустым.</translation>
+        <source>Enter a measured draw from %1 to %2 W, or leave it empty.</source>
+        <translation>Введите измеренное потребление от %1 до %2 Вт или оставьте поле пустым.</translation>
     </message>
     <message>
         <source>Video standard</source>
@@ -3501,23 +3501,23 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Archive period in days (0-365).</source>
-        <translation>Срок хранения архива в днях (0-365).</translation>
+        <source>Archive period in days (0-%1).</source>
+        <translation>Срок хранения архива в днях (0-%1).</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Archive period in weeks (0-365; default 1 week).</source>
-        <translation>Срок хранения архива в неделях (0-365; по умолчанию 1 неделя).</translation>
+        <source>Archive period in weeks (0-%1; default 1 week).</source>
+        <translation>Срок хранения архива в неделях (0-%1; по умолчанию 1 неделя).</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Archive period in months of 30 days (0-365).</source>
-        <translation>Срок хранения архива в месяцах по 30 дней (0-365).</translation>
+        <source>Archive period in months of 30 days (0-%1).</source>
+        <translation>Срок хранения архива в месяцах по 30 дней (0-%1).</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Recording hours a day (0-24, default 24), for both figures.</source>
-        <translation>Часов записи в сутки (0-24, по умолчанию 24), для обоих расчётов.</translation>
+        <source>Recording hours a day (0-%1, default %1), for both figures.</source>
+        <translation>Часов записи в сутки (0-%1, по умолчанию %1), для обоих расчётов.</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
@@ -3558,13 +3558,13 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>a whole number of TB or GB from 0 to 50000, such as 4TB or 500GB</source>
-        <translation>целое число ТБ или ГБ от 0 до 50000, например 4TB или 500GB</translation>
+        <source>a whole number of TB or GB from 0 to %1, such as 4TB or 500GB</source>
+        <translation>целое число ТБ или ГБ от 0 до %1, например 4TB или 500GB</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>a whole number from 0 to 365</source>
-        <translation>целое число от 0 до 365</translation>
+        <source>a whole number from 0 to %1</source>
+        <translation>целое число от 0 до %1</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
@@ -3577,8 +3577,8 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>a whole number of hours from 0 to 24</source>
-        <translation>целое число часов от 0 до 24</translation>
+        <source>a whole number of hours from 0 to %1</source>
+        <translation>целое число часов от 0 до %1</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
@@ -3600,13 +3600,13 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Storage system: the size of one disk in TB as sold (1-100, default 8).</source>
-        <translation>Система хранения: объём одного диска в ТБ, как при продаже (1-100, по умолчанию 8).</translation>
+        <source>Storage system: the size of one disk in TB as sold (%1-%2, default %3).</source>
+        <translation>Система хранения: объём одного диска в ТБ, как при продаже (%1-%2, по умолчанию %3).</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Storage system: disk bays per recorder (1-128, default 8).</source>
-        <translation>Система хранения: отсеков для дисков в регистраторе (1-128, по умолчанию 8).</translation>
+        <source>Storage system: disk bays per recorder (%1-%2, default %3).</source>
+        <translation>Система хранения: отсеков для дисков в регистраторе (%1-%2, по умолчанию %3).</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
@@ -3615,23 +3615,23 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Storage system: hot spares per recorder (0-128, default 0).</source>
-        <translation>Система хранения: дисков горячего резерва в регистраторе (0-128, по умолчанию 0).</translation>
+        <source>Storage system: hot spares per recorder (0-%1, default %2).</source>
+        <translation>Система хранения: дисков горячего резерва в регистраторе (0-%1, по умолчанию %2).</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Storage system: a recorder&apos;s maximum incoming bandwidth in Mbps (1-100000, default 320).</source>
-        <translation>Система хранения: наибольшая входящая полоса регистратора в Мбит/с (1-100000, по умолчанию 320).</translation>
+        <source>Storage system: a recorder&apos;s maximum incoming bandwidth in Mbps (%1-%2, default %3).</source>
+        <translation>Система хранения: наибольшая входящая полоса регистратора в Мбит/с (%1-%2, по умолчанию %3).</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Network: clients watching live view at once (1-1000, default 1).</source>
-        <translation>Сеть: число клиентов, одновременно ведущих просмотр (1-1000, по умолчанию 1).</translation>
+        <source>Network: clients watching live view at once (%1-%2, default %3).</source>
+        <translation>Сеть: число клиентов, одновременно ведущих просмотр (%1-%2, по умолчанию %3).</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Network: headroom kept on the uplink in percent (0-400, default 30).</source>
-        <translation>Сеть: запас полосы исходящего канала в процентах (0-400, по умолчанию 30).</translation>
+        <source>Network: headroom kept on the uplink in percent (0-%1, default %2).</source>
+        <translation>Сеть: запас полосы исходящего канала в процентах (0-%1, по умолчанию %2).</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
@@ -3650,8 +3650,8 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Storage system: percent of a recorder&apos;s incoming bandwidth kept free (0-90, default 0).</source>
-        <translation>Система хранения: доля входящей полосы регистратора в процентах, оставляемая свободной (0-90, по умолчанию 0).</translation>
+        <source>Storage system: percent of a recorder&apos;s incoming bandwidth kept free (0-%1, default %2).</source>
+        <translation>Система хранения: доля входящей полосы регистратора в процентах, оставляемая свободной (0-%1, по умолчанию %2).</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
@@ -3675,8 +3675,8 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Power: percent of each PoE budget kept free (0-90, default 20).</source>
-        <translation>Питание: процент каждого бюджета PoE, который остаётся свободным (0-90, по умолчанию 20).</translation>
+        <source>Power: percent of each PoE budget kept free (0-%1, default %2).</source>
+        <translation>Питание: процент каждого бюджета PoE, который остаётся свободным (0-%1, по умолчанию %2).</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>

@@ -1176,8 +1176,8 @@ Mail or web address</source>
         <translation>请输入通道组名称。</translation>
     </message>
     <message>
-        <source>Enter a channel count from 1 to 1024.</source>
-        <translation>请输入 1 到 1024 之间的通道数。</translation>
+        <source>Enter a channel count from %1 to %2.</source>
+        <translation>请输入 %1 到 %2 之间的通道数。</translation>
     </message>
     <message>
         <source>Recorder:</source>
@@ -1218,8 +1218,8 @@ Mail or web address</source>
         <translation>未实测</translation>
     </message>
     <message>
-        <source>What one camera was measured to draw, 0.1 to 100 W; used when budgets are counted by measured draw.</source>
-        <translation>单台摄像机的实测功耗，0.1 到 100 W；按实测功耗计算功率预算时使用。</translation>
+        <source>What one camera was measured to draw, %1 to %2 W; used when budgets are counted by measured draw.</source>
+        <translation>单台摄像机的实测功耗，%1 到 %2 W；按实测功耗计算功率预算时使用。</translation>
         <extra-kind>help</extra-kind>
     </message>
     <message>
@@ -1265,8 +1265,8 @@ Mail or web address</source>
         <translation>实测 %1 W</translation>
     </message>
     <message>
-        <source>Enter a measured draw from 0.1 to 100 W, or leave it empty.</source>
-        <translation>请输入 0.1 到 100 W 之间的实测功耗，或留空。</translation>
+        <source>Enter a measured draw from %1 to %2 W, or leave it empty.</source>
+        <translation>请输入 %1 到 %2 W 之间的实测功耗，或留空。</translation>
     </message>
     <message>
         <source>Video standard</source>
@@ -3481,23 +3481,23 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Archive period in days (0-365).</source>
-        <translation>存档周期，以天计（0-365）。</translation>
+        <source>Archive period in days (0-%1).</source>
+        <translation>存档周期，以天计（0-%1）。</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Archive period in weeks (0-365; default 1 week).</source>
-        <translation>存档周期，以周计（0-365；默认 1 周）。</translation>
+        <source>Archive period in weeks (0-%1; default 1 week).</source>
+        <translation>存档周期，以周计（0-%1；默认 1 周）。</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Archive period in months of 30 days (0-365).</source>
-        <translation>存档周期，以 30 天为一月计（0-365）。</translation>
+        <source>Archive period in months of 30 days (0-%1).</source>
+        <translation>存档周期，以 30 天为一月计（0-%1）。</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Recording hours a day (0-24, default 24), for both figures.</source>
-        <translation>每天录像小时数（0-24，默认 24），两项计算均适用。</translation>
+        <source>Recording hours a day (0-%1, default %1), for both figures.</source>
+        <translation>每天录像小时数（0-%1，默认 %1），两项计算均适用。</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
@@ -3538,13 +3538,13 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>a whole number of TB or GB from 0 to 50000, such as 4TB or 500GB</source>
-        <translation>0 到 50000 之间的整数 TB 或 GB，例如 4TB 或 500GB</translation>
+        <source>a whole number of TB or GB from 0 to %1, such as 4TB or 500GB</source>
+        <translation>0 到 %1 之间的整数 TB 或 GB，例如 4TB 或 500GB</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>a whole number from 0 to 365</source>
-        <translation>0 到 365 之间的整数</translation>
+        <source>a whole number from 0 to %1</source>
+        <translation>0 到 %1 之间的整数</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
@@ -3557,8 +3557,8 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>a whole number of hours from 0 to 24</source>
-        <translation>0 到 24 之间的整数小时</translation>
+        <source>a whole number of hours from 0 to %1</source>
+        <translation>0 到 %1 之间的整数小时</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
@@ -3580,13 +3580,13 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Storage system: the size of one disk in TB as sold (1-100, default 8).</source>
-        <translation>存储系统：单块磁盘的标称容量，以 TB 计（1-100，默认 8）。</translation>
+        <source>Storage system: the size of one disk in TB as sold (%1-%2, default %3).</source>
+        <translation>存储系统：单块磁盘的标称容量，以 TB 计（%1-%2，默认 %3）。</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Storage system: disk bays per recorder (1-128, default 8).</source>
-        <translation>存储系统：每台录像机的硬盘位数（1-128，默认 8）。</translation>
+        <source>Storage system: disk bays per recorder (%1-%2, default %3).</source>
+        <translation>存储系统：每台录像机的硬盘位数（%1-%2，默认 %3）。</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
@@ -3595,23 +3595,23 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Storage system: hot spares per recorder (0-128, default 0).</source>
-        <translation>存储系统：每台录像机的热备盘数（0-128，默认 0）。</translation>
+        <source>Storage system: hot spares per recorder (0-%1, default %2).</source>
+        <translation>存储系统：每台录像机的热备盘数（0-%1，默认 %2）。</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Storage system: a recorder&apos;s maximum incoming bandwidth in Mbps (1-100000, default 320).</source>
-        <translation>存储系统：单台录像机的最大接入带宽，以 Mbps 计（1-100000，默认 320）。</translation>
+        <source>Storage system: a recorder&apos;s maximum incoming bandwidth in Mbps (%1-%2, default %3).</source>
+        <translation>存储系统：单台录像机的最大接入带宽，以 Mbps 计（%1-%2，默认 %3）。</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Network: clients watching live view at once (1-1000, default 1).</source>
-        <translation>网络：同时观看预览的客户端数（1-1000，默认 1）。</translation>
+        <source>Network: clients watching live view at once (%1-%2, default %3).</source>
+        <translation>网络：同时观看预览的客户端数（%1-%2，默认 %3）。</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Network: headroom kept on the uplink in percent (0-400, default 30).</source>
-        <translation>网络：上行链路预留的余量，以百分比计（0-400，默认 30）。</translation>
+        <source>Network: headroom kept on the uplink in percent (0-%1, default %2).</source>
+        <translation>网络：上行链路预留的余量，以百分比计（0-%1，默认 %2）。</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
@@ -3630,8 +3630,8 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Storage system: percent of a recorder&apos;s incoming bandwidth kept free (0-90, default 0).</source>
-        <translation>存储系统：录像机接入带宽中保留不用的百分比（0-90，默认 0）。</translation>
+        <source>Storage system: percent of a recorder&apos;s incoming bandwidth kept free (0-%1, default %2).</source>
+        <translation>存储系统：录像机接入带宽中保留不用的百分比（0-%1，默认 %2）。</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
@@ -3655,8 +3655,8 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Power: percent of each PoE budget kept free (0-90, default 20).</source>
-        <translation>供电：每个 PoE 功率预算中保留不用的百分比（0-90，默认 20）。</translation>
+        <source>Power: percent of each PoE budget kept free (0-%1, default %2).</source>
+        <translation>供电：每个 PoE 功率预算中保留不用的百分比（0-%1，默认 %2）。</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>

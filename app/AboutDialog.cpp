@@ -22,10 +22,7 @@
 AboutDialog::AboutDialog(QObject* parent)
     : zodiz::CDlgAbout(parent)
 {
-    setTitle(tr("Velomar"));
-    setBtn1Text(tr("User Help"));
-    setBtn2Text(tr("Update Scene"));
-    setVersionText(versionLine() + QLatin1Char('\n') + engine::About::licenceLine());
+    retranslate();
 
     // This edition shows name and version only.
     setBtn2Visible(false);
@@ -33,6 +30,14 @@ AboutDialog::AboutDialog(QObject* parent)
     setBtn1Visible(false);
 
     connect(this, &AboutDialog::siganlBtn1Clicked, this, &AboutDialog::onGetHelp);
+}
+
+void AboutDialog::retranslate()
+{
+    setTitle(tr("Velomar"));
+    setBtn1Text(tr("User Help"));
+    setBtn2Text(tr("Update Scene"));
+    setVersionText(versionLine() + QLatin1Char('\n') + engine::About::licenceLine());
 }
 
 QString AboutDialog::versionLine()

@@ -71,6 +71,11 @@ public:
     static bool screenCheckPasses(const QList<QRect>& screens);
 
     static QString fontFamilyForLanguage(int language);
+    // Makes `language` the running one: its font for the application where
+    // it has another, then its translators and locale (see
+    // LanaguageManager::switchTo); every widget retranslates itself when
+    // the posted QEvent::LanguageChange reaches it.
+    static void switchLanguage(int language);
     // The application font for a configured family, made with the family
     // the machine actually has for it.
     static QFont defaultFont(const QString& family);

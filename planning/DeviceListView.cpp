@@ -10,6 +10,7 @@
 #include "planning/DeviceListModel.h"
 #include "zodiz/Menu.h"
 
+#include <QEvent>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QItemSelectionModel>
@@ -97,6 +98,17 @@ void DeviceListView::retranslate()
     setAccessibleName(tr("Devices"));
     setAccessibleDescription(tr("Enter edits the selected card, Delete removes the selected cards, Ctrl+D "
                                 "duplicates them, Alt+Up and Alt+Down move them"));
+}
+
+void DeviceListView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        // The cards are painted from the model in the current language.
+        m_model->retranslate();
+        viewport()->update();
+    }
+    QListView::changeEvent(event);
 }
 
 zodiz::Menu* DeviceListView::contextMenu()

@@ -11,6 +11,7 @@
 #include "zodiz/CComboBox.h"
 #include "zodiz/LineEditInterger.h"
 
+#include <QEvent>
 #include <QAbstractItemView>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -191,6 +192,17 @@ void PowerPage::retranslateUi()
     zodiz::nameAfterCaption(m_listSwitches, m_labelSwitchListTitle);
     m_modelChoices.clear(); // filled again in this language
     fillSwitchChoice();
+}
+
+void PowerPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        // The choices were filled anew: what the plan holds is chosen again.
+        showInputs();
+        showFigures();
+    }
+    QWidget::changeEvent(event);
 }
 
 void PowerPage::fillSwitchChoice()

@@ -12,6 +12,7 @@
 #include "zodiz/DialogPlacement.h"
 #include "zodiz/DialogRunner.h"
 
+#include <QEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -230,6 +231,16 @@ void QuotePage::retranslateUi()
     m_btnExport->setToolTip(tr("Writes the bill of materials as a CSV file."));
     zodiz::nameAfterCaption(m_editCurrency, m_labelCurrency);
     zodiz::nameAfterCaption(m_tableBom, m_labelTitle);
+}
+
+void QuotePage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_layout) {
+        retranslateUi();
+        showQuote();
+        showBill();
+    }
+    zodiz::BuiltOnShow::changeEvent(event);
 }
 
 void QuotePage::setNoPriceColor(const QColor& color)

@@ -3,7 +3,7 @@
 
 #include "app/AboutDialog.h"
 
-#include "app/ConfigureManager.h"
+#include "app/LanaguageManager.h"
 #include "engine/About.h"
 #include "toolkit/KestraGUIToolkit.h"
 #include "zodiz/BaseDialog.h"
@@ -91,7 +91,9 @@ QUrl AboutDialog::manualUrl(int language, const QStringList& folders)
 
 bool AboutDialog::onGetHelp()
 {
-    const int language = static_cast<int>(apt::ConfigureManager::instance()->getTranslator());
+    // The manual of the language shown, which a choice that could not be
+    // stored still is.
+    const int language = apt::LanaguageManager::instance()->getLanguage();
     const QUrl url = manualUrl(language, manualFolders(QDir::currentPath()));
     // Some desktops accept any file and only fail later in another program,
     // so a missing manual is caught here.

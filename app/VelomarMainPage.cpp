@@ -31,10 +31,10 @@
 #include "zodiz/TipDialog.h"
 #include "zodiz/WindowTitle.h"
 
-#include <QEvent>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -21,8 +21,8 @@
 #include "zodiz/Restyle.h"
 #include "zodiz/Switch.h"
 
-#include <QEvent>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -6,8 +6,8 @@
 #include "planning/RecordingText.h"
 #include "zodiz/Label.h"
 
-#include <QEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>

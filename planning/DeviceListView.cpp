@@ -10,9 +10,9 @@
 #include "planning/DeviceListModel.h"
 #include "zodiz/Menu.h"
 
-#include <QEvent>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>

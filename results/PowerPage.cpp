@@ -11,8 +11,8 @@
 #include "zodiz/CComboBox.h"
 #include "zodiz/LineEditInterger.h"
 
-#include <QEvent>
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>

@@ -12,8 +12,8 @@
 #include "zodiz/DialogPlacement.h"
 #include "zodiz/DialogRunner.h"
 
-#include <QEvent>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -333,7 +333,7 @@ bool ToolsApplication::restart()
     if (!started) {
         (void)isRunning();   // takes the guard back
         qWarning("[ToolsApplication] could not start %s again", qPrintable(program));
-        showHint(tr("Velomar could not be restarted. Start it again to use the new language."));
+        showHint(tr("Velomar could not be restarted. Start it again yourself."));
         return false;
     }
     // Ends the event loop without the exit question: the plan was already

@@ -3448,7 +3448,7 @@ Channel groups: %2</source>
         <translation></translation>
     </message>
     <message>
-        <source>Velomar could not be restarted. Start it again to use the new language.</source>
+        <source>Velomar could not be restarted. Start it again yourself.</source>
         <translation></translation>
     </message>
 </context>

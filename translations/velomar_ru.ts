@@ -3472,8 +3472,8 @@ Channel groups: %2</source>
         <translation>Velomar</translation>
     </message>
     <message>
-        <source>Velomar could not be restarted. Start it again to use the new language.</source>
-        <translation>Не удалось перезапустить Velomar. Запустите программу снова, чтобы сменить язык.</translation>
+        <source>Velomar could not be restarted. Start it again yourself.</source>
+        <translation>Не удалось перезапустить Velomar. Запустите программу снова сами.</translation>
     </message>
 </context>
 <context>

@@ -3452,8 +3452,8 @@ Channel groups: %2</source>
         <translation>Velomar</translation>
     </message>
     <message>
-        <source>Velomar could not be restarted. Start it again to use the new language.</source>
-        <translation>Velomar 无法重启。请重新启动程序以使用新语言。</translation>
+        <source>Velomar could not be restarted. Start it again yourself.</source>
+        <translation>Velomar 无法重启。请自行重新启动程序。</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,7 @@
 
 #include "app/AboutDialog.h"
 
-#include "app/ConfigureManager.h"
+#include "app/LanaguageManager.h"
 #include "engine/About.h"
 #include "toolkit/KestraGUIToolkit.h"
 #include "zodiz/BaseDialog.h"
@@ -22,10 +22,7 @@
 AboutDialog::AboutDialog(QObject* parent)
     : zodiz::CDlgAbout(parent)
 {
-    setTitle(tr("Velomar"));
-    setBtn1Text(tr("User Help"));
-    setBtn2Text(tr("Update Scene"));
-    setVersionText(versionLine() + QLatin1Char('\n') + engine::About::licenceLine());
+    retranslate();
 
     // This edition shows name and version only.
     setBtn2Visible(false);
@@ -33,6 +30,14 @@ AboutDialog::AboutDialog(QObject* parent)
     setBtn1Visible(false);
 
     connect(this, &AboutDialog::siganlBtn1Clicked, this, &AboutDialog::onGetHelp);
+}
+
+void AboutDialog::retranslate()
+{
+    setTitle(tr("Velomar"));
+    setBtn1Text(tr("User Help"));
+    setBtn2Text(tr("Update Scene"));
+    setVersionText(versionLine() + QLatin1Char('\n') + engine::About::licenceLine());
 }
 
 QString AboutDialog::versionLine()
@@ -86,7 +91,9 @@ QUrl AboutDialog::manualUrl(int language, const QStringList& folders)
 
 bool AboutDialog::onGetHelp()
 {
-    const int language = static_cast<int>(apt::ConfigureManager::instance()->getTranslator());
+    // The manual of the language shown, which a choice that could not be
+    // stored still is.
+    const int language = apt::LanaguageManager::instance()->getLanguage();
     const QUrl url = manualUrl(language, manualFolders(QDir::currentPath()));
     // Some desktops accept any file and only fail later in another program,
     // so a missing manual is caught here.

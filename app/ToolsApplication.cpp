@@ -62,6 +62,10 @@ bool hasProperty(const QObject* object, const char* name)
     return !value.isNull();
 }
 
+// Set while the application font changes on purpose: the font events are
+// otherwise kept from the widgets (see notify()).
+bool g_fontChanging = false;
+
 ToolsApplication::ProcessStarter& processStarter()
 {
     static ToolsApplication::ProcessStarter starter;
@@ -148,6 +152,20 @@ QString ToolsApplication::fontFamilyForLanguage(int language)
     case 10: return QStringLiteral("Tahoma");
     default: return kDefaultFontFamily;
     }
+}
+
+void ToolsApplication::switchLanguage(int language)
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        // The font the language would have had at start-up.
+        const QFont font = defaultFont(fontFamilyForLanguage(language));
+        if (QApplication::font().family() != font.family()) {
+            g_fontChanging = true;
+            QApplication::setFont(font);
+            g_fontChanging = false;
+        }
+    }
+    LanaguageManager::instance()->switchTo(language);
 }
 
 void ToolsApplication::initFont()
@@ -316,7 +334,7 @@ bool ToolsApplication::restart()
     if (!started) {
         (void)isRunning();   // takes the guard back
         qWarning("[ToolsApplication] could not start %s again", qPrintable(program));
-        showHint(tr("Velomar could not be restarted. Start it again to use the new language."));
+        showHint(tr("Velomar could not be restarted. Start it again yourself."));
         return false;
     }
     // Ends the event loop without the exit question: the plan was already
@@ -328,7 +346,7 @@ bool ToolsApplication::restart()
 bool ToolsApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
-        if (event->type() == QEvent::ApplicationFontChange)
+        if (event->type() == QEvent::ApplicationFontChange && !g_fontChanging)
             return true;
 
         if (event->type() == QEvent::ToolTip && receiver && hasProperty(receiver, "toolTip")
@@ -462,7 +480,6 @@ int ToolsApplication::startUp(const QString& id, int& argc, char** argv, const B
     mainPage->connectPages();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         placeMainWindow(mainPage.get(), screen->availableGeometry());
-    QObject::connect(mainPage.get(), &VelomarMainPage::signalRestartRequested, &app, [&app]() { app.restart(); });
     mainPage->show();
     // Files given to a later start arrive here; the ones given to this
     // start open now, after the offer to restore a plan lost in a crash.

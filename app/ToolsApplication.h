@@ -43,11 +43,11 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
     // Ends this run and starts the program again with the same arguments in
-    // the same folder, so that what only start-up applies (the language, its
-    // fonts and encodings) takes effect. The single-instance guard goes
-    // first: the new process would otherwise meet this one and refuse to
-    // start. False, after telling the user, when the new process could not
-    // be started; this one then runs on and takes its guard back.
+    // the same folder; a language change needs none (see switchLanguage).
+    // The single-instance guard goes first: the new process would otherwise
+    // meet this one and refuse to start. False, after telling the user, when
+    // the new process could not be started; this one then runs on and takes
+    // its guard back.
     bool restart();
 
     // What restart() starts the new process with; QProcess::startDetached
@@ -71,6 +71,11 @@ public:
     static bool screenCheckPasses(const QList<QRect>& screens);
 
     static QString fontFamilyForLanguage(int language);
+    // Makes `language` the running one: its font for the application where
+    // it has another, then its translators and locale (see
+    // LanaguageManager::switchTo); every widget retranslates itself when
+    // the posted QEvent::LanguageChange reaches it.
+    static void switchLanguage(int language);
     // The application font for a configured family, made with the family
     // the machine actually has for it.
     static QFont defaultFont(const QString& family);

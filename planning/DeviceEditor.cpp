@@ -22,6 +22,7 @@
 #include "zodiz/Switch.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -734,9 +735,15 @@ void DeviceEditor::retranslateRecordingFields()
 {
     Form& f = *m_pForm;
     f.m_labelRecordingMode->setText(tr("Mode:"));
-    f.m_comboRecordingMode->clear();
-    f.m_comboRecordingMode->addItem(tr("Continuous"));
-    f.m_comboRecordingMode->addItem(tr("Event"));
+    {
+        // Its texts only: the mode chosen stays, and is no edit.
+        const QSignalBlocker quiet(f.m_comboRecordingMode);
+        const int mode = std::max(0, f.m_comboRecordingMode->currentIndex());
+        f.m_comboRecordingMode->clear();
+        f.m_comboRecordingMode->addItem(tr("Continuous"));
+        f.m_comboRecordingMode->addItem(tr("Event"));
+        f.m_comboRecordingMode->setCurrentIndex(mode);
+    }
     f.m_labelEventShare->setText(tr("Event share:"));
     //~ kind help
     f.m_spinEventShare->setToolTip(tr("The share of the day an event recording actually records."));
@@ -832,10 +839,15 @@ void DeviceEditor::retranslateUi()
     f.m_labelChannelCounts->setText(tr("Channel Counts :"));
     f.m_radioButtonFixedRate->setText(tr("Fixed Rate"));
     f.m_radioButtonVarRate->setText(tr("VarRate"));
-    f.viewOrRecordingCmbx->clear();
-    f.viewOrRecordingCmbx->addItem(tr("Live view & Recording"));
-    f.viewOrRecordingCmbx->addItem(tr("Live view"));
-    f.viewOrRecordingCmbx->addItem(tr("Recording"));
+    {
+        const QSignalBlocker quiet(f.viewOrRecordingCmbx);
+        const int usage = std::max(0, f.viewOrRecordingCmbx->currentIndex());
+        f.viewOrRecordingCmbx->clear();
+        f.viewOrRecordingCmbx->addItem(tr("Live view & Recording"));
+        f.viewOrRecordingCmbx->addItem(tr("Live view"));
+        f.viewOrRecordingCmbx->addItem(tr("Recording"));
+        f.viewOrRecordingCmbx->setCurrentIndex(usage);
+    }
     f.m_labelEncodeTypeLabel->setText(tr("Encoding Type :"));
     f.m_lableResolution->setText(tr("Device Resolution :"));
     f.m_labelFrameRate->setText(tr("Frame Rate :     "));
@@ -858,10 +870,79 @@ void DeviceEditor::retranslateUi()
     zodiz::nameAfterCaption(f.m_lineEditScenceRecommandRate, f.m_labelScenceRecommandRate);
     f.m_lineEditScenceRecommandRate->setAccessibleDescription(tr("kbps"));
     f.PalNtscSwitch->setAccessibleName(tr("Video standard"));
+    f.PalNtscSwitch->setOnText(tr("PAL"));
+    f.PalNtscSwitch->setOffText(tr("NTSC"));
+    retranslateComplexity();
     if (f.m_comboRecordingMode)
         retranslateRecordingFields();
     if (f.m_comboPoeClass)
         retranslatePowerFields();
+}
+
+void DeviceEditor::retranslateComplexity()
+{
+    auto* model = qobject_cast<QStandardItemModel*>(m_pForm->m_comboxSceneComplexity->model());
+    if (!model || model->objectName() != QLatin1String("m_modelSceneComplexity"))
+        return; // not made yet
+    const QString names[] = {tr("Low"), tr("Medium"), tr("High")};
+    const QString tips[] = {
+        //~ kind help
+        tr("Low: scenarios with limited details, limited movement, e.g. stairway, warehouse, meeting room."),
+        //~ kind help
+        tr("Medium: scenarios with medium details, medium movements, e.g. reception, schoolyard parking lot."),
+        //~ kind help
+        tr("High: scenarios with lots of details, lots of movements, or low light, e.g. station, intersection, square."),
+    };
+    // The items keep their place, so the complexity chosen stays as it is.
+    for (int i = 0; i < 3 && i < model->rowCount(); ++i) {
+        model->item(i)->setText(names[i]);
+        model->item(i)->setToolTip(tips[i]);
+    }
+}
+
+void DeviceEditor::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        // What the form says of what it holds: the folded sections'
+        // summaries, the tables' notice and a problem already pointed out.
+        onRecordingChanged();
+        onPowerChanged();
+        updateTableNotice();
+        const QLabel* message = m_pForm->m_labelFormMessage;
+        if (message && !message->text().isEmpty())
+            showFormProblem(formProblem());
+    }
+    QWidget::changeEvent(event);
+}
+
+void DeviceEditor::setLanguage(int language)
+{
+    if (language == m_iLanguage)
+        return;
+    m_iLanguage = language;
+    // Only the fixed-rate choice offers the encodings by language; the
+    // scenes offer their own.
+    if (!isFixedRateMode())
+        return;
+    CComboBox* combo = m_pForm->m_comboxEncodingType;
+    const QString chosen = combo->currentText();
+    QStringList encodings = engine::offeredEncodings(m_pBitrateConfigReader->ipcEncodingNames(), language);
+    // The form keeps what it holds: an encoding the new language names
+    // otherwise stays offered until another is chosen.
+    if (!chosen.isEmpty() && !encodings.contains(chosen))
+        encodings.append(chosen);
+    if (encodings == [combo] {
+            QStringList items;
+            for (int i = 0; i < combo->count(); ++i)
+                items << combo->itemText(i);
+            return items;
+        }())
+        return;
+    const QSignalBlocker quiet(combo);
+    combo->clear();
+    combo->addItems(encodings);
+    combo->setCurrentIndex(std::max(0, int(encodings.indexOf(chosen))));
 }
 
 // ---------------------------------------------------------------- construction
@@ -885,8 +966,6 @@ DeviceEditor::DeviceEditor(QWidget* parent, int language, engine::Catalogue* cat
 
     Form& f = *m_pForm;
     f.PalNtscSwitch->setFixedSize(84, 24);
-    f.PalNtscSwitch->setOnText(tr("PAL"));
-    f.PalNtscSwitch->setOffText(tr("NTSC"));
     enterFixedRateMode();
     OnSetFrameByStandard(0);
     calculateFixedRateRecommendation();
@@ -896,21 +975,10 @@ DeviceEditor::DeviceEditor(QWidget* parent, int language, engine::Catalogue* cat
 
     auto* complexityModel = new QStandardItemModel(f.m_comboxSceneComplexity);
     complexityModel->setObjectName(QStringLiteral("m_modelSceneComplexity"));
-    const QString complexityNames[] = {tr("Low"), tr("Medium"), tr("High")};
-    const QString complexityTips[] = {
-        //~ kind help
-        tr("Low: scenarios with limited details, limited movement, e.g. stairway, warehouse, meeting room."),
-        //~ kind help
-        tr("Medium: scenarios with medium details, medium movements, e.g. reception, schoolyard parking lot."),
-        //~ kind help
-        tr("High: scenarios with lots of details, lots of movements, or low light, e.g. station, intersection, square."),
-    };
-    for (int i = 0; i < 3; ++i) {
-        auto* item = new QStandardItem(complexityNames[i]);
-        item->setToolTip(complexityTips[i]);
-        complexityModel->appendRow(item);
-    }
+    for (int i = 0; i < 3; ++i)
+        complexityModel->appendRow(new QStandardItem);
     f.m_comboxSceneComplexity->setModel(complexityModel);
+    retranslateComplexity();
     f.m_comboxSceneComplexity->setCurrentIndex(kComplexityMedium);
     m_iPreviousComplexityIndex = kComplexityMedium;
     f.viewOrRecordingCmbx->setCurrentIndex(0);

@@ -18,6 +18,7 @@
 #include "zodiz/CSlider.h"
 #include "zodiz/LineEditInterger.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -121,7 +122,25 @@ void DataCalculatorPage::ensureUi()
         m_displayPageSize->displaySize(m_shownSize, m_shownUnit);
     }
     connectFields();
+    m_unfittedMinimum = minimumWidth();
+    m_unfittedMaximum = m_narrowMaximum >= 0 ? m_narrowMaximum : maximumWidth();
     fitTabCaptions();
+}
+
+void DataCalculatorPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && verticalLayout) {
+        retranslateUi();
+        // As wide as this language's captions need, as if it had started
+        // in it: narrower ones give the room back.
+        setMinimumWidth(m_unfittedMinimum);
+        if (m_narrowMaximum >= 0)
+            m_narrowMaximum = m_unfittedMaximum;
+        else
+            setMaximumWidth(m_unfittedMaximum);
+        fitTabCaptions();
+    }
+    zodiz::BuiltOnShow::changeEvent(event);
 }
 
 void DataCalculatorPage::fitTabCaptions()

@@ -12,6 +12,7 @@
 #include "zodiz/LineEditInterger.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -191,6 +192,17 @@ void PowerPage::retranslateUi()
     zodiz::nameAfterCaption(m_listSwitches, m_labelSwitchListTitle);
     m_modelChoices.clear(); // filled again in this language
     fillSwitchChoice();
+}
+
+void PowerPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        // The choices were filled anew: what the plan holds is chosen again.
+        showInputs();
+        showFigures();
+    }
+    QWidget::changeEvent(event);
 }
 
 void PowerPage::fillSwitchChoice()

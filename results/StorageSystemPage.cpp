@@ -15,6 +15,7 @@
 #include "zodiz/LineEditInterger.h"
 #include "zodiz/Restyle.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QAbstractItemView>
@@ -426,9 +427,13 @@ void StorageSystemPage::retranslateUi()
     m_spinDiskTB->setSuffix(tr(" TB"));
     m_labelBays->setText(tr("Disk bays per recorder:"));
     m_labelRaid->setText(tr("RAID level:"));
-    m_comboRaid->clear();
-    for (const engine::RaidLevel level : kRaidLevels)
-        m_comboRaid->addItem(FigureText::raid(level));
+    {
+        // The level shown again by showInputs(), no edit.
+        const QSignalBlocker quiet(m_comboRaid);
+        m_comboRaid->clear();
+        for (const engine::RaidLevel level : kRaidLevels)
+            m_comboRaid->addItem(FigureText::raid(level));
+    }
     m_labelHotSpares->setText(tr("Hot spares per recorder:"));
     m_labelRecorderMbps->setText(tr("Recorder's incoming bandwidth:"));
     m_spinRecorderMbps->setSuffix(tr(" Mbps"));
@@ -459,6 +464,17 @@ void StorageSystemPage::retranslateUi()
         {m_spinReserve, m_labelReserve},              {m_listRecorders, m_labelRecorderListTitle}};
     for (const auto& [field, caption] : named)
         zodiz::nameAfterCaption(field, caption);
+}
+
+void StorageSystemPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && verticalLayout) {
+        retranslateUi();
+        // The choices were filled anew: what the plan holds is chosen again.
+        showInputs();
+        showFigures();
+    }
+    zodiz::BuiltOnShow::changeEvent(event);
 }
 
 void StorageSystemPage::fillModelChoice()

@@ -754,7 +754,7 @@ private slots:
         const bool restarted = app()->restart();
         ToolsApplication::setProcessStarter({});
         QVERIFY(!restarted);
-        QCOMPARE(texts, QStringList{"Velomar could not be restarted. Start it again to use the new language."});
+        QCOMPARE(texts, QStringList{"Velomar could not be restarted. Start it again yourself."});
         QVERIFY(QFile::exists(app()->lockFilePath()));
         QVERIFY(!app()->isRunning());
     }

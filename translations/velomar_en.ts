@@ -3190,22 +3190,6 @@ Mail or web address</source>
         <translation></translation>
     </message>
     <message>
-        <source>Restart</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>The language could not be saved to %1.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Velomar needs to restart to switch to %1. The devices in the list will not be kept: export them first if you need them. Restart now?</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Velomar needs to restart to switch to %1. Restart now?</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>Save the changes to “%1” before closing?</source>
         <translation></translation>
     </message>
@@ -3363,10 +3347,6 @@ Channel groups: %2</source>
         <translation></translation>
     </message>
     <message>
-        <source>The language could not be saved to %1: %2.</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>Undo %1</source>
         <translation></translation>
     </message>
@@ -3433,6 +3413,14 @@ Channel groups: %2</source>
         <source>Company Branding…</source>
         <translation></translation>
     </message>
+    <message>
+        <source>The language was changed for this session only: it could not be saved to %1.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The language was changed for this session only: it could not be saved to %1: %2.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>WidgetDeviceListBorder</name>
@@ -3460,7 +3448,7 @@ Channel groups: %2</source>
         <translation></translation>
     </message>
     <message>
-        <source>Velomar could not be restarted. Start it again to use the new language.</source>
+        <source>Velomar could not be restarted. Start it again yourself.</source>
         <translation></translation>
     </message>
 </context>

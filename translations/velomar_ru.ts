@@ -3212,22 +3212,6 @@ Mail or web address</source>
         <translation>Язык</translation>
     </message>
     <message>
-        <source>Restart</source>
-        <translation>Перезапустить</translation>
-    </message>
-    <message>
-        <source>The language could not be saved to %1.</source>
-        <translation>Не удалось сохранить язык в %1.</translation>
-    </message>
-    <message>
-        <source>Velomar needs to restart to switch to %1. The devices in the list will not be kept: export them first if you need them. Restart now?</source>
-        <translation>Чтобы перейти на язык «%1», Velomar перезапустится. Устройства из списка не сохранятся: при необходимости сначала экспортируйте их. Перезапустить сейчас?</translation>
-    </message>
-    <message>
-        <source>Velomar needs to restart to switch to %1. Restart now?</source>
-        <translation>Чтобы перейти на язык «%1», Velomar перезапустится. Перезапустить сейчас?</translation>
-    </message>
-    <message>
         <source>Save the changes to “%1” before closing?</source>
         <translation>Сохранить изменения в «%1» перед закрытием?</translation>
     </message>
@@ -3386,10 +3370,6 @@ Channel groups: %2</source>
         <translation>Отбросить</translation>
     </message>
     <message>
-        <source>The language could not be saved to %1: %2.</source>
-        <translation>Не удалось сохранить язык в %1: %2.</translation>
-    </message>
-    <message>
         <source>Undo %1</source>
         <translation>Отменить: %1</translation>
     </message>
@@ -3457,6 +3437,14 @@ Channel groups: %2</source>
         <source>Company Branding…</source>
         <translation>Фирменный стиль компании…</translation>
     </message>
+    <message>
+        <source>The language was changed for this session only: it could not be saved to %1.</source>
+        <translation>Язык изменён только до закрытия программы: его не удалось сохранить в %1.</translation>
+    </message>
+    <message>
+        <source>The language was changed for this session only: it could not be saved to %1: %2.</source>
+        <translation>Язык изменён только до закрытия программы: его не удалось сохранить в %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>WidgetDeviceListBorder</name>
@@ -3484,8 +3472,8 @@ Channel groups: %2</source>
         <translation>Velomar</translation>
     </message>
     <message>
-        <source>Velomar could not be restarted. Start it again to use the new language.</source>
-        <translation>Не удалось перезапустить Velomar. Запустите программу снова, чтобы сменить язык.</translation>
+        <source>Velomar could not be restarted. Start it again yourself.</source>
+        <translation>Не удалось перезапустить Velomar. Запустите программу снова сами.</translation>
     </message>
 </context>
 <context>

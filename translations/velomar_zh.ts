@@ -3194,22 +3194,6 @@ Mail or web address</source>
         <translation>语言</translation>
     </message>
     <message>
-        <source>Restart</source>
-        <translation>重启</translation>
-    </message>
-    <message>
-        <source>The language could not be saved to %1.</source>
-        <translation>无法将语言设置保存到 %1。</translation>
-    </message>
-    <message>
-        <source>Velomar needs to restart to switch to %1. The devices in the list will not be kept: export them first if you need them. Restart now?</source>
-        <translation>Velomar 将重启并切换为%1。列表中的设备不会保留，如有需要请先导出。现在重启吗？</translation>
-    </message>
-    <message>
-        <source>Velomar needs to restart to switch to %1. Restart now?</source>
-        <translation>Velomar 将重启并切换为%1。现在重启吗？</translation>
-    </message>
-    <message>
         <source>Save the changes to “%1” before closing?</source>
         <translation>关闭前保存对“%1”的更改吗？</translation>
     </message>
@@ -3368,10 +3352,6 @@ Channel groups: %2</source>
         <translation>丢弃</translation>
     </message>
     <message>
-        <source>The language could not be saved to %1: %2.</source>
-        <translation>无法将语言保存到 %1：%2。</translation>
-    </message>
-    <message>
         <source>Undo %1</source>
         <translation>撤销%1</translation>
     </message>
@@ -3437,6 +3417,14 @@ Channel groups: %2</source>
         <source>Company Branding…</source>
         <translation>公司标识…</translation>
     </message>
+    <message>
+        <source>The language was changed for this session only: it could not be saved to %1.</source>
+        <translation>语言已切换，但仅限本次使用：无法保存到 %1。</translation>
+    </message>
+    <message>
+        <source>The language was changed for this session only: it could not be saved to %1: %2.</source>
+        <translation>语言已切换，但仅限本次使用：无法保存到 %1：%2。</translation>
+    </message>
 </context>
 <context>
     <name>WidgetDeviceListBorder</name>
@@ -3464,8 +3452,8 @@ Channel groups: %2</source>
         <translation>Velomar</translation>
     </message>
     <message>
-        <source>Velomar could not be restarted. Start it again to use the new language.</source>
-        <translation>Velomar 无法重启。请重新启动程序以使用新语言。</translation>
+        <source>Velomar could not be restarted. Start it again yourself.</source>
+        <translation>Velomar 无法重启。请自行重新启动程序。</translation>
     </message>
 </context>
 <context>

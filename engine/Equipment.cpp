@@ -5,6 +5,7 @@
 
 #include "engine/CsvRecords.h"
 #include "toolkit/KestraGUIToolkit.h"
+#include "toolkit/SafeWrite.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -602,15 +603,12 @@ bool saveEquipmentFile(const QString& path, const EquipmentCatalogue& equipment,
     };
     if (QFileInfo(path).isDir())
         return failed(QCoreApplication::translate("engine::Equipment", "it is a folder"));
+    // Unbuffered, so a full disk fails a write with its reason.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    QString reason;
+    if (!KestraGUIToolkit::WriteAndCommit(file, bytes, &reason))
         return failed(reason);
-    }
-    if (!file.commit())
-        return failed(file.errorString());
     if (error)
         error->clear();
     return true;

@@ -8,12 +8,12 @@
 #include "toolkit/KestraGUIToolkit.h"
 #include "zodiz/BaseDialog.h"
 #include "zodiz/BaseTitle.h"
+#include "zodiz/DesktopOpener.h"
 #include "zodiz/DialogPlacement.h"
 #include "zodiz/DialogRunner.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
@@ -95,13 +95,24 @@ bool AboutDialog::onGetHelp()
     // stored still is.
     const int language = apt::LanaguageManager::instance()->getLanguage();
     const QUrl url = manualUrl(language, manualFolders(QDir::currentPath()));
+    const QString path = url.toLocalFile();
     // Some desktops accept any file and only fail later in another program,
     // so a missing manual is caught here.
-    if (QFileInfo::exists(url.toLocalFile()) && QDesktopServices::openUrl(url))
+    const QFileInfo manual(path);
+    if (!manual.exists()) {
+        emit signalCover();
+        showManualMissing();
+        emit signalDiscover();
+        return false;
+    }
+    if (zodiz::DesktopOpener::openUrl(url))
         return true;
-
+    // The manual is there, the desktop has nothing to open it with: the
+    // user is told where it is, to open it another way.
     emit signalCover();
-    showManualMissing();
+    zodiz::DesktopOpener::showPath(QApplication::activeWindow(), path,
+                                   manual.isDir() ? zodiz::DesktopOpener::noFileManager()
+                                                  : zodiz::DesktopOpener::noPdfProgram());
     emit signalDiscover();
     return false;
 }

@@ -9,6 +9,7 @@
 #include "app/VelomarMainPage.h"
 #include "toolkit/CFile.h"
 #include "toolkit/KestraGUIToolkit.h"
+#include "toolkit/Logging.h"
 #include "toolkit/UserFileMove.h"
 #include "zodiz/BaseDialog.h"
 #include "zodiz/BaseTitle.h"
@@ -211,10 +212,12 @@ void ToolsApplication::loadSkin()
     const Configure* entry = ConfigureManager::instance()->getConfigure(CONFIGURE_SKIN);
     const QString name = entry ? entry->value() : kDefaultSkin;
     const QString folder = KestraGUIToolkit::GetPluginPath() + QStringLiteral("skins/");
+    // Finding it is what every start does: only for whoever asks. Without
+    // it the window has no artwork, which a supporter must be able to see.
     if (findSkinPlugin(name, folder))
-        qWarning("[Tool]LoadSkin = %s Success", qPrintable(name));
+        qCDebug(lcSkin, "[Tool]LoadSkin = %s Success", qPrintable(name));
     else
-        qWarning("[Tool]LoadSkin = %s failed", qPrintable(name));
+        qCWarning(lcSkin, "[Tool]LoadSkin = %s failed", qPrintable(name));
 }
 
 QStringList ToolsApplication::toolkitStyleSheetFiles(const QString& folder)
@@ -255,7 +258,7 @@ void ToolsApplication::loadStyle()
     if (QStyle* style = QStyleFactory::create(QStringLiteral("CommonStyle")))
         setStyle(style);
     else
-        qDebug("[ToolsApplication::loadStyle]The CommonStyle does not exist.");
+        qCDebug(lcSkin, "[ToolsApplication::loadStyle]The CommonStyle does not exist.");
     QString sheet = buildStyleSheet(kToolkitSheets, kVelomarSheet);
     // The skin's colours for every widget go into the application palette.
     QPalette colours = palette();
@@ -333,7 +336,7 @@ bool ToolsApplication::restart()
                                           : QProcess::startDetached(program, arguments, folder);
     if (!started) {
         (void)isRunning();   // takes the guard back
-        qWarning("[ToolsApplication] could not start %s again", qPrintable(program));
+        qCWarning(lcApp, "[ToolsApplication] could not start %s again", qPrintable(program));
         showHint(tr("Velomar could not be restarted. Start it again yourself."));
         return false;
     }
@@ -446,7 +449,7 @@ bool ToolsApplication::handOverFiles()
 {
     if (sendMessage(openFilesMessage(m_filesToOpen)))
         return true;
-    qWarning("[ToolsApplication] the running copy did not take the files");
+    qCWarning(lcApp, "[ToolsApplication] the running copy did not take the files");
     return false;
 }
 

@@ -69,16 +69,6 @@ QStringList droppedFiles(const QMimeData* data)
     return files;
 }
 
-// Text for a label that shows rich text: escaped, and free to wrap after a
-// path separator, so a long path breaks instead of running off the dialog.
-QString wrappableHtml(const QString& text)
-{
-    QString html = text.toHtmlEscaped();
-    html.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
-    html.replace(QLatin1Char('\\'), QStringLiteral("\\\u200B"));
-    return html;
-}
-
 // A dialog's message label shows what it is given as it is.
 void showPlainText(QDialog* dialog)
 {
@@ -269,7 +259,7 @@ void VelomarMainPage::showPlanMessage(const QString& title, const QString& lead,
     dialog.setTitle(title);
     QString html = QStringLiteral("<b>%1</b>").arg(lead.toHtmlEscaped());
     if (!detail.isEmpty())
-        html += QStringLiteral("<br/><br/>") + wrappableHtml(detail).replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
+        html += QStringLiteral("<br/><br/>") + zodiz::BaseDialog::wrappableHtml(detail).replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
     dialog.setDefaultText(html);
     dialog.setDialogFixedSize(460, 250);
     dialog.setEnableDefaultConnections(true, true, true, true, true);

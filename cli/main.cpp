@@ -110,8 +110,13 @@ bool Calc::write(FILE* stream, const QByteArray& bytes)
 
 const engine::Catalogue* Calc::catalogue()
 {
-    if (!m_catalogue)
+    if (!m_catalogue) {
         m_catalogue = std::make_unique<engine::Catalogue>();
+        // Said at once: what the file would have listed is missing from
+        // everything that follows, the refusals included.
+        for (const engine::ReadError& problem : m_catalogue->problems())
+            write(stderr, (programPrefix() + tr("warning: %1").arg(problem.toString()) + QLatin1Char('\n')).toUtf8());
+    }
     if (!m_catalogue->isLoaded()) {
         fail(programPrefix()
              + tr("no bitrate tables in %1: the data files belong beside the program")

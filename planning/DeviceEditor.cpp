@@ -11,6 +11,7 @@
 #include "engine/ScenceItem.h"
 #include "planning/RecordingText.h"
 #include "planning/ScenceSelector.h"
+#include "toolkit/Logging.h"
 #include "zodiz/Accessible.h"
 #include "zodiz/CComboBox.h"
 #include "zodiz/CIntValidator.h"
@@ -958,6 +959,7 @@ DeviceEditor::DeviceEditor(QWidget* parent, int language, engine::Catalogue* cat
     m_pDeviceInfoManager = &catalogue->devices();
     m_pBitrateTable = &catalogue->table();
     m_pBitrateConfigReader = &catalogue->reader();
+    m_pCatalogue = catalogue;
     m_pForm = std::make_unique<Form>();
     setupUi();
 
@@ -1165,12 +1167,24 @@ void DeviceEditor::updateTableNotice()
         parts << tr("%1 bitrate table rows were skipped. The first: %2.")
                      .arg(skipped.size())
                      .arg(skipped.constFirst().toString());
+    // A broken Frame.xml leaves the frame rates empty: without this the
+    // form would look as if the program had none to offer.
+    const QList<engine::ReadError> unread = m_pCatalogue->problems();
+    if (unread.size() == 1)
+        parts << tr("A data file could not be read, so what it lists is missing: %1.")
+                     .arg(unread.constFirst().toString());
+    else if (unread.size() > 1)
+        parts << tr("%1 data files could not be read, so what they list is missing. The first: %2.")
+                     .arg(unread.size())
+                     .arg(unread.constFirst().toString());
     const QString text = parts.join(QLatin1Char(' '));
     if (text == (f.m_labelTableNotice ? f.m_labelTableNotice->text() : QString()))
         return;
     // Every row for whoever looks into the log; the form has room for one.
     for (const engine::ReadError& row : skipped)
-        qWarning("[DeviceEditor] bitrate table row skipped: %s", qPrintable(row.toString()));
+        qCWarning(lcData, "[DeviceEditor] bitrate table row skipped: %s", qPrintable(row.toString()));
+    for (const engine::ReadError& file : unread)
+        qCWarning(lcData, "[DeviceEditor] data file not read: %s", qPrintable(file.toString()));
     if (!f.m_labelTableNotice) {
         // Below the rate, built the first time the tables have something to
         // say: usually they have not.

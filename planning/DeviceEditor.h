@@ -212,6 +212,7 @@ private:
     void updateTableNotice();
 
     std::unique_ptr<engine::Catalogue> m_ownCatalogue;
+    const engine::Catalogue* m_pCatalogue = nullptr;
     DeviceInfoManager* m_pDeviceInfoManager = nullptr;
     BitrateTable* m_pBitrateTable = nullptr;
     const BitrateConfigReader* m_pBitrateConfigReader = nullptr;

@@ -562,6 +562,39 @@ private slots:
         QCOMPARE(runCopy({"--standard", "ntsc", "site.velomar"}).code, 1);
     }
 
+    // A data file that is there but broken is named on standard error with
+    // its line and the parser's reason, before anything else is said, and
+    // the rest of the data is read as ever.
+    void brokenFrameXmlIsWarnedAbout()
+    {
+        QTemporaryDir folder;
+        const QString program = folder.filePath("velomar-calc");
+        QVERIFY(QFile::copy(QStringLiteral(VELOMAR_BUILD_DIR "/velomar-calc"), program));
+        QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner));
+        const QDir build(QStringLiteral(VELOMAR_BUILD_DIR));
+        for (const char* name : {"Setup.xml", "Scene.csv", "IPCBitrateConfig.xml", "DVRBitrateConfig.xml",
+                                 "IPCBitrate/H.264.csv", "DVRBitrate/H.264.csv"}) {
+            QVERIFY(QDir(folder.path()).mkpath(QFileInfo(QString::fromLatin1(name)).path()));
+            QVERIFY2(QFile::copy(build.filePath(name), folder.filePath(name)), name);
+        }
+        QVERIFY(writeFile(folder.filePath("Frame.xml"), "<?xml version=\"1.0\"?>\n<FrameRate>\n<PAL><Item>25</Ite"));
+
+        QProcess process;
+        process.setWorkingDirectory(fixtures());
+        process.start(program, {"site.csv"});
+        QVERIFY(process.waitForFinished(60000));
+        const QByteArray err = process.readAllStandardError();
+        const QByteArray said = "velomar-calc: warning: " + QDir(folder.path()).canonicalPath().toUtf8()
+                              + "/Frame.xml:3: not valid XML (column ";
+        QVERIFY2(err.startsWith(said), err.constData());
+        // Said once: the engine itself keeps quiet, the program tells.
+        QCOMPARE(err.count("Frame.xml"), 1);
+        // Without frame rates the list's groups cannot be read: a refusal
+        // that follows the warning, not a crash.
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+    }
+
     void csvOutput()
     {
         const Run run = calc({"--format", "csv", "site.csv"});

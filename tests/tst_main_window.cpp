@@ -23,6 +23,7 @@
 #include "zodiz/BaseDialog.h"
 #include "zodiz/BaseTitle.h"
 #include "zodiz/CoverWidget.h"
+#include "zodiz/DesktopOpener.h"
 #include "zodiz/DialogRunner.h"
 #include "zodiz/Menu.h"
 #include "zodiz/TipDialog.h"
@@ -32,6 +33,7 @@
 #include <QRegularExpression>
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
@@ -39,6 +41,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -1156,10 +1159,10 @@ private slots:
 
     void helpWithoutAManualSaysSo()
     {
+        WorkingFolder folder;   // holds no manual
         auto page = buildLikeStartUp();
-        // Offscreen has no desktop to open files with.
-        if (QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::currentPath())))
-            QSKIP("this platform opens files; the failure path cannot be reached");
+        QTemporaryDir dataWithoutManual;
+        KestraGUIToolkit::SetTargetPath(dataWithoutManual.path());
 
         int shown = 0;
         zodiz::DialogRunner::setExecHandler([&](QDialog* dialog) {
@@ -1184,6 +1187,64 @@ private slots:
         });
         QVERIFY(!page->aboutDialog()->onGetHelp());
         QCOMPARE(shown, 1);
+        QVERIFY(!page->isCovered());
+    }
+
+    // The manual is there but nothing on this desktop opens PDF files: the
+    // message says that, not that the manual is missing, and gives its
+    // path with a button that copies it.
+    void helpWithoutAPdfProgramGivesTheManualsPath_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("lead");
+        QTest::newRow("English") << 0 << "No program to open PDF files was found.";
+        QTest::newRow("Chinese") << 1 << QString::fromUtf8("未找到打开 PDF 文件的程序。");
+    }
+
+    void helpWithoutAPdfProgramGivesTheManualsPath()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, lead);
+        useLanguage(language);
+        WorkingFolder folder;
+        const QString manual = QDir::current().filePath(AboutDialog::manualFileName(language));
+        QVERIFY(writeFile(manual, "%PDF-1.4\n"));
+        auto page = buildLikeStartUp();
+        QList<QUrl> asked;
+        zodiz::DesktopOpener::setHandler([&](const QUrl& url) { return asked << url, false; });
+        auto noDesktop = qScopeGuard([] { zodiz::DesktopOpener::setHandler(nullptr); });
+        QGuiApplication::clipboard()->clear();
+
+        QStringList shown;
+        QString copied;
+        zodiz::DialogRunner::setExecHandler([&](QDialog* dialog) {
+            shown << dialogText(dialog).remove(QChar(0x200B));
+            [&] {
+                auto* base = qobject_cast<zodiz::BaseDialog*>(dialog);
+                QVERIFY(base);
+                QVERIFY(page->isCovered());
+                QVERIFY(base->confirmButton()->isVisibleTo(base));
+                QVERIFY(!base->cancelButton()->isVisibleTo(base));
+                auto* copy = dialog->findChild<QPushButton*>(QStringLiteral("btnCopyPath"));
+                QVERIFY(copy);
+                QVERIFY(copy->isVisibleTo(dialog));
+                copy->click();
+                copied = QGuiApplication::clipboard()->text();
+                // Copying leaves the message up, to be read on.
+                QCOMPARE(dialog->result(), 0);
+            }();
+            return int(QDialog::Accepted);
+        });
+
+        auto* manualAction = page->findChild<QAction*>(QStringLiteral("actionUserManual"));
+        QVERIFY(manualAction);
+        manualAction->trigger();   // F1
+        QCOMPARE(asked, QList<QUrl>{QUrl::fromLocalFile(manual)});
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().startsWith(lead), qPrintable(shown.first()));
+        QVERIFY2(shown.first().endsWith(QDir::toNativeSeparators(manual)), qPrintable(shown.first()));
+        QVERIFY(!shown.first().contains(QStringLiteral("No user manual found.")));
+        QCOMPARE(copied, QDir::toNativeSeparators(manual));
         QVERIFY(!page->isCovered());
     }
 

@@ -980,6 +980,10 @@ Mail or web address</source>
 %1</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Open Folder</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -1267,6 +1271,14 @@ Mail or web address</source>
     </message>
     <message>
         <source>Video standard</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A data file could not be read, so what it lists is missing: %1.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 data files could not be read, so what they list is missing. The first: %2.</source>
         <translation></translation>
     </message>
 </context>
@@ -5015,6 +5027,13 @@ Channel groups: %2</source>
     </message>
 </context>
 <context>
+    <name>engine::SceneImport</name>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>engine::Variants</name>
     <message>
         <source>%1 must be a whole number from %2 to %3, not &quot;%4&quot;</source>
@@ -5098,6 +5117,41 @@ Channel groups: %2</source>
     </message>
 </context>
 <context>
+    <name>engine::XmlNode</name>
+    <message>
+        <source>&lt;%1&gt; holds neither an &lt;NTSC&gt; nor a &lt;PAL&gt; list</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the elements nest deeper than %1 levels</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>not valid XML (column %1): %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the file holds no XML element</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>zodiz::BaseDialog</name>
     <message>
         <source>null content</source>
@@ -5139,6 +5193,29 @@ Channel groups: %2</source>
     <name>zodiz::CDlgAbout</name>
     <message>
         <source>About</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>zodiz::DesktopOpener</name>
+    <message>
+        <source>No program to open PDF files was found. The user manual is here:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No program to show folders was found. The folder is here:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Copied</source>
         <translation></translation>
     </message>
 </context>

@@ -989,6 +989,10 @@ Mail or web address</source>
         <translation>Отчёт сохранён, но фирменный стиль компании прочитан не полностью, поэтому части его в отчёте нет.
 %1</translation>
     </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Открыть папку</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -1277,6 +1281,14 @@ Mail or web address</source>
     <message>
         <source>Video standard</source>
         <translation>Стандарт видео</translation>
+    </message>
+    <message>
+        <source>A data file could not be read, so what it lists is missing: %1.</source>
+        <translation>Не удалось прочитать файл данных, поэтому его списков нет: %1.</translation>
+    </message>
+    <message>
+        <source>%1 data files could not be read, so what they list is missing. The first: %2.</source>
+        <translation>Не удалось прочитать файлов данных: %1, поэтому их списков нет. Первый: %2.</translation>
     </message>
 </context>
 <context>
@@ -5052,6 +5064,13 @@ Channel groups: %2</source>
     </message>
 </context>
 <context>
+    <name>engine::SceneImport</name>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation>%1: не удаётся записать: %2</translation>
+    </message>
+</context>
+<context>
     <name>engine::Variants</name>
     <message>
         <source>%1 must be a whole number from %2 to %3, not &quot;%4&quot;</source>
@@ -5135,6 +5154,41 @@ Channel groups: %2</source>
     </message>
 </context>
 <context>
+    <name>engine::XmlNode</name>
+    <message>
+        <source>&lt;%1&gt; holds neither an &lt;NTSC&gt; nor a &lt;PAL&gt; list</source>
+        <translation>в &lt;%1&gt; нет ни списка &lt;NTSC&gt;, ни списка &lt;PAL&gt;</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>не удаётся открыть: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>не удаётся прочитать: %1</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>the elements nest deeper than %1 levels</source>
+        <translation>элементы вложены глубже %1 уровней</translation>
+    </message>
+    <message>
+        <source>not valid XML (column %1): %2</source>
+        <translation>недопустимый XML (столбец %1): %2</translation>
+    </message>
+    <message>
+        <source>the file holds no XML element</source>
+        <translation>в файле нет ни одного элемента XML</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation>%1: не удаётся записать: %2</translation>
+    </message>
+</context>
+<context>
     <name>zodiz::BaseDialog</name>
     <message>
         <source>null content</source>
@@ -5177,6 +5231,29 @@ Channel groups: %2</source>
     <message>
         <source>About</source>
         <translation>О программе</translation>
+    </message>
+</context>
+<context>
+    <name>zodiz::DesktopOpener</name>
+    <message>
+        <source>No program to open PDF files was found. The user manual is here:</source>
+        <translation>Не найдена программа для открытия файлов PDF. Руководство пользователя находится здесь:</translation>
+    </message>
+    <message>
+        <source>No program to show folders was found. The folder is here:</source>
+        <translation>Не найдена программа для показа папок. Папка находится здесь:</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Копировать путь</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Скопировано</translation>
     </message>
 </context>
 <context>

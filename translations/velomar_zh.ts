@@ -983,6 +983,10 @@ Mail or web address</source>
         <translation>报告已保存，但无法完整读取贵公司的标识设置，因此报告缺少其中一部分。
 %1</translation>
     </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -1271,6 +1275,14 @@ Mail or web address</source>
     <message>
         <source>Video standard</source>
         <translation>视频制式</translation>
+    </message>
+    <message>
+        <source>A data file could not be read, so what it lists is missing: %1.</source>
+        <translation>有一个数据文件无法读取，其中列出的内容缺失：%1。</translation>
+    </message>
+    <message>
+        <source>%1 data files could not be read, so what they list is missing. The first: %2.</source>
+        <translation>%1 个数据文件无法读取，其中列出的内容缺失。第一个：%2。</translation>
     </message>
 </context>
 <context>
@@ -5006,6 +5018,13 @@ Channel groups: %2</source>
     </message>
 </context>
 <context>
+    <name>engine::SceneImport</name>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation>%1：无法写入：%2</translation>
+    </message>
+</context>
+<context>
     <name>engine::Variants</name>
     <message>
         <source>%1 must be a whole number from %2 to %3, not &quot;%4&quot;</source>
@@ -5089,6 +5108,41 @@ Channel groups: %2</source>
     </message>
 </context>
 <context>
+    <name>engine::XmlNode</name>
+    <message>
+        <source>&lt;%1&gt; holds neither an &lt;NTSC&gt; nor a &lt;PAL&gt; list</source>
+        <translation>&lt;%1&gt; 中既没有 &lt;NTSC&gt; 列表，也没有 &lt;PAL&gt; 列表</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>无法打开：%1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>无法读取：%1</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <source>the elements nest deeper than %1 levels</source>
+        <translation>元素嵌套超过 %1 层</translation>
+    </message>
+    <message>
+        <source>not valid XML (column %1): %2</source>
+        <translation>不是有效的 XML（第 %1 列）：%2</translation>
+    </message>
+    <message>
+        <source>the file holds no XML element</source>
+        <translation>文件中没有 XML 元素</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation>%1：无法写入：%2</translation>
+    </message>
+</context>
+<context>
     <name>zodiz::BaseDialog</name>
     <message>
         <source>null content</source>
@@ -5131,6 +5185,29 @@ Channel groups: %2</source>
     <message>
         <source>About</source>
         <translation>关于</translation>
+    </message>
+</context>
+<context>
+    <name>zodiz::DesktopOpener</name>
+    <message>
+        <source>No program to open PDF files was found. The user manual is here:</source>
+        <translation>未找到打开 PDF 文件的程序。用户手册位于：</translation>
+    </message>
+    <message>
+        <source>No program to show folders was found. The folder is here:</source>
+        <translation>未找到显示文件夹的程序。文件夹位于：</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>复制路径</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已复制</translation>
     </message>
 </context>
 <context>

@@ -11,11 +11,6 @@ namespace engine {
 
 namespace {
 
-QString tr(const char* source, int n = -1)
-{
-    return QCoreApplication::translate("engine::Comparison", source, nullptr, n);
-}
-
 bool storageSized(const ComparisonColumn& c)
 {
     return c.plan.storage.configured && c.figures.storage.valid;
@@ -226,12 +221,13 @@ QStringList comparisonLosses(const ComparisonColumn& plan, const ComparisonColum
     QStringList lost;
     if (storageSized(plan) && !storageSized(column)) {
         if (plan.values.recorders > 0)
-            lost << tr("%n recorder(s)", plan.values.recorders);
+            lost << QCoreApplication::translate("engine::Comparison", "%n recorder(s)", nullptr, plan.values.recorders);
         if (plan.values.disks > 0)
-            lost << tr("%n disk(s)", plan.values.disks);
+            lost << QCoreApplication::translate("engine::Comparison", "%n disk(s)", nullptr, plan.values.disks);
     }
     if (plan.figures.power.planned && plan.values.switches > column.values.switches && !column.figures.power.problems.isEmpty())
-        lost << tr("%n switch(es)", plan.values.switches - column.values.switches);
+        lost << QCoreApplication::translate("engine::Comparison", "%n switch(es)", nullptr,
+                                         plan.values.switches - column.values.switches);
     return lost;
 }
 

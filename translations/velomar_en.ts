@@ -447,6 +447,30 @@ Mail or web address</source>
         <translation></translation>
         <extra-kind>help</extra-kind>
     </message>
+    <message>
+        <source>Not workable</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Not workable: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>“%1” is not workable: %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The plan would lose %1.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Make it the plan anyway?</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>DataCalculatorPage</name>
@@ -2654,6 +2678,18 @@ Mail or web address</source>
         <source>Contact</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Network link</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>not workable</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Not workable: its figures are not an offer.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>
@@ -4238,6 +4274,14 @@ Channel groups: %2</source>
         <source>! %1: %2</source>
         <translation></translation>
     </message>
+    <message>
+        <source>%1 (not workable)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>* the lowest of the workable columns</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>engine::CameraList</name>
@@ -4428,6 +4472,30 @@ Channel groups: %2</source>
     <message>
         <source>&apos;%1&apos; is not a draw in W; use a number above 0, up to %2, or leave it empty</source>
         <translation></translation>
+    </message>
+</context>
+<context>
+    <name>engine::Comparison</name>
+    <message numerus="yes">
+        <source>%n recorder(s)</source>
+        <translation>
+            <numerusform>%n recorder</numerusform>
+            <numerusform>%n recorders</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n disk(s)</source>
+        <translation>
+            <numerusform>%n disk</numerusform>
+            <numerusform>%n disks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n switch(es)</source>
+        <translation>
+            <numerusform>%n switch</numerusform>
+            <numerusform>%n switches</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -452,6 +452,30 @@ Mail or web address</source>
         <translation>%1: у некоторых строк перечня нет цены, они не вошли в итог.</translation>
         <extra-kind>help</extra-kind>
     </message>
+    <message>
+        <source>Not workable</source>
+        <translation>Неработоспособен</translation>
+    </message>
+    <message>
+        <source>Not workable: %1</source>
+        <translation>Неработоспособен: %1</translation>
+    </message>
+    <message>
+        <source>“%1” is not workable: %2</source>
+        <translation>«%1» неработоспособен: %2</translation>
+    </message>
+    <message>
+        <source>The plan would lose %1.</source>
+        <translation>План потеряет %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Make it the plan anyway?</source>
+        <translation>Всё равно сделать его планом?</translation>
+    </message>
 </context>
 <context>
     <name>DataCalculatorPage</name>
@@ -2673,6 +2697,18 @@ Mail or web address</source>
         <source>Contact</source>
         <translation>Контакты</translation>
     </message>
+    <message>
+        <source>Network link</source>
+        <translation>Сетевой канал</translation>
+    </message>
+    <message>
+        <source>not workable</source>
+        <translation>неработоспособен</translation>
+    </message>
+    <message>
+        <source>Not workable: its figures are not an offer.</source>
+        <translation>Неработоспособен: его показатели не являются предложением.</translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>
@@ -4275,6 +4311,14 @@ Channel groups: %2</source>
         <source>! %1: %2</source>
         <translation>! %1: %2</translation>
     </message>
+    <message>
+        <source>%1 (not workable)</source>
+        <translation>%1 (неработоспособен)</translation>
+    </message>
+    <message>
+        <source>* the lowest of the workable columns</source>
+        <translation>* наименьшее среди работоспособных столбцов</translation>
+    </message>
 </context>
 <context>
     <name>engine::CameraList</name>
@@ -4465,6 +4509,33 @@ Channel groups: %2</source>
     <message>
         <source>&apos;%1&apos; is not a draw in W; use a number above 0, up to %2, or leave it empty</source>
         <translation>«%1» — не потребление в Вт; укажите число больше 0 и не больше %2 или оставьте пустым</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Comparison</name>
+    <message numerus="yes">
+        <source>%n recorder(s)</source>
+        <translation>
+            <numerusform>%n регистратор</numerusform>
+            <numerusform>%n регистратора</numerusform>
+            <numerusform>%n регистраторов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n disk(s)</source>
+        <translation>
+            <numerusform>%n диск</numerusform>
+            <numerusform>%n диска</numerusform>
+            <numerusform>%n дисков</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n switch(es)</source>
+        <translation>
+            <numerusform>%n коммутатор</numerusform>
+            <numerusform>%n коммутатора</numerusform>
+            <numerusform>%n коммутаторов</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -452,6 +452,30 @@ Mail or web address</source>
         <translation>%1：物料清单中有些条目没有价格，未计入总计。</translation>
         <extra-kind>help</extra-kind>
     </message>
+    <message>
+        <source>Not workable</source>
+        <translation>不可行</translation>
+    </message>
+    <message>
+        <source>Not workable: %1</source>
+        <translation>不可行：%1</translation>
+    </message>
+    <message>
+        <source>“%1” is not workable: %2</source>
+        <translation>“%1”不可行：%2</translation>
+    </message>
+    <message>
+        <source>The plan would lose %1.</source>
+        <translation>方案将失去 %1。</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Make it the plan anyway?</source>
+        <translation>仍要将其设为方案吗？</translation>
+    </message>
 </context>
 <context>
     <name>DataCalculatorPage</name>
@@ -2655,6 +2679,18 @@ Mail or web address</source>
         <source>Contact</source>
         <translation>联系方式</translation>
     </message>
+    <message>
+        <source>Network link</source>
+        <translation>网络链路</translation>
+    </message>
+    <message>
+        <source>not workable</source>
+        <translation>不可行</translation>
+    </message>
+    <message>
+        <source>Not workable: its figures are not an offer.</source>
+        <translation>不可行：其数值不能作为报价。</translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>
@@ -4229,6 +4265,14 @@ Channel groups: %2</source>
         <source>! %1: %2</source>
         <translation>! %1：%2</translation>
     </message>
+    <message>
+        <source>%1 (not workable)</source>
+        <translation>%1（不可行）</translation>
+    </message>
+    <message>
+        <source>* the lowest of the workable columns</source>
+        <translation>* 可行各列中的最低值</translation>
+    </message>
 </context>
 <context>
     <name>engine::CameraList</name>
@@ -4419,6 +4463,27 @@ Channel groups: %2</source>
     <message>
         <source>&apos;%1&apos; is not a draw in W; use a number above 0, up to %2, or leave it empty</source>
         <translation>“%1”不是以 W 为单位的功耗；请使用大于 0 且不超过 %2 的数，或留空</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Comparison</name>
+    <message numerus="yes">
+        <source>%n recorder(s)</source>
+        <translation>
+            <numerusform>%n 台录像机</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n disk(s)</source>
+        <translation>
+            <numerusform>%n 块硬盘</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n switch(es)</source>
+        <translation>
+            <numerusform>%n 台交换机</numerusform>
+        </translation>
     </message>
 </context>
 <context>

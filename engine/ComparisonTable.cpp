@@ -221,11 +221,14 @@ QStringList comparisonLosses(const ComparisonColumn& plan, const ComparisonColum
     QStringList lost;
     if (storageSized(plan) && !storageSized(column)) {
         if (plan.values.recorders > 0)
+            //~ kind part
             lost << QCoreApplication::translate("engine::Comparison", "%n recorder(s)", nullptr, plan.values.recorders);
         if (plan.values.disks > 0)
+            //~ kind part
             lost << QCoreApplication::translate("engine::Comparison", "%n disk(s)", nullptr, plan.values.disks);
     }
     if (plan.figures.power.planned && plan.values.switches > column.values.switches && !column.figures.power.problems.isEmpty())
+        //~ kind part
         lost << QCoreApplication::translate("engine::Comparison", "%n switch(es)", nullptr,
                                          plan.values.switches - column.values.switches);
     return lost;

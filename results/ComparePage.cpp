@@ -7,6 +7,7 @@
 #include "results/VariantDialog.h"
 #include "zodiz/BaseDialog.h"
 #include "zodiz/DialogPlacement.h"
+#include "toolkit/KestraGUIToolkit.h"
 #include "zodiz/DialogRunner.h"
 
 #include <QEvent>
@@ -778,7 +779,7 @@ void ComparePage::makeThePlan(int index)
         QString text = tr("“%1” is not workable: %2").arg(m_columns.at(column).name,
                                                           m_compared.reasons.at(column).join(QLatin1Char(' ')));
         if (!lost.isEmpty())
-            text += QLatin1Char('\n') + tr("The plan would lose %1.").arg(lost.join(tr(", ")));
+            text += QLatin1Char('\n') + tr("The plan would lose %1.").arg(KestraGUIToolkit::GuiLocale().createSeparatedList(lost));
         text += QLatin1Char('\n') + tr("Make it the plan anyway?");
         zodiz::BaseDialog dialog;
         dialog.prepareMessage(QStringLiteral("CompareUnworkableQuestion"), tr("Make This the Plan"), text,

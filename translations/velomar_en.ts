@@ -464,10 +464,6 @@ Mail or web address</source>
         <translation></translation>
     </message>
     <message>
-        <source>, </source>
-        <translation></translation>
-    </message>
-    <message>
         <source>Make it the plan anyway?</source>
         <translation></translation>
     </message>
@@ -4482,6 +4478,7 @@ Channel groups: %2</source>
             <numerusform>%n recorder</numerusform>
             <numerusform>%n recorders</numerusform>
         </translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message numerus="yes">
         <source>%n disk(s)</source>
@@ -4489,6 +4486,7 @@ Channel groups: %2</source>
             <numerusform>%n disk</numerusform>
             <numerusform>%n disks</numerusform>
         </translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message numerus="yes">
         <source>%n switch(es)</source>
@@ -4496,6 +4494,7 @@ Channel groups: %2</source>
             <numerusform>%n switch</numerusform>
             <numerusform>%n switches</numerusform>
         </translation>
+        <extra-kind>part</extra-kind>
     </message>
 </context>
 <context>

@@ -469,10 +469,6 @@ Mail or web address</source>
         <translation>План потеряет %1.</translation>
     </message>
     <message>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
-    <message>
         <source>Make it the plan anyway?</source>
         <translation>Всё равно сделать его планом?</translation>
     </message>
@@ -4520,6 +4516,7 @@ Channel groups: %2</source>
             <numerusform>%n регистратора</numerusform>
             <numerusform>%n регистраторов</numerusform>
         </translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message numerus="yes">
         <source>%n disk(s)</source>
@@ -4528,6 +4525,7 @@ Channel groups: %2</source>
             <numerusform>%n диска</numerusform>
             <numerusform>%n дисков</numerusform>
         </translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message numerus="yes">
         <source>%n switch(es)</source>
@@ -4536,6 +4534,7 @@ Channel groups: %2</source>
             <numerusform>%n коммутатора</numerusform>
             <numerusform>%n коммутаторов</numerusform>
         </translation>
+        <extra-kind>part</extra-kind>
     </message>
 </context>
 <context>

@@ -469,10 +469,6 @@ Mail or web address</source>
         <translation>方案将失去 %1。</translation>
     </message>
     <message>
-        <source>, </source>
-        <translation>、</translation>
-    </message>
-    <message>
         <source>Make it the plan anyway?</source>
         <translation>仍要将其设为方案吗？</translation>
     </message>
@@ -4472,18 +4468,21 @@ Channel groups: %2</source>
         <translation>
             <numerusform>%n 台录像机</numerusform>
         </translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message numerus="yes">
         <source>%n disk(s)</source>
         <translation>
             <numerusform>%n 块硬盘</numerusform>
         </translation>
+        <extra-kind>part</extra-kind>
     </message>
     <message numerus="yes">
         <source>%n switch(es)</source>
         <translation>
             <numerusform>%n 台交换机</numerusform>
         </translation>
+        <extra-kind>part</extra-kind>
     </message>
 </context>
 <context>

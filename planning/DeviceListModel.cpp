@@ -62,7 +62,10 @@ QVariant DeviceListModel::data(const QModelIndex& index, int role) const
     const engine::PlanGroup& g = group(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return g.name + QLatin1Char('(') + QString::number(index.row() + 1) + QLatin1Char(')');
+        // The name alone: the number is the row's place (GroupNumberRole),
+        // and a row's own data must not change when a row above it comes
+        // or goes, which no view or proxy is told of.
+        return g.name;
     case Qt::AccessibleTextRole:
         return accessibleText(g);
     case Qt::AccessibleDescriptionRole:

@@ -258,6 +258,8 @@ public:
     bool step(const QString& line)
     {
         m_steps << line;
+        if (m_verbose)
+            qInfo("%6lld %s", qlonglong(m_steps.size() - 1), qPrintable(line));
         CrashReport::set(report(QStringLiteral("crashed")).toUtf8());
         m_problem.clear();
         perform(line);
@@ -672,24 +674,31 @@ private:
     {
         QUndoStack* history = m_doc->undoStack();
         const engine::Plan before = m_doc->plan();
-        int undone = 0;
-        while (history->canUndo()) {
+        // Steps undone before are left undone: redone up to here only.
+        const int here = history->index();
+        // Through the window's Undo and Redo, a step at a time, as a user
+        // holding Ctrl+Z would.
+        for (int undone = 1; history->canUndo(); ++undone) {
+            const int index = history->index();
             m_window->undoAction()->trigger();
-            if (++undone % 32 == 0)
+            if (history->index() != index - 1)
+                return fault(QStringLiteral("Undo did nothing with %1 steps left").arg(index));
+            if (undone % 32 == 0)
                 settle();
         }
         settle();
-        if (history->canUndo())
-            return fault(QStringLiteral("Undo stopped with steps left"));
         if (m_opened && withoutShownTab(m_doc->plan()) != withoutShownTab(*m_opened))
             return fault(QStringLiteral("everything undone is not the plan opened: ")
                          + difference(*m_opened, m_doc->plan()));
         m_problem = check();
         if (!m_problem.isEmpty())
             return;
-        while (history->canRedo()) {
+        for (int redone = 1; history->index() < here; ++redone) {
+            const int index = history->index();
             m_window->redoAction()->trigger();
-            if (++undone % 32 == 0)
+            if (history->index() != index + 1)
+                return fault(QStringLiteral("Redo did nothing with %1 steps to go").arg(here - index));
+            if (redone % 32 == 0)
                 settle();
         }
         settle();
@@ -740,6 +749,7 @@ private:
     const quint32 m_seed;
     Dice m_dice;
     bool m_random = false;
+    const bool m_verbose = qEnvironmentVariableIsSet("VELOMAR_SOAK_VERBOSE");
     std::unique_ptr<VelomarMainPage> m_window;
     PlanDocument* m_doc = nullptr;
     DeviceAddPage* m_list = nullptr;

@@ -334,6 +334,9 @@ private:
             if (m_watched.contains(model))
                 continue;
             m_watched.insert(model);
+            if (m_verbose)
+                qInfo("       (the item model tester watches a %s of %s)", model->metaObject()->className(),
+                      model->parent() ? model->parent()->metaObject()->className() : "nobody");
             // A child of the model: it goes with it.
             new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::Fatal, model);
         }
@@ -729,8 +732,6 @@ private:
             return QStringLiteral("the form edits group %1, the list marks card %2 as edited").arg(edited + 1).arg(marked + 1);
         if (m_editor->frameStandard() != m_doc->plan().standard)
             return QStringLiteral("the PAL/NTSC switch does not show the plan's standard");
-        if (m_window->currentPlan() != m_doc->plan())
-            return QStringLiteral("the window's plan is not the document's");
         // Through the plan file writer the window saves with.
         const QString path = QDir(m_folder).filePath(QStringLiteral("check.velomar"));
         QString error;

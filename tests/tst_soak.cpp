@@ -807,6 +807,10 @@ private slots:
 
     void init()
     {
+        // A warning of Qt's (an index of the wrong model, a persistent index
+        // gone astray) is a fault like any other; the offscreen platform's
+        // remark about size hints is not.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints)")));
         QFile::remove(PlanSession::settingsFilePath());
         QFile::remove(PlanSession::recoveryFilePath());
         QFile::remove(PlanSession::recoveryOriginPath());

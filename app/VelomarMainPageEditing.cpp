@@ -76,30 +76,18 @@ void VelomarMainPage::connectEditing()
             [document](int row, const engine::PlanGroup& group) { document->updateGroup(row, group); });
 
     // The group being edited follows the list's changes; deleting it, or a
-    // whole other plan, ends editing.
-    connect(document, &PlanDocument::groupsRemoved, editor, [editor](int first, int last) {
-        const int row = editor->editingRow();
-        if (row < first)
-            return;
-        editor->setEditingRow(row > last ? row - (last - first + 1) : -1);
-    });
-    connect(document, &PlanDocument::groupsInserted, editor, [editor](int first, int last) {
-        const int row = editor->editingRow();
-        if (row >= first)
-            editor->setEditingRow(row + last - first + 1);
-    });
-    connect(document, &PlanDocument::groupMoved, editor, [editor](int from, int to) {
+    // whole other plan, ends editing. Only once the list's model has the
+    // change: the list marks the edited card through the model, and a row
+    // asked for halfway through a change is a row that is not there.
+    connect(document, &PlanDocument::groupRowsChanged, editor, [editor](const engine::RowChange& change) {
         const int row = editor->editingRow();
         if (row < 0)
             return;
-        if (row == from)
-            editor->setEditingRow(to);
-        else if (from < to && row > from && row <= to)
-            editor->setEditingRow(row - 1);
-        else if (from > to && row >= to && row < from)
-            editor->setEditingRow(row + 1);
+        if (change.kind == engine::RowChange::Reset)
+            editor->cancelEdit();
+        else
+            editor->setEditingRow(change.map(row));
     });
-    connect(document, &PlanDocument::reset, editor, &DeviceEditor::cancelEdit);
 }
 
 void VelomarMainPage::connectListEditing()

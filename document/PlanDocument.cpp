@@ -354,14 +354,9 @@ namespace {
 QVector<int> followMoves(QVector<int> rows, const QVector<engine::RowMove>& moves)
 {
     for (const engine::RowMove& move : moves) {
-        for (int& row : rows) {
-            if (row == move.from)
-                row = move.to;
-            else if (move.from < move.to && row > move.from && row <= move.to)
-                --row;
-            else if (move.from > move.to && row >= move.to && row < move.from)
-                ++row;
-        }
+        const engine::RowChange change = engine::RowChange::moved(move);
+        for (int& row : rows)
+            row = change.map(row);
     }
     std::sort(rows.begin(), rows.end());
     return rows;
@@ -486,6 +481,7 @@ void PlanDocument::resetPlan(const engine::Plan& plan)
     const bool standard = plan.standard != m_plan.standard;
     m_plan = plan;
     emit reset();
+    emit groupRowsChanged(engine::RowChange::wholeList());
     if (standard)
         emit standardChanged(m_plan.standard);
     emit calculatorChanged();
@@ -515,6 +511,7 @@ void PlanDocument::doInsert(int row, const QVector<engine::PlanGroup>& groups)
         std::copy(groups.cbegin(), groups.cend(), m_plan.groups.begin() + row);
     }
     emit groupsInserted(row, last);
+    emit groupRowsChanged(engine::RowChange::inserted(row, last));
     changed();
 }
 
@@ -524,6 +521,7 @@ QVector<engine::PlanGroup> PlanDocument::doRemove(int first, int last)
     QVector<engine::PlanGroup> taken = m_plan.groups.mid(first, last - first + 1);
     m_plan.groups.remove(first, last - first + 1);
     emit groupsRemoved(first, last);
+    emit groupRowsChanged(engine::RowChange::removed(first, last));
     changed();
     return taken;
 }
@@ -542,6 +540,7 @@ void PlanDocument::doMove(const engine::RowMove& move)
     emit groupAboutToBeMoved(move.from, move.to);
     engine::applyMove(m_plan.groups, move);
     emit groupMoved(move.from, move.to);
+    emit groupRowsChanged(engine::RowChange::moved(move));
     changed();
 }
 

@@ -123,6 +123,10 @@ public:
     void doSetContent(const engine::Plan& plan);
 
 signals:
+    // For item models only: each pair brackets one change to the rows, and
+    // nothing may look at the rows between the two. Anything else that
+    // follows a row (the group in the form, a selection) listens to
+    // groupRowsChanged, which comes after every model has caught up.
     void groupsAboutToBeInserted(int first, int last);
     void groupsInserted(int first, int last);
     void groupsAboutToBeRemoved(int first, int last);
@@ -132,6 +136,8 @@ signals:
     void groupsChanged(int first, int last);
     void aboutToBeReset();
     void reset();
+    // After each part of a change to the rows, once the models have it.
+    void groupRowsChanged(const engine::RowChange& change);
     void standardChanged(engine::FrameStandard standard);
     void calculatorChanged();
     void storageChanged();

@@ -90,6 +90,31 @@ void applyMove(QVector<PlanGroup>& groups, const RowMove& move)
     groups.move(move.from, move.to);
 }
 
+int RowChange::map(int row) const
+{
+    if (row < 0)
+        return row;
+    switch (kind) {
+    case Insert:
+        return row >= first ? row + (last - first + 1) : row;
+    case Remove:
+        if (row < first)
+            return row;
+        return row > last ? row - (last - first + 1) : -1;
+    case Move:
+        if (row == first)
+            return last;
+        if (first < last && row > first && row <= last)
+            return row - 1;
+        if (first > last && row >= last && row < first)
+            return row + 1;
+        return row;
+    case Reset:
+        break;
+    }
+    return -1;
+}
+
 RowMove inverseMove(const RowMove& move)
 {
     return {move.to, move.from};

@@ -38,6 +38,27 @@ QVector<RowMove> shiftMoves(const QVector<int>& rows, int delta, int size);
 // The single-row moves that put `rows` (sorted), in their order, in front
 // of the row now at `destination` (`size` puts them at the end).
 QVector<RowMove> dropMoves(const QVector<int>& rows, int destination, int size);
+// One change to the list's rows as a whole, so that whatever points at a
+// row (the group in the form, a selection) can follow it by one rule.
+struct RowChange
+{
+    enum Kind { Insert, Remove, Move, Reset };
+    Kind kind = Reset;
+    // Insert and Remove: the rows [first, last] after an insert, before a
+    // removal. Move: `first` is the row moved and `last` where it ends up.
+    int first = 0;
+    int last = 0;
+
+    static RowChange inserted(int first, int last) { return {Insert, first, last}; }
+    static RowChange removed(int first, int last) { return {Remove, first, last}; }
+    static RowChange moved(const RowMove& move) { return {Move, move.from, move.to}; }
+    static RowChange wholeList() { return {Reset, 0, 0}; }
+
+    // Where `row` is after the change; -1 when its group is gone (or the
+    // list was replaced), and `row` itself when it was -1.
+    int map(int row) const;
+};
+
 // Applies one move to `groups`.
 void applyMove(QVector<PlanGroup>& groups, const RowMove& move);
 // The move that undoes `move`.

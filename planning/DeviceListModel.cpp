@@ -62,9 +62,9 @@ QVariant DeviceListModel::data(const QModelIndex& index, int role) const
     const engine::PlanGroup& g = group(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        // The name alone: the number is the row's place (GroupNumberRole),
-        // and a row's own data must not change when a row above it comes
-        // or goes, which no view or proxy is told of.
+        // The name alone: the number is the row's place, which moves under
+        // a row when others come or go, and a row's data must not change
+        // without a signal saying so.
         return g.name;
     case Qt::AccessibleTextRole:
         return accessibleText(g);

@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 using engine::PlanGroup;
 
@@ -72,6 +73,43 @@ struct Mirror
                 rows[row] = doc.group(row).name;
         });
         QObject::connect(&doc, &PlanDocument::reset, [this, &doc]() { rows = names(doc.plan()); });
+    }
+};
+
+// Whatever points at groups by their rows (the group in the form, a
+// selection), following groupRowsChanged: each pointer must stay on its
+// group, and the change must come when the models already have it, even
+// to a listener connected before them.
+struct Pointers
+{
+    QVector<int> rows;
+    QStringList names;
+    bool modelsCaughtUp = true;
+    // `mirror` is made after this, so it is looked at when a change comes.
+    Pointers(PlanDocument& doc, const std::unique_ptr<Mirror>& mirror)
+        : names(::names(doc.plan()))
+    {
+        for (int row = 0; row < doc.groupCount(); ++row)
+            rows.append(row);
+        QObject::connect(&doc, &PlanDocument::groupRowsChanged, [this, &doc, &mirror](const engine::RowChange& change) {
+            modelsCaughtUp = modelsCaughtUp && mirror->rows == ::names(doc.plan());
+            for (int& row : rows)
+                row = change.map(row);
+        });
+        QObject::connect(&doc, &PlanDocument::groupsChanged, [this, &doc](int first, int last) {
+            for (int i = 0; i < rows.size(); ++i) {
+                if (rows.at(i) >= first && rows.at(i) <= last)
+                    names[i] = doc.group(rows.at(i)).name;
+            }
+        });
+    }
+    void check(const PlanDocument& doc) const
+    {
+        QVERIFY(modelsCaughtUp);
+        for (int i = 0; i < rows.size(); ++i) {
+            if (rows.at(i) >= 0)
+                QCOMPARE(doc.group(rows.at(i)).name, names.at(i));
+        }
     }
 };
 
@@ -216,7 +254,11 @@ private slots:
 
         PlanDocument doc(m_catalogue.get());
         doc.resetPlan(threeGroups());
-        Mirror mirror(doc);
+        // Connected before the list's mirror, as a part built first is.
+        std::unique_ptr<Mirror> mirrored;
+        const Pointers pointers(doc, mirrored);
+        mirrored = std::make_unique<Mirror>(doc);
+        const Mirror& mirror = *mirrored;
         const engine::Plan before = doc.plan();
         QSignalSpy changed(&doc, &PlanDocument::planChanged);
 
@@ -229,6 +271,7 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(names(doc.plan()), after);
         QCOMPARE(mirror.rows, after);
+        pointers.check(doc);
         const engine::Plan edited = doc.plan();
         QVERIFY(edited != before);
 
@@ -237,11 +280,13 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QVERIFY(doc.plan() == before);
         QCOMPARE(mirror.rows, names(before));
+        pointers.check(doc);
         changed.clear();
         doc.undoStack()->redo();
         QCOMPARE(changed.count(), 1);
         QVERIFY(doc.plan() == edited);
         QCOMPARE(mirror.rows, after);
+        pointers.check(doc);
         // The figures follow the plan through undo and redo.
         QCOMPARE(doc.figures().totals.recordingKbps, engine::computeFigures(edited).totals.recordingKbps);
     }

@@ -334,6 +334,8 @@ private:
             if (m_watched.contains(model))
                 continue;
             m_watched.insert(model);
+            // A model made later at the same address is a new one to watch.
+            QObject::connect(model, &QObject::destroyed, [this, model]() { m_watched.remove(model); });
             if (m_verbose)
                 qInfo("       (the item model tester watches a %s of %s)", model->metaObject()->className(),
                       model->parent() ? model->parent()->metaObject()->className() : "nobody");

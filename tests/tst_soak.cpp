@@ -250,11 +250,12 @@ public:
     // ---- the steps
 
     // One step of a random run: chosen by the seed's dice from what the
-    // window offers now, done and checked. False, with why(), at a fault.
+    // window offers now, done and checked. False at a fault (report()
+    // says which).
     bool randomStep() { return step(chooseStep()); }
 
-    // Does `line` as a user would, then checks the window. False, with
-    // why(), when the step could not be done or left a fault.
+    // Does `line` as a user would, then checks the window. False when the
+    // step could not be done or left a fault.
     bool step(const QString& line)
     {
         m_steps << line;
@@ -277,9 +278,6 @@ public:
     // is the one before), each checked. Part of the run's sequence, since
     // it ends editing a card whose group the undo took away.
     bool undoAndRedoEverything() { return step(QStringLiteral("undo everything, then redo everything")); }
-
-    QString why() const { return m_problem; }
-    int stepCount() const { return m_steps.size(); }
 
     // The failure as it is printed: seed, step, what went wrong, the steps
     // before it and how to run them again.

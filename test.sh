@@ -28,6 +28,9 @@ export VELOMAR_WITH_FUZZ="$all"
 
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
+# Objects are cached by their paths below this folder, so another clone of
+# the project (CI's, a second work tree) builds from the same cache.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
 cmake --preset default >/dev/null
 cmake --build build -j"$jobs"

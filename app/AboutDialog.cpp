@@ -3,17 +3,17 @@
 
 #include "app/AboutDialog.h"
 
-#include "app/ConfigureManager.h"
+#include "app/LanaguageManager.h"
 #include "engine/About.h"
 #include "toolkit/KestraGUIToolkit.h"
 #include "zodiz/BaseDialog.h"
 #include "zodiz/BaseTitle.h"
+#include "zodiz/DesktopOpener.h"
 #include "zodiz/DialogPlacement.h"
 #include "zodiz/DialogRunner.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
@@ -22,10 +22,7 @@
 AboutDialog::AboutDialog(QObject* parent)
     : zodiz::CDlgAbout(parent)
 {
-    setTitle(tr("Velomar"));
-    setBtn1Text(tr("User Help"));
-    setBtn2Text(tr("Update Scene"));
-    setVersionText(versionLine() + QLatin1Char('\n') + engine::About::licenceLine());
+    retranslate();
 
     // This edition shows name and version only.
     setBtn2Visible(false);
@@ -33,6 +30,14 @@ AboutDialog::AboutDialog(QObject* parent)
     setBtn1Visible(false);
 
     connect(this, &AboutDialog::siganlBtn1Clicked, this, &AboutDialog::onGetHelp);
+}
+
+void AboutDialog::retranslate()
+{
+    setTitle(tr("Velomar"));
+    setBtn1Text(tr("User Help"));
+    setBtn2Text(tr("Update Scene"));
+    setVersionText(versionLine() + QLatin1Char('\n') + engine::About::licenceLine());
 }
 
 QString AboutDialog::versionLine()
@@ -86,15 +91,28 @@ QUrl AboutDialog::manualUrl(int language, const QStringList& folders)
 
 bool AboutDialog::onGetHelp()
 {
-    const int language = static_cast<int>(apt::ConfigureManager::instance()->getTranslator());
+    // The manual of the language shown, which a choice that could not be
+    // stored still is.
+    const int language = apt::LanaguageManager::instance()->getLanguage();
     const QUrl url = manualUrl(language, manualFolders(QDir::currentPath()));
+    const QString path = url.toLocalFile();
     // Some desktops accept any file and only fail later in another program,
     // so a missing manual is caught here.
-    if (QFileInfo::exists(url.toLocalFile()) && QDesktopServices::openUrl(url))
+    const QFileInfo manual(path);
+    if (!manual.exists()) {
+        emit signalCover();
+        showManualMissing();
+        emit signalDiscover();
+        return false;
+    }
+    if (zodiz::DesktopOpener::openUrl(url))
         return true;
-
+    // The manual is there, the desktop has nothing to open it with: the
+    // user is told where it is, to open it another way.
     emit signalCover();
-    showManualMissing();
+    zodiz::DesktopOpener::showPath(QApplication::activeWindow(), path,
+                                   manual.isDir() ? zodiz::DesktopOpener::noFileManager()
+                                                  : zodiz::DesktopOpener::noPdfProgram());
     emit signalDiscover();
     return false;
 }

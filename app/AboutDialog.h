@@ -20,6 +20,8 @@ public:
     // "Version 3.0.0, build 20261213": the version from the build and the
     // day of the source it was built from.
     static QString versionLine();
+    // The card's texts in the running language.
+    void retranslate();
 
     // The manual's file name for a language number, empty when the language
     // has none (then the folder itself is opened).

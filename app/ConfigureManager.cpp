@@ -6,6 +6,9 @@
 #include "app/Configure.h"
 #include "toolkit/CGenericDS.h"
 #include "toolkit/KestraGUIToolkit.h"
+#include "toolkit/Logging.h"
+
+#include <QFileInfo>
 
 namespace apt {
 namespace {
@@ -52,8 +55,14 @@ bool ConfigureManager::load(const QString& path)
 {
     clear();
     KestraGUIToolkit::CGenericDS store;
-    if (!store.LoadXML(path))
+    QString why;
+    if (!store.LoadXML(path, &why)) {
+        // No file is a fresh install; a file that does not read is a
+        // problem the defaults would hide.
+        if (QFileInfo::exists(path))
+            qCWarning(lcData, "%s; the default settings apply", qPrintable(why));
         return false;
+    }
 
     // Only a readable file becomes the target of later writes; a failed load
     // keeps the previous file so setValue still has somewhere to go.
@@ -128,7 +137,7 @@ bool ConfigureManager::setValue(int key, const QString& value, QString* error)
     // Work on what is on disk now, not on the copy read at start-up, so
     // entries the program does not know about survive the write.
     KestraGUIToolkit::CGenericDS store;
-    if (!store.LoadXML(m_strPath))
+    if (!store.LoadXML(m_strPath, error))
         return false;
 
     KestraGUIToolkit::CGenericDS* node = store.GetChildByName(name);

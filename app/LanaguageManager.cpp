@@ -8,13 +8,26 @@
 #include "toolkit/KestraGUIToolkit.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QTranslator>
 
 namespace apt {
 
 LanaguageManager::LanaguageManager()
 {
-    m_iLanguage = static_cast<int>(ConfigureManager::instance()->getTranslator());
+    install(static_cast<int>(ConfigureManager::instance()->getTranslator()));
+}
+
+LanaguageManager::~LanaguageManager()
+{
+    // Deleting a translator removes it from the application.
+    qDeleteAll(m_translators);
+    m_translators.clear();
+}
+
+void LanaguageManager::install(int language)
+{
+    m_iLanguage = language;
 
     QString programFile;
     QString qtFile;
@@ -42,7 +55,7 @@ LanaguageManager::LanaguageManager()
     const QString folder = KestraGUIToolkit::GetTargetPath() + QStringLiteral("translations/");
     // A translator whose file is missing stays installed but empty: the
     // interface then falls back to the English source texts.
-    auto install = [this, &folder](const QString& file) {
+    auto add = [this, &folder](const QString& file) {
         auto* translator = new QTranslator;
         if (!file.isEmpty())
             (void)translator->load(file, folder);
@@ -50,18 +63,31 @@ LanaguageManager::LanaguageManager()
         m_translators.append(translator);
     };
 
-    install(programFile);
+    add(programFile);
     if (!qtFile.isEmpty())
-        install(qtFile);
+        add(qtFile);
     // Installed last so its texts win over Qt's own for the toolkit widgets.
-    install(toolkitFile);
+    add(toolkitFile);
+    // Figures are formatted with the language's locale from here on.
+    KestraGUIToolkit::InitGuiLocale(m_locale);
 }
 
-LanaguageManager::~LanaguageManager()
+void LanaguageManager::switchTo(int language)
 {
-    // Deleting a translator removes it from the application.
+    if (language == m_iLanguage)
+        return;
+    // Out first, so that no text of the old language can still be found
+    // behind the new one's gaps.
     qDeleteAll(m_translators);
     m_translators.clear();
+    install(language);
+    // Installing an empty translator tells nobody, and a language without
+    // files of its own has only those: the widgets are told here whatever
+    // was installed.
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        QEvent changed(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(application, &changed);
+    }
 }
 
 QList<int> LanaguageManager::knownLanguages()

@@ -12,9 +12,9 @@ class QTranslator;
 
 namespace apt {
 
-// Fixes the interface language once per run: installs the translators for the
-// configured language and picks the locale. Another language takes effect
-// with the next start (see ToolsApplication::restart).
+// The interface language of this run: installs the translators for the
+// configured language at start and picks the locale; switchTo() puts
+// another language in their place while the program runs.
 class LanaguageManager : public KestraGUIToolkit::CUiSingleton<LanaguageManager>
 {
 public:
@@ -32,9 +32,15 @@ public:
     // empty for a number the program does not know.
     static QString nativeName(int language);
     // Makes `language` the one the next start uses (Setup.xml's Translator,
-    // written atomically). The running language stays as it is. `error`
-    // gets the system's reason when the file could not be written.
+    // written atomically); switchTo() is what changes the running one.
+    // `error` gets the system's reason when the file could not be written.
     static bool storeLanguage(int language, QString* error = nullptr);
+
+    // Removes this language's translators and installs those of
+    // `language`, makes its locale the one figures are formatted with, then tells the application (and so every
+    // widget) of the change by a QEvent::LanguageChange. Nothing happens
+    // for the language that runs already.
+    void switchTo(int language);
 
     int getLanguage() const;
     QLocale getLocale() const;
@@ -42,6 +48,8 @@ public:
     QList<QTranslator*> translators() const;
 
 private:
+    void install(int language);
+
     QLocale m_locale;
     QList<QTranslator*> m_translators;
     int m_iLanguage = 0;

@@ -4,6 +4,7 @@
 #include "app/PlanSession.h"
 
 #include "engine/PlanFile.h"
+#include "toolkit/Logging.h"
 #include "toolkit/SafeWrite.h"
 
 #include <QDir>
@@ -28,7 +29,7 @@ bool writeJson(const QString& path, const QJsonObject& object)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QString why;
     if (!KestraGUIToolkit::SaveFileAtomically(path, QJsonDocument(object).toJson(), &why)) {
-        qWarning("[PlanSession] could not write %s: %s", qPrintable(path), qPrintable(why));
+        qCWarning(lcPlan, "[PlanSession] could not write %s: %s", qPrintable(path), qPrintable(why));
         return false;
     }
     return true;
@@ -156,7 +157,7 @@ void PlanSession::writeRecovery(const engine::Plan& plan)
     if (!written && !m_recoveryWarned) {
         // Nothing the user can act on while working; said once in the log.
         m_recoveryWarned = true;
-        qWarning("[PlanSession] no recovery copy: %s", qPrintable(error.isEmpty() ? recoveryOriginPath() : error));
+        qCWarning(lcPlan, "[PlanSession] no recovery copy: %s", qPrintable(error.isEmpty() ? recoveryOriginPath() : error));
     }
 }
 

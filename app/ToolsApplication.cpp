@@ -9,6 +9,8 @@
 #include "app/VelomarMainPage.h"
 #include "toolkit/CFile.h"
 #include "toolkit/KestraGUIToolkit.h"
+#include "toolkit/Logging.h"
+#include "toolkit/UserFileMove.h"
 #include "zodiz/BaseDialog.h"
 #include "zodiz/BaseTitle.h"
 #include "zodiz/DialogRunner.h"
@@ -60,6 +62,10 @@ bool hasProperty(const QObject* object, const char* name)
         return !value.toString().isNull();
     return !value.isNull();
 }
+
+// Set while the application font changes on purpose: the font events are
+// otherwise kept from the widgets (see notify()).
+bool g_fontChanging = false;
 
 ToolsApplication::ProcessStarter& processStarter()
 {
@@ -149,6 +155,20 @@ QString ToolsApplication::fontFamilyForLanguage(int language)
     }
 }
 
+void ToolsApplication::switchLanguage(int language)
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        // The font the language would have had at start-up.
+        const QFont font = defaultFont(fontFamilyForLanguage(language));
+        if (QApplication::font().family() != font.family()) {
+            g_fontChanging = true;
+            QApplication::setFont(font);
+            g_fontChanging = false;
+        }
+    }
+    LanaguageManager::instance()->switchTo(language);
+}
+
 void ToolsApplication::initFont()
 {
     setFont(defaultFont(kDefaultFontFamily));
@@ -192,10 +212,12 @@ void ToolsApplication::loadSkin()
     const Configure* entry = ConfigureManager::instance()->getConfigure(CONFIGURE_SKIN);
     const QString name = entry ? entry->value() : kDefaultSkin;
     const QString folder = KestraGUIToolkit::GetPluginPath() + QStringLiteral("skins/");
+    // Finding it is what every start does: only for whoever asks. Without
+    // it the window has no artwork, which a supporter must be able to see.
     if (findSkinPlugin(name, folder))
-        qWarning("[Tool]LoadSkin = %s Success", qPrintable(name));
+        qCDebug(lcSkin, "[Tool]LoadSkin = %s Success", qPrintable(name));
     else
-        qWarning("[Tool]LoadSkin = %s failed", qPrintable(name));
+        qCWarning(lcSkin, "[Tool]LoadSkin = %s failed", qPrintable(name));
 }
 
 QStringList ToolsApplication::toolkitStyleSheetFiles(const QString& folder)
@@ -236,7 +258,7 @@ void ToolsApplication::loadStyle()
     if (QStyle* style = QStyleFactory::create(QStringLiteral("CommonStyle")))
         setStyle(style);
     else
-        qDebug("[ToolsApplication::loadStyle]The CommonStyle does not exist.");
+        qCDebug(lcSkin, "[ToolsApplication::loadStyle]The CommonStyle does not exist.");
     QString sheet = buildStyleSheet(kToolkitSheets, kVelomarSheet);
     // The skin's colours for every widget go into the application palette.
     QPalette colours = palette();
@@ -314,8 +336,8 @@ bool ToolsApplication::restart()
                                           : QProcess::startDetached(program, arguments, folder);
     if (!started) {
         (void)isRunning();   // takes the guard back
-        qWarning("[ToolsApplication] could not start %s again", qPrintable(program));
-        showHint(tr("Velomar could not be restarted. Start it again to use the new language."));
+        qCWarning(lcApp, "[ToolsApplication] could not start %s again", qPrintable(program));
+        showHint(tr("Velomar could not be restarted. Start it again yourself."));
         return false;
     }
     // Ends the event loop without the exit question: the plan was already
@@ -327,7 +349,7 @@ bool ToolsApplication::restart()
 bool ToolsApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
-        if (event->type() == QEvent::ApplicationFontChange)
+        if (event->type() == QEvent::ApplicationFontChange && !g_fontChanging)
             return true;
 
         if (event->type() == QEvent::ToolTip && receiver && hasProperty(receiver, "toolTip")
@@ -427,19 +449,23 @@ bool ToolsApplication::handOverFiles()
 {
     if (sendMessage(openFilesMessage(m_filesToOpen)))
         return true;
-    qWarning("[ToolsApplication] the running copy did not take the files");
+    qCWarning(lcApp, "[ToolsApplication] the running copy did not take the files");
     return false;
 }
 
-int ToolsApplication::startUp(int& argc, char** argv, const BeforeLoop& beforeLoop)
+int ToolsApplication::startUp(int& argc, char** argv, const BeforeLoop& beforeLoop, OldUserFiles oldFiles)
 {
-    return startUp(QStringLiteral("Velomar"), argc, argv, beforeLoop);
+    return startUp(QStringLiteral("Velomar"), argc, argv, beforeLoop, oldFiles);
 }
 
-int ToolsApplication::startUp(const QString& id, int& argc, char** argv, const BeforeLoop& beforeLoop)
+int ToolsApplication::startUp(const QString& id, int& argc, char** argv, const BeforeLoop& beforeLoop,
+                              OldUserFiles oldFiles)
 {
     ToolsApplication app(id, argc, argv);
     app.setApplicationName(tr("Velomar"));
+    // Before anything reads the settings, the equipment or the prices.
+    if (oldFiles == OldUserFiles::Move)
+        KestraGUIToolkit::MoveUserFilesOutOfBuildTree();
     // Lets the desktop match the windows to the menu entry and its icon.
     app.setDesktopFileName(QStringLiteral("com.velomar.Velomar"));
     addLibraryPath(QDir::toNativeSeparators(KestraGUIToolkit::GetPluginPath()));
@@ -457,7 +483,6 @@ int ToolsApplication::startUp(const QString& id, int& argc, char** argv, const B
     mainPage->connectPages();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         placeMainWindow(mainPage.get(), screen->availableGeometry());
-    QObject::connect(mainPage.get(), &VelomarMainPage::signalRestartRequested, &app, [&app]() { app.restart(); });
     mainPage->show();
     // Files given to a later start arrive here; the ones given to this
     // start open now, after the offer to restore a plan lost in a crash.

@@ -43,11 +43,11 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
     // Ends this run and starts the program again with the same arguments in
-    // the same folder, so that what only start-up applies (the language, its
-    // fonts and encodings) takes effect. The single-instance guard goes
-    // first: the new process would otherwise meet this one and refuse to
-    // start. False, after telling the user, when the new process could not
-    // be started; this one then runs on and takes its guard back.
+    // the same folder; a language change needs none (see switchLanguage).
+    // The single-instance guard goes first: the new process would otherwise
+    // meet this one and refuse to start. False, after telling the user, when
+    // the new process could not be started; this one then runs on and takes
+    // its guard back.
     bool restart();
 
     // What restart() starts the new process with; QProcess::startDetached
@@ -71,6 +71,11 @@ public:
     static bool screenCheckPasses(const QList<QRect>& screens);
 
     static QString fontFamilyForLanguage(int language);
+    // Makes `language` the running one: its font for the application where
+    // it has another, then its translators and locale (see
+    // LanaguageManager::switchTo); every widget retranslates itself when
+    // the posted QEvent::LanguageChange reaches it.
+    static void switchLanguage(int language);
     // The application font for a configured family, made with the family
     // the machine actually has for it.
     static QFont defaultFont(const QString& family);
@@ -96,11 +101,18 @@ public:
     // to the end of the event loop; main() returns what this returns.
     // `beforeLoop` runs right before the event loop (a benchmark uses it to
     // end the loop at once); it gets the main window, or none.
+    // `oldFiles` says whether the start moves what an earlier version left
+    // of the user's files in the build tree to the user's folder: only the
+    // program's own start does, never a test's or a benchmark's, which run
+    // from a build tree whose files are not theirs to move.
     using BeforeLoop = std::function<void(ToolsApplication& app, QWidget* mainWindow)>;
-    static int startUp(int& argc, char** argv, const BeforeLoop& beforeLoop = BeforeLoop());
+    enum class OldUserFiles { Leave, Move };
+    static int startUp(int& argc, char** argv, const BeforeLoop& beforeLoop = BeforeLoop(),
+                       OldUserFiles oldFiles = OldUserFiles::Leave);
     // The same under another application id, so that tests can run a copy
     // of their own against another one without meeting a real Velomar.
-    static int startUp(const QString& id, int& argc, char** argv, const BeforeLoop& beforeLoop = BeforeLoop());
+    static int startUp(const QString& id, int& argc, char** argv, const BeforeLoop& beforeLoop = BeforeLoop(),
+                       OldUserFiles oldFiles = OldUserFiles::Leave);
 
     // The plans and camera lists named by `arguments` (the command line
     // without the program), made absolute against `folder`; options (words

@@ -7,6 +7,7 @@
 #include "app/ConfigureManager.h"
 #include "app/LanaguageManager.h"
 #include "app/PlanSession.h"
+#include "app/ToolsApplication.h"
 #include "catalogue/UpdateDialog.h"
 #include "document/PlanDocument.h"
 #include "engine/Catalogue.h"
@@ -33,6 +34,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -191,48 +193,81 @@ void VelomarMainPage::OnLanguageChosen(int language)
 {
     if (m_pMenu)
         m_pMenu->close();
-    // Until the restart, the check mark stays with what the window shows.
-    checkRunningLanguage();
-    if (language == apt::LanaguageManager::instance()->getLanguage())
+    if (language == apt::LanaguageManager::instance()->getLanguage()) {
+        checkRunningLanguage();
         return;
-
-    // Every text, the fonts and the encodings offered are chosen at start-up
-    // for the language, so the new one comes with a new start.
-    setCover(true);
-    NM_Velomar::TipDialog question;
-    question.setObjectName(QStringLiteral("LanguageDialog"));
-    question.setDialogFixedSize(400, 240);
-    question.setTitle(tr("Language"));
-    question.setConfirmButtonText(tr("Restart"));
-    const QString name = apt::LanaguageManager::nativeName(language);
-    const bool planned = m_document->groupCount() > 0;
-    question.setTipText(planned ? tr("Velomar needs to restart to switch to %1. The devices in the list will not "
-                                     "be kept: export them first if you need them. Restart now?")
-                                      .arg(name)
-                                : tr("Velomar needs to restart to switch to %1. Restart now?").arg(name));
-    question.move(centredPosition(geometry(), question.size()));
-    bool stored = false;
-    if (zodiz::DialogRunner::exec(&question) == QDialog::Accepted) {
-        QString why;
-        stored = apt::LanaguageManager::storeLanguage(language, &why);
-        if (!stored) {
-            zodiz::BaseDialog hint;
-            QString setup = apt::ConfigureManager::instance()->path();
-            if (setup.isEmpty())
-                setup = KestraGUIToolkit::GetTargetPathFile(QStringLiteral("Setup.xml"));
-            hint.prepareMessage(QStringLiteral("Hint"), tr("Language"),
-                                why.isEmpty() ? tr("The language could not be saved to %1.")
-                                                    .arg(QDir::toNativeSeparators(setup))
-                                              : tr("The language could not be saved to %1: %2.")
-                                                    .arg(QDir::toNativeSeparators(setup), why),
-                                QSize(400, 220), true);
-            hint.move(centredPosition(geometry(), hint.size()));
-            zodiz::DialogRunner::exec(&hint);
-        }
     }
+    apt::ToolsApplication::switchLanguage(language);
+    // The widgets are told by posted events; delivered here, the whole
+    // window is in the new language when the choice returns.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    checkRunningLanguage();
+
+    QString why;
+    if (apt::LanaguageManager::storeLanguage(language, &why))
+        return;
+    // The window shows the language anyway; only the next start would not.
+    setCover(true);
+    zodiz::BaseDialog hint;
+    QString setup = apt::ConfigureManager::instance()->path();
+    if (setup.isEmpty())
+        setup = KestraGUIToolkit::GetTargetPathFile(QStringLiteral("Setup.xml"));
+    const QString where = QDir::toNativeSeparators(setup);
+    hint.prepareMessage(QStringLiteral("Hint"), tr("Language"),
+                        why.isEmpty()
+                            ? tr("The language was changed for this session only: it could not be saved to %1.")
+                                  .arg(where)
+                            : tr("The language was changed for this session only: it could not be saved to %1: "
+                                 "%2.")
+                                  .arg(where, why),
+                        QSize(400, 220), true);
+    hint.move(centredPosition(geometry(), hint.size()));
+    zodiz::DialogRunner::exec(&hint);
     setCover(false);
-    if (stored)
-        emit signalRestartRequested();
+}
+
+bool VelomarMainPage::event(QEvent* event)
+{
+    // The pages (children) retranslate themselves in here first; what they
+    // are shown of the plan then comes on top, in the new language.
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateWindow();
+    return handled;
+}
+
+void VelomarMainPage::retranslateWindow()
+{
+    m_pManualAction->setText(tr("User Manual"));
+    retranslatePlanCommands();
+    showUndoTexts();
+    showPlanTitle();
+    m_pAboutDialog->retranslate();
+    if (m_pMenu) {
+        m_pRecentMenu->setTitle(tr("Recent Plans"));
+        fillRecentMenu();
+        m_pLanguageMenu->setTitle(tr("Language"));
+    }
+    m_pDeviceEditor->setLanguage(apt::LanaguageManager::instance()->getLanguage());
+    showPlanAgain();
+}
+
+void VelomarMainPage::showPlanAgain()
+{
+    // Only what is built was ever shown; the rest is shown the plan in the
+    // new language when it is built.
+    if (!m_pCapacityCalculation->isNormalPageBuilt())
+        return;
+    PlanDocument* document = m_document.get();
+    DataCalculatorPage* calculator = m_pCapacityCalculation->getDataCalculatorPage();
+    calculator->showPlan(document->plan(), document->figures());
+    if (m_pQuotePage)
+        m_pQuotePage->showPlan(document->plan(), document->figures());
+    ComparePage* compare = calculator->getComparePage();
+    if (compare->isVisible())
+        compare->showComparison(document->plan(), document->comparison());
+    else
+        compare->markStale();
 }
 
 void VelomarMainPage::setupUi()

@@ -84,9 +84,6 @@ signals:
     // Export was pressed: the plan and the engine's figures of it, for the
     // report.
     void signalExportPdf(const engine::Plan& plan, const engine::PlanFigures& figures);
-    // Another language was chosen, confirmed and stored: the program is to
-    // start again in it.
-    void signalRestartRequested();
 
 public slots:
     void resizeAddBoarder();
@@ -148,10 +145,13 @@ private slots:
     void enableCover();
     void disableCover();
     void onGetCalResults();
-    // Asks to restart in `language`, stores it and asks for the restart.
+    // Shows the window in `language` from now on, the plan, its history
+    // and every page's state as they are, and stores the choice for the
+    // next start.
     void OnLanguageChosen(int language);
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -166,6 +166,10 @@ private:
     void addLanguageMenu();
     // Checks the language this run shows.
     void checkRunningLanguage();
+    // The window's own texts in the running language, and the plan shown
+    // again to the pages, which format its figures in it.
+    void retranslateWindow();
+    void showPlanAgain();
 
     // The form.
     QWidget* centralWidget_ = nullptr;
@@ -194,6 +198,7 @@ private:
 
     // ---- the plan as a whole
     void buildPlanCommands();
+    void retranslatePlanCommands();
     void addPlanEntries();
     void connectPlanSession();
     void showPlanTitle();

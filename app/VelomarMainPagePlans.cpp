@@ -69,16 +69,6 @@ QStringList droppedFiles(const QMimeData* data)
     return files;
 }
 
-// Text for a label that shows rich text: escaped, and free to wrap after a
-// path separator, so a long path breaks instead of running off the dialog.
-QString wrappableHtml(const QString& text)
-{
-    QString html = text.toHtmlEscaped();
-    html.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
-    html.replace(QLatin1Char('\\'), QStringLiteral("\\\u200B"));
-    return html;
-}
-
 // A dialog's message label shows what it is given as it is.
 void showPlainText(QDialog* dialog)
 {
@@ -94,8 +84,8 @@ void VelomarMainPage::buildPlanCommands()
     m_pSession = new PlanSession([this]() { return currentPlan(); }, this);
     connect(m_pSession, &PlanSession::stateChanged, this, &VelomarMainPage::showPlanTitle);
 
-    auto command = [this](const char* name, const QString& text, const QKeySequence& keys) {
-        auto* action = new QAction(text, this);
+    auto command = [this](const char* name, const QKeySequence& keys) {
+        auto* action = new QAction(this);
         action->setObjectName(QLatin1String(name));
         action->setShortcut(keys);
         action->setShortcutContext(Qt::WindowShortcut);
@@ -104,13 +94,13 @@ void VelomarMainPage::buildPlanCommands()
         addAction(action);
         return action;
     };
-    QAction* newPlan = command("actionNewPlan", tr("New Plan"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QAction* newPlan = command("actionNewPlan", QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(newPlan, &QAction::triggered, this, &VelomarMainPage::newPlan);
-    QAction* open = command("actionOpenPlan", tr("Open Plan…"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction* open = command("actionOpenPlan", QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(open, &QAction::triggered, this, &VelomarMainPage::openPlan);
-    QAction* save = command("actionSavePlan", tr("Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction* save = command("actionSavePlan", QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(save, &QAction::triggered, this, [this]() { savePlan(); });
-    QAction* saveAs = command("actionSavePlanAs", tr("Save As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QAction* saveAs = command("actionSavePlanAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(saveAs, &QAction::triggered, this, [this]() { savePlanAs(); });
     m_planCommands = {newPlan, open, save, saveAs};
 
@@ -119,24 +109,36 @@ void VelomarMainPage::buildPlanCommands()
     // to the list has nothing to show it in.
     connect(m_pSession, &PlanSession::recentChanged, this, &VelomarMainPage::fillRecentMenu);
 
-    QAction* importList = command("actionImportCameraList", tr("Import Camera List…"), QKeySequence());
+    QAction* importList = command("actionImportCameraList", QKeySequence());
     connect(importList, &QAction::triggered, this, &VelomarMainPage::importCameraList);
-    QAction* exportList = command("actionExportCameraList", tr("Export Camera List…"), QKeySequence());
+    QAction* exportList = command("actionExportCameraList", QKeySequence());
     connect(exportList, &QAction::triggered, this, &VelomarMainPage::exportCameraList);
-    QAction* importEquipment = command("actionImportEquipment", tr("Import Equipment…"), QKeySequence());
+    QAction* importEquipment = command("actionImportEquipment", QKeySequence());
     connect(importEquipment, &QAction::triggered, this, &VelomarMainPage::importEquipment);
-    QAction* exportEquipment = command("actionExportEquipment", tr("Export Equipment…"), QKeySequence());
+    QAction* exportEquipment = command("actionExportEquipment", QKeySequence());
     connect(exportEquipment, &QAction::triggered, this, &VelomarMainPage::exportEquipment);
     // The program's, not the plan's: every report carries it.
-    QAction* branding = command("actionCompanyBranding", tr("Company Branding…"), QKeySequence());
+    QAction* branding = command("actionCompanyBranding", QKeySequence());
     connect(branding, &QAction::triggered, this, &VelomarMainPage::editBranding);
     m_fileCommands = {importList, exportList, importEquipment, exportEquipment, branding};
+    retranslatePlanCommands();
 
     buildUndoActions();
 
     setAcceptDrops(true);
     // What the window shows now is the new, unchanged plan.
     m_pSession->setSaved(QString(), currentPlan());
+}
+
+void VelomarMainPage::retranslatePlanCommands()
+{
+    const QStringList texts{tr("New Plan"), tr("Open Plan…"), tr("Save"), tr("Save As…")};
+    for (int i = 0; i < m_planCommands.size(); ++i)
+        m_planCommands.at(i)->setText(texts.at(i));
+    const QStringList fileTexts{tr("Import Camera List…"), tr("Export Camera List…"), tr("Import Equipment…"),
+                                tr("Export Equipment…"), tr("Company Branding…")};
+    for (int i = 0; i < m_fileCommands.size(); ++i)
+        m_fileCommands.at(i)->setText(fileTexts.at(i));
 }
 
 void VelomarMainPage::addPlanEntries()
@@ -257,7 +259,7 @@ void VelomarMainPage::showPlanMessage(const QString& title, const QString& lead,
     dialog.setTitle(title);
     QString html = QStringLiteral("<b>%1</b>").arg(lead.toHtmlEscaped());
     if (!detail.isEmpty())
-        html += QStringLiteral("<br/><br/>") + wrappableHtml(detail).replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
+        html += QStringLiteral("<br/><br/>") + zodiz::BaseDialog::wrappableHtml(detail).replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
     dialog.setDefaultText(html);
     dialog.setDialogFixedSize(460, 250);
     dialog.setEnableDefaultConnections(true, true, true, true, true);

@@ -10,5 +10,5 @@ int main(int argc, char* argv[])
     // the single-instance guard.
     if (apt::ReportCommand::requested(argc, argv))
         return apt::ReportCommand::run(argc, argv);
-    return apt::ToolsApplication::startUp(argc, argv);
+    return apt::ToolsApplication::startUp(argc, argv, {}, apt::ToolsApplication::OldUserFiles::Move);
 }

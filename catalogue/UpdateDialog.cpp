@@ -4,6 +4,8 @@
 #include "catalogue/UpdateDialog.h"
 
 #include "engine/SceneImport.h"
+#include "toolkit/Logging.h"
+#include "toolkit/SafeWrite.h"
 #include "zodiz/DialogRunner.h"
 
 #include <QDir>
@@ -13,7 +15,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTextStream>
 #include <QVBoxLayout>
 
@@ -114,11 +115,12 @@ QString UpdateDialog::statusPicture() const
     return m_strStatusPicture;
 }
 
-void UpdateDialog::showStatus(bool success, const QString& text)
+void UpdateDialog::showStatus(bool success, const QString& text, const QString& reason)
 {
     m_strStatusPicture = QString::fromLatin1(success ? kOkPicture : kErrorPicture);
     m_tipIcon->setPixmap(QPixmap(m_strStatusPicture));
     m_tipText->setText(text);
+    m_tipText->setToolTip(reason);
     m_tipIcon->setVisible(true);
     m_tipText->setVisible(true);
 }
@@ -128,6 +130,7 @@ void UpdateDialog::clearStatus()
     m_strStatusPicture.clear();
     m_tipIcon->clear();
     m_tipText->clear();
+    m_tipText->setToolTip(QString());
 }
 
 QByteArray UpdateDialog::templateBytes()
@@ -151,16 +154,13 @@ void UpdateDialog::onExportTemplate()
         return;
     }
 
-    // Replaces an existing file only once the new one is complete.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        showStatus(false, tr("Export Failure."));
-        return;
-    }
-    const QByteArray bytes = templateBytes();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        file.cancelWriting();
-        showStatus(false, tr("Export Failure."));
+    // Replaces an existing file only once the new one is complete. The
+    // status line has room for the outcome only; the reason is its tip and
+    // goes to the log.
+    QString why;
+    if (!KestraGUIToolkit::SaveFileAtomically(path, templateBytes(), &why)) {
+        qCWarning(lcData, "[UpdateDialog] could not write %s: %s", qPrintable(path), qPrintable(why));
+        showStatus(false, tr("Export Failure."), why);
         return;
     }
     showStatus(true, tr("Export Success."));
@@ -175,8 +175,11 @@ void UpdateDialog::onImportScene()
         return;
     }
 
-    if (engine::importSceneList(source).status != engine::SceneImportStatus::Imported) {
-        showStatus(false, tr("Import Failure."));
+    const engine::SceneImportResult imported = engine::importSceneList(source);
+    if (imported.status != engine::SceneImportStatus::Imported) {
+        if (!imported.error.isEmpty())
+            qCWarning(lcData, "[UpdateDialog] %s", qPrintable(imported.error));
+        showStatus(false, tr("Import Failure."), imported.error);
         return;
     }
     showStatus(true, tr("Import Success, Restart Software to Work."));

@@ -33,7 +33,8 @@ private slots:
 
 private:
     void buildForm();
-    void showStatus(bool success, const QString& text);
+    // `reason`, the system's words for a failure, is the status line's tip.
+    void showStatus(bool success, const QString& text, const QString& reason = QString());
     void clearStatus();
 
     QWidget* m_borderWidget = nullptr;

@@ -41,29 +41,40 @@ Arguments::Arguments()
     , m_disk(QStringLiteral("disk"), tr("Disk size for the recording time: 4TB (default), 500GB or a number of TB."),
              QStringLiteral("SIZE"))
     //~ kind part
-    , m_days(QStringLiteral("days"), tr("Archive period in days (0-365)."), QStringLiteral("N"))
+    , m_days(QStringLiteral("days"), tr("Archive period in days (0-%1).").arg(engine::kMaxArchivePeriods), QStringLiteral("N"))
     //~ kind part
-    , m_weeks(QStringLiteral("weeks"), tr("Archive period in weeks (0-365; default 1 week)."), QStringLiteral("N"))
+    , m_weeks(QStringLiteral("weeks"), tr("Archive period in weeks (0-%1; default 1 week).").arg(engine::kMaxArchivePeriods), QStringLiteral("N"))
     //~ kind part
-    , m_months(QStringLiteral("months"), tr("Archive period in months of 30 days (0-365)."), QStringLiteral("N"))
+    , m_months(QStringLiteral("months"), tr("Archive period in months of 30 days (0-%1).").arg(engine::kMaxArchivePeriods), QStringLiteral("N"))
     //~ kind part
-    , m_hours(QStringLiteral("hours"), tr("Recording hours a day (0-24, default 24), for both figures."),
+    , m_hours(QStringLiteral("hours"), tr("Recording hours a day (0-%1, default %1), for both figures.").arg(engine::kMaxRecordingHours),
               QStringLiteral("H"))
     //~ kind part
     , m_diskSize(QStringLiteral("disk-size"),
-                 tr("Storage system: the size of one disk in TB as sold (1-100, default 8)."), QStringLiteral("TB"))
+                 tr("Storage system: the size of one disk in TB as sold (%1-%2, default %3).")
+                     .arg(engine::kMinDiskTB)
+                     .arg(engine::kMaxDiskTB)
+                     .arg(engine::StorageSystem().diskTB), QStringLiteral("TB"))
     //~ kind part
-    , m_bays(QStringLiteral("bays"), tr("Storage system: disk bays per recorder (1-128, default 8)."),
+    , m_bays(QStringLiteral("bays"), tr("Storage system: disk bays per recorder (%1-%2, default %3).")
+                 .arg(engine::kMinBays)
+                 .arg(engine::kMaxBays)
+                 .arg(engine::StorageSystem().bays),
              QStringLiteral("N"))
     //~ kind part
     , m_raid(QStringLiteral("raid"), tr("Storage system: RAID level none, 1, 5 (default), 6 or 10."),
              QStringLiteral("none|1|5|6|10"))
     //~ kind part
-    , m_spares(QStringLiteral("spares"), tr("Storage system: hot spares per recorder (0-128, default 0)."),
+    , m_spares(QStringLiteral("spares"), tr("Storage system: hot spares per recorder (0-%1, default %2).")
+                   .arg(engine::kMaxBays)
+                   .arg(engine::StorageSystem().hotSpares),
                QStringLiteral("N"))
     //~ kind part
     , m_recorderMbps(QStringLiteral("recorder-mbps"),
-                     tr("Storage system: a recorder's maximum incoming bandwidth in Mbps (1-100000, default 320)."),
+                     tr("Storage system: a recorder's maximum incoming bandwidth in Mbps (%1-%2, default %3).")
+                         .arg(engine::kMinRecorderMbps)
+                         .arg(engine::kMaxRecorderMbps)
+                         .arg(engine::StorageSystem().recorderMbps),
                      QStringLiteral("M"))
     //~ kind part
     , m_recorder(QStringLiteral("recorder"),
@@ -72,17 +83,24 @@ Arguments::Arguments()
                  QStringLiteral("MODEL|auto|custom"))
     //~ kind part
     , m_reserve(QStringLiteral("reserve"),
-                tr("Storage system: percent of a recorder's incoming bandwidth kept free (0-90, default 0)."),
+                tr("Storage system: percent of a recorder's incoming bandwidth kept free (0-%1, default %2).")
+                    .arg(engine::kMaxReservePercent)
+                    .arg(engine::StorageSystem().reservePercent),
                 QStringLiteral("P"))
     //~ kind part
     , m_equipment(QStringLiteral("equipment"),
                   tr("An equipment list (CSV) whose models are added to the catalogue for this run."),
                   QStringLiteral("FILE.csv"))
     //~ kind part
-    , m_clients(QStringLiteral("clients"), tr("Network: clients watching live view at once (1-1000, default 1)."),
+    , m_clients(QStringLiteral("clients"), tr("Network: clients watching live view at once (%1-%2, default %3).")
+                    .arg(engine::kMinClients)
+                    .arg(engine::kMaxClients)
+                    .arg(engine::NetworkInputs().clients),
                 QStringLiteral("N"))
     //~ kind part
-    , m_headroom(QStringLiteral("headroom"), tr("Network: headroom kept on the uplink in percent (0-400, default 30)."),
+    , m_headroom(QStringLiteral("headroom"), tr("Network: headroom kept on the uplink in percent (0-%1, default %2).")
+                     .arg(engine::kMaxHeadroomPercent)
+                     .arg(engine::NetworkInputs().headroomPercent),
                  QStringLiteral("P"))
     //~ kind part
     , m_switch(QStringLiteral("switch"),
@@ -96,7 +114,9 @@ Arguments::Arguments()
             QStringLiteral("class|measured"))
     //~ kind part
     , m_poeHeadroom(QStringLiteral("poe-headroom"),
-                    tr("Power: percent of each PoE budget kept free (0-90, default 20)."), QStringLiteral("P"))
+                    tr("Power: percent of each PoE budget kept free (0-%1, default %2).")
+                        .arg(engine::kMaxPoeHeadroomPercent)
+                        .arg(engine::kDefaultPoeHeadroomPercent), QStringLiteral("P"))
     //~ kind part
     , m_prices(QStringLiteral("prices"),
                tr("A price list (CSV: item,model,unit_price) whose prices replace or add to the plan's own for the "
@@ -212,7 +232,7 @@ ParseResult Arguments::parse(const QStringList& arguments)
         DiskSize disk;
         if (!parseDiskSize(m_parser.value(m_disk), disk))
             //~ kind part
-            return badValue(m_disk, tr("a whole number of TB or GB from 0 to 50000, such as 4TB or 500GB"));
+            return badValue(m_disk, tr("a whole number of TB or GB from 0 to %1, such as 4TB or 500GB").arg(engine::kMaxCalculatorDiskSize));
         o.disk = disk;
     }
 
@@ -225,9 +245,9 @@ ParseResult Arguments::parse(const QStringList& arguments)
         periodsGiven << optionName(*periodOptions[i]);
         ArchivePeriod period;
         period.unit = periodUnits[i];
-        if (!parseBoundedInt(m_parser.value(*periodOptions[i]), 0, 365, period.count))
+        if (!parseBoundedInt(m_parser.value(*periodOptions[i]), 0, engine::kMaxArchivePeriods, period.count))
             //~ kind part
-            return badValue(*periodOptions[i], tr("a whole number from 0 to 365"));
+            return badValue(*periodOptions[i], tr("a whole number from 0 to %1").arg(engine::kMaxArchivePeriods));
         o.period = period;
     }
     if (periodsGiven.size() > 1)
@@ -235,9 +255,9 @@ ParseResult Arguments::parse(const QStringList& arguments)
 
     if (m_parser.isSet(m_hours)) {
         int hours = 0;
-        if (!parseBoundedInt(m_parser.value(m_hours), 0, 24, hours))
+        if (!parseBoundedInt(m_parser.value(m_hours), 0, engine::kMaxRecordingHours, hours))
             //~ kind part
-            return badValue(m_hours, tr("a whole number of hours from 0 to 24"));
+            return badValue(m_hours, tr("a whole number of hours from 0 to %1").arg(engine::kMaxRecordingHours));
         o.hours = hours;
     }
 
@@ -333,7 +353,7 @@ ParseResult Arguments::parse(const QStringList& arguments)
                 c.value = QStringLiteral("auto");
         }
         for (const engine::Variant& earlier : std::as_const(o.variants)) {
-            if (earlier.name.compare(variant.variant.name, Qt::CaseInsensitive) == 0)
+            if (engine::sameVariantName(earlier.name, variant.variant.name))
                 return usageError(tr("%1: two variants are named \"%2\"").arg(optionName(m_variant), earlier.name));
         }
         o.variants << variant.variant;
@@ -419,7 +439,7 @@ bool Arguments::parseDiskSize(const QString& text, DiskSize& disk)
     if (!match.hasMatch())
         return false;
     const int size = match.captured(1).toInt();
-    if (size > 50000)
+    if (size > engine::kMaxCalculatorDiskSize)
         return false;
     disk.size = size;
     disk.unit = match.captured(2).compare(QLatin1String("GB"), Qt::CaseInsensitive) == 0 ? engine::DiskUnit::GB

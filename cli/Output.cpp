@@ -4,6 +4,7 @@
 #include "cli/Output.h"
 
 #include "engine/CameraList.h"
+#include "engine/Comparison.h"
 #include "engine/Power.h"
 #include "engine/Quote.h"
 
@@ -423,8 +424,14 @@ void writeComparison(JsonWriter& w, const QVector<engine::ComparisonColumn>& com
 {
     w.key("comparison");
     w.beginArray();
-    const ComparisonValues plan = comparison.isEmpty() ? ComparisonValues() : comparisonValues(comparison.constFirst());
-    for (const engine::ComparisonColumn& column : comparison) {
+    if (comparison.isEmpty()) {
+        w.endArray();
+        return;
+    }
+    const ComparisonValues plan = comparisonValues(comparison.constFirst());
+    const engine::ComparisonTable table = engine::comparisonTable(comparison);
+    for (int c = 0; c < comparison.size(); ++c) {
+        const engine::ComparisonColumn& column = comparison.at(c);
         const ComparisonValues values = comparisonValues(column);
         w.beginObject();
         w.key("name");
@@ -434,6 +441,13 @@ void writeComparison(JsonWriter& w, const QVector<engine::ComparisonColumn>& com
         w.beginArray();
         for (const QString& problem : column.problemsEnglish)
             w.value(problem);
+        w.endArray();
+        w.key("workable");
+        w.value(table.workable.at(c));
+        w.key("best");
+        w.beginArray();
+        for (const QString& key : table.bestKeys(c))
+            w.value(key);
         w.endArray();
         w.key("delta");
         w.beginObject();
@@ -1120,7 +1134,8 @@ QString Output::table(const engine::Plan& plan, const engine::PlanFigures& figur
              + QLatin1Char('\n');
     if (system.configured)
         out += recordersTable(plan, figures.recorders);
-    if (figures.power.planned)
+    // Without switches, a recorder's own PoE ports may still fall short.
+    if (figures.power.planned || !figures.power.problems.isEmpty())
         out += switchesTable(plan, figures.power);
     out += bomTable(figures.bom);
     out += comparisonTable(comparison, figures.bom.currency);
@@ -1135,6 +1150,16 @@ QString Output::comparisonTable(const QVector<engine::ComparisonColumn>& compari
     for (const engine::ComparisonColumn& column : comparison)
         values.append(comparisonValues(column));
     const ComparisonValues& plan = values.constFirst();
+    const engine::ComparisonTable table = engine::comparisonTable(comparison);
+    auto shown = [&table](engine::CompareRow row) { return table.row(row).shown; };
+    // The best of a row carries a star, explained under the table.
+    auto starred = [&table](engine::CompareRow row, QStringList cells) {
+        for (int c = 0; c < cells.size(); ++c) {
+            if (table.row(row).cells.at(c).best)
+                cells[c] += QLatin1Char('*');
+        }
+        return cells;
+    };
 
     // A value, then for a variant its difference to the plan: with the
     // percent where the plan's value is a measure, not a count.
@@ -1160,12 +1185,11 @@ QString Output::comparisonTable(const QVector<engine::ComparisonColumn>& compari
         }
         return row;
     };
-    auto count = [&](std::optional<int> (*get)(const ComparisonValues&), bool& any) {
+    auto count = [&](std::optional<int> (*get)(const ComparisonValues&)) {
         QStringList row;
         for (int c = 0; c < values.size(); ++c) {
             const std::optional<int> v = get(values.at(c));
             const std::optional<int> b = get(plan);
-            any = any || v.has_value();
             if (!v)
                 row << QStringLiteral("-");
             else if (!b)
@@ -1178,28 +1202,30 @@ QString Output::comparisonTable(const QVector<engine::ComparisonColumn>& compari
 
     QVector<QStringList> rows;
     QStringList headings = {QString()};
-    for (int c = 0; c < comparison.size(); ++c)
-        headings << (c == 0 ? tr("Plan") : cell(comparison.at(c).name));
-    rows.append(headings);
-    rows.append(QStringList{tr("Recording kbps")}
-                + measure([](const ComparisonValues& v) { return v.recordingKbps; }, 0));
-    rows.append(QStringList{tr("Live-view kbps")}
-                + measure([](const ComparisonValues& v) { return v.liveViewKbps; }, 0));
-    rows.append(QStringList{tr("Storage needed GB")}
-                + measure([](const ComparisonValues& v) { return double(v.requiredGB); }, 0));
-    bool anyStorage = false;
-    const QStringList disks = count([](const ComparisonValues& v) { return v.disks; }, anyStorage);
-    const QStringList recorders = count([](const ComparisonValues& v) { return v.recorders; }, anyStorage);
-    if (anyStorage) {
-        rows.append(QStringList{tr("Disks")} + disks);
-        rows.append(QStringList{tr("Recorders")} + recorders);
+    for (int c = 0; c < comparison.size(); ++c) {
+        QString heading = c == 0 ? tr("Plan") : cell(comparison.at(c).name);
+        if (!table.workable.at(c))
+            heading = tr("%1 (not workable)").arg(heading);
+        headings << heading;
     }
-    bool anyNetwork = false;
-    for (const engine::ComparisonColumn& column : comparison)
-        anyNetwork = anyNetwork || column.plan.network.configured;
-    if (anyNetwork) {
+    rows.append(headings);
+    using engine::CompareRow;
+    rows.append(QStringList{tr("Recording kbps")}
+                + starred(CompareRow::Recording, measure([](const ComparisonValues& v) { return v.recordingKbps; }, 0)));
+    rows.append(QStringList{tr("Live-view kbps")}
+                + starred(CompareRow::LiveView, measure([](const ComparisonValues& v) { return v.liveViewKbps; }, 0)));
+    rows.append(QStringList{tr("Storage needed GB")}
+                + starred(CompareRow::Storage,
+                          measure([](const ComparisonValues& v) { return double(v.requiredGB); }, 0)));
+    const QStringList disks = count([](const ComparisonValues& v) { return v.disks; });
+    const QStringList recorders = count([](const ComparisonValues& v) { return v.recorders; });
+    if (shown(CompareRow::Disks)) {
+        rows.append(QStringList{tr("Disks")} + starred(CompareRow::Disks, disks));
+        rows.append(QStringList{tr("Recorders")} + starred(CompareRow::Recorders, recorders));
+    }
+    {
         rows.append(QStringList{tr("Uplink Mbps")}
-                    + measure([](const ComparisonValues& v) { return v.uplinkMbps; }, 2));
+                    + starred(CompareRow::Uplink, measure([](const ComparisonValues& v) { return v.uplinkMbps; }, 2)));
         QStringList link = {tr("Link")};
         for (const engine::ComparisonColumn& column : comparison) {
             switch (column.figures.network.link) {
@@ -1217,17 +1243,14 @@ QString Output::comparisonTable(const QVector<engine::ComparisonColumn>& compari
                 break;
             }
         }
-        rows.append(link);
+        rows.append(QStringList{link.constFirst()} + starred(CompareRow::Link, link.mid(1)));
     }
-    bool anySwitches = false;
-    const QStringList switches = count([](const ComparisonValues& v) { return v.switches; }, anySwitches);
-    if (anySwitches)
-        rows.append(QStringList{tr("PoE switches")} + switches);
-    bool anyCost = false;
+    const QStringList switches = count([](const ComparisonValues& v) { return v.switches; });
+    if (shown(CompareRow::Switches))
+        rows.append(QStringList{tr("PoE switches")} + starred(CompareRow::Switches, switches));
     QStringList cost = {tr("Cost %1").arg(currency)};
     for (int c = 0; c < values.size(); ++c) {
         const std::optional<double>& v = values.at(c).cost;
-        anyCost = anyCost || v.has_value();
         if (!v)
             cost << QStringLiteral("-");
         else if (!plan.cost)
@@ -1236,18 +1259,22 @@ QString Output::comparisonTable(const QVector<engine::ComparisonColumn>& compari
             cost << withDelta(c, *v, *plan.cost, QString::number(*v, 'f', 2), QString::number(*v - *plan.cost, 'f', 2),
                               true);
     }
-    if (anyCost)
-        rows.append(cost);
+    if (shown(CompareRow::Cost))
+        rows.append(QStringList{cost.constFirst()} + starred(CompareRow::Cost, cost.mid(1)));
 
     QVector<bool> right(rows.constFirst().size(), true);
     right[0] = false;
     QString out = QLatin1Char('\n') + tr("Comparison with the variants (difference to the plan)") + QLatin1Char('\n');
     out += aligned(rows, right);
+    bool anyBest = false;
     for (int c = 0; c < comparison.size(); ++c) {
         const QString name = c == 0 ? tr("Plan") : cell(comparison.at(c).name);
         for (const QString& problem : comparison.at(c).problems)
             out += tr("! %1: %2").arg(name, problem) + QLatin1Char('\n');
+        anyBest = anyBest || !table.bestKeys(c).isEmpty();
     }
+    if (anyBest)
+        out += tr("* the lowest of the workable columns") + QLatin1Char('\n');
     return out;
 }
 

@@ -110,8 +110,13 @@ bool Calc::write(FILE* stream, const QByteArray& bytes)
 
 const engine::Catalogue* Calc::catalogue()
 {
-    if (!m_catalogue)
+    if (!m_catalogue) {
         m_catalogue = std::make_unique<engine::Catalogue>();
+        // Said at once: what the file would have listed is missing from
+        // everything that follows, the refusals included.
+        for (const engine::ReadError& problem : m_catalogue->problems())
+            write(stderr, (programPrefix() + tr("warning: %1").arg(problem.toString()) + QLatin1Char('\n')).toUtf8());
+    }
     if (!m_catalogue->isLoaded()) {
         fail(programPrefix()
              + tr("no bitrate tables in %1: the data files belong beside the program")
@@ -422,8 +427,20 @@ int Calc::run()
                               .arg(engine::kMaxVariants));
     for (const engine::Variant& extra : std::as_const(m_variants)) {
         for (const engine::Variant& own : std::as_const(m_plan.variants)) {
-            if (own.name.compare(extra.name, Qt::CaseInsensitive) == 0)
+            if (engine::sameVariantName(own.name, extra.name))
                 return usageError(tr("--variant: the plan already has a variant named \"%1\"").arg(own.name));
+        }
+    }
+    // An encoding or resolution no table has at all is a slip in what was
+    // typed; one only some groups cannot take is shown on the variant.
+    if (!m_variants.isEmpty()) {
+        const engine::Catalogue* data = catalogue();
+        if (!data)
+            return 1;
+        for (const engine::Variant& v : std::as_const(m_variants)) {
+            const QString problem = engine::variantTableProblem(v, *data);
+            if (!problem.isEmpty())
+                return usageError(tr("--variant %1: %2").arg(v.name, problem));
         }
     }
 

@@ -5,6 +5,7 @@
 
 #include "toolkit/KestraGUIToolkit.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDomElement>
 #include <QFile>
@@ -67,8 +68,16 @@ void BitrateConfigReader::readXmlListsOnce() const
     if (m_xmlListsRead)
         return;
     m_xmlListsRead = true;
-    if (readBitrateXml(m_strIpcConfigPath, m_ipcXmlEntries))
-        readBitrateXml(m_strDvrConfigPath, m_dvrXmlEntries);
+    // A missing list ends the chain (see the constructor); a broken one is
+    // said and left empty, and the next is read as if it had been there.
+    engine::ReadError error;
+    if (!readBitrateXml(m_strIpcConfigPath, m_ipcXmlEntries, &error)) {
+        if (!QFileInfo::exists(m_strIpcConfigPath))
+            return;
+        m_problems.append(error);
+    }
+    if (!readBitrateXml(m_strDvrConfigPath, m_dvrXmlEntries, &error) && QFileInfo::exists(m_strDvrConfigPath))
+        m_problems.append(error);
 }
 
 void BitrateConfigReader::readTablesOnce() const
@@ -83,6 +92,7 @@ void BitrateConfigReader::readTablesOnce() const
 }
 
 bool BitrateConfigReader::isLoaded() const { return m_bLoaded; }
+QList<engine::ReadError> BitrateConfigReader::problems() const { return m_problems; }
 QList<BitrateEntry> BitrateConfigReader::ipcEntries() const { return readTablesOnce(), m_currentIpcEntries; }
 QList<BitrateEntry> BitrateConfigReader::dvrEntries() const { return readTablesOnce(), m_currentDvrEntries; }
 QList<BitrateEntry> BitrateConfigReader::ipcXmlEntries() const { return readXmlListsOnce(), m_ipcXmlEntries; }
@@ -140,14 +150,13 @@ QString BitrateConfigReader::scenePicturePath(const QString& fileName)
 
 // ---------------------------------------------------------------- XML files
 
-bool BitrateConfigReader::readBitrateXml(const QString& path, QList<BitrateEntry>& entries)
+bool BitrateConfigReader::readBitrateXml(const QString& path, QList<BitrateEntry>& entries,
+                                         engine::ReadError* error)
 {
     entries.clear();
     XmlNode node;
-    if (!node.load(path))
+    if (!node.load(path, error))
         return false;
-    if (node.isNull())
-        return true;
     for (QDomElement e = node.element().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         const XmlNode item(node.document(), e);
         BitrateEntry entry;
@@ -162,8 +171,25 @@ bool BitrateConfigReader::readFrameXml(const QString& path)
 {
     m_ntscFrameRates.clear();
     m_palFrameRates.clear();
-    if (!m_xmlNode.load(path))
+    engine::ReadError error;
+    if (!m_xmlNode.load(path, &error)) {
+        // Without the file the lists are empty, as they always were; a
+        // file that is there and broken is said, or it looks the same.
+        if (QFileInfo::exists(path))
+            m_problems.append(error);
         return false;
+    }
+    // Any document element will do, but one without either list is
+    // another file under this name (a bitrate list saved over it).
+    if (m_xmlNode.firstDescendant(QStringLiteral("NTSC")).isNull()
+        && m_xmlNode.firstDescendant(QStringLiteral("PAL")).isNull()) {
+        m_problems.append(engine::ReadError{
+            path, m_xmlNode.element().lineNumber() > 0 ? m_xmlNode.element().lineNumber() : 0, QString(),
+            QCoreApplication::translate("engine::XmlNode", "<%1> holds neither an <NTSC> nor a <PAL> list")
+                .arg(m_xmlNode.tagName())});
+        m_xmlNode = XmlNode();
+        return false;
+    }
     auto collect = [this](const QString& tag, QStringList& target) {
         const XmlNode list = m_xmlNode.firstDescendant(tag);
         for (QDomElement e = list.element().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
@@ -372,7 +398,7 @@ QString BitrateConfigReader::dvrConversionSource()
     return QStringLiteral("C:/DVRBitrateConfig.csv");
 }
 
-bool BitrateConfigReader::convertDvrList(const QString& sourceCsv, const QString& targetXml)
+bool BitrateConfigReader::convertDvrList(const QString& sourceCsv, const QString& targetXml, QString* error)
 {
     QStringList lines;
     if (!readTextLines(sourceCsv, lines))
@@ -405,5 +431,5 @@ bool BitrateConfigReader::convertDvrList(const QString& sourceCsv, const QString
         item.appendChild(QStringLiteral("Resolution")).setText(resolutions.at(i));
         item.appendChild(QStringLiteral("Bitrate")).setText(bitrates.at(i));
     }
-    return document.save(targetXml);
+    return document.save(targetXml, error);
 }

@@ -28,6 +28,10 @@ public:
     virtual ~BitrateConfigReader();
 
     bool isLoaded() const;
+    // The XML files that were there but could not be read (Frame.xml at
+    // construction, the XML bitrate lists once asked for), each with its
+    // file, line and reason. Their lists stay empty; the rest reads on.
+    QList<engine::ReadError> problems() const;
     QList<BitrateEntry> ipcEntries() const;       // current encoding's IPC entries
     QList<BitrateEntry> dvrEntries() const;
     QList<BitrateEntry> ipcXmlEntries() const;    // IPCBitrateConfig.xml
@@ -49,7 +53,10 @@ public:
     bool getSceneEncodings(const QString& scene, const QString& resolution, QStringList& encodings) const;
 
     // Reads an XML bitrate list (any root; one entry per element child).
-    static bool readBitrateXml(const QString& path, QList<BitrateEntry>& entries);
+    // False, with no entries and the reason in `error`, when the file
+    // cannot be read or does not parse.
+    static bool readBitrateXml(const QString& path, QList<BitrateEntry>& entries,
+                               engine::ReadError* error = nullptr);
     // Splits a comma-separated line, dropping empty fields.
     static QStringList splitLine(const QString& line);
     // The same fields as views into the line, for readers that keep few of them.
@@ -64,8 +71,9 @@ public:
     static QString scenePicturePath(const QString& fileName);
 
     // Regenerates the DVR bitrate list from a two-column CSV source. Nothing is
-    // written when the source cannot be read or holds no usable line.
-    static bool convertDvrList(const QString& sourceCsv, const QString& targetXml);
+    // written when the source cannot be read or holds no usable line; a
+    // failed write leaves the old list and says why in `error`.
+    static bool convertDvrList(const QString& sourceCsv, const QString& targetXml, QString* error = nullptr);
     // The fixed source the conversion looks for.
     static QString dvrConversionSource();
 
@@ -88,6 +96,7 @@ private:
 
     XmlNode m_xmlNode;
     bool m_bLoaded = false;
+    mutable QList<engine::ReadError> m_problems;
     // Filled on first use; see the class comment.
     mutable bool m_xmlListsRead = false;
     mutable bool m_tablesRead = false;

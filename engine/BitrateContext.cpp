@@ -5,23 +5,22 @@
 
 #include "engine/BitrateConfigReader.h"
 #include "engine/BitrateTable.h"
+#include "engine/Recording.h"
 #include "toolkit/KestraGUIToolkit.h"
 
 #include <QFileInfo>
 
-namespace {
-// 1 / 0.997: the container overhead added on top of the stream bitrate.
-const double kOverhead = 1.0030090270812437;
-}
-
+// The calculator's two figures keep their own order of operations, which
+// the shipped figures were worked out with to the last digit; the factors
+// are the storage system's.
 double recordHoursForDisk(double diskGB, double totalKbps)
 {
-    return diskGB / (totalKbps * 3600 / 8000000 * kOverhead * 1.024);
+    return diskGB / (totalKbps * 3600 / 8000000 * engine::kContainerOverhead * engine::kBinaryBlocks);
 }
 
 double diskGBForHours(int hours, double totalKbps)
 {
-    return hours * (totalKbps * 3600) * kOverhead / 8000000 * 1.024;
+    return hours * (totalKbps * 3600) * engine::kContainerOverhead / 8000000 * engine::kBinaryBlocks;
 }
 
 BitrateContext::BitrateContext()

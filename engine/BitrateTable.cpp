@@ -70,6 +70,28 @@ QList<BitrateRow> BitrateTable::rows(int kind, const QString& encoding) const
     return (kind == 1 ? m_ipcRowsByEncoding : m_dvrRowsByEncoding).value(encoding);
 }
 
+QStringList BitrateTable::allEncodingNames() const
+{
+    QStringList names = m_ipcRowsByEncoding.keys() + m_dvrRowsByEncoding.keys();
+    names.removeDuplicates();
+    names.sort();
+    return names;
+}
+
+QStringList BitrateTable::allResolutions() const
+{
+    QStringList resolutions;
+    for (const QMap<QString, QList<BitrateRow>>* tables : {&m_ipcRowsByEncoding, &m_dvrRowsByEncoding}) {
+        for (const QList<BitrateRow>& rows : *tables) {
+            for (const BitrateRow& row : rows)
+                resolutions.append(row.strResolution);
+        }
+    }
+    resolutions.removeDuplicates();
+    resolutions.sort();
+    return resolutions;
+}
+
 bool BitrateTable::getResolutions(int kind, QStringList& resolutions) const
 {
     if (!m_bLoaded)

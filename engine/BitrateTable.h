@@ -39,6 +39,10 @@ public:
     QStringList ipcEncodingNames() const;
     QList<double> frameRateHeader() const;
     QList<BitrateRow> rows(int kind, const QString& encoding) const;
+    // Every encoding some table of either kind is read for, and every
+    // resolution some row of any table names; each once, sorted.
+    QStringList allEncodingNames() const;
+    QStringList allResolutions() const;
 
     // Whether a recommendation can come from the tables at all: some IPC
     // table has rows and the shared header has the rates the lookup reads.

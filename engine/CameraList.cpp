@@ -50,11 +50,8 @@ const char* const kColumnNames[ColumnCount] = {
     "bitrate_source", "usage", "recording", "event_share", "hours", "retention_days", "substream_kbps", "recorder",
     "poe_class", "poe_watts"};
 
-// A group is valid in a list exactly when it is in a plan file, so that
-// every plan can go out as a list and come back.
-constexpr int kMinCount = 0;
-constexpr int kMaxCount = 1024;
-constexpr int kMaxBitrate = INT_MAX;
+// A group is valid in a list exactly when it is in a plan file (both read
+// engine/Limits.h), so that every plan can go out as a list and come back.
 // A header of thousands of unknown columns would otherwise bury the one
 // message that matters under as many warnings.
 constexpr int kMaxWarnings = 20;
@@ -161,14 +158,6 @@ int lineEnds(const QByteArray& bytes)
             ++count;
     }
     return count;
-}
-
-// The text of a cell as a message quotes it: long ones cut short, so that
-// a hostile cell cannot make the message as large as the file.
-QString shown(const QString& text)
-{
-    constexpr int kShownLength = 40;
-    return text.size() > kShownLength ? text.left(kShownLength) + QChar(0x2026) : text;
 }
 
 // ---------------------------------------------------------------- records
@@ -668,13 +657,13 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
     bool tooLarge = false;
     if (!parseWholeNumber(count, group.count, tooLarge))
         return fail(cellLine(record, Count), columnName(Count),
-                    QCoreApplication::translate("engine::CameraList", "'%1' is not a whole number").arg(shown(count)));
-    if (tooLarge || group.count < kMinCount || group.count > kMaxCount)
+                    QCoreApplication::translate("engine::CameraList", "'%1' is not a whole number").arg(shownValue(count)));
+    if (tooLarge || group.count < kMinGroupChannels || group.count > kMaxGroupChannels)
         return fail(cellLine(record, Count), columnName(Count),
                     QCoreApplication::translate("engine::CameraList", "%1 channels is out of range; use %2 to %3")
-                        .arg(shown(count))
-                        .arg(kMinCount)
-                        .arg(kMaxCount));
+                        .arg(shownValue(count))
+                        .arg(kMinGroupChannels)
+                        .arg(kMaxGroupChannels));
 
     // type
     const QString type = cell(record, Type);
@@ -683,7 +672,7 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
         kind = DeviceKind::Dvr;
     else if (!type.isEmpty() && type.compare(QLatin1String("IPC"), Qt::CaseInsensitive) != 0)
         return fail(cellLine(record, Type), columnName(Type),
-                    QCoreApplication::translate("engine::CameraList", "unknown type '%1'; use IPC or DVR").arg(shown(type)));
+                    QCoreApplication::translate("engine::CameraList", "unknown type '%1'; use IPC or DVR").arg(shownValue(type)));
     group.type = deviceTypeName(kind);
 
     // encoding
@@ -699,7 +688,7 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
         if (group.encoding.isEmpty())
             return fail(cellLine(record, Encoding), columnName(Encoding),
                         QCoreApplication::translate("engine::CameraList", "unknown encoding '%1'; use one of: %2")
-                            .arg(shown(encoding), listed(m_encodings)));
+                            .arg(shownValue(encoding), listed(m_encodings)));
     }
 
     // resolution
@@ -717,7 +706,7 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
             return fail(cellLine(record, Resolution), columnName(Resolution),
                         QCoreApplication::translate("engine::CameraList",
                                                     "unknown resolution '%1' for %2 %3; use one of: %4")
-                            .arg(shown(resolution), group.type, group.encoding, listed(resolutions)));
+                            .arg(shownValue(resolution), group.type, group.encoding, listed(resolutions)));
     }
 
     // fps
@@ -733,7 +722,7 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
             return fail(cellLine(record, Fps), columnName(Fps),
                         QCoreApplication::translate("engine::CameraList",
                                                     "frame rate '%1' is not offered under %2; use one of: %3")
-                            .arg(shown(fps), standardName(m_standard), listed(m_frameRates)));
+                            .arg(shownValue(fps), standardName(m_standard), listed(m_frameRates)));
         group.frameRate = fps;
     }
 
@@ -749,7 +738,7 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
         return fail(cellLine(record, ComplexityColumn), columnName(ComplexityColumn),
                     QCoreApplication::translate("engine::CameraList",
                                                 "unknown complexity '%1'; use low, medium or high")
-                        .arg(shown(cell(record, ComplexityColumn))));
+                        .arg(shownValue(cell(record, ComplexityColumn))));
 
     // usage
     const QString usage = cell(record, UsageColumn).toLower();
@@ -762,7 +751,7 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
     else
         return fail(cellLine(record, UsageColumn), columnName(UsageColumn),
                     QCoreApplication::translate("engine::CameraList", "unknown usage '%1'; use live, record or both")
-                        .arg(shown(cell(record, UsageColumn))));
+                        .arg(shownValue(cell(record, UsageColumn))));
 
     // bitrate_kbps, and where it came from: a list that says so keeps a
     // recommended rate as written, so its totals do not depend on this
@@ -774,7 +763,7 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
         return fail(cellLine(record, BitrateSource), columnName(BitrateSource),
                     QCoreApplication::translate("engine::CameraList",
                                                 "unknown bitrate source '%1'; use typed or recommended")
-                        .arg(shown(sourceCell)));
+                        .arg(shownValue(sourceCell)));
     const QString bitrate = cell(record, Bitrate);
     if (bitrate.isEmpty()) {
         if (source == QLatin1String("typed"))
@@ -797,13 +786,13 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
         if (!parseRate(bitrate, kbps))
             return fail(cellLine(record, Bitrate), columnName(Bitrate),
                         QCoreApplication::translate("engine::CameraList", "'%1' is not a number of kbps")
-                            .arg(shown(bitrate)));
-        if (!(kbps <= kMaxBitrate))
+                            .arg(shownValue(bitrate)));
+        if (!(kbps <= kMaxGroupBitrateKbps))
             return fail(cellLine(record, Bitrate), columnName(Bitrate),
                         QCoreApplication::translate("engine::CameraList", "%1 kbps is out of range; use %2 to %3")
-                            .arg(shown(bitrate))
+                            .arg(shownValue(bitrate))
                             .arg(0)
-                            .arg(kMaxBitrate));
+                            .arg(qint64(kMaxGroupBitrateKbps)));
         group.bitrateKbps = kbps;
         group.bitrateTyped = source != QLatin1String("recommended");
     }
@@ -833,7 +822,7 @@ bool ListReader::readPoe(const Record& record, PlanGroup& group)
                     QCoreApplication::translate("engine::CameraList",
                                                 "'%1' is not a PoE class; use 0 to 8, none, or leave it empty for "
                                                 "the class of the group's type")
-                        .arg(shown(poeClass)));
+                        .arg(shownValue(poeClass)));
     group.poeWatts = 0.0;
     const QString draw = cell(record, PoeWattsColumn);
     if (draw.isEmpty())
@@ -844,7 +833,7 @@ bool ListReader::readPoe(const Record& record, PlanGroup& group)
                     QCoreApplication::translate("engine::CameraList",
                                                 "'%1' is not a draw in W; use a number above 0, up to %2, or leave "
                                                 "it empty")
-                        .arg(shown(draw))
+                        .arg(shownValue(draw))
                         .arg(kMaxPoeWatts));
     group.poeWatts = watts;
     return true;
@@ -859,9 +848,9 @@ bool ListReader::readWhole(const Record& record, int column, int low, int high, 
     int value = 0;
     bool tooLarge = false;
     if (!parseWholeNumber(text, value, tooLarge))
-        return fail(cellLine(record, column), columnName(column), notWhole.arg(shown(text)));
+        return fail(cellLine(record, column), columnName(column), notWhole.arg(shownValue(text)));
     if (tooLarge || value < low || value > high)
-        return fail(cellLine(record, column), columnName(column), outOfRange.arg(shown(text)).arg(low).arg(high));
+        return fail(cellLine(record, column), columnName(column), outOfRange.arg(shownValue(text)).arg(low).arg(high));
     out = value;
     return true;
 }
@@ -878,7 +867,7 @@ bool ListReader::readRecording(const Record& record, GroupRecording& r)
         return fail(cellLine(record, RecordingColumn), columnName(RecordingColumn),
                     QCoreApplication::translate("engine::CameraList",
                                                 "unknown recording '%1'; use continuous or event")
-                        .arg(shown(cell(record, RecordingColumn))));
+                        .arg(shownValue(cell(record, RecordingColumn))));
 
     // A share on a continuous row would be silently meaningless: the row
     // surely meant to record on events.

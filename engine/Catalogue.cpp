@@ -20,10 +20,20 @@ Catalogue::Catalogue()
     // Asking for the target only with a source at hand keeps an install
     // from creating the user's data folder on every start.
     const QString dvrSource = BitrateConfigReader::dvrConversionSource();
-    if (QFileInfo::exists(dvrSource))
-        BitrateConfigReader::convertDvrList(dvrSource,
-                                            KestraGUIToolkit::DataFileForWriting(QStringLiteral("DVRBitrateConfig.xml")));
+    QString why;
+    if (QFileInfo::exists(dvrSource)
+        && !BitrateConfigReader::convertDvrList(
+            dvrSource, KestraGUIToolkit::DataFileForWriting(QStringLiteral("DVRBitrateConfig.xml")), &why)
+        && !why.isEmpty()) {
+        // The message names the file already.
+        m_conversionProblems.append(ReadError{QString(), 0, QString(), why});
+    }
     m_devices = std::make_unique<DeviceInfoManager>();
+}
+
+QList<ReadError> Catalogue::problems() const
+{
+    return m_conversionProblems + reader().problems();
 }
 
 Catalogue::~Catalogue() = default;

@@ -3,7 +3,9 @@
 
 #pragma once
 #include "engine/Plan.h"
+#include "engine/ReadError.h"
 
+#include <QList>
 #include <QStringList>
 
 #include <memory>
@@ -27,6 +29,11 @@ public:
     Catalogue& operator=(const Catalogue&) = delete;
 
     bool isLoaded() const;            // the bitrate tables were found
+    // Data files that were there but could not be read or written, each
+    // with its file and reason; what they hold is left out and the rest of
+    // the catalogue reads on. For the window's notice and the log, and
+    // velomar-calc's warnings.
+    QList<ReadError> problems() const;
     QStringList encodings(int language) const;
     QStringList resolutions(const QString& encoding, DeviceKind kind) const;
     QStringList frameRates(FrameStandard standard) const;
@@ -43,6 +50,7 @@ public:
 
 private:
     std::unique_ptr<DeviceInfoManager> m_devices;
+    QList<ReadError> m_conversionProblems;
 };
 
 } // namespace engine

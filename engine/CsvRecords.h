@@ -8,8 +8,8 @@
 #include <QVector>
 
 // The CSV the equipment catalogue and the price list are written in: comma
-// separated, LF line ends (CR LF is made LF before), quotes as spreadsheets
-// write them.
+// separated, LF line ends (CR LF and a lone CR are made LF before), quotes
+// as spreadsheets write them.
 namespace engine {
 namespace csv {
 
@@ -104,13 +104,17 @@ inline bool blank(const QVector<Field>& fields)
 }
 
 // The text of a list's bytes: UTF-8 after an optional byte order mark, CR LF
-// made LF and NUL made U+FFFD. False when a byte is not UTF-8, with
-// `badLine` the line (from 1) that holds the first such byte.
+// and a lone CR (as old Mac spreadsheets save) made LF, and NUL made U+FFFD.
+// False when a byte is not UTF-8, with `badLine` the line (from 1) that
+// holds the first such byte.
 inline bool decodeText(const QByteArray& input, QString& text, int& badLine)
 {
     QByteArray bytes = input;
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
+    // Before decoding, so that a bad byte's line counts every kind of line end.
+    bytes.replace("\r\n", "\n");
+    bytes.replace('\r', '\n');
     QStringDecoder decoder(QStringDecoder::Utf8);
     text = decoder.decode(bytes);
     if (decoder.hasError()) {
@@ -126,7 +130,6 @@ inline bool decodeText(const QByteArray& input, QString& text, int& badLine)
         badLine = qMin(line, int(lines.size()));
         return false;
     }
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (text.contains(QChar(0)))
         text.replace(QChar(0), QChar(0xFFFD));
     return true;

@@ -5,6 +5,7 @@
 
 #include "engine/CsvRecords.h"
 #include "toolkit/KestraGUIToolkit.h"
+#include "toolkit/SafeWrite.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <cmath>
@@ -184,7 +184,7 @@ bool Reader::whole(const QVector<Field>& fields, int line, int column, int low, 
     if (!digits || value < low || value > high)
         return fail(at, columnName(column),
             QCoreApplication::translate("engine::Equipment", "'%1' is not a whole number from %2 to %3")
-                .arg(text)
+                .arg(shownValue(text))
                 .arg(low)
                 .arg(high));
     out = value;
@@ -219,7 +219,7 @@ bool Reader::real(
     const double value = plain ? text.toDouble(&plain) : 0.0;
     if (!plain || !(value <= high) || (zeroAllowed ? value < 0 : !(value > 0)))
         return fail(at, columnName(column),
-            QCoreApplication::translate("engine::Equipment", "'%1' is not %2").arg(text, range));
+            QCoreApplication::translate("engine::Equipment", "'%1' is not %2").arg(shownValue(text), range));
     out = value;
     return true;
 }
@@ -240,7 +240,7 @@ bool Reader::raid(const QVector<Field>& fields, int line, QVector<RaidLevel>& ou
         if (!raidFromName(part, level))
             return fail(at, columnName(Raid),
                 QCoreApplication::translate("engine::Equipment", "'%1' is not a RAID level: %2")
-                    .arg(part.trimmed(), hint));
+                    .arg(shownValue(part.trimmed()), hint));
         if (out.contains(level))
             return fail(at, columnName(Raid),
                 QCoreApplication::translate("engine::Equipment", "RAID %1 is listed twice").arg(raidName(level)));
@@ -270,7 +270,7 @@ bool Reader::row(const QVector<Field>& fields, int line)
     else
         return fail(cellLine(fields, Kind, line), columnName(Kind),
             QCoreApplication::translate("engine::Equipment", "unknown kind '%1'; use recorder, switch or disk")
-                .arg(cell(fields, Kind)));
+                .arg(shownValue(cell(fields, Kind))));
 
     // A value in a column the kind does not use most often means the row's
     // cells slipped by one.
@@ -594,7 +594,6 @@ QByteArray writeEquipment(const EquipmentCatalogue& equipment)
 bool saveEquipmentFile(const QString& path, const EquipmentCatalogue& equipment, QString* error)
 {
     const QByteArray bytes = writeEquipment(equipment);
-    QSaveFile file(path);
     auto failed = [&](const QString& reason) {
         if (error)
             *error = QCoreApplication::translate("engine::Equipment", "%1: cannot be written: %2").arg(path, reason);
@@ -602,15 +601,9 @@ bool saveEquipmentFile(const QString& path, const EquipmentCatalogue& equipment,
     };
     if (QFileInfo(path).isDir())
         return failed(QCoreApplication::translate("engine::Equipment", "it is a folder"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failed(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failed(reason);
-    }
-    if (!file.commit())
-        return failed(file.errorString());
+    QString why;
+    if (!KestraGUIToolkit::SaveFileAtomically(path, bytes, &why))
+        return failed(why);
     if (error)
         error->clear();
     return true;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "engine/Limits.h"
 #include "engine/ReadError.h"
 #include "engine/Recording.h"
 
@@ -15,15 +16,6 @@
 // file and what the user imports and exports.
 namespace engine {
 
-// Guards against a file that is no equipment list at all.
-constexpr qint64 kEquipmentMaxBytes = 4 * 1024 * 1024;
-constexpr int kEquipmentMaxRows = 10000;
-constexpr int kEquipmentMaxNameLength = 100;
-constexpr int kMaxRecorderChannels = 1024;
-constexpr int kMaxPoePorts = 128;
-constexpr int kMaxPoeBudgetW = 10000;
-constexpr int kMaxPoeClass = 8;
-constexpr int kMaxUplinkGbps = 1000;
 
 enum class EquipmentKind { Recorder, Switch, Disk };
 

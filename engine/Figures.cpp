@@ -137,7 +137,7 @@ RequiredDisk shownDisk(double gigabytes)
     RequiredDisk r;
     r.gigabytes = gigabytes;
     const double whole = std::ceil(gigabytes);
-    if (!(whole >= 0 && whole <= 1000.0 * 50000))
+    if (!(whole >= 0 && whole <= 1000.0 * kMaxCalculatorDiskSize))
         return RequiredDisk();
     const int m = static_cast<int>(whole);
     if (m <= 1000) {

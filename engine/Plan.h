@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "engine/Limits.h"
 #include "engine/Power.h"
 #include "engine/Quote.h"
 #include "engine/Recording.h"
@@ -34,13 +35,6 @@ enum class CalculatorTab { RecordingTime = 0, DiskSpace = 1, Bandwidth = 2, Stor
 QString complexityName(Complexity complexity);
 QString usageName(Usage usage);
 
-// The longest group name a plan file or a camera list holds, in characters.
-// Far beyond any name a person types, and short enough that no table or
-// report grows out of bounds with it.
-constexpr int kMaxGroupNameLength = 200;
-// The longest encoding, resolution, frame rate or scene text a plan file
-// holds: the names of table files and rows, far shorter.
-constexpr int kMaxChoiceTextLength = 200;
 // Characters as a person counts them: a character outside the Basic
 // Multilingual Plane (an emoji) is one, not two.
 int textLength(const QString& text);

@@ -30,11 +30,6 @@ const QLatin1String kFormatName("velomar-plan");
 
 // A reader's limits are the window's: a value it could not show is refused
 // here rather than clamped, so a plan never changes by being opened.
-constexpr int kMaxChannelCount = 1024;
-constexpr double kMaxBitrate = double(INT_MAX);
-constexpr int kMaxDiskSize = 50000;
-constexpr int kMaxHoursPerDay = 24;
-constexpr int kMaxArchivePeriods = 365;
 
 template <typename E>
 struct Choice
@@ -107,12 +102,8 @@ QString describe(const QJsonValue& value)
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Double:
         return number(value.toDouble());
-    case QJsonValue::String: {
-        QString text = value.toString();
-        if (text.size() > 40)
-            text = text.left(40) + QChar(0x2026);
-        return QLatin1Char('"') + text + QLatin1Char('"');
-    }
+    case QJsonValue::String:
+        return QLatin1Char('"') + shownValue(value.toString()) + QLatin1Char('"');
     case QJsonValue::Array:
         //~ kind part
         return QCoreApplication::translate("engine::PlanFile", "a list");
@@ -315,13 +306,13 @@ public:
                                     .arg(prefix, describe(value)));
         const QJsonObject in = value.toObject();
         return text(in, prefix, "name", true, group.name, kMaxGroupNameLength) && deviceType(in, prefix, group.type)
-            && whole(in, prefix, "count", true, 0, kMaxChannelCount, group.count)
+            && whole(in, prefix, "count", true, kMinGroupChannels, kMaxGroupChannels, group.count)
             && text(in, prefix, "encoding", false, group.encoding, kMaxChoiceTextLength)
             && text(in, prefix, "resolution", false, group.resolution, kMaxChoiceTextLength)
             && text(in, prefix, "fps", false, group.frameRate, kMaxChoiceTextLength)
             && text(in, prefix, "scene", false, group.scene, kMaxChoiceTextLength)
             && choice(in, prefix, "complexity", kComplexities, group.complexity)
-            && real(in, prefix, "bitrate_kbps", 0.0, kMaxBitrate, group.bitrateKbps)
+            && real(in, prefix, "bitrate_kbps", 0.0, kMaxGroupBitrateKbps, group.bitrateKbps)
             && choice(in, prefix, "bitrate_source", kBitrateSources, group.bitrateTyped)
             && choice(in, prefix, "usage", kUsages, group.usage) && text(in, prefix, "remark", false, group.remark)
             && recording(in, prefix, group.recording);
@@ -471,12 +462,12 @@ public:
             return false;
         const QString c = QStringLiteral("calculator");
         CalculatorInputs& in = plan.calculator;
-        return whole(calculator, c, "disk_size", false, 0, kMaxDiskSize, in.diskSize)
+        return whole(calculator, c, "disk_size", false, 0, kMaxCalculatorDiskSize, in.diskSize)
             && choice(calculator, c, "disk_unit", kDiskUnits, in.diskUnit)
-            && whole(calculator, c, "time_hours_per_day", false, 0, kMaxHoursPerDay, in.timeHoursPerDay)
+            && whole(calculator, c, "time_hours_per_day", false, 0, kMaxRecordingHours, in.timeHoursPerDay)
             && whole(calculator, c, "archive_period", false, 0, kMaxArchivePeriods, in.archivePeriods)
             && choice(calculator, c, "archive_unit", kPeriods, in.archiveUnit)
-            && whole(calculator, c, "archive_hours_per_day", false, 0, kMaxHoursPerDay, in.archiveHoursPerDay)
+            && whole(calculator, c, "archive_hours_per_day", false, 0, kMaxRecordingHours, in.archiveHoursPerDay)
             && choice(calculator, c, "tab", kTabs, in.tab) && storage(root, plan.storage)
             && network(root, plan.network) && power(root, plan.power) && quote(root, plan.quote)
             && variants(root, plan.variants);
@@ -508,16 +499,22 @@ public:
                     return fail(path(at, "groups"), QCoreApplication::translate("engine::PlanFile",
                                                                                 "%1 must be a list of group numbers or names, not %2")
                                                          .arg(path(at, "groups"), describe(groups)));
-                for (const QJsonValue& g : groups.toArray()) {
-                    if (g.isString())
+                const QJsonArray selectors = groups.toArray();
+                for (qsizetype k = 0; k < selectors.size(); ++k) {
+                    const QJsonValue g = selectors.at(k);
+                    if (g.isString()) {
                         v.groups << g.toString();
-                    else if (g.isDouble() && g.toDouble() >= 1 && g.toDouble() <= kPlanMaxGroups
-                             && std::floor(g.toDouble()) == g.toDouble())
+                    } else if (g.isDouble() && g.toDouble() >= 1 && g.toDouble() <= kPlanMaxGroups
+                               && std::floor(g.toDouble()) == g.toDouble()) {
                         v.groups << QString::number(int(g.toDouble()));
-                    else
-                        return fail(path(at, "groups"), QCoreApplication::translate("engine::PlanFile",
-                                                                                    "%1 must be a list of group numbers or names, not %2")
-                                                             .arg(path(at, "groups"), describe(groups)));
+                    } else {
+                        // The element at fault, not the list, which is a list.
+                        const QString element = path(at, "groups") + QStringLiteral("[%1]").arg(k);
+                        return fail(element, QCoreApplication::translate("engine::PlanFile",
+                                                                         "%1 must be a group number from 1 to %2 or a "
+                                                                         "group name, not %3")
+                                                 .arg(element, QString::number(kPlanMaxGroups), describe(g)));
+                    }
                 }
             }
             const QJsonValue changes = o.value(QLatin1String("changes"));
@@ -546,6 +543,12 @@ public:
             const QString problem = variantProblem(v);
             if (!problem.isEmpty())
                 return fail(at, problem);
+            for (const Variant& earlier : std::as_const(out)) {
+                if (sameVariantName(earlier.name, v.name))
+                    return fail(path(at, "name"), QCoreApplication::translate("engine::PlanFile",
+                                                                              "%1: another variant is named \"%2\"")
+                                                      .arg(path(at, "name"), earlier.name));
+            }
             out.append(v);
         }
         return true;
@@ -619,13 +622,15 @@ public:
     }
 
     // A price or quantity as the price list takes it: at most two decimals,
-    // so it writes back as read.
+    // so it writes back as read. Whole cents divided by 100 give exactly the
+    // number a file's two decimals read as; a tolerance would let a value
+    // such as 1e-320 pass as 0.00 and be written back as itself.
     bool amount(const QJsonObject& in, const QString& prefix, const char* key, double max, double& out)
     {
         const QJsonValue value = in.value(QLatin1String(key));
         const QString field = path(prefix, key);
         const double d = value.toDouble();
-        if (!value.isDouble() || !(d >= 0 && d <= max) || std::fabs(std::round(d * 100) - d * 100) > 1e-6 * (1 + d))
+        if (!value.isDouble() || !(d >= 0 && d <= max) || std::round(d * 100) / 100 != d)
             return fail(field, QCoreApplication::translate("engine::PlanFile",
                                                            "%1 must be a number from 0 to %2 with at most two decimals, not %3")
                                    .arg(field, number(max), describe(value)));

@@ -91,6 +91,13 @@ PowerProblem problem(PowerProblemKind kind, int group, const char* source, const
     return p;
 }
 
+PowerProblem classTooHigh(int index, const PlanGroup& g, int poeClass, const QString& model, int classMax)
+{
+    return problem(PowerProblemKind::ClassTooHigh, index,
+        QT_TRANSLATE_NOOP("engine::Power", "Group %1 (%2): PoE class %3 is more than the ports of %4 give (class %5)."),
+        {QString::number(index + 1), g.name, QString::number(poeClass), model, QString::number(classMax)});
+}
+
 Packing pack(const Plan& plan, const QVector<Need>& needs, const SwitchModel& model, double keep)
 {
     Packing out;
@@ -109,11 +116,7 @@ Packing pack(const Plan& plan, const QVector<Need>& needs, const SwitchModel& mo
         const PlanGroup& g = plan.groups.at(need.group);
         if (need.poeClass > model.poeClassMax) {
             out.unplaced += need.cameras;
-            out.problems.append(problem(PowerProblemKind::ClassTooHigh, need.group,
-                QT_TRANSLATE_NOOP("engine::Power",
-                    "Group %1 (%2): PoE class %3 is more than the ports of %4 give (class %5)."),
-                {QString::number(need.group + 1), g.name, QString::number(need.poeClass), model.model,
-                    QString::number(model.poeClassMax)}));
+            out.problems.append(classTooHigh(need.group, g, need.poeClass, model.model, model.poeClassMax));
             continue;
         }
         if (need.watts > budget * (1.0 + kTolerance) + 1e-9) {
@@ -191,6 +194,88 @@ SwitchFigures figuresOf(const Ports& p, int number, const QString& model, double
     }
     f.groups = merged;
     return f;
+}
+
+// A recorder's own ports power the cameras it records, by whole cameras,
+// within its ports, its budget after the headroom and class 4; `remaining`
+// (per group) loses the cameras placed. The watts placed.
+double placeOnRecorders(const Plan& plan, const RecorderPlacement& recorders, PoeBudgetMode mode, double keep,
+    QVector<int>& remaining, QVector<SwitchFigures>& placed)
+{
+    const RecorderModel& nvr = recorders.catalogue;
+    double total = 0.0;
+    if (nvr.poePorts <= 0 || !(nvr.poeBudgetW > 0))
+        return total;
+    for (const RecorderFigures& r : recorders.recorders) {
+        Ports ports;
+        ports.ports = nvr.poePorts;
+        ports.budget = nvr.poeBudgetW * keep;
+        for (const RecorderShare& share : r.groups) {
+            const PlanGroup& g = plan.groups.at(share.group);
+            const int poeClass = effectivePoeClass(g);
+            if (remaining.value(share.group) <= 0 || poeClass < 0 || poeClass > kRecorderPoeClassMax)
+                continue;
+            Need need;
+            need.group = share.group;
+            need.poeClass = poeClass;
+            need.watts = poeWattsPerCamera(g, mode);
+            need.mbps = g.bitrateKbps / 1024.0;
+            const int k = ports.take(need, std::min(share.channels, remaining.at(share.group)));
+            if (k > 0) {
+                ports.add(need, k);
+                remaining[share.group] -= k;
+            }
+        }
+        if (ports.used > 0) {
+            SwitchFigures f = figuresOf(ports, r.number, recorders.model, nvr.poeBudgetW, 0.0);
+            f.recorder = r.number;
+            placed.append(f);
+            total += f.poeW;
+        }
+    }
+    return total;
+}
+
+// Without switches a recorder with PoE ports is what powers the cameras it
+// records: those its ports cannot take have no power. Cameras no recorder
+// records, or not powered by PoE, are not its to power.
+QVector<PowerProblem> recorderPortProblems(
+    const Plan& plan, const RecorderPlacement& recorders, PoeBudgetMode mode, double keep)
+{
+    QVector<PowerProblem> problems;
+    const RecorderModel& nvr = recorders.catalogue;
+    if (nvr.poePorts <= 0 || !(nvr.poeBudgetW > 0))
+        return problems;
+    QVector<int> recorded(plan.groups.size(), 0);
+    for (const RecorderFigures& r : recorders.recorders) {
+        for (const RecorderShare& share : r.groups) {
+            if (share.group >= 0 && share.group < plan.groups.size() && needsPort(plan.groups.at(share.group)))
+                recorded[share.group] += share.channels;
+        }
+    }
+    QVector<int> remaining(plan.groups.size(), 0);
+    for (int i = 0; i < plan.groups.size(); ++i)
+        remaining[i] = std::min(recorded.at(i), plan.groups.at(i).count);
+    const QVector<int> wanted = remaining;
+    QVector<SwitchFigures> placed;
+    placeOnRecorders(plan, recorders, mode, keep, remaining, placed);
+    for (int i = 0; i < plan.groups.size(); ++i) {
+        const PlanGroup& g = plan.groups.at(i);
+        const int poeClass = effectivePoeClass(g);
+        if (remaining.at(i) <= 0 || poeClass < 0)
+            continue;
+        if (poeClass > kRecorderPoeClassMax) {
+            problems.append(classTooHigh(i, g, poeClass, nvr.model, kRecorderPoeClassMax));
+            continue;
+        }
+        problems.append(problem(PowerProblemKind::NoRecorderPort, i,
+            QT_TRANSLATE_NOOP("engine::Power",
+                "Group %1 (%2): %3 of its %4 recorded cameras get no power: the PoE ports of %5 (%6 ports, "
+                "%7 W after the headroom) cannot take them, and no PoE switch is planned."),
+            {QString::number(i + 1), g.name, QString::number(remaining.at(i)), QString::number(wanted.at(i)),
+                nvr.model, QString::number(nvr.poePorts), watts(nvr.poeBudgetW * keep)}));
+    }
+    return problems;
 }
 
 } // namespace
@@ -308,9 +393,12 @@ PowerPlacement placeSwitches(const Plan& plan, const RecorderPlacement& recorder
     out.choice = power.choice;
     out.mode = power.mode;
     out.headroomPercent = qBound(0, power.headroomPercent, kMaxPoeHeadroomPercent);
-    if (!out.planned)
-        return out;
     const double keep = 1.0 - out.headroomPercent / 100.0;
+    if (!out.planned) {
+        out.recorderPortsChecked = recorders.catalogue.poePorts > 0 && recorders.catalogue.poeBudgetW > 0;
+        out.problems = recorderPortProblems(plan, recorders, power.mode, keep);
+        return out;
+    }
 
     QVector<int> remaining(plan.groups.size(), 0);
     for (int i = 0; i < plan.groups.size(); ++i) {
@@ -321,37 +409,7 @@ PowerPlacement placeSwitches(const Plan& plan, const RecorderPlacement& recorder
         }
     }
 
-    // A recorder's own ports power the cameras it records.
-    const RecorderModel& nvr = recorders.catalogue;
-    if (nvr.poePorts > 0 && nvr.poeBudgetW > 0) {
-        for (const RecorderFigures& r : recorders.recorders) {
-            Ports ports;
-            ports.ports = nvr.poePorts;
-            ports.budget = nvr.poeBudgetW * keep;
-            for (const RecorderShare& share : r.groups) {
-                const PlanGroup& g = plan.groups.at(share.group);
-                const int poeClass = effectivePoeClass(g);
-                if (remaining.value(share.group) <= 0 || poeClass < 0 || poeClass > kRecorderPoeClassMax)
-                    continue;
-                Need need;
-                need.group = share.group;
-                need.poeClass = poeClass;
-                need.watts = poeWattsPerCamera(g, power.mode);
-                need.mbps = g.bitrateKbps / 1024.0;
-                const int k = ports.take(need, std::min(share.channels, remaining.at(share.group)));
-                if (k > 0) {
-                    ports.add(need, k);
-                    remaining[share.group] -= k;
-                }
-            }
-            if (ports.used > 0) {
-                SwitchFigures f = figuresOf(ports, r.number, recorders.model, nvr.poeBudgetW, 0.0);
-                f.recorder = r.number;
-                out.recorderPorts.append(f);
-                out.totalW += f.poeW;
-            }
-        }
-    }
+    out.totalW += placeOnRecorders(plan, recorders, power.mode, keep, remaining, out.recorderPorts);
 
     QVector<Need> needs;
     for (int i = 0; i < plan.groups.size(); ++i) {

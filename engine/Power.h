@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright: The Velomar developers
 #pragma once
+#include "engine/Limits.h"
 #include "engine/Equipment.h"
 #include "engine/Placement.h"
 
@@ -10,7 +11,8 @@
 // Power over Ethernet for the cameras: each group's class or measured
 // draw, and which PoE ports power which cameras. Nothing here is worked out
 // until the plan chooses a switch model (or the automatic choice): with the
-// default settings every figure stays as it was without switches.
+// default settings every figure stays as it was without switches; only a
+// recorder model's own PoE ports are checked, for their problems.
 namespace engine {
 
 struct Plan;
@@ -21,10 +23,6 @@ struct PlanGroup;
 constexpr int kPoeByType = -2;
 constexpr int kPoeNone = -1;
 constexpr int kDefaultIpcPoeClass = 3;
-// A measured draw per camera, in W; 0 is "not measured".
-constexpr double kMaxPoeWatts = 100.0;
-// Kept free of a PoE budget; at 100 % nothing would be left to power.
-constexpr int kMaxPoeHeadroomPercent = 90;
 constexpr int kDefaultPoeHeadroomPercent = 20;
 // The catalogue does not say which class a recorder's own PoE ports give;
 // recorders sold with PoE ports give 802.3at (class 4) at most.
@@ -104,7 +102,10 @@ enum class PowerProblemKind {
     NoSwitches,     // the catalogue has no switch at all (automatic)
     ClassTooHigh,   // a group's class is above what the switch's ports give
     DrawTooHigh,    // one camera takes more than a switch's budget after the headroom
-    TooManySwitches // beyond any site
+    TooManySwitches, // beyond any site
+    // No switch is planned, and the recorders' own PoE ports cannot power
+    // all the cameras they record.
+    NoRecorderPort
 };
 
 struct PowerProblem {
@@ -116,6 +117,9 @@ struct PowerProblem {
 
 struct PowerPlacement {
     bool planned = false;
+    // Without switches: a recorder model's own PoE ports were checked, so
+    // the budget mode and the headroom count.
+    bool recorderPortsChecked = false;
     SwitchChoice choice = SwitchChoice::None;
     QString model;        // the switch model placed on (also the automatic choice)
     SwitchModel catalogue; // its figures
@@ -137,7 +141,9 @@ struct PowerPlacement {
 // after the headroom and class 4), then switches of the chosen model, or of
 // the catalogue model that needs the fewest switches, then the fewest
 // ports. Cameras of a group stay together where a switch takes them all.
-// The same plan always gives the same placement.
+// Without switches nothing is placed, but a recorder model with PoE ports
+// is checked the same way: the cameras it records and cannot power are
+// named in the problems. The same plan always gives the same placement.
 PowerPlacement placeSwitches(const Plan& plan, const RecorderPlacement& recorders, const EquipmentCatalogue& equipment);
 
 } // namespace engine

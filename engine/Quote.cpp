@@ -124,7 +124,7 @@ bool Reader::row(const QVector<Field>& fields, int line)
     const QString itemText = cell(fields, Item);
     if (!bomItemFromName(itemText, entry.item))
         return fail(cellLine(fields, Item, line), QStringLiteral("item"),
-            QCoreApplication::translate("engine::Quote", "unknown item '%1'; use recorder, disk, switch or other").arg(itemText));
+            QCoreApplication::translate("engine::Quote", "unknown item '%1'; use recorder, disk, switch or other").arg(shownValue(itemText)));
     entry.model = cell(fields, Model);
     const int modelLine = cellLine(fields, Model, line);
     if (entry.model.isEmpty())
@@ -150,7 +150,7 @@ bool Reader::row(const QVector<Field>& fields, int line)
     if (!plainAmount(price, kMaxUnitPrice, entry.unitPrice))
         return fail(cellLine(fields, UnitPrice, line), QStringLiteral("unit_price"),
             QCoreApplication::translate("engine::Quote", "'%1' is not a price; give a number from 0 to %2 with at most two decimals, such as 180 or 49.90")
-                .arg(price, QString::number(kMaxUnitPrice, 'f', 0)));
+                .arg(shownValue(price), QString::number(kMaxUnitPrice, 'f', 0)));
     const QString key = priceKey(entry.item, entry.model);
     if (m_keys.contains(key))
         return fail(modelLine, QStringLiteral("model"),

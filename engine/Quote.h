@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright: The Velomar developers
 #pragma once
+#include "engine/Limits.h"
 #include "engine/ReadError.h"
 
 #include <QByteArray>
@@ -22,14 +23,6 @@ enum class BomItem { Recorder, Disk, Switch, Other };
 QString bomItemName(BomItem item);
 bool bomItemFromName(const QString& name, BomItem& item);
 
-// Guards against a file that is no price list at all.
-constexpr qint64 kPriceListMaxBytes = 4 * 1024 * 1024;
-constexpr int kPriceListMaxRows = 10000;
-constexpr int kPriceModelMaxLength = 100;
-// A unit price or a quantity beyond any quote.
-constexpr double kMaxUnitPrice = 1e9;
-constexpr double kMaxQuoteQuantity = 1e6;
-constexpr int kMaxQuoteLines = 200;
 
 // One price: a recorder or switch by its model, a disk by its size in TB
 // ("8"), anything else by its name.

@@ -20,4 +20,14 @@ QString ReadError::toString() const
     return text + message;
 }
 
+QString shownValue(const QString& text)
+{
+    constexpr int kShownLength = 40;
+    if (text.size() <= kShownLength)
+        return text;
+    // Never half of a surrogate pair.
+    const int cut = text.at(kShownLength - 1).isHighSurrogate() ? kShownLength - 1 : kShownLength;
+    return text.left(cut) + QChar(0x2026);
+}
+
 } // namespace engine

@@ -19,4 +19,8 @@ struct ReadError
     QString toString() const;
 };
 
+// A value as a message quotes it: a long one cut short, so that a hostile
+// cell or value cannot make one line of a message as large as its file.
+QString shownValue(const QString& text);
+
 } // namespace engine

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "engine/Limits.h"
 #include <QString>
 #include <QVector>
 
@@ -14,35 +15,18 @@ namespace engine {
 struct Plan;
 struct PlanGroup;
 
+// What the recording files carry on top of the video stream (about 0.3 %).
+constexpr double kContainerOverhead = 1.0 / 0.997;
+// The allowance for binary units the program makes between the stream and
+// the disk.
+constexpr double kBinaryBlocks = 1.024;
 // GB written per kbps and hour: 3600 s / 8,000,000 bits per MB, the
-// container overhead (1 / 0.997) and 1.024 for the disk's binary blocks.
-constexpr double kStorageGBPerKbpsHour = 3600.0 / 8000000.0 * 1.0030090270812437 * 1.024;
+// container overhead and the binary blocks (the manual's "k", 0.000462186560).
+constexpr double kStorageGBPerKbpsHour = 3600.0 / 8000000.0 * kContainerOverhead * kBinaryBlocks;
 
 enum class RecordingMode { Continuous, Event };
 
-// The ranges of every recording setting. Files, lists and the command line
-// refuse what lies outside them; the window offers nothing beyond them.
-constexpr int kMinEventSharePercent = 1;
-constexpr int kMaxEventSharePercent = 100;
-constexpr int kMaxRecordingHours = 24;
-constexpr int kMinRetentionDays = 1;
-constexpr int kMaxRetentionDays = 3650;
-constexpr int kMinSubstreamKbps = 1;
-constexpr int kMaxSubstreamKbps = 204800;
-constexpr int kMinDiskTB = 1;
-constexpr int kMaxDiskTB = 100;
-constexpr int kMinBays = 1;
-constexpr int kMaxBays = 128;
-constexpr int kMinRecorderMbps = 1;
-constexpr int kMaxRecorderMbps = 100000;
-constexpr int kMinClients = 1;
-constexpr int kMaxClients = 1000;
-constexpr int kMaxHeadroomPercent = 400;
-// Kept free of a recorder's incoming bandwidth; at 100 % nothing would be
-// left to record with.
-constexpr int kMaxReservePercent = 90;
-// A group pinned to a recorder names it by its number, 1 to this.
-constexpr int kMaxRecorderPin = 1000;
+// The ranges of every recording setting are in engine/Limits.h.
 
 // One group's recording settings.
 struct GroupRecording

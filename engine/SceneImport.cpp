@@ -5,43 +5,40 @@
 
 #include "engine/BitrateConfigReader.h"
 #include "toolkit/KestraGUIToolkit.h"
+#include "toolkit/SafeWrite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
 namespace engine {
 
-bool replaceFileWith(const QString& source, const QString& destination)
+bool replaceFileWith(const QString& source, const QString& destination, QString* error)
 {
+    auto failed = [&](const QString& file, const QString& reason) {
+        if (error)
+            *error = QCoreApplication::translate("engine::SceneImport", "%1: cannot be written: %2")
+                         .arg(file, reason);
+        return false;
+    };
     // Only regular files: a device or a pipe named in a scene list would
-    // never end.
+    // never end. A scene list and its pictures are small enough to be read
+    // whole, so the copy goes through the one atomic writer.
     if (!QFileInfo(source).isFile())
         return false;
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0) {
-            out.cancelWriting();
-            return false;
-        }
-        if (n == 0)
-            break;
-        if (out.write(buffer, n) != n) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    return out.commit();
+        return failed(destination, in.errorString());
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return failed(destination, in.errorString());
+    QString why;
+    if (!KestraGUIToolkit::SaveFileAtomically(destination, bytes, &why))
+        return failed(destination, why);
+    return true;
 }
 
 SceneImportResult importSceneList(const QString& source)
@@ -77,7 +74,7 @@ SceneImportResult importSceneList(const QString& source)
     // The current scene list stays in place until the new one is complete.
     const QString target = KestraGUIToolkit::DataFileForWriting(QStringLiteral("Scene.csv"));
     QStringList lines;
-    if (!replaceFileWith(source, target) || !BitrateConfigReader::readTextLines(target, lines)) {
+    if (!replaceFileWith(source, target, &result.error) || !BitrateConfigReader::readTextLines(target, lines)) {
         result.status = SceneImportStatus::WriteFailed;
         return result;
     }

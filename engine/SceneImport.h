@@ -21,11 +21,13 @@ struct SceneImportResult
     SceneImportStatus status = SceneImportStatus::WriteFailed;
     int picturesCopied = 0;
     int picturesMissing = 0;
+    QString error;      // with WriteFailed: the file and the system's reason
 };
 
 // Copies `source` over `destination` through a temporary file beside it that
-// replaces it only once complete; only regular files are read.
-bool replaceFileWith(const QString& source, const QString& destination);
+// replaces it only once complete; only regular files are read. False with
+// the destination and the reason in `error` when it could not.
+bool replaceFileWith(const QString& source, const QString& destination, QString* error = nullptr);
 
 SceneImportResult importSceneList(const QString& sourceCsv);
 

@@ -4,7 +4,9 @@
 
 #include "engine/Catalogue.h"
 #include "engine/Comparison.h"
+#include "engine/BitrateTable.h"
 #include "engine/Plan.h"
+#include "engine/ReadError.h"
 
 #include <QCoreApplication>
 
@@ -156,7 +158,7 @@ QString variantChangeProblem(const VariantChange& change, bool translated)
             .arg(key)
             .arg(range.low)
             .arg(range.high)
-            .arg(value);
+            .arg(shownValue(value));
     }
     switch (change.key) {
     case VariantKey::Encoding:
@@ -166,32 +168,32 @@ QString variantChangeProblem(const VariantChange& change, bool translated)
             return QString();
         return text(QT_TRANSLATE_NOOP("engine::Variants", "%1 must name a choice of the tables, not \"%2\""),
             translated)
-            .arg(key, value);
+            .arg(key, shownValue(value));
     case VariantKey::Complexity: {
         Complexity c;
         if (complexityFromName(value, c))
             return QString();
         return text(QT_TRANSLATE_NOOP("engine::Variants", "%1 must be low, medium or high, not \"%2\""), translated)
-            .arg(key, value);
+            .arg(key, shownValue(value));
     }
     case VariantKey::Recording:
         if (value == QLatin1String("continuous") || value == QLatin1String("event"))
             return QString();
         return text(QT_TRANSLATE_NOOP("engine::Variants", "%1 must be continuous or event, not \"%2\""), translated)
-            .arg(key, value);
+            .arg(key, shownValue(value));
     case VariantKey::Raid: {
         RaidLevel level;
         if (raidFromName(value, level) && raidName(level) == value)
             return QString();
         return text(QT_TRANSLATE_NOOP("engine::Variants", "%1 must be none, 1, 5, 6 or 10, not \"%2\""), translated)
-            .arg(key, value);
+            .arg(key, shownValue(value));
     }
     case VariantKey::Recorder:
         if (!value.trimmed().isEmpty() && value.size() <= kEquipmentMaxNameLength && value == value.trimmed())
             return QString();
         return text(QT_TRANSLATE_NOOP("engine::Variants", "%1 must be custom, auto or a recorder model, not \"%2\""),
             translated)
-            .arg(key, value);
+            .arg(key, shownValue(value));
     default:
         break;
     }
@@ -207,7 +209,7 @@ QString variantProblem(const Variant& variant, bool translated)
         return text(QT_TRANSLATE_NOOP("engine::Variants",
                         "the variant name \"%1\" must have 1 to %2 characters, no colon and no spaces at its ends"),
             translated)
-            .arg(variant.name)
+            .arg(shownValue(variant.name))
             .arg(kMaxVariantNameLength);
     if (name.compare(QLatin1String("Plan"), Qt::CaseInsensitive) == 0)
         return text(QT_TRANSLATE_NOOP("engine::Variants", "\"Plan\" names the plan itself; name the variant otherwise"),
@@ -239,24 +241,32 @@ VariantParse parseVariant(const QString& input)
     VariantParse out;
     const qsizetype colon = input.indexOf(QLatin1Char(':'));
     if (colon < 0) {
-        out.error = QStringLiteral("\"%1\" is not NAME:key=value,...").arg(input);
+        out.error = QStringLiteral("\"%1\" is not NAME:key=value,...").arg(shownValue(input));
         return out;
     }
     Variant& v = out.variant;
     v.name = input.left(colon).trimmed();
     const QString rest = input.mid(colon + 1);
+    bool groupsGiven = false;
     for (const QString& rawPart : rest.split(QLatin1Char(','))) {
         const QString part = rawPart.trimmed();
         if (part.isEmpty())
             continue;
         const qsizetype eq = part.indexOf(QLatin1Char('='));
         if (eq < 0) {
-            out.error = QStringLiteral("variant \"%1\": \"%2\" is not key=value").arg(v.name, part);
+            out.error = QStringLiteral("variant \"%1\": \"%2\" is not key=value").arg(shownValue(v.name), shownValue(part));
             return out;
         }
         const QString key = part.left(eq).trimmed();
         const QString value = part.mid(eq + 1).trimmed();
         if (key == QLatin1String("groups")) {
+            // Two lists would be one list or the last one; neither is sure
+            // to be what was meant.
+            if (groupsGiven) {
+                out.error = QStringLiteral("variant \"%1\": groups is given twice").arg(shownValue(v.name));
+                return out;
+            }
+            groupsGiven = true;
             for (const QString& g : value.split(QLatin1Char(';'))) {
                 if (!g.trimmed().isEmpty())
                     v.groups << g.trimmed();
@@ -266,7 +276,7 @@ VariantParse parseVariant(const QString& input)
         VariantChange change;
         if (!variantKeyFromName(key, change.key)) {
             out.error = QStringLiteral("variant \"%1\": unknown key \"%2\"; the keys are %3, groups")
-                            .arg(v.name, key, variantKeyNames().join(QLatin1String(", ")));
+                            .arg(shownValue(v.name), shownValue(key), variantKeyNames().join(QLatin1String(", ")));
             return out;
         }
         change.value = value;
@@ -274,8 +284,35 @@ VariantParse parseVariant(const QString& input)
     }
     const QString problem = variantProblem(v, false);
     if (!problem.isEmpty())
-        out.error = v.name.isEmpty() ? problem : QStringLiteral("variant \"%1\": %2").arg(v.name, problem);
+        out.error = v.name.isEmpty() ? problem : QStringLiteral("variant \"%1\": %2").arg(shownValue(v.name), problem);
     return out;
+}
+
+bool sameVariantName(const QString& a, const QString& b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+QString variantTableProblem(const Variant& variant, const Catalogue& catalogue, bool translated)
+{
+    for (const VariantChange& c : variant.changes) {
+        if (c.key == VariantKey::Encoding) {
+            const QStringList known = catalogue.table().allEncodingNames();
+            if (!known.contains(c.value))
+                return text(QT_TRANSLATE_NOOP("engine::Variants",
+                                "encoding \"%1\" is in no bitrate table; the encodings are: %2"),
+                    translated)
+                    .arg(shownValue(c.value), known.join(QLatin1String(", ")));
+        } else if (c.key == VariantKey::Resolution) {
+            const QStringList known = catalogue.table().allResolutions();
+            if (!known.contains(c.value))
+                return text(QT_TRANSLATE_NOOP("engine::Variants",
+                                "resolution \"%1\" is in no bitrate table; the resolutions are: %2"),
+                    translated)
+                    .arg(shownValue(c.value), known.join(QLatin1String(", ")));
+        }
+    }
+    return QString();
 }
 
 QString variantText(const Variant& variant)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright: The Velomar developers
 #pragma once
+#include "engine/Limits.h"
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -14,8 +15,6 @@ struct Plan;
 class Catalogue;
 struct EquipmentCatalogue;
 
-constexpr int kMaxVariants = 6;
-constexpr int kMaxVariantNameLength = 60;
 
 enum class VariantKey {
     // To the chosen groups (all when none are chosen).
@@ -77,6 +76,17 @@ QString variantChangeProblem(const VariantChange& change, bool translated = true
 // Why the variant as a whole cannot be kept (no name, a name too long, a
 // key twice, no change); empty when it can.
 QString variantProblem(const Variant& variant, bool translated = true);
+
+// Whether two variant names are the same name: without regard to case,
+// as a plan's comparison tells its columns apart. One rule for the window,
+// the plan file and the command line.
+bool sameVariantName(const QString& a, const QString& b);
+
+// Why a change names an encoding or a resolution that no bitrate table of
+// the installation has at all: a slip in what was typed rather than a
+// change some group cannot take (applyVariant() names those). Lists the
+// values there are; empty when every such value is in some table.
+QString variantTableProblem(const Variant& variant, const Catalogue& catalogue, bool translated = true);
 
 struct VariantParse {
     Variant variant;

@@ -3,14 +3,15 @@
 
 #include "engine/XmlNode.h"
 
+#include "toolkit/SafeWrite.h"
 #include "toolkit/XmlDepthGuard.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDomNode>
 #include <QDomProcessingInstruction>
 #include <QDomText>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTextCodec>
 #include <QTextStream>
@@ -51,30 +52,51 @@ XmlNode::XmlNode(const QDomDocument& document, const QDomElement& element)
 {
 }
 
-bool XmlNode::load(const QString& path)
+bool XmlNode::load(const QString& path, engine::ReadError* error)
 {
+    m_document = QDomDocument();
+    m_element = QDomElement();
+    // What was read stays out of the node until it is whole: a caller that
+    // goes on with its defaults must not find half a document.
+    auto failed = [&](int line, const QString& message) {
+        if (error)
+            *error = engine::ReadError{path, line, QString(), message};
+        return false;
+    };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    // A file that opens but does not parse still counts as read; it simply
-    // leaves an empty document behind.
+        return failed(0, QCoreApplication::translate("engine::XmlNode", "cannot be opened: %1").arg(file.errorString()));
     const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return failed(0, QCoreApplication::translate("engine::XmlNode", "cannot be read: %1").arg(file.errorString()));
+    if (bytes.trimmed().isEmpty())
+        return failed(0, QCoreApplication::translate("engine::XmlNode", "the file is empty"));
+
     QDomDocument document;
-    bool parsed = false;
     QString text;
-    if (decodeHere(bytes, text)) {
-        parsed = !KestraGUIToolkit::XmlDepthGuard::nestsTooDeep(text) && document.setContent(text);
-    } else {
-        parsed = !KestraGUIToolkit::XmlDepthGuard::nestsTooDeep(bytes) && document.setContent(bytes);
-    }
+    QString reason;
+    int line = 0;
+    int column = 0;
+    const bool here = decodeHere(bytes, text);
+    if (here ? KestraGUIToolkit::XmlDepthGuard::nestsTooDeep(text)
+             : KestraGUIToolkit::XmlDepthGuard::nestsTooDeep(bytes))
+        return failed(0, QCoreApplication::translate("engine::XmlNode", "the elements nest deeper than %1 levels")
+                             .arg(KestraGUIToolkit::XmlDepthGuard::kMaxDepth));
+    const bool parsed = here ? document.setContent(text, &reason, &line, &column)
+                             : document.setContent(bytes, &reason, &line, &column);
     if (!parsed)
-        document = QDomDocument();
+        return failed(line, QCoreApplication::translate("engine::XmlNode", "not valid XML (column %1): %2")
+                                .arg(column)
+                                .arg(reason));
+    const QDomElement root = document.documentElement();
+    if (root.isNull())
+        return failed(0, QCoreApplication::translate("engine::XmlNode", "the file holds no XML element"));
     m_document = document;
-    m_element = m_document.documentElement();
+    m_element = root;
     return true;
 }
 
-bool XmlNode::save(const QString& path) const
+bool XmlNode::save(const QString& path, QString* error) const
 {
     // The declaration is written by hand: the DOM writer only knows the
     // Unicode encodings and would complain about the GB2312 it names.
@@ -96,14 +118,12 @@ bool XmlNode::save(const QString& path) const
 
     // Written beside the target and renamed over it, so an interrupted save
     // never leaves a truncated list behind.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    QString why;
+    if (KestraGUIToolkit::SaveFileAtomically(path, bytes, &why))
+        return true;
+    if (error)
+        *error = QCoreApplication::translate("engine::XmlNode", "%1: cannot be written: %2").arg(path, why);
+    return false;
 }
 
 bool XmlNode::isNull() const

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "engine/ReadError.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
@@ -14,11 +16,14 @@ public:
     XmlNode() = default;
     XmlNode(const QDomDocument& document, const QDomElement& element);
 
-    // Opens the file and parses it; true when the file could be opened,
-    // whatever the parse gave (an unparsable file simply has no elements).
-    bool load(const QString& path);
-    // Writes the document (indent 0, GB2312) atomically over `path`.
-    bool save(const QString& path) const;
+    // Opens the file and parses it. False, with an empty document, when the
+    // file cannot be read, is empty or does not parse into a document with
+    // an element; `error` then names the file, the line and the reason (the
+    // parser's own words for broken XML).
+    bool load(const QString& path, engine::ReadError* error = nullptr);
+    // Writes the document (indent 0, GB2312) atomically over `path`; false
+    // with the system's reason in `error` when it could not.
+    bool save(const QString& path, QString* error = nullptr) const;
 
     bool isNull() const;
     int childCount() const;                       // element children only

@@ -75,6 +75,9 @@ QString useAppFolder(const QString& name)
     const QString folder = workFolder() + QLatin1Char('/') + name;
     QDir().mkpath(folder);
     KestraGUIToolkit::SetTargetPath(folder);
+    // What the program writes goes to the user's folder, in either layout;
+    // a fuzzer must never reach the real one.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder + QStringLiteral("/home")));
     return folder;
 }
 

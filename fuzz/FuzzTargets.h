@@ -36,7 +36,8 @@ QString writeWorkFile(const QString& relative, const QByteArray& bytes);
 // Stops the process with a message when an expectation about the program's
 // answer fails; the fuzzer reports it like a crash.
 void expect(bool ok, const char* what);
-// Points the program's own folder at workFolder()/name/ and returns it.
+// Points the program's own folder at workFolder()/name/, and the user's
+// data folder at name/home/Velomar/ within it; returns the former.
 QString useAppFolder(const QString& name);
 
 void tableFile(const QByteArray& input);

@@ -15,9 +15,15 @@ void bitrateXml(const QByteArray& input)
     // stand in an XML document, so no file can produce this one.
     const QString stale = QStringLiteral("\u0001stale");
     QList<BitrateEntry> entries = {BitrateEntry{stale, -1}};
-    expect(BitrateConfigReader::readBitrateXml(path, entries), "a file that opens counts as read");
+    engine::ReadError error;
+    const bool read = BitrateConfigReader::readBitrateXml(path, entries, &error);
     for (const BitrateEntry& entry : std::as_const(entries))
         expect(entry.strResolution != stale, "the list starts empty");
+    // A file that does not parse is refused whole, with where and why.
+    if (!read) {
+        expect(entries.isEmpty(), "a refused list gives no entries");
+        expect(error.file == path && error.isError(), "a refusal names the file and a reason");
+    }
 }
 
 } // namespace velomar_fuzz

@@ -37,6 +37,11 @@ void frameXml(const QByteArray& input)
         for (const QString& choice : choices)
             choice.toDouble();
     }
+    // A Frame.xml that does not read is named, and none of it is used.
+    for (const engine::ReadError& problem : reader.problems())
+        expect(problem.file.endsWith(QStringLiteral("/Frame.xml")) && problem.isError()
+                   && reader.ntscFrameRates().isEmpty() && reader.palFrameRates().isEmpty(),
+               "a Frame.xml that does not read is named and left out");
 }
 
 } // namespace velomar_fuzz

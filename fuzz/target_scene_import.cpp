@@ -6,6 +6,7 @@
 #include "fuzz/FuzzTargets.h"
 
 #include "engine/SceneImport.h"
+#include "toolkit/KestraGUIToolkit.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,23 +15,29 @@ namespace velomar_fuzz {
 
 void sceneImport(const QByteArray& input)
 {
-    const QString app = useAppFolder(QStringLiteral("scene_import/app"));
-    // The table in place before the import: a refused file must leave it.
+    useAppFolder(QStringLiteral("scene_import/app"));
+    const QString user = KestraGUIToolkit::UserDataPath();
+    // The user's table before the import: a refused file must leave it.
     static const QByteArray kBefore = "Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path\n"
                                       "Lobby,H.264,1080P,2048,ScenePicture/lobby.png\n";
-    writeWorkFile(QStringLiteral("scene_import/app/Scene.csv"), kBefore);
+    QDir().mkpath(user);
+    {
+        QFile before(user + QStringLiteral("Scene.csv"));
+        expect(before.open(QIODevice::WriteOnly | QIODevice::Truncate) && before.write(kBefore) == kBefore.size(),
+               "the table before the import is written");
+    }
     const QString source = writeWorkFile(QStringLiteral("scene_import/source/import.csv"), input);
     const engine::SceneImportResult result = engine::importSceneList(source);
 
     expect(result.status == engine::SceneImportStatus::Imported
                || result.status == engine::SceneImportStatus::NotASceneList,
            "a readable file is imported or refused as no scene list");
-    QFile imported(app + QStringLiteral("/Scene.csv"));
+    QFile imported(user + QStringLiteral("Scene.csv"));
     const QByteArray expected = result.status == engine::SceneImportStatus::Imported ? input : kBefore;
     expect(imported.open(QIODevice::ReadOnly) && imported.readAll() == expected,
            "Scene.csv is the file as chosen, or the old one when refused");
     // Pictures named by the input would pile up over millions of runs.
-    QDir(app + QStringLiteral("/ScenePicture")).removeRecursively();
+    QDir(user + QStringLiteral("ScenePicture")).removeRecursively();
 }
 
 } // namespace velomar_fuzz

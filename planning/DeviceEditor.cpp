@@ -11,6 +11,7 @@
 #include "engine/ScenceItem.h"
 #include "planning/RecordingText.h"
 #include "planning/ScenceSelector.h"
+#include "toolkit/Logging.h"
 #include "zodiz/Accessible.h"
 #include "zodiz/CComboBox.h"
 #include "zodiz/CIntValidator.h"
@@ -22,6 +23,7 @@
 #include "zodiz/Switch.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,6 +34,7 @@
 #include <QRegularExpressionValidator>
 #include <QSpacerItem>
 #include <QStandardItem>
+#include <QLocale>
 #include <QStandardItemModel>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -205,7 +208,6 @@ bool parseWatts(const QString& text, double& watts)
     return ok;
 }
 
-constexpr double kLeastPoeWatts = 0.1;
 
 QVBoxLayout* fieldGroup(const char* name)
 {
@@ -596,7 +598,8 @@ void DeviceEditor::retranslatePowerFields()
     f.m_lineEditPoeWatts->setPlaceholderText(tr("Not measured"));
     f.m_lineEditPoeWatts->setToolTip(
         //~ kind help
-        tr("What one camera was measured to draw, 0.1 to 100 W; used when budgets are counted by measured draw."));
+        tr("What one camera was measured to draw, %1 to %2 W; used when budgets are counted by measured draw.")
+            .arg(QLocale().toString(engine::kMinPoeWatts), QLocale().toString(engine::kMaxPoeWatts)));
     f.m_labelPoeWattsUnit->setText(tr("W"));
     zodiz::nameAfterCaption(f.m_comboPoeClass, f.m_labelPoeClass);
     zodiz::nameAfterCaption(f.m_lineEditPoeWatts, f.m_labelPoeWatts);
@@ -703,7 +706,7 @@ void DeviceEditor::ensureRecordingFields()
     f.m_lineEditSubstream->setObjectName(QStringLiteral("m_lineEditSubstream"));
     f.m_lineEditSubstream->setMinimumHeight(30);
     f.m_lineEditSubstream->setFocusPolicy(Qt::StrongFocus);
-    f.m_lineEditSubstream->setValidator(new CIntValidator(1, 204800, f.m_lineEditSubstream));
+    f.m_lineEditSubstream->setValidator(new CIntValidator(engine::kMinSubstreamKbps, engine::kMaxSubstreamKbps, f.m_lineEditSubstream));
     substreamRow->addWidget(f.m_lineEditSubstream, 1);
     f.m_labelSubstreamUnit = new QLabel(substream);
     f.m_labelSubstreamUnit->setObjectName(QStringLiteral("m_labelSubstreamUnit"));
@@ -733,9 +736,15 @@ void DeviceEditor::retranslateRecordingFields()
 {
     Form& f = *m_pForm;
     f.m_labelRecordingMode->setText(tr("Mode:"));
-    f.m_comboRecordingMode->clear();
-    f.m_comboRecordingMode->addItem(tr("Continuous"));
-    f.m_comboRecordingMode->addItem(tr("Event"));
+    {
+        // Its texts only: the mode chosen stays, and is no edit.
+        const QSignalBlocker quiet(f.m_comboRecordingMode);
+        const int mode = std::max(0, f.m_comboRecordingMode->currentIndex());
+        f.m_comboRecordingMode->clear();
+        f.m_comboRecordingMode->addItem(tr("Continuous"));
+        f.m_comboRecordingMode->addItem(tr("Event"));
+        f.m_comboRecordingMode->setCurrentIndex(mode);
+    }
     f.m_labelEventShare->setText(tr("Event share:"));
     //~ kind help
     f.m_spinEventShare->setToolTip(tr("The share of the day an event recording actually records."));
@@ -831,10 +840,15 @@ void DeviceEditor::retranslateUi()
     f.m_labelChannelCounts->setText(tr("Channel Counts :"));
     f.m_radioButtonFixedRate->setText(tr("Fixed Rate"));
     f.m_radioButtonVarRate->setText(tr("VarRate"));
-    f.viewOrRecordingCmbx->clear();
-    f.viewOrRecordingCmbx->addItem(tr("Live view & Recording"));
-    f.viewOrRecordingCmbx->addItem(tr("Live view"));
-    f.viewOrRecordingCmbx->addItem(tr("Recording"));
+    {
+        const QSignalBlocker quiet(f.viewOrRecordingCmbx);
+        const int usage = std::max(0, f.viewOrRecordingCmbx->currentIndex());
+        f.viewOrRecordingCmbx->clear();
+        f.viewOrRecordingCmbx->addItem(tr("Live view & Recording"));
+        f.viewOrRecordingCmbx->addItem(tr("Live view"));
+        f.viewOrRecordingCmbx->addItem(tr("Recording"));
+        f.viewOrRecordingCmbx->setCurrentIndex(usage);
+    }
     f.m_labelEncodeTypeLabel->setText(tr("Encoding Type :"));
     f.m_lableResolution->setText(tr("Device Resolution :"));
     f.m_labelFrameRate->setText(tr("Frame Rate :     "));
@@ -857,10 +871,79 @@ void DeviceEditor::retranslateUi()
     zodiz::nameAfterCaption(f.m_lineEditScenceRecommandRate, f.m_labelScenceRecommandRate);
     f.m_lineEditScenceRecommandRate->setAccessibleDescription(tr("kbps"));
     f.PalNtscSwitch->setAccessibleName(tr("Video standard"));
+    f.PalNtscSwitch->setOnText(tr("PAL"));
+    f.PalNtscSwitch->setOffText(tr("NTSC"));
+    retranslateComplexity();
     if (f.m_comboRecordingMode)
         retranslateRecordingFields();
     if (f.m_comboPoeClass)
         retranslatePowerFields();
+}
+
+void DeviceEditor::retranslateComplexity()
+{
+    auto* model = qobject_cast<QStandardItemModel*>(m_pForm->m_comboxSceneComplexity->model());
+    if (!model || model->objectName() != QLatin1String("m_modelSceneComplexity"))
+        return; // not made yet
+    const QString names[] = {tr("Low"), tr("Medium"), tr("High")};
+    const QString tips[] = {
+        //~ kind help
+        tr("Low: scenarios with limited details, limited movement, e.g. stairway, warehouse, meeting room."),
+        //~ kind help
+        tr("Medium: scenarios with medium details, medium movements, e.g. reception, schoolyard parking lot."),
+        //~ kind help
+        tr("High: scenarios with lots of details, lots of movements, or low light, e.g. station, intersection, square."),
+    };
+    // The items keep their place, so the complexity chosen stays as it is.
+    for (int i = 0; i < 3 && i < model->rowCount(); ++i) {
+        model->item(i)->setText(names[i]);
+        model->item(i)->setToolTip(tips[i]);
+    }
+}
+
+void DeviceEditor::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        // What the form says of what it holds: the folded sections'
+        // summaries, the tables' notice and a problem already pointed out.
+        onRecordingChanged();
+        onPowerChanged();
+        updateTableNotice();
+        const QLabel* message = m_pForm->m_labelFormMessage;
+        if (message && !message->text().isEmpty())
+            showFormProblem(formProblem());
+    }
+    QWidget::changeEvent(event);
+}
+
+void DeviceEditor::setLanguage(int language)
+{
+    if (language == m_iLanguage)
+        return;
+    m_iLanguage = language;
+    // Only the fixed-rate choice offers the encodings by language; the
+    // scenes offer their own.
+    if (!isFixedRateMode())
+        return;
+    CComboBox* combo = m_pForm->m_comboxEncodingType;
+    const QString chosen = combo->currentText();
+    QStringList encodings = engine::offeredEncodings(m_pBitrateConfigReader->ipcEncodingNames(), language);
+    // The form keeps what it holds: an encoding the new language names
+    // otherwise stays offered until another is chosen.
+    if (!chosen.isEmpty() && !encodings.contains(chosen))
+        encodings.append(chosen);
+    if (encodings == [combo] {
+            QStringList items;
+            for (int i = 0; i < combo->count(); ++i)
+                items << combo->itemText(i);
+            return items;
+        }())
+        return;
+    const QSignalBlocker quiet(combo);
+    combo->clear();
+    combo->addItems(encodings);
+    combo->setCurrentIndex(std::max(0, int(encodings.indexOf(chosen))));
 }
 
 // ---------------------------------------------------------------- construction
@@ -876,6 +959,7 @@ DeviceEditor::DeviceEditor(QWidget* parent, int language, engine::Catalogue* cat
     m_pDeviceInfoManager = &catalogue->devices();
     m_pBitrateTable = &catalogue->table();
     m_pBitrateConfigReader = &catalogue->reader();
+    m_pCatalogue = catalogue;
     m_pForm = std::make_unique<Form>();
     setupUi();
 
@@ -884,8 +968,6 @@ DeviceEditor::DeviceEditor(QWidget* parent, int language, engine::Catalogue* cat
 
     Form& f = *m_pForm;
     f.PalNtscSwitch->setFixedSize(84, 24);
-    f.PalNtscSwitch->setOnText(tr("PAL"));
-    f.PalNtscSwitch->setOffText(tr("NTSC"));
     enterFixedRateMode();
     OnSetFrameByStandard(0);
     calculateFixedRateRecommendation();
@@ -895,21 +977,10 @@ DeviceEditor::DeviceEditor(QWidget* parent, int language, engine::Catalogue* cat
 
     auto* complexityModel = new QStandardItemModel(f.m_comboxSceneComplexity);
     complexityModel->setObjectName(QStringLiteral("m_modelSceneComplexity"));
-    const QString complexityNames[] = {tr("Low"), tr("Medium"), tr("High")};
-    const QString complexityTips[] = {
-        //~ kind help
-        tr("Low: scenarios with limited details, limited movement, e.g. stairway, warehouse, meeting room."),
-        //~ kind help
-        tr("Medium: scenarios with medium details, medium movements, e.g. reception, schoolyard parking lot."),
-        //~ kind help
-        tr("High: scenarios with lots of details, lots of movements, or low light, e.g. station, intersection, square."),
-    };
-    for (int i = 0; i < 3; ++i) {
-        auto* item = new QStandardItem(complexityNames[i]);
-        item->setToolTip(complexityTips[i]);
-        complexityModel->appendRow(item);
-    }
+    for (int i = 0; i < 3; ++i)
+        complexityModel->appendRow(new QStandardItem);
     f.m_comboxSceneComplexity->setModel(complexityModel);
+    retranslateComplexity();
     f.m_comboxSceneComplexity->setCurrentIndex(kComplexityMedium);
     m_iPreviousComplexityIndex = kComplexityMedium;
     f.viewOrRecordingCmbx->setCurrentIndex(0);
@@ -934,8 +1005,8 @@ DeviceEditor::DeviceEditor(QWidget* parent, int language, engine::Catalogue* cat
             &DeviceEditor::OnCalRecommenderBitrateBySceneComplexity);
 
     setFixedWidth(400);
-    f.m_lineEditChannelCounts->setValidator(new CIntValidator(0, 1024, f.m_lineEditChannelCounts));
-    f.m_lineEditScenceRecommandRate->setValidator(new CIntValidator(0, 204800, f.m_lineEditScenceRecommandRate));
+    f.m_lineEditChannelCounts->setValidator(new CIntValidator(engine::kMinGroupChannels, engine::kMaxGroupChannels, f.m_lineEditChannelCounts));
+    f.m_lineEditScenceRecommandRate->setValidator(new CIntValidator(0, engine::kMaxFormBitrateKbps, f.m_lineEditScenceRecommandRate));
     f.m_lineEditChannelName->setMaxLength(kTypedNameLength);
     // Only the user's own edits make a rate typed; every value the editor
     // writes there itself is a recommendation.
@@ -1096,12 +1167,24 @@ void DeviceEditor::updateTableNotice()
         parts << tr("%1 bitrate table rows were skipped. The first: %2.")
                      .arg(skipped.size())
                      .arg(skipped.constFirst().toString());
+    // A broken Frame.xml leaves the frame rates empty: without this the
+    // form would look as if the program had none to offer.
+    const QList<engine::ReadError> unread = m_pCatalogue->problems();
+    if (unread.size() == 1)
+        parts << tr("A data file could not be read, so what it lists is missing: %1.")
+                     .arg(unread.constFirst().toString());
+    else if (unread.size() > 1)
+        parts << tr("%1 data files could not be read, so what they list is missing. The first: %2.")
+                     .arg(unread.size())
+                     .arg(unread.constFirst().toString());
     const QString text = parts.join(QLatin1Char(' '));
     if (text == (f.m_labelTableNotice ? f.m_labelTableNotice->text() : QString()))
         return;
     // Every row for whoever looks into the log; the form has room for one.
     for (const engine::ReadError& row : skipped)
-        qWarning("[DeviceEditor] bitrate table row skipped: %s", qPrintable(row.toString()));
+        qCWarning(lcData, "[DeviceEditor] bitrate table row skipped: %s", qPrintable(row.toString()));
+    for (const engine::ReadError& file : unread)
+        qCWarning(lcData, "[DeviceEditor] data file not read: %s", qPrintable(file.toString()));
     if (!f.m_labelTableNotice) {
         // Below the rate, built the first time the tables have something to
         // say: usually they have not.
@@ -1128,20 +1211,21 @@ void DeviceEditor::calculateFixedRateRecommendation()
     if (frameIndex < 0)
         return;
 
-    const QString resolution = f.m_comboBoxResolution->currentText();
-    const double frameRate = engine::frameRateForPosition(frameIndex, f.m_comboxFrameRate->currentText());
-
-    m_pBitrateTable->setEncoding(f.m_comboxEncodingType->currentText());
-    m_pBitrateTable->setFrameStandard(m_bPal ? 0 : 1);
-    // The tables are keyed by camera; the device kind choice does not change
-    // which table recommends.
-    const int base = m_pBitrateTable->lookupBitrate(resolution, 1, frameRate);
-
-    int value = 0;
-    if (engine::scaleByComplexity(base, f.m_comboxSceneComplexity->currentIndex(), value))
-        showRecommendation(QString::number(value));
-    else
+    // Without a complexity chosen (in the middle of a refill too) there is
+    // nothing to recommend yet.
+    const int complexity = f.m_comboxSceneComplexity->currentIndex();
+    if (complexity < int(engine::Complexity::Low) || complexity > int(engine::Complexity::High)) {
         showRecommendation(QString());
+        return;
+    }
+    // The engine's rule, as the plan's files, the camera lists and
+    // velomar-calc recommend.
+    const int value = engine::recommendBitrate(*m_pBitrateTable,
+                                               m_bPal ? engine::FrameStandard::Pal : engine::FrameStandard::Ntsc,
+                                               f.m_comboxEncodingType->currentText(),
+                                               f.m_comboBoxResolution->currentText(), frameIndex,
+                                               f.m_comboxFrameRate->currentText(), engine::Complexity(complexity));
+    showRecommendation(QString::number(value));
 }
 
 void DeviceEditor::OnRateSelected()
@@ -1611,12 +1695,13 @@ QString DeviceEditor::formProblem() const
         return tr("Enter a name for the channel group.");
     bool ok = false;
     const int count = f.m_lineEditChannelCounts->text().toInt(&ok, 10);
-    if (!ok || count < 1 || count > 1024)
-        return tr("Enter a channel count from 1 to 1024.");
+    if (!ok || count < engine::kMinFormGroupChannels || count > engine::kMaxGroupChannels)
+        return tr("Enter a channel count from %1 to %2.").arg(engine::kMinFormGroupChannels).arg(engine::kMaxGroupChannels);
     double watts = 0.0;
     if (!parseWatts(poeWattsText(), watts) || watts < 0.0 || watts > engine::kMaxPoeWatts
-        || (watts > 0.0 && watts < kLeastPoeWatts))
-        return tr("Enter a measured draw from 0.1 to 100 W, or leave it empty.");
+        || (watts > 0.0 && watts < engine::kMinPoeWatts))
+        return tr("Enter a measured draw from %1 to %2 W, or leave it empty.")
+            .arg(QLocale().toString(engine::kMinPoeWatts), QLocale().toString(engine::kMaxPoeWatts));
     return QString();
 }
 

@@ -143,8 +143,14 @@ private slots:
     void onPowerChanged();
     void showPoeByType();
 
+public:
+    // The interface language changed to `language`: the encodings offered
+    // follow its smart-codec name; the one chosen stays.
+    void setLanguage(int language);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Form;
@@ -186,6 +192,7 @@ private:
     void fillRecordingFields(const engine::GroupRecording& recording);
     void retranslateHiddenControls();
     void retranslateUi();
+    void retranslateComplexity();
     void initForm();
     void initScences();
     void enterFixedRateMode();
@@ -205,6 +212,7 @@ private:
     void updateTableNotice();
 
     std::unique_ptr<engine::Catalogue> m_ownCatalogue;
+    const engine::Catalogue* m_pCatalogue = nullptr;
     DeviceInfoManager* m_pDeviceInfoManager = nullptr;
     BitrateTable* m_pBitrateTable = nullptr;
     const BitrateConfigReader* m_pBitrateConfigReader = nullptr;

@@ -7,6 +7,7 @@
 #include "zodiz/Label.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -204,6 +205,15 @@ void DeviceItemWidget::retranslateUi()
     m_labelDeviceResolution->setText(QCoreApplication::translate("DeviceItemWidget", "Resolution :"));
     m_labelEncodeType->setText(QCoreApplication::translate("DeviceItemWidget", "Encode Type:"));
     m_labelScenceName->setText(QCoreApplication::translate("DeviceItemWidget", "Scence Name:"));
+}
+
+void DeviceItemWidget::changeEvent(QEvent* event)
+{
+    // The values' lines are set for each card as it is painted; the button
+    // keeps its name.
+    if (event->type() == QEvent::LanguageChange)
+        m_btnDelete->setAccessibleName(tr("Delete"));
+    QWidget::changeEvent(event);
 }
 
 void DeviceItemWidget::setItemInfo(int channelCount, QString resolution, QString frameRate, double bitrate, int key,

@@ -55,6 +55,14 @@ int DeviceListModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() || !m_document ? 0 : m_document->groupCount();
 }
 
+void DeviceListModel::retranslate()
+{
+    if (rowCount() == 0)
+        return;
+    emit dataChanged(index(0), index(rowCount() - 1),
+                     {Qt::DisplayRole, Qt::AccessibleTextRole, Qt::AccessibleDescriptionRole});
+}
+
 QVariant DeviceListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())

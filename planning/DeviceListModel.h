@@ -34,6 +34,10 @@ public:
     // The group as the card and the report show it: "Name(3)".
     StructDeviceItem deviceItem(int row) const;
 
+    // The interface language changed: every row's texts are told as
+    // changed, so the views paint and read them out in the new one.
+    void retranslate();
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -97,6 +98,17 @@ void DeviceListView::retranslate()
     setAccessibleName(tr("Devices"));
     setAccessibleDescription(tr("Enter edits the selected card, Delete removes the selected cards, Ctrl+D "
                                 "duplicates them, Alt+Up and Alt+Down move them"));
+}
+
+void DeviceListView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        // The cards are painted from the model in the current language.
+        m_model->retranslate();
+        viewport()->update();
+    }
+    QListView::changeEvent(event);
 }
 
 zodiz::Menu* DeviceListView::contextMenu()

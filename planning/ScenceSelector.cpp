@@ -4,6 +4,7 @@
 #include "planning/ScenceSelector.h"
 #include "zodiz/Restyle.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -129,6 +130,19 @@ void ScenceSelector::retranslateUi()
     m_labelScenceImage->setText(
         tr("<html><head/><body><p align=\"center\"><span style=\" font-weight:600; color:#acacac;\">Get Picture Failure</span></p></body></html>"));
     m_labelScence->setText(tr("Scence:"));
+}
+
+void ScenceSelector::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && gridLayout_2) {
+        m_labelScence->setText(tr("Scence:"));
+        // The picture stays; only the words in its place change.
+        if (m_pictureGiven)
+            showScencePicture();
+        else
+            retranslateUi();
+    }
+    zodiz::BuiltOnShow::changeEvent(event);
 }
 
 void ScenceSelector::setScenceData(QVector<SCENCE_ITEM> scenceData)

@@ -10,6 +10,7 @@
 #include "engine/Recording.h"
 #include "report/CalculatorText.h"
 #include "toolkit/KestraGUIToolkit.h"
+#include "toolkit/Logging.h"
 #include "toolkit/SafeWrite.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -933,7 +934,7 @@ void Report::rememberFolder(const QString& folder)
     settings.insert(QStringLiteral("lastFolder"), QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
     QString why;
     if (!KestraGUIToolkit::SaveFileAtomically(path, QJsonDocument(settings).toJson(), &why))
-        qWarning("[Report] could not remember the folder in %s: %s", qPrintable(path), qPrintable(why));
+        qCWarning(lcReport, "[Report] could not remember the folder in %s: %s", qPrintable(path), qPrintable(why));
 }
 
 QString Report::groupName(const engine::Plan& plan, int index, const QVector<int>& groupNumbers)

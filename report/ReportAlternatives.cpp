@@ -52,6 +52,7 @@ constexpr qreal kValue = 110;
 const QColor kPlanColour(45, 95, 139);
 const QColor kVariantColour(138, 172, 204);
 const QColor kBestGround(0xE2, 0xEF, 0xDA);
+const QColor kUnworkableColour(0xC8, 0xC8, 0xC8);
 
 const QString kMinus = QStringLiteral("\u2212");
 const QString kDash = QStringLiteral("\u2013");
@@ -69,13 +70,14 @@ QString localNumber(double value, int decimals)
     return KestraGUIToolkit::GuiLocale().toString(shown, 'f', decimals);
 }
 
-// One row of the comparison: how to read a column's figure and write it.
+// One row of the comparison as the report writes it; which rows there are,
+// their figures, differences and marks are the engine's.
 struct Row
 {
+    engine::CompareRow which = engine::CompareRow::Recording;
     QString label;
     int decimals = 0;
-    std::function<double(const engine::ComparisonFigures&)> value;
-    std::function<bool(const engine::ComparisonColumn&)> has; // the column has this figure
+    double scale = 1.0; // from the engine's unit to the one written (GB to TB)
     bool money = false;
     bool charted = false; // one of the chart's panels
     // The column's figure leaves something out (a bill's lines without a
@@ -88,16 +90,18 @@ QString valueText(const Row& row, double value)
     return row.money ? FigureText::money(value) : localNumber(value, row.decimals);
 }
 
-// "−8,192 (−50 %)": the variant less the plan, and that against the plan.
-QString deltaText(const Row& row, double delta, double base)
+// "−8,192 (−50 %)": the variant less the plan, and that against the plan,
+// both as the engine rounded them.
+QString deltaText(const Row& row, const engine::CompareCell& cell)
 {
+    const double delta = cell.delta * row.scale;
     const double unit = 0.5 * std::pow(10.0, -(row.money ? 2 : row.decimals));
     if (std::fabs(delta) < unit)
         return QStringLiteral("\u00B10");
     const QString sign = delta < 0 ? kMinus : QStringLiteral("+");
     QString text = sign + valueText(row, std::fabs(delta));
-    if (std::fabs(base) > 0) {
-        const double percent = std::fabs(delta) * 100.0 / std::fabs(base);
+    if (cell.hasPercent) {
+        const double percent = std::fabs(cell.percent);
         const bool whole = std::fabs(percent - std::round(percent)) < 0.05;
         // In a narrow column the percentage goes under the difference,
         // whole.
@@ -108,84 +112,51 @@ QString deltaText(const Row& row, double delta, double base)
     return text;
 }
 
-QVector<Row> rowsFor(const QVector<engine::ComparisonColumn>& columns)
+// The rows the engine shows, with the report's labels and units.
+QVector<Row> rowsFor(const QVector<engine::ComparisonColumn>& columns, const engine::ComparisonTable& table)
 {
-    bool storage = false;
-    bool network = false;
-    bool switches = false;
-    bool cost = false;
     QString currency;
     for (const engine::ComparisonColumn& c : columns) {
-        storage = storage || (c.plan.storage.configured && c.figures.storage.valid);
-        network = network || c.plan.network.configured;
-        switches = switches || c.figures.power.planned;
-        cost = cost || c.values.costKnown;
         if (currency.isEmpty())
             currency = c.figures.bom.currency;
     }
-    auto always = [](const engine::ComparisonColumn&) { return true; };
+    using engine::CompareRow;
     QVector<Row> rows;
-    rows.append({Report::tr("Recording bandwidth (kbps)"), 0,
-                 [](const engine::ComparisonFigures& f) { return f.recordingKbps; }, always});
-    rows.last().charted = true;
-    rows.append({Report::tr("Live-view bandwidth (kbps)"), 0,
-                 [](const engine::ComparisonFigures& f) { return f.liveViewKbps; }, always});
-    rows.append({Report::tr("Storage needed (TB)"), 2,
-                 [](const engine::ComparisonFigures& f) { return f.requiredGB / 1000.0; }, always});
-    rows.last().charted = true;
-    if (storage) {
-        auto sized = [](const engine::ComparisonColumn& c) {
-            return c.plan.storage.configured && c.figures.storage.valid;
-        };
-        rows.append({Report::tr("Disks"), 0, [](const engine::ComparisonFigures& f) { return double(f.disks); },
-                     sized});
-        rows.last().charted = true;
-        rows.append({Report::tr("Recorders"), 0,
-                     [](const engine::ComparisonFigures& f) { return double(f.recorders); }, sized});
-    }
-    if (network)
-        rows.append({Report::tr("Network uplink (Mbps)"), 1,
-                     [](const engine::ComparisonFigures& f) { return f.uplinkMbps; },
-                     [](const engine::ComparisonColumn& c) { return c.plan.network.configured; }});
-    if (switches)
-        rows.append({Report::tr("Switches"), 0,
-                     [](const engine::ComparisonFigures& f) { return double(f.switches); },
-                     [](const engine::ComparisonColumn& c) { return c.figures.power.planned; }});
-    if (cost)
-        rows.append({currency.isEmpty() ? Report::tr("Total cost") : Report::tr("Total cost (%1)").arg(currency), 2,
-                     [](const engine::ComparisonFigures& f) { return f.cost; },
-                     [](const engine::ComparisonColumn& c) { return c.values.costKnown; }, true});
-    if (cost) {
-        rows.last().charted = true;
+    auto add = [&](CompareRow which, const QString& label, int decimals, bool charted) {
+        if (!table.row(which).shown)
+            return;
+        Row row;
+        row.which = which;
+        row.label = label;
+        row.decimals = decimals;
+        row.charted = charted;
+        rows.append(row);
+    };
+    add(CompareRow::Recording, Report::tr("Recording bandwidth (kbps)"), 0, true);
+    add(CompareRow::LiveView, Report::tr("Live-view bandwidth (kbps)"), 0, false);
+    add(CompareRow::Storage, Report::tr("Storage needed (TB)"), 2, true);
+    if (!rows.isEmpty() && rows.last().which == CompareRow::Storage)
+        rows.last().scale = 0.001;
+    add(CompareRow::Disks, Report::tr("Disks"), 0, true);
+    add(CompareRow::Recorders, Report::tr("Recorders"), 0, false);
+    add(CompareRow::Uplink, Report::tr("Network uplink (Mbps)"), 1, false);
+    add(CompareRow::Link, Report::tr("Network link"), 0, false);
+    add(CompareRow::Switches, Report::tr("Switches"), 0, false);
+    add(CompareRow::Cost, currency.isEmpty() ? Report::tr("Total cost") : Report::tr("Total cost (%1)").arg(currency),
+        2, true);
+    if (!rows.isEmpty() && rows.last().which == CompareRow::Cost) {
+        rows.last().money = true;
         rows.last().partial = [](const engine::ComparisonColumn& c) { return c.figures.bom.unpriced > 0; };
     }
     return rows;
 }
 
-// The columns holding the lowest figure of `row`; none where every column
-// that has the figure has the same.
-QVector<bool> lowest(const Row& row, const QVector<engine::ComparisonColumn>& columns)
+// A column's figure of `row` as written.
+QString figureText(const Row& row, const engine::ComparisonColumn& column, const engine::CompareCell& cell)
 {
-    QVector<bool> best(columns.size(), false);
-    const double unit = 0.5 * std::pow(10.0, -(row.money ? 2 : row.decimals));
-    double least = 0;
-    double most = 0;
-    bool any = false;
-    int counted = 0;
-    for (const engine::ComparisonColumn& c : columns) {
-        if (!row.has(c))
-            continue;
-        const double v = row.value(c.values);
-        least = any ? qMin(least, v) : v;
-        most = any ? qMax(most, v) : v;
-        any = true;
-        ++counted;
-    }
-    if (counted < 2 || most - least < unit)
-        return best;
-    for (int i = 0; i < columns.size(); ++i)
-        best[i] = row.has(columns.at(i)) && row.value(columns.at(i).values) - least < unit;
-    return best;
+    if (row.which == engine::CompareRow::Link)
+        return FigureText::link(column.figures.network.link);
+    return valueText(row, cell.value * row.scale);
 }
 
 QString columnName(const engine::ComparisonColumn& column, int index)
@@ -288,6 +259,7 @@ private:
         const QStringList texts = p.value(QStringLiteral("texts")).toStringList();
         const QVariantList values = p.value(QStringLiteral("values")).toList();
         const QVariantList best = p.value(QStringLiteral("best")).toList();
+        const QVariantList unworkable = p.value(QStringLiteral("unworkable")).toList();
         double most = 0;
         for (const QVariant& v : values)
             most = qMax(most, v.toDouble());
@@ -309,10 +281,14 @@ private:
             const QRectF bar(barLeft, y + (kRow - kBar) / 2, length, kBar);
             if (length > 0) {
                 painter->setPen(Qt::NoPen);
-                painter->setBrush(r == 0 ? kPlanColour : kVariantColour);
+                painter->setBrush(unworkable.value(r).toBool() ? kUnworkableColour
+                                  : r == 0                        ? kPlanColour
+                                                                  : kVariantColour);
                 painter->drawRect(bar);
             }
-            painter->setFont(isBest ? bestFont : labelFont);
+            QFont valueFont = isBest ? bestFont : labelFont;
+            valueFont.setStrikeOut(unworkable.value(r).toBool());
+            painter->setFont(valueFont);
             painter->setPen(Qt::black);
             painter->drawText(QRectF(bar.right() + 4, y, kValue - 4, kRow), Qt::AlignLeft | Qt::AlignVCenter,
                               texts.value(r));
@@ -403,46 +379,56 @@ QString Report::alternatives(const engine::Plan& plan, const QVector<engine::Com
 {
     if (columns.size() < 2)
         return QString();
-    const QVector<Row> rows = rowsFor(columns);
+    const engine::ComparisonTable compared = engine::comparisonTable(columns);
+    const QVector<Row> rows = rowsFor(columns, compared);
     const QString cellStart = QStringLiteral("<td align=\"right\" valign=\"top\"");
     QString table = QStringLiteral("<div align='center'><table width=\"90%\" border=\"1\" bordercolor=\"#ABBDD1\" "
                                    "cellspacing=\"0\" cellpadding=\"0\" style=\"border-collapse:collapse\">"
                                    "<tr style=\"background:#D9D9D9\"><td align=\"left\"><label>")
         + escaped(tr("Figure")) + QStringLiteral("</label></td>");
-    for (int i = 0; i < columns.size(); ++i)
+    for (int i = 0; i < columns.size(); ++i) {
         table += QStringLiteral("<td align=\"right\"><label><b>") + escaped(columnName(columns.at(i), i))
-            + QStringLiteral("</b>&nbsp;</label></td>");
+            + QStringLiteral("</b>");
+        if (!compared.workable.at(i))
+            table += QStringLiteral("<br/><font color=\"#A33A3A\">") + escaped(tr("not workable"))
+                + QStringLiteral("</font>");
+        table += QStringLiteral("&nbsp;</label></td>");
+    }
     table += QStringLiteral("</tr>");
 
-    const engine::ComparisonFigures& base = columns.first().values;
     bool anyPartial = false;
     for (const Row& row : rows) {
-        const QVector<bool> best = lowest(row, columns);
+        const engine::CompareTableRow& figures = compared.row(row.which);
         // A row's name on one line, its figures' two lines beside it.
         table += QStringLiteral("<tr><td align=\"left\" valign=\"top\"><label>")
             + escaped(row.label).replace(QLatin1Char(' '), QStringLiteral("&nbsp;"))
             + QStringLiteral("</label></td>");
         for (int i = 0; i < columns.size(); ++i) {
             const engine::ComparisonColumn& c = columns.at(i);
+            const engine::CompareCell& cell = figures.cells.at(i);
             table += cellStart
-                + (best.at(i) ? QStringLiteral(" style=\"background:%1\"").arg(kBestGround.name()) : QString())
+                + (cell.best ? QStringLiteral(" style=\"background:%1\"").arg(kBestGround.name()) : QString())
                 + QStringLiteral("><label>");
-            if (!row.has(c)) {
+            if (!cell.has) {
                 table += kDash + QStringLiteral("&nbsp;</label></td>");
                 continue;
             }
-            QString value = escaped(valueText(row, row.value(c.values)));
+            QString value = escaped(figureText(row, c, cell));
             if (row.partial && row.partial(c)) {
                 value += QLatin1Char('*');
                 anyPartial = true;
             }
-            if (best.at(i))
+            if (cell.best)
                 value = QStringLiteral("<b>") + value + QStringLiteral("</b>");
+            // A system that cannot be built offers nothing: its figures are
+            // struck through, in grey.
+            if (!compared.workable.at(i))
+                value = QStringLiteral("<font color=\"#888888\"><s>") + value + QStringLiteral("</s></font>");
             table += value + QStringLiteral("&nbsp;");
-            // The plan's own figure has nothing to differ from.
-            if (i > 0 && row.has(columns.first()))
-                table += QStringLiteral("<br/><font color=\"#555555\">")
-                    + escaped(deltaText(row, row.value(c.values) - row.value(base), row.value(base)))
+            // The plan's own figure has nothing to differ from; a link is a
+            // class, not an amount.
+            if (cell.hasDelta && row.which != engine::CompareRow::Link)
+                table += QStringLiteral("<br/><font color=\"#555555\">") + escaped(deltaText(row, cell))
                     + QStringLiteral("</font>&nbsp;");
             table += QStringLiteral("</label></td>");
         }
@@ -469,6 +455,9 @@ QString Report::alternatives(const engine::Plan& plan, const QVector<engine::Com
                 variant = &plan.variants.at(v);
         }
         QString text = variant ? escaped(variantChanges(*variant)) : QString();
+        if (!compared.workable.at(i))
+            text += (text.isEmpty() ? QString() : QStringLiteral("<br/>")) + QStringLiteral("<b>")
+                + escaped(tr("Not workable: its figures are not an offer.")) + QStringLiteral("</b>");
         if (c.problems.isEmpty()) {
             text += (text.isEmpty() ? QString() : QStringLiteral("<br/>")) + escaped(tr("Every change could be made."));
         } else {
@@ -488,27 +477,30 @@ void Report::insertComparisonChart(QTextCursor& cursor, const QVector<engine::Co
 {
     if (columns.size() < 2)
         return;
-    const QVector<Row> rows = rowsFor(columns);
+    const engine::ComparisonTable compared = engine::comparisonTable(columns);
+    const QVector<Row> rows = rowsFor(columns, compared);
     QVariantList panels;
     // The rows a choice is usually made on: what the network carries, what
     // the recorders keep, what is bought.
     for (const Row& row : rows) {
         if (!row.charted)
             continue;
-        const QVector<bool> best = lowest(row, columns);
+        const engine::CompareTableRow& figures = compared.row(row.which);
         QStringList labels;
         QStringList texts;
         QVariantList values;
         QVariantList marks;
+        QVariantList unworkable;
         for (int i = 0; i < columns.size(); ++i) {
             const engine::ComparisonColumn& c = columns.at(i);
+            const engine::CompareCell& cell = figures.cells.at(i);
             labels << columnName(c, i);
-            const bool has = row.has(c);
-            values << (has ? row.value(c.values) : 0.0);
-            texts << (has ? valueText(row, row.value(c.values))
+            values << (cell.has ? cell.value * row.scale : 0.0);
+            texts << (cell.has ? figureText(row, c, cell)
                           + (row.partial && row.partial(c) ? QStringLiteral("*") : QString())
-                          : kDash);
-            marks << best.at(i);
+                               : kDash);
+            marks << cell.best;
+            unworkable << !compared.workable.at(i);
         }
         QVariantMap p;
         p.insert(QStringLiteral("title"), row.label);
@@ -516,6 +508,7 @@ void Report::insertComparisonChart(QTextCursor& cursor, const QVector<engine::Co
         p.insert(QStringLiteral("texts"), texts);
         p.insert(QStringLiteral("values"), values);
         p.insert(QStringLiteral("best"), marks);
+        p.insert(QStringLiteral("unworkable"), unworkable);
         panels << p;
     }
 

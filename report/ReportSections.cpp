@@ -305,6 +305,15 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
                          problems.isEmpty() ? QStringLiteral("\u2013") : problems.join(QStringLiteral("; "))},
                     {0, 2, 3, 4, 5});
             }
+            // Without switches the recorders' own PoE ports power their
+            // cameras; what they cannot power is named under them.
+            if (!figures.power.planned) {
+                for (const engine::PowerProblem& problem : figures.power.problems)
+                    recorders += QStringLiteral("<tr>") + t6
+                        + QStringLiteral("<td colspan=\"8\" align=\"left\"><label>")
+                        + tr("Problem: %1").arg(problem.text).toHtmlEscaped() + QStringLiteral("</label></td>") + t6
+                        + QStringLiteral("</tr>");
+            }
             sections << recorders + close;
         }
     }

@@ -8,6 +8,7 @@
 #include "zodiz/LineEditInterger.h"
 #include "zodiz/Restyle.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -201,7 +202,20 @@ void BandWidthPage::setupNetwork()
     network->addWidget(m_widgetNetworkFigures);
 
     verticalLayout->addWidget(m_widgetNetwork);
+    retranslateNetwork();
+}
 
+void BandWidthPage::changeEvent(QEvent* event)
+{
+    // The figures and their captions above are given again in the new
+    // language by whoever shows the plan.
+    if (event->type() == QEvent::LanguageChange && verticalLayout)
+        retranslateNetwork();
+    zodiz::BuiltOnShow::changeEvent(event);
+}
+
+void BandWidthPage::retranslateNetwork()
+{
     m_labelNetworkTitle->setText(tr("Network"));
     m_labelClients->setText(tr("Clients watching live view:"));
     m_labelHeadroom->setText(tr("Uplink headroom:"));

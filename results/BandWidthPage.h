@@ -56,12 +56,16 @@ public slots:
     void setBandWidthCount(QString value, QString unit);
     void onSetAllCount(QString channelCount, QString IPCCount, QString DVRCount, QString bandWidth, QString unit);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private slots:
     void onNetworkInputChanged(int field);
 
 private:
     void setupUi();
     void setupNetwork();
+    void retranslateNetwork();
     void showNetworkInputs();
     void showNetworkFigures();
 

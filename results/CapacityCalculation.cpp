@@ -11,6 +11,7 @@
 #include "results/WidgetDeviceListBorder.h"
 #include "zodiz/Accessible.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -135,6 +136,13 @@ void CapacityCalculation::retranslateUi()
     m_labelCapacityCalculationTitle->setText(tr("Capacity Calculation :"));
     exportBtn->setText(tr("Export"));
     m_btnClear->setText(tr("Clear"));
+}
+
+void CapacityCalculation::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_CapacityWidget)
+        retranslateUi();
+    QWidget::changeEvent(event);
 }
 
 DeviceAddPage* CapacityCalculation::getDeviceAddPage() const

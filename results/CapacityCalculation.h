@@ -56,6 +56,7 @@ private:
     void ensureNormalPage() const;
     void buildNormalPage();
     void retranslateUi();
+    void changeEvent(QEvent* event) override;
     void emptyBorderLayout();
 
     QHBoxLayout* horizontalLayout_3 = nullptr;

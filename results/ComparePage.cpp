@@ -43,25 +43,6 @@ QString signedText(double delta, const QString& magnitude)
     return (delta < 0 ? QString(kMinus) : QStringLiteral("+")) + magnitude;
 }
 
-// "−8192 kbps (−50 %)": the difference and, where the plan has a value to
-// take a share of, the percentage.
-QString deltaText(double delta, double planValue, const QString& magnitude)
-{
-    // A figure and its unit stay on one line; a narrow cell breaks before
-    // the percentage.
-    const QChar nbsp(0x00A0);
-    QString text = signedText(delta, magnitude).replace(QLatin1Char(' '), nbsp);
-    if (std::fabs(planValue) > 1e-9 && std::fabs(delta) > 1e-9) {
-        const double percent = delta / planValue * 100.0;
-        // Rounded as shown, so that a tiny change never reads "−0 %".
-        const double shown = std::round(std::fabs(percent) * 10.0) / 10.0;
-        if (shown > 0)
-            text += QStringLiteral(" (") + signedText(percent, FigureText::percent(shown)).replace(QLatin1Char(' '), nbsp)
-                + QLatin1Char(')');
-    }
-    return text;
-}
-
 QString rateText(double kbps, bool mbps)
 {
     if (mbps)
@@ -78,17 +59,6 @@ QString terabyteText(double gb)
 QString costText(double cost, const QString& currency)
 {
     return QStringLiteral("%1 %2").arg(QuoteText::money(std::fabs(cost)), currency);
-}
-
-bool storageSized(const engine::ComparisonColumn& c)
-{
-    return c.plan.storage.configured && c.figures.storage.valid;
-}
-
-// How a link compares: beyond 10 Gbit/s (0) is the largest.
-double linkRank(const engine::ComparisonColumn& c)
-{
-    return c.values.linkMbps > 0 ? c.values.linkMbps : std::numeric_limits<double>::max();
 }
 
 void repolish(QWidget* w)
@@ -353,140 +323,108 @@ void ComparePage::fillCells()
     const int n = m_columns.size();
     m_cells = QVector<QVector<Cell>>(RowCount, QVector<Cell>(n));
     m_rowShown = QVector<bool>(RowCount, true);
+    m_compared = engine::comparisonTable(m_columns);
     if (n == 0)
         return;
     const engine::ComparisonColumn& base = m_columns.first();
-    bool anyCost = false, anySwitches = false;
-    for (const engine::ComparisonColumn& c : m_columns) {
-        anyCost = anyCost || c.values.costKnown;
-        anySwitches = anySwitches || c.figures.power.planned || c.values.switches > 0;
+    // The engine's rows are this page's rows, in the same order.
+    static_assert(int(RowCount) == engine::kCompareRowCount, "one row of the page for each row of the comparison");
+    for (int r = 0; r < RowCount; ++r) {
+        const engine::CompareTableRow& row = m_compared.rows.at(r);
+        m_rowShown[r] = row.shown;
+        for (int i = 0; i < n; ++i)
+            m_cells[r][i].best = row.cells.at(i).best;
     }
-    m_rowShown[Cost] = anyCost;
-    m_rowShown[Switches] = anySwitches;
 
-    // Each row: the value to rank (lowest best), whether the column has one,
-    // and its texts.
-    struct Ranked {
-        double rank = 0;
-        bool has = false;
-    };
-    auto markBest = [&](Row row, const QVector<Ranked>& ranked) {
-        int with = 0;
-        double best = std::numeric_limits<double>::max();
-        for (const Ranked& r : ranked) {
-            if (r.has) {
-                ++with;
-                best = qMin(best, r.rank);
-            }
-        }
-        if (with < 2)
-            return;
-        // Where every column has the same value, none is better.
-        bool allSame = true;
-        for (const Ranked& r : ranked)
-            allSame = allSame && (!r.has || std::fabs(r.rank - best) <= 1e-9 * qMax(1.0, std::fabs(best)));
-        if (allSame)
-            return;
-        for (int i = 0; i < n; ++i) {
-            const Ranked& r = ranked.at(i);
-            m_cells[row][i].best = r.has && std::fabs(r.rank - best) <= 1e-9 * qMax(1.0, std::fabs(best));
-        }
+    // A difference as the engine rounded it, with its share of the plan's
+    // figure, written in the row's unit.
+    auto difference = [](const engine::CompareCell& c, const QString& magnitude) {
+        const QChar nbsp(0x00A0);
+        QString text = signedText(c.delta, magnitude).replace(QLatin1Char(' '), nbsp);
+        if (c.hasPercent)
+            text += QStringLiteral(" (")
+                + signedText(c.percent, FigureText::percent(std::fabs(c.percent))).replace(QLatin1Char(' '), nbsp)
+                + QLatin1Char(')');
+        return text;
     };
 
-    auto rateRow = [&](Row row, auto get) {
+    auto rateRow = [&](Row which) {
+        const engine::CompareTableRow& row = m_compared.rows.at(which);
         double top = 0;
-        for (const engine::ComparisonColumn& c : m_columns)
-            top = qMax(top, std::fabs(get(c.values)));
+        for (const engine::CompareCell& c : row.cells)
+            top = qMax(top, std::fabs(c.value));
         const bool mbps = top >= kMbpsFrom;
-        QVector<Ranked> ranked(n);
         for (int i = 0; i < n; ++i) {
-            const engine::ComparisonColumn& c = m_columns.at(i);
-            m_cells[row][i].value = rateText(get(c.values), mbps);
-            if (i > 0)
-                m_cells[row][i].delta = deltaText(get(c.delta), get(base.values), rateText(get(c.delta), mbps));
-            ranked[i] = {get(c.values), true};
+            const engine::CompareCell& c = row.cells.at(i);
+            m_cells[which][i].value = rateText(c.value, mbps);
+            if (c.hasDelta)
+                m_cells[which][i].delta = difference(c, rateText(c.delta, mbps));
         }
-        markBest(row, ranked);
     };
-    rateRow(Recording, [](const engine::ComparisonFigures& f) { return f.recordingKbps; });
-    rateRow(LiveView, [](const engine::ComparisonFigures& f) { return f.liveViewKbps; });
+    rateRow(Recording);
+    rateRow(LiveView);
 
-    {
-        QVector<Ranked> ranked(n);
-        for (int i = 0; i < n; ++i) {
-            const engine::ComparisonColumn& c = m_columns.at(i);
-            m_cells[Storage][i].value = terabyteText(c.values.requiredGB);
-            if (i > 0)
-                m_cells[Storage][i].delta
-                    = deltaText(c.delta.requiredGB, base.values.requiredGB, terabyteText(c.delta.requiredGB));
-            ranked[i] = {c.values.requiredGB, true};
-        }
-        markBest(Storage, ranked);
+    for (int i = 0; i < n; ++i) {
+        const engine::CompareCell& c = m_compared.row(engine::CompareRow::Storage).cells.at(i);
+        m_cells[Storage][i].value = terabyteText(c.value);
+        if (c.hasDelta)
+            m_cells[Storage][i].delta = difference(c, terabyteText(c.delta));
     }
 
-    auto countRow = [&](Row row, auto get, auto has) {
-        QVector<Ranked> ranked(n);
+    auto countRow = [&](Row which) {
+        const engine::CompareTableRow& row = m_compared.rows.at(which);
         for (int i = 0; i < n; ++i) {
-            const engine::ComparisonColumn& c = m_columns.at(i);
-            if (!has(c)) {
-                m_cells[row][i].value = kNone;
+            const engine::CompareCell& c = row.cells.at(i);
+            if (!c.has) {
+                m_cells[which][i].value = kNone;
                 continue;
             }
-            m_cells[row][i].value = QString::number(get(c.values));
-            if (i > 0 && has(base)) {
-                const int d = get(c.delta);
-                m_cells[row][i].delta = deltaText(d, get(base.values), QString::number(std::abs(d)));
-            }
-            ranked[i] = {double(get(c.values)), true};
+            m_cells[which][i].value = QString::number(qint64(c.value));
+            if (c.hasDelta)
+                m_cells[which][i].delta = difference(c, QString::number(std::abs(qint64(c.delta))));
         }
-        markBest(row, ranked);
     };
-    countRow(Disks, [](const engine::ComparisonFigures& f) { return f.disks; }, storageSized);
-    countRow(Recorders, [](const engine::ComparisonFigures& f) { return f.recorders; }, storageSized);
-    countRow(Switches, [](const engine::ComparisonFigures& f) { return f.switches; },
-             [](const engine::ComparisonColumn& c) { return c.figures.power.planned; });
+    countRow(Disks);
+    countRow(Recorders);
+    countRow(Switches);
 
-    {
-        QVector<Ranked> ranked(n), links(n);
-        for (int i = 0; i < n; ++i) {
-            const engine::ComparisonColumn& c = m_columns.at(i);
-            m_cells[Uplink][i].value = FigureText::mbps(std::round(c.values.uplinkMbps * 10.0) / 10.0);
-            if (i > 0)
-                m_cells[Uplink][i].delta = deltaText(c.delta.uplinkMbps, base.values.uplinkMbps,
-                                                     FigureText::mbps(std::round(std::fabs(c.delta.uplinkMbps) * 10.0) / 10.0));
-            ranked[i] = {c.values.uplinkMbps, true};
-            m_cells[Link][i].value = FigureText::link(c.figures.network.link);
-            if (i > 0 && c.figures.network.link != base.figures.network.link)
-                m_cells[Link][i].delta = tr("plan: %1").arg(FigureText::link(base.figures.network.link));
-            else if (i > 0)
-                m_cells[Link][i].delta = tr("as the plan");
-            links[i] = {linkRank(c), true};
-        }
-        markBest(Uplink, ranked);
-        markBest(Link, links);
+    for (int i = 0; i < n; ++i) {
+        const engine::ComparisonColumn& col = m_columns.at(i);
+        const engine::CompareCell& c = m_compared.row(engine::CompareRow::Uplink).cells.at(i);
+        m_cells[Uplink][i].value = FigureText::mbps(std::round(c.value * 10.0) / 10.0);
+        if (c.hasDelta)
+            m_cells[Uplink][i].delta = difference(c, FigureText::mbps(std::round(std::fabs(c.delta) * 10.0) / 10.0));
+        m_cells[Link][i].value = FigureText::link(col.figures.network.link);
+        if (i > 0 && col.figures.network.link != base.figures.network.link)
+            m_cells[Link][i].delta = tr("plan: %1").arg(FigureText::link(base.figures.network.link));
+        else if (i > 0)
+            m_cells[Link][i].delta = tr("as the plan");
     }
 
-    if (anyCost) {
-        QVector<Ranked> ranked(n);
+    if (m_rowShown[Cost]) {
+        const engine::CompareTableRow& row = m_compared.row(engine::CompareRow::Cost);
         for (int i = 0; i < n; ++i) {
-            const engine::ComparisonColumn& c = m_columns.at(i);
-            const QString currency = c.figures.bom.currency;
-            if (!c.values.costKnown) {
+            const engine::ComparisonColumn& col = m_columns.at(i);
+            const engine::CompareCell& c = row.cells.at(i);
+            const QString currency = col.figures.bom.currency;
+            if (!c.has) {
                 m_cells[Cost][i].value = kNone;
                 continue;
             }
-            m_cells[Cost][i].value = costText(c.values.cost, currency);
+            m_cells[Cost][i].value = costText(c.value, currency);
             // A bill with unpriced lines totals less than the site costs; the
             // mark keeps a cheap-looking column from passing for the cheapest.
-            if (c.figures.bom.unpriced > 0)
+            if (col.figures.bom.unpriced > 0)
                 m_cells[Cost][i].value += kUnpricedMark;
-            if (i > 0 && c.delta.costKnown)
-                m_cells[Cost][i].delta
-                    = deltaText(c.delta.cost, base.values.cost, costText(c.delta.cost, currency));
-            ranked[i] = {c.values.cost, true};
+            if (c.hasDelta)
+                m_cells[Cost][i].delta = difference(c, costText(c.delta, currency));
         }
-        markBest(Cost, ranked);
     }
+}
+
+bool ComparePage::isWorkable(int column) const
+{
+    return column < 0 || column >= m_compared.workable.size() || m_compared.workable.at(column);
 }
 
 ComparePage::Cell ComparePage::cell(Row row, int column) const
@@ -595,6 +533,8 @@ void ComparePage::rebuild()
         } else if (i - 1 < variants) {
             const engine::Variant& v = m_plan.variants.at(i - 1);
             QStringList parts;
+            if (!isWorkable(i))
+                parts << tr("Not workable");
             for (const engine::VariantChange& ch : v.changes)
                 parts << QStringLiteral("%1: %2").arg(VariantDialog::keyLabel(ch.key), VariantDialog::valueLabel(ch));
             if (!v.groups.isEmpty())
@@ -620,7 +560,10 @@ void ComparePage::rebuild()
             frame->setObjectName(QStringLiteral("compareCell"));
             frame->setProperty("best", c.best);
             frame->setProperty("plan", i == 0);
-            frame->setToolTip(c.best ? tr("The lowest of the row") : QString());
+            frame->setProperty("unworkable", !isWorkable(i));
+            frame->setToolTip(c.best          ? tr("The lowest of the row")
+                              : isWorkable(i) ? QString()
+                                              : tr("Not workable: %1").arg(m_compared.reasons.at(i).join(QLatin1Char(' '))));
             auto* box = new QVBoxLayout(frame);
             box->setContentsMargins(6, 3, 6, 3);
             box->setSpacing(0);
@@ -630,6 +573,7 @@ void ComparePage::rebuild()
             auto* value = new QLabel(c.value, frame);
             value->setObjectName(QStringLiteral("compareValue"));
             value->setAlignment(Qt::AlignCenter);
+
             box->addWidget(value);
             if (i > 0) {
                 auto* delta = new QLabel(c.delta, frame);
@@ -826,5 +770,22 @@ void ComparePage::makeThePlan(int index)
 {
     if (index < 0 || index >= m_plan.variants.size())
         return;
+    const int column = index + 1;
+    if (!isWorkable(column) && column < m_columns.size()) {
+        // The plan would quietly lose what the variant cannot have: say what,
+        // and why, before anything changes.
+        const QStringList lost = engine::comparisonLosses(m_columns.first(), m_columns.at(column));
+        QString text = tr("“%1” is not workable: %2").arg(m_columns.at(column).name,
+                                                          m_compared.reasons.at(column).join(QLatin1Char(' ')));
+        if (!lost.isEmpty())
+            text += QLatin1Char('\n') + tr("The plan would lose %1.").arg(lost.join(tr(", ")));
+        text += QLatin1Char('\n') + tr("Make it the plan anyway?");
+        zodiz::BaseDialog dialog;
+        dialog.prepareMessage(QStringLiteral("CompareUnworkableQuestion"), tr("Make This the Plan"), text,
+                              QSize(440, 240), false);
+        zodiz::centreOnWindow(this, &dialog);
+        if (zodiz::DialogRunner::exec(&dialog) != QDialog::Accepted)
+            return;
+    }
     emit makeVariantThePlan(index);
 }

@@ -122,6 +122,9 @@ public:
     const CompareChart* chart() const { return m_chart; }
     // The problems listed under a column.
     QStringList problemsShown(int column) const;
+    // False for a column that leaves channels unrecorded or cameras
+    // unpowered: its figures are struck through and never marked best.
+    bool isWorkable(int column) const;
 
     // The actions of the view, as its buttons and menus run them.
     void addVariant();
@@ -158,6 +161,7 @@ private:
     const engine::Catalogue* m_catalogue = nullptr;
     engine::Plan m_plan;
     QVector<engine::ComparisonColumn> m_columns;
+    engine::ComparisonTable m_compared;
     bool m_stale = true;
 
     QVBoxLayout* m_layout = nullptr;

@@ -3,6 +3,8 @@
 
 #include "results/DataCalculatorPage.h"
 
+#include "engine/Limits.h"
+
 #include "report/CalculatorText.h"
 #include "results/BandWidthPage.h"
 #include "results/ComparePage.h"
@@ -16,6 +18,7 @@
 #include "zodiz/CSlider.h"
 #include "zodiz/LineEditInterger.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -99,16 +102,16 @@ void DataCalculatorPage::ensureUi()
     m_bandWidthPage->ensureUi();
     m_storageSystemPage->ensureUi();
 
-    m_lineEditGT->setValidator(new KestraGUIToolkit::CIntValidator(0, 50000, m_lineEditGT));
+    m_lineEditGT->setValidator(new KestraGUIToolkit::CIntValidator(0, engine::kMaxCalculatorDiskSize, m_lineEditGT));
     m_lineEditGT->setMaxLength(5);
     for (QSlider* slider : {static_cast<QSlider*>(m_horizontalSliderTime), static_cast<QSlider*>(m_hSliderDailyTime)}) {
         slider->setOrientation(Qt::Horizontal);
-        slider->setRange(0, 24);
+        slider->setRange(0, engine::kMaxRecordingHours);
         slider->setPageStep(2);
     }
     for (QSpinBox* spin : {static_cast<QSpinBox*>(m_spinBoxTime), static_cast<QSpinBox*>(m_spinBoxDailyTime)})
-        spin->setRange(0, 24);
-    m_lineEditSaveTime->setValidator(new KestraGUIToolkit::CIntValidator(0, 365, m_lineEditSaveTime));
+        spin->setRange(0, engine::kMaxRecordingHours);
+    m_lineEditSaveTime->setValidator(new KestraGUIToolkit::CIntValidator(0, engine::kMaxArchivePeriods, m_lineEditSaveTime));
     m_lineEditSaveTime->setMaxLength(3);
     showInputs();
 
@@ -119,7 +122,25 @@ void DataCalculatorPage::ensureUi()
         m_displayPageSize->displaySize(m_shownSize, m_shownUnit);
     }
     connectFields();
+    m_unfittedMinimum = minimumWidth();
+    m_unfittedMaximum = m_narrowMaximum >= 0 ? m_narrowMaximum : maximumWidth();
     fitTabCaptions();
+}
+
+void DataCalculatorPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && verticalLayout) {
+        retranslateUi();
+        // As wide as this language's captions need, as if it had started
+        // in it: narrower ones give the room back.
+        setMinimumWidth(m_unfittedMinimum);
+        if (m_narrowMaximum >= 0)
+            m_narrowMaximum = m_unfittedMaximum;
+        else
+            setMaximumWidth(m_unfittedMaximum);
+        fitTabCaptions();
+    }
+    zodiz::BuiltOnShow::changeEvent(event);
 }
 
 void DataCalculatorPage::fitTabCaptions()

@@ -69,6 +69,11 @@ public:
     // was last given to show.
     void ensureUi() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
+public:
+
     // Shows the plan's calculator inputs and tab, its storage system and
     // network settings, and their `figures` (engine::computeFigures of the
     // plan), on every tab and display. Announces no edit. A field whose
@@ -181,6 +186,10 @@ private:
     // While the comparison is in front: the width limit and policy the
     // other tabs have (-1: not widened).
     int m_narrowMaximum = -1;
+    // The column's width limits before the captions were fitted into it,
+    // to fit captions of another language from.
+    int m_unfittedMinimum = -1;
+    int m_unfittedMaximum = -1;
     QSizePolicy m_narrowPolicy;
     // What the displays show, once a plan was.
     bool m_figuresGiven = false;

@@ -3,6 +3,7 @@
 
 #include "results/DataDisplayPage.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -103,6 +104,27 @@ void DataDisplayPage::setupUi()
                                         "m_labelByMonth", &m_labelByMonth, "m_labelDiskplayMonthTip", tr("Month(s)"));
     verticalLayout->addWidget(m_widgetDiskplayByMonth);
     verticalLayout->addStretch(1);
+}
+
+void DataDisplayPage::retranslateUi()
+{
+    m_labelDiskplayTimeNeed->setText(tr("Video can be saved:"));
+    const std::pair<const char*, QString> captions[] = {
+        {"m_labelDiskplayDayMethod", tr("By Day")},    {"m_labelDiskplayDayTip", tr("Day(s)")},
+        {"m_labelDiskplayWeekTipMethod", tr("By Week")}, {"m_labelDiskplayWeekTip", tr("Week(s)")},
+        {"m_labelDiskplayMonthMethod", tr("By Month")}, {"m_labelDiskplayMonthTip", tr("Month(s)")},
+    };
+    for (const auto& [name, text] : captions) {
+        if (auto* label = findChild<QLabel*>(QLatin1String(name)))
+            label->setText(text);
+    }
+}
+
+void DataDisplayPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
 }
 
 void DataDisplayPage::displayTime(QString day, QString week, QString month)

@@ -24,7 +24,11 @@ public:
 public slots:
     void displayTime(QString day, QString week, QString month);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslateUi();
     void setupUi();
     QWidget* makeBlock(const char* blockName, const char* captionName, const QString& caption,
                        const char* valueName, QLabel** value, const char* unitName, const QString& unit);

@@ -15,7 +15,9 @@
 #include "report/CalculatorText.h"
 #include "report/Report.h"
 #include "results/ReportDetailsDialog.h"
+#include "toolkit/Logging.h"
 #include "zodiz/BaseDialog.h"
+#include "zodiz/DesktopOpener.h"
 #include "zodiz/DialogPlacement.h"
 #include "zodiz/DialogRunner.h"
 #include "zodiz/TipDialog.h"
@@ -212,6 +214,25 @@ void DeviceAddPage::showHint(const QString& text)
     zodiz::DialogRunner::exec(&dialog);
 }
 
+void DeviceAddPage::showSaved(const QString& text, const QString& fileName)
+{
+    zodiz::BaseDialog dialog;
+    dialog.prepareMessage(QStringLiteral("Hint"), tr("Hint"), text, QSize(350, 220), true);
+    bool openFolder = false;
+    QPushButton* open = dialog.addBottomButton(tr("Open Folder"), QStringLiteral("btnOpenFolder"));
+    connect(open, &QPushButton::clicked, &dialog, [&openFolder, &dialog]() {
+        openFolder = true;
+        dialog.accept();
+    });
+    zodiz::centreOnWindow(this, &dialog);
+    zodiz::DialogRunner::exec(&dialog);
+    // After the hint is gone: a file manager opens beside the window, or
+    // the message that there is none takes the hint's place.
+    if (openFolder)
+        zodiz::DesktopOpener::openOrShowPath(this, QFileInfo(fileName).absolutePath(),
+                                             zodiz::DesktopOpener::noFileManager());
+}
+
 bool DeviceAddPage::confirmReplace(const QString& fileName)
 {
     NM_Velomar::TipDialog dialog;
@@ -318,7 +339,7 @@ void DeviceAddPage::onExportDeviceItems(const engine::Plan& plan, const engine::
     const BrandingSettings::ReadResult branding = BrandingSettings::load();
     details.branding = branding.branding;
     if (!branding.error.isEmpty())
-        qWarning("[Report] the company branding is not complete: %s", qPrintable(branding.error));
+        qCWarning(lcReport, "[Report] the company branding is not complete: %s", qPrintable(branding.error));
     // The comparison the window shows, unless there is nothing to compare.
     if (!m_document->plan().variants.isEmpty())
         details.comparison = m_document->comparison();
@@ -326,13 +347,18 @@ void DeviceAddPage::onExportDeviceItems(const engine::Plan& plan, const engine::
     if (writeReportWhileBusy(plan, figures, details, fileName, &why)) {
         Report::rememberFolder(QFileInfo(fileName).absolutePath());
         if (branding.error.isEmpty())
-            showHint(tr("Saved."));
+            showSaved(tr("Saved."), fileName);
         else
-            showHint(tr("The report was saved, but your company branding could not be read in full, so it "
-                        "lacks part of it.\n%1")
-                         .arg(branding.error));
+            showSaved(tr("The report was saved, but your company branding could not be read in full, so it "
+                         "lacks part of it.\n%1")
+                          .arg(branding.error),
+                      fileName);
     } else {
-        qWarning("[Report] could not write %s: %s", qPrintable(fileName), qPrintable(why));
-        showHint(tr("Saving failed."));
+        qCWarning(lcReport, "[Report] could not write %s: %s", qPrintable(fileName), qPrintable(why));
+        // The file and the system's reason ("No space left on device"), as
+        // a plan that could not be saved says them.
+        showHint(tr("Saving failed.") + QStringLiteral("<br/>")
+                 + zodiz::BaseDialog::wrappableHtml(
+                     QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(fileName), why)));
     }
 }

@@ -111,6 +111,9 @@ private:
     void setupUi();
     void announceTotals();
     void showHint(const QString& text);
+    // The hint after a report was written, with a button that opens the
+    // report's folder.
+    void showSaved(const QString& text, const QString& fileName);
     bool confirmReplace(const QString& fileName);
     // writeReport on a worker thread; the window takes no input meanwhile
     // and shows a wait cursor and a notice once it takes longer than

@@ -12,6 +12,7 @@
 #include "zodiz/LineEditInterger.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -193,6 +194,17 @@ void PowerPage::retranslateUi()
     fillSwitchChoice();
 }
 
+void PowerPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        // The choices were filled anew: what the plan holds is chosen again.
+        showInputs();
+        showFigures();
+    }
+    QWidget::changeEvent(event);
+}
+
 void PowerPage::fillSwitchChoice()
 {
     QStringList models;
@@ -228,10 +240,11 @@ void PowerPage::showInputs()
     m_comboSwitchModel->setCurrentIndex(choice);
     m_comboPoeBudget->setCurrentIndex(m_power.mode == engine::PoeBudgetMode::Measured ? 1 : 0);
     m_spinPoeHeadroom->setValue(m_power.headroomPercent);
-    // How budgets are counted matters once switches are planned.
-    const bool planned = m_power.planned();
-    m_comboPoeBudget->setEnabled(planned);
-    m_spinPoeHeadroom->setEnabled(planned);
+    // How budgets are counted matters once switches are planned, or a
+    // recorder's own PoE ports are checked without them.
+    const bool counted = m_power.planned() || m_placement.recorderPortsChecked;
+    m_comboPoeBudget->setEnabled(counted);
+    m_spinPoeHeadroom->setEnabled(counted);
 }
 
 void PowerPage::showPower(const engine::PowerSystem& power, const engine::PowerPlacement& placement,
@@ -277,7 +290,8 @@ void PowerPage::showFigures()
     for (const engine::PowerProblem& problem : p.problems)
         problems << problem.text;
     m_labelPowerProblems->setText(problems.join(QLatin1Char('\n')));
-    m_labelPowerProblems->setVisible(p.planned && !problems.isEmpty());
+    // Without switches these are what a recorder's own ports cannot power.
+    m_labelPowerProblems->setVisible(!problems.isEmpty());
     m_labelUplinkNote->setVisible(p.planned && p.uplinkOver());
     const bool listed = p.planned && (!p.switches.isEmpty() || !p.recorderPorts.isEmpty());
     m_labelSwitchListTitle->setVisible(listed);

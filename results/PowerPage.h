@@ -41,6 +41,9 @@ public:
 signals:
     void powerEdited(const engine::PowerSystem& power, int field);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void setupUi();
     void retranslateUi();

@@ -13,6 +13,7 @@
 #include "zodiz/DialogRunner.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -230,6 +231,16 @@ void QuotePage::retranslateUi()
     m_btnExport->setToolTip(tr("Writes the bill of materials as a CSV file."));
     zodiz::nameAfterCaption(m_editCurrency, m_labelCurrency);
     zodiz::nameAfterCaption(m_tableBom, m_labelTitle);
+}
+
+void QuotePage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_layout) {
+        retranslateUi();
+        showQuote();
+        showBill();
+    }
+    zodiz::BuiltOnShow::changeEvent(event);
 }
 
 void QuotePage::setNoPriceColor(const QColor& color)

@@ -76,6 +76,9 @@ signals:
     // to cover itself meanwhile.
     void coverWindow(bool covered);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void setupUi();
     void retranslateUi();

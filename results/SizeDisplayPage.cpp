@@ -3,6 +3,7 @@
 
 #include "results/SizeDisplayPage.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -48,6 +49,14 @@ void SizeDisplayPage::setupUi()
     backLayout->addWidget(m_labelDisplaySize, 0, 0);
     verticalLayout->addWidget(m_WidgetSizeBack, 0, Qt::AlignHCenter);
     verticalLayout->addStretch(1);
+}
+
+void SizeDisplayPage::changeEvent(QEvent* event)
+{
+    // The figure itself is given again in the new language's form.
+    if (event->type() == QEvent::LanguageChange)
+        m_labelDisplaySizeTitle->setText(tr("Calculate the required disk capacity :"));
+    QWidget::changeEvent(event);
 }
 
 void SizeDisplayPage::displaySize(QString size, QString unit)

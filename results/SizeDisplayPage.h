@@ -21,6 +21,9 @@ public:
 public slots:
     void displaySize(QString size, QString unit);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void setupUi();
 

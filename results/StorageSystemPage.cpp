@@ -15,6 +15,7 @@
 #include "zodiz/LineEditInterger.h"
 #include "zodiz/Restyle.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QAbstractItemView>
@@ -182,8 +183,26 @@ void StorageSystemPage::showPower(const engine::PowerSystem& power, const engine
     m_power = power;
     m_powerPlacement = placement;
     m_groupNames = groupNames;
-    if (m_powerPage && verticalLayout)
+    if (m_powerPage && verticalLayout) {
         m_powerPage->showPower(power, placement, groupNames);
+        showPoeProblems();
+    }
+}
+
+// Without switches, what the recorders' own PoE ports cannot power is a
+// problem of the recorders, named here as on the Power page.
+void StorageSystemPage::showPoeProblems()
+{
+    // An invalid system's problem stands in the label instead.
+    if (!m_figures.valid)
+        return;
+    QStringList texts;
+    if (!m_powerPlacement.planned) {
+        for (const engine::PowerProblem& problem : m_powerPlacement.problems)
+            texts << problem.text;
+    }
+    m_labelStorageProblem->setText(texts.join(QLatin1Char('\n')));
+    m_labelStorageProblem->setVisible(!texts.isEmpty());
 }
 
 void StorageSystemPage::setupUi()
@@ -408,9 +427,13 @@ void StorageSystemPage::retranslateUi()
     m_spinDiskTB->setSuffix(tr(" TB"));
     m_labelBays->setText(tr("Disk bays per recorder:"));
     m_labelRaid->setText(tr("RAID level:"));
-    m_comboRaid->clear();
-    for (const engine::RaidLevel level : kRaidLevels)
-        m_comboRaid->addItem(FigureText::raid(level));
+    {
+        // The level shown again by showInputs(), no edit.
+        const QSignalBlocker quiet(m_comboRaid);
+        m_comboRaid->clear();
+        for (const engine::RaidLevel level : kRaidLevels)
+            m_comboRaid->addItem(FigureText::raid(level));
+    }
     m_labelHotSpares->setText(tr("Hot spares per recorder:"));
     m_labelRecorderMbps->setText(tr("Recorder's incoming bandwidth:"));
     m_spinRecorderMbps->setSuffix(tr(" Mbps"));
@@ -441,6 +464,17 @@ void StorageSystemPage::retranslateUi()
         {m_spinReserve, m_labelReserve},              {m_listRecorders, m_labelRecorderListTitle}};
     for (const auto& [field, caption] : named)
         zodiz::nameAfterCaption(field, caption);
+}
+
+void StorageSystemPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && verticalLayout) {
+        retranslateUi();
+        // The choices were filled anew: what the plan holds is chosen again.
+        showInputs();
+        showFigures();
+    }
+    zodiz::BuiltOnShow::changeEvent(event);
 }
 
 void StorageSystemPage::fillModelChoice()
@@ -594,4 +628,5 @@ void StorageSystemPage::showFigures()
                                     FigureText::tebibytes(m_figures.usableTiBPerRecorder)));
     m_labelRecorders->setText(QString::number(m_figures.recorders));
     m_labelDisks->setText(QString::number(m_figures.disks));
+    showPoeProblems();
 }

@@ -103,12 +103,14 @@ private slots:
 protected:
     // Left and Right on a section button choose the section beside it.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void setupUi();
     void retranslateUi();
     void showInputs();
     void showFigures();
+    void showPoeProblems();
     void fillModelChoice();
     void placeQuotePage();
 

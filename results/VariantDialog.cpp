@@ -130,7 +130,7 @@ QString startValue(const engine::Plan& plan, engine::VariantKey key, const QStri
 QString takenProblem(const QString& name, const QStringList& taken)
 {
     for (const QString& other : taken) {
-        if (other.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+        if (engine::sameVariantName(other, name))
             return VariantDialog::tr("Another variant is already called “%1”.").arg(other);
     }
     return QString();

@@ -5,6 +5,7 @@
 
 #include "zodiz/SpanLabel.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSpacerItem>
@@ -40,7 +41,18 @@ void WidgetDeviceListBorder::setupUi()
     m_labeNullTip->setAlignment(Qt::AlignCenter);
     gridLayout->addWidget(m_labeNullTip, 2, 0, 1, 3);
     gridLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 1);
+    retranslateUi();
+}
 
+void WidgetDeviceListBorder::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void WidgetDeviceListBorder::retranslateUi()
+{
     m_labeNullTip->setText(
         tr("<html><head/><body><p><span style=\" font-size:18pt; color:#D9DaDb;\">NO DEVICE, </span><span style=\" "
            "font-size:18pt; font-weight:600; color:#D9dadb;\">Please Add Device!</span></p></body></html>"));

@@ -14,8 +14,12 @@ class WidgetDeviceListBorder : public QWidget
 public:
     explicit WidgetDeviceListBorder(QWidget* parent = nullptr);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void setupUi();
+    void retranslateUi();
 
     QGridLayout* gridLayout = nullptr;
     QLabel* m_labelNullPic = nullptr;

@@ -35,7 +35,8 @@ prefix="$scratch/root/usr"
 export HOME="$scratch/home"
 export XDG_DATA_HOME="$HOME/.local/share" XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache"
 export XDG_RUNTIME_DIR="$scratch/run" TMPDIR="$scratch/tmp"
-export QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="qt.qpa.*=false"
+# The skin's lines are quiet unless asked for; the starts below wait for them.
+export QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="qt.qpa.*=false;velomar.skin.debug=true"
 mkdir -p "$HOME" "$TMPDIR" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 user="$XDG_DATA_HOME/Velomar"
 

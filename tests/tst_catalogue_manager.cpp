@@ -72,7 +72,12 @@ class TestCatalogueManager : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { KestraGUIToolkit::SetTargetPath(QString()); }
+    void cleanup()
+    {
+        KestraGUIToolkit::SetTargetPath(QString());
+        // A converted list kept there would win over the next fixture's.
+        QDir(KestraGUIToolkit::UserDataPath()).removeRecursively();
+    }
 
     void readerStopsAtTheFirstMissingXml_data();
     void readerStopsAtTheFirstMissingXml();
@@ -100,21 +105,34 @@ void TestCatalogueManager::readerStopsAtTheFirstMissingXml_data()
     QTest::addColumn<int>("dvrEntries");
     QTest::addColumn<QStringList>("ntsc");
     QTest::addColumn<QStringList>("pal");
+    QTest::addColumn<QStringList>("unread");      // "FILE:LINE" of each problem, in order
 
     const QByteArray ipc = bitrateXml("1080P", "4096");
     const QByteArray dvr = bitrateXml("D1", "1024");
     const QStringList ntsc{"30", "25", "20"};
     const QStringList pal{"25", "20"};
-    QTest::newRow("all present") << ipc << dvr << kFrameXml << 1 << 1 << ntsc << pal;
-    QTest::newRow("no IPC list") << QByteArray() << dvr << kFrameXml << 0 << 0 << QStringList() << QStringList();
-    QTest::newRow("no DVR list") << ipc << QByteArray() << kFrameXml << 1 << 0 << QStringList() << QStringList();
-    QTest::newRow("no Frame.xml") << ipc << dvr << QByteArray() << 1 << 1 << QStringList() << QStringList();
-    QTest::newRow("IPC list unparsable") << QByteArray("<ConfigList><Config") << dvr << kFrameXml << 0 << 1 << ntsc << pal;
+    const QStringList none;
+    QTest::newRow("all present") << ipc << dvr << kFrameXml << 1 << 1 << ntsc << pal << none;
+    // Absent files are an edition without them, not a problem.
+    QTest::newRow("no IPC list") << QByteArray() << dvr << kFrameXml << 0 << 0 << QStringList() << QStringList()
+                                 << none;
+    QTest::newRow("no DVR list") << ipc << QByteArray() << kFrameXml << 1 << 0 << QStringList() << QStringList()
+                                 << none;
+    QTest::newRow("no Frame.xml") << ipc << dvr << QByteArray() << 1 << 1 << QStringList() << QStringList() << none;
+    QTest::newRow("IPC list unparsable") << QByteArray("<ConfigList><Config") << dvr << kFrameXml << 0 << 1 << ntsc
+                                         << pal << QStringList{"IPCBitrateConfig.xml:1"};
+    QTest::newRow("DVR list unparsable") << ipc << QByteArray("<ConfigList>\n</ConfigItem>") << kFrameXml << 1 << 0
+                                         << ntsc << pal << QStringList{"DVRBitrateConfig.xml:2"};
+    QTest::newRow("Frame.xml truncated") << ipc << dvr << kFrameXml.left(40) << 1 << 1 << QStringList()
+                                         << QStringList() << QStringList{"Frame.xml:1"};
+    QTest::newRow("Frame.xml is a bitrate list") << ipc << dvr
+        << QByteArray("\n\n<ConfigList><ConfigItem><Resolution>1080P</Resolution></ConfigItem></ConfigList>\n") << 1 << 1 << QStringList()
+                                                 << QStringList() << QStringList{"Frame.xml:3"};
     QTest::newRow("Frame.xml without PAL") << ipc << dvr << QByteArray("<F><NTSC><a>60</a></NTSC></F>") << 1 << 1
-                                           << QStringList({"60"}) << QStringList();
+                                           << QStringList({"60"}) << QStringList() << none;
     QTest::newRow("any root, bitrate not a number")
         << QByteArray("<Other><Entry><X><Resolution>720P</Resolution></X><Bitrate>fast</Bitrate></Entry><E/></Other>")
-        << dvr << kFrameXml << 2 << 1 << ntsc << pal;
+        << dvr << kFrameXml << 2 << 1 << ntsc << pal << none;
 }
 
 void TestCatalogueManager::readerStopsAtTheFirstMissingXml()
@@ -126,6 +144,7 @@ void TestCatalogueManager::readerStopsAtTheFirstMissingXml()
     QFETCH(int, dvrEntries);
     QFETCH(QStringList, ntsc);
     QFETCH(QStringList, pal);
+    QFETCH(QStringList, unread);
 
     QTemporaryDir dir;
     if (!ipc.isEmpty())
@@ -150,6 +169,16 @@ void TestCatalogueManager::readerStopsAtTheFirstMissingXml()
     QCOMPARE(reader.ipcEntries().at(1).strResolution, QString("1080P"));
     QCOMPARE(reader.ipcEntries().at(1).iBitrate, 4096);
     QCOMPARE(reader.dvrEntries().size(), 2);
+
+    // Each file that is there but does not read is named with its line and
+    // a reason; the lists it held stay empty and the rest is read.
+    QStringList problems;
+    for (const engine::ReadError& problem : reader.problems()) {
+        QVERIFY2(problem.file.startsWith(dir.path() + "/") && !problem.message.isEmpty(),
+                 qPrintable(problem.toString()));
+        problems << QFileInfo(problem.file).fileName() + ":" + QString::number(problem.line);
+    }
+    QCOMPARE(problems, unread);
 
     if (QTest::currentDataTag() == QByteArray("any root, bitrate not a number")) {
         QCOMPARE(reader.ipcXmlEntries().at(0).strResolution, QString("720P"));
@@ -244,8 +273,10 @@ void TestCatalogueManager::contextRunsTheConversionFromTheFixedSource()
 
     writeFile(work, "C:/DVRBitrateConfig.csv", "960H,1024\nD1,1024\n");
     BitrateContext context;
+    // The converted list is the user's; the shipped one stays as it was.
+    QCOMPARE(readFile(data.filePath("DVRBitrateConfig.xml")), before);
     QList<BitrateEntry> entries;
-    QVERIFY(BitrateConfigReader::readBitrateXml(data.filePath("DVRBitrateConfig.xml"), entries));
+    QVERIFY(BitrateConfigReader::readBitrateXml(KestraGUIToolkit::UserDataPath() + "DVRBitrateConfig.xml", entries));
     QCOMPARE(entries.size(), 2);
     QCOMPARE(entries.at(0).strResolution, QString("960H"));
     BitrateConfigReader reader;

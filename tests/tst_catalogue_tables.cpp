@@ -6,6 +6,7 @@
 #include "engine/BitrateTable.h"
 #include "engine/XmlNode.h"
 #include "toolkit/KestraGUIToolkit.h"
+#include "toolkit/XmlDepthGuard.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 
@@ -64,6 +66,8 @@ private slots:
 
     void xmlSaveRoundTripsGb2312();
     void xmlSaveFailureLeavesNothingBehind();
+    void xmlLoadRefusesABrokenFile_data();
+    void xmlLoadRefusesABrokenFile();
 };
 
 // Lookup fixture: IPC H.264 with the worked row, a PAL first-column row, a
@@ -494,7 +498,12 @@ void TestCatalogueTables::xmlSaveFailureLeavesNothingBehind()
     QTemporaryDir dir;
     XmlNode document;
     document.createRoot("ConfigList");
-    QVERIFY(!document.save(dir.filePath("missing/folder/list.xml")));
+    QString why;
+    QVERIFY(!document.save(dir.filePath("missing/folder/list.xml"), &why));
+    // The file and the system's reason.
+    QVERIFY2(why.startsWith(dir.filePath("missing/folder/list.xml") + ": cannot be written: ")
+                 && why.contains(qt_error_string(ENOENT)),
+             qPrintable(why));
     QVERIFY(!QFileInfo::exists(dir.filePath("missing")));
     // A folder in the way is not overwritten.
     QDir(dir.path()).mkpath("busy.xml");
@@ -502,17 +511,75 @@ void TestCatalogueTables::xmlSaveFailureLeavesNothingBehind()
     QVERIFY(QFileInfo(dir.filePath("busy.xml")).isDir());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 
-    // Loading: absent fails, an unparsable file counts as read with no elements.
+    // Loading: absent fails, and so does an unparsable file (see below),
+    // leaving no elements either way.
     XmlNode node;
-    QVERIFY(!node.load(dir.filePath("absent.xml")));
+    engine::ReadError error;
+    QVERIFY(!node.load(dir.filePath("absent.xml"), &error));
+    QCOMPARE(error.file, dir.filePath("absent.xml"));
+    QVERIFY2(error.message.startsWith("cannot be opened: "), qPrintable(error.message));
     QFile broken(dir.filePath("broken.xml"));
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write("<ConfigList><ConfigItem>");
     broken.close();
-    QVERIFY(node.load(broken.fileName()));
+    QVERIFY(!node.load(broken.fileName()));
     QVERIFY(node.isNull());
     QCOMPARE(node.childCount(), 0);
     QVERIFY(node.firstDescendant("Resolution").text().isEmpty());
+}
+
+// A file that is there but is no XML document is refused, with the file,
+// the line where the parser gave up and its reason, and nothing of it is
+// kept: a caller goes on with its defaults, not with half a document.
+void TestCatalogueTables::xmlLoadRefusesABrokenFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("line");          // where the reason points; 0: no line
+    QTest::addColumn<QString>("reason");    // how the message starts
+
+    QTest::newRow("truncated") << QByteArray("<?xml version=\"1.0\"?>\n<FrameRate>\n<NTSC>\n<Item>30</Item>\n<It")
+                               << 5 << "not valid XML (column ";
+    QTest::newRow("not XML") << QByteArray("Resolution,Bitrate\n1080P,4096\n") << 1 << "not valid XML (column ";
+    QTest::newRow("two roots") << QByteArray("<FrameRate/>\n<FrameRate/>\n") << 2 << "not valid XML (column ";
+    QTest::newRow("unclosed element in GB2312")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<ConfigList>\n<ConfigItem>\xB8\xDF</ConfigList>\n")
+        << 3 << "not valid XML (column ";
+    QTest::newRow("empty") << QByteArray() << 0 << "the file is empty";
+    QTest::newRow("blank lines only") << QByteArray("\r\n  \n") << 0 << "the file is empty";
+    QTest::newRow("declaration only") << QByteArray("<?xml version=\"1.0\"?>\n<!-- the lists went here -->\n")
+                                      << -1 << "";
+    QTest::newRow("nested too deep") << QByteArray("<a>").repeated(KestraGUIToolkit::XmlDepthGuard::kMaxDepth + 1)
+                                     << 0 << "the elements nest deeper than";
+}
+
+void TestCatalogueTables::xmlLoadRefusesABrokenFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, line);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    writeFile(dir, "Frame.xml", bytes);
+    const QString path = dir.filePath("Frame.xml");
+
+    // A node that held a document before: the failed load empties it.
+    XmlNode node;
+    node.createRoot("Old").appendChild("Item").setText("kept?");
+    engine::ReadError error;
+    QVERIFY(!node.load(path, &error));
+    QVERIFY(node.isNull());
+    QVERIFY(node.document().documentElement().isNull());
+    QVERIFY(node.firstDescendant("Item").isNull());
+
+    QVERIFY(error.isError());
+    QCOMPARE(error.file, path);
+    if (line >= 0)
+        QCOMPARE(error.line, line);
+    QVERIFY2(error.message.startsWith(reason), qPrintable(error.message));
+    // The parser's own words follow the column.
+    if (reason.startsWith("not valid XML"))
+        QVERIFY2(QRegularExpression("^not valid XML \\(column \\d+\\): \\S").match(error.message).hasMatch(),
+                 qPrintable(error.message));
+    QVERIFY(error.toString().startsWith(path + ":"));
 }
 
 QTEST_GUILESS_MAIN(TestCatalogueTables)

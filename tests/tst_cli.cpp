@@ -408,6 +408,20 @@ private slots:
                                                      << "fps twice";
         QTest::newRow("two variants of one name")
             << QStringList{"--variant", "X:fps=12", "--variant", "x:fps=15", "site.csv"} << "\"X\"";
+        QTest::newRow("variant groups twice") << QStringList{"--variant", "X:raid=6,groups=1,groups=2", "site.csv"}
+                                              << "groups is given twice";
+        // No table of the installation has these at all: a slip, with the
+        // values there are.
+        QTest::newRow("variant encoding in no table") << QStringList{"--variant", "X:encoding=VP9", "site.csv"}
+                                                      << "encoding \"VP9\" is in no bitrate table; the encodings are: "
+                                                         "H.264, H.264 Vavev, H.265";
+        QTest::newRow("variant encoding in another case") << QStringList{"--variant", "X:encoding=h.265", "variants.csv"}
+                                                          << "\"h.265\" is in no bitrate table";
+        QTest::newRow("variant resolution in no table")
+            << QStringList{"--variant", "X:resolution=16K,encoding=H.265", "site.csv"}
+            << "resolution \"16K\" is in no bitrate table; the resolutions are: ";
+        QTest::newRow("a plan's variant and one of the same name")
+            << QStringList{"--variant", "h.265:hours=3", "variants.velomar"} << "already has a variant named";
         QStringList seven;
         for (int i = 1; i <= 7; ++i)
             seven << "--variant" << QString("V%1:fps=12").arg(i);
@@ -546,6 +560,39 @@ private slots:
         compareJson(plan.out, fixture("site-plan.json"));
         // Moving a plan to the other standard needs the tables too.
         QCOMPARE(runCopy({"--standard", "ntsc", "site.velomar"}).code, 1);
+    }
+
+    // A data file that is there but broken is named on standard error with
+    // its line and the parser's reason, before anything else is said, and
+    // the rest of the data is read as ever.
+    void brokenFrameXmlIsWarnedAbout()
+    {
+        QTemporaryDir folder;
+        const QString program = folder.filePath("velomar-calc");
+        QVERIFY(QFile::copy(QStringLiteral(VELOMAR_BUILD_DIR "/velomar-calc"), program));
+        QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner));
+        const QDir build(QStringLiteral(VELOMAR_BUILD_DIR));
+        for (const char* name : {"Setup.xml", "Scene.csv", "IPCBitrateConfig.xml", "DVRBitrateConfig.xml",
+                                 "IPCBitrate/H.264.csv", "DVRBitrate/H.264.csv"}) {
+            QVERIFY(QDir(folder.path()).mkpath(QFileInfo(QString::fromLatin1(name)).path()));
+            QVERIFY2(QFile::copy(build.filePath(name), folder.filePath(name)), name);
+        }
+        QVERIFY(writeFile(folder.filePath("Frame.xml"), "<?xml version=\"1.0\"?>\n<FrameRate>\n<PAL><Item>25</Ite"));
+
+        QProcess process;
+        process.setWorkingDirectory(fixtures());
+        process.start(program, {"site.csv"});
+        QVERIFY(process.waitForFinished(60000));
+        const QByteArray err = process.readAllStandardError();
+        const QByteArray said = "velomar-calc: warning: " + QDir(folder.path()).canonicalPath().toUtf8()
+                              + "/Frame.xml:3: not valid XML (column ";
+        QVERIFY2(err.startsWith(said), err.constData());
+        // Said once: the engine itself keeps quiet, the program tells.
+        QCOMPARE(err.count("Frame.xml"), 1);
+        // Without frame rates the list's groups cannot be read: a refusal
+        // that follows the warning, not a crash.
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
     }
 
     void csvOutput()
@@ -1187,6 +1234,16 @@ private slots:
             << header + "Gate,4,IPC,4096,none,\n" << eightPort
             << QStringList{"PoE switch 8-port 120 W 4/8 0/96 W 16/1000 Mbps: 1x4"} << none;
         QTest::newRow("none, the default") << header + "Gate,10,IPC,4096,,\n" << QStringList() << QStringList() << none;
+        // Without switches a recorder's own ports power its cameras: 2 x 30 W
+        // and 6 x 15.4 W are 152.4 W, its 120 W less 20 % are 96 W.
+        const QStringList poeRecorder = {"--recorder", "NVR 8ch 2-bay PoE", "--raid", "1"};
+        QTest::newRow("a recorder's own ports fall short")
+            << header + "Entrance,2,IPC,4096,4,\nCorridor,6,IPC,4096,0,\n" << poeRecorder << QStringList()
+            << QStringList{"2: Group 2 (Corridor): 4 of its 6 recorded cameras get no power: the PoE ports of NVR 8ch "
+                           "2-bay PoE (8 ports, 96 W after the headroom) cannot take them, and no PoE switch is "
+                           "planned."};
+        QTest::newRow("a recorder's own ports power all") << header + "Gate,6,IPC,4096,,\n" << poeRecorder
+                                                          << QStringList() << none;
     }
 
     void power()
@@ -1248,6 +1305,14 @@ private slots:
                  high.out.constData());
         QVERIFY2(QRegularExpression("\nSwitch PoE switch 8-port 120 W +1\n[^\n]*\n$").match(highText).hasMatch(),
                  high.out.constData());
+        // Without switches, what a recorder's own ports cannot power is
+        // named under the recorders.
+        const Run recorder = calc({"--recorder", "NVR 8ch 2-bay PoE", "--raid", "1", "-"},
+                                  "name,count,type,poe_class\nEntrance,2,IPC,4\nCorridor,6,IPC,0\n");
+        QVERIFY2(recorder.code == 0, recorder.err.constData());
+        QVERIFY2(QString::fromUtf8(recorder.out)
+                     .contains("\nPoE ports\n! Group 2 (Corridor): 4 of its 6 recorded cameras get no power: "),
+                 recorder.out.constData());
     }
 
     // ------------------------------------------------------------ bill of materials
@@ -1418,8 +1483,10 @@ private slots:
         // IPC H.264 has no 960H: nothing changes, and the reason is shown.
         QTest::newRow("a resolution the tables lack") << QStringList{"--variant", "Small:resolution=960H"} << 22384.0
                                                       << qint64(1739) << -1 << -1 << "no resolution \"960H\"";
-        QTest::newRow("an encoding the tables lack") << QStringList{"--variant", "Next:encoding=H.266"} << 22384.0
-                                                     << qint64(1739) << -1 << -1 << "no encoding \"H.266\"";
+        // Only DVR tables have 960H: IPC H.265 groups cannot take it.
+        QTest::newRow("a resolution only other tables have")
+            << QStringList{"--variant", "Small:encoding=H.265,resolution=960H"} << 22384.0 << qint64(1739) << -1 << -1
+            << "the H.265 tables have no resolution \"960H\"";
         QTest::newRow("a group that is not there")
             << QStringList{"--variant", "Nine:retention_days=14,groups=9"} << 22384.0 << qint64(1739) << -1 << -1
             << "\"9\"";

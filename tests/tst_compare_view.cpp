@@ -635,6 +635,52 @@ private slots:
         QCOMPARE(page.cell(ComparePage::Recording, 0).value, QString("16384 kbps"));
     }
 
+    // A variant whose recorder cannot take the plan's RAID level records
+    // nothing: it is cheaper only because it is empty. Never marked best,
+    // struck through, and made the plan only once the user has been told
+    // what the plan would lose.
+    void unworkableVariant()
+    {
+        ComparePage page;
+        CompareOverDocument shown(page, m_catalogue.get());
+        engine::Plan plan = fullyPricedPlan();
+        plan.storage.bays = 4;
+        plan.storage.raid = engine::RaidLevel::Raid5;
+        plan.variants << variant(QStringLiteral("Small:recorder=NVR 16ch 2-bay"));
+        shown.open(plan);
+        QCOMPARE(page.columnCount(), 2);
+        QVERIFY(page.isWorkable(0));
+        QVERIFY(!page.isWorkable(1));
+        for (int row = 0; row < ComparePage::RowCount; ++row)
+            QVERIFY(!page.cell(ComparePage::Row(row), 1).best);
+        int struck = 0;
+        for (QFrame* cell : page.findChildren<QFrame*>(QStringLiteral("compareCell")))
+            struck += cell->property("unworkable").toBool();
+        QVERIFY(struck > 0);
+
+        QString asked;
+        auto answer = [&asked](int result) {
+            return [&asked, result](QDialog* dialog) {
+                auto* base = qobject_cast<zodiz::BaseDialog*>(dialog);
+                asked = base && base->defaultTextLabel() ? base->defaultTextLabel()->text() : QStringLiteral("?");
+                return result;
+            };
+        };
+        answerWith(answer(QDialog::Rejected));
+        menuAction(page, 1, "compareMakePlan")->trigger();
+        QVERIFY2(asked.contains(QStringLiteral("not workable")), qPrintable(asked));
+        QVERIFY2(asked.contains(QStringLiteral("1 recorder")) && asked.contains(QStringLiteral("4 disk")),
+                 qPrintable(asked));
+        QVERIFY(shown.document().plan() == plan);
+
+        asked.clear();
+        answerWith(answer(QDialog::Accepted));
+        menuAction(page, 1, "compareMakePlan")->trigger();
+        QVERIFY(!asked.isEmpty());
+        QCOMPARE(shown.document().plan().storage.recorderModel, QStringLiteral("NVR 16ch 2-bay"));
+        QVERIFY(shown.document().plan().variants.isEmpty());
+    }
+
     // In the window: the fifth tab shows the comparison, follows the plan
     // and is kept as the tab in front; the other tabs keep their narrow
     // column.

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -164,6 +165,11 @@ private slots:
         QCOMPARE(store.getVersionType(), 1);
         QCOMPARE(store.path(), path);
 
+        // A missing file is a fresh install and says nothing; a broken one
+        // is named with its line and the parser's reason.
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^" + QRegularExpression::escape(broken)
+                                                + ":1: not valid XML \\(column \\d+\\): \\S.*; the default settings apply$"));
         QVERIFY(!store.load(broken));
         QCOMPARE(store.count(), 0);
         QCOMPARE(store.path(), path);

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QSpinBox>
 #include <QTextEdit>
@@ -758,6 +759,35 @@ private slots:
         QTEST(items(combo(editor, "m_comboBoxResolution")), "resolutions");
         QVERIFY(edit(editor, "m_lineEditScenceRecommandRate")->text().toInt() >= 0);
         useLanguage(0);
+    }
+
+    // A data file that is there but does not read is the start-up problem
+    // the form shows: the frame rates of a broken Frame.xml are missing, and
+    // the line under the rate says which file, where and why, while the
+    // log gets it too.
+    void brokenFrameXmlIsShownUnderTheForm()
+    {
+        QTemporaryDir folder;
+        const QString root = folder.path();
+        for (const char* name : {"/IPCBitrateConfig.xml", "/DVRBitrateConfig.xml"})
+            QVERIFY(QFile::copy(QStringLiteral(VELOMAR_BUILD_DIR) + name, root + name));
+        QVERIFY(writeFile(root + "/Frame.xml", "<?xml version=\"1.0\"?>\n<FrameRate>\n<PAL><Item>25</Ite"));
+        QVERIFY(writeFile(root + "/IPCBitrate/H.264.csv",
+                          "Resolution,30,25,20,15,10,5,1\n1080P,2048,2048,1536,1024,768,512,256\n"));
+        SetTargetPath(root);
+        useLanguage(0);
+
+        const QString where = root + "/Frame.xml:3: not valid XML (column ";
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[DeviceEditor\\] data file not read: "
+                                                              + QRegularExpression::escape(where)));
+        DeviceEditor editor;
+        QVERIFY(shownIn(editor, "m_labelTableNotice"));
+        const QString notice = child<QLabel>(editor, "m_labelTableNotice")->text();
+        QVERIFY2(notice.startsWith("A data file could not be read, so what it lists is missing: " + where),
+                 qPrintable(notice));
+        QVERIFY(items(combo(editor, "m_comboxFrameRate")).isEmpty());
+        // The rest of the data is read as ever.
+        QCOMPARE(items(combo(editor, "m_comboBoxResolution")), QStringList{"1080P"});
     }
 
     // ------------------------------------------------------------ frame standard

@@ -535,6 +535,12 @@ void TestEnginePlacement::badEquipment_data()
     QTest::newRow("not UTF-8") << header + good + "disk,Caf\xE9,,,,,,,,,,4\n"
                                << 3 << ""
                                << "not valid UTF-8";
+    // Lines that end in CR alone are lines: read as one, the list would
+    // be a header and nothing else.
+    QByteArray crOnly = header + good + "recorder,X,0,80,2,16,none,,,,,\n";
+    crOnly.replace('\n', '\r');
+    QTest::newRow("CR-only line ends") << crOnly << 3 << "channels"
+                                       << "'0' is not a whole number from 1 to 1024";
 }
 
 void TestEnginePlacement::badEquipment()

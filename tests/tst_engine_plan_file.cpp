@@ -176,6 +176,8 @@ private slots:
     void badText();
     void badValue_data();
     void badValue();
+    void variants_data();
+    void variants();
     void fileThatCannotBeRead_data();
     void fileThatCannotBeRead();
 
@@ -574,6 +576,57 @@ void TestEnginePlanFile::badValue()
     QCOMPARE(read.field, field);
     QVERIFY2(read.error.toString().startsWith(kName + QStringLiteral(": ") + field), qPrintable(read.error.toString()));
     QCOMPARE(read.error.line, 0);
+    QVERIFY(read.plan == Plan());
+}
+
+void TestEnginePlanFile::variants_data()
+{
+    QTest::addColumn<QByteArray>("variants"); // the JSON of the plan's variants
+    QTest::addColumn<QString>("field");       // empty: the plan reads
+    QTest::addColumn<QString>("says");
+
+    const QByteArray hours = R"("changes": [{"key": "hours", "value": "12"}])";
+    // The command line refuses these two names; so does the file.
+    QTest::newRow("one name in two cases")
+        << "[{\"name\": \"Night\", " + hours + "}, {\"name\": \"NIGHT\", " + hours + "}]"
+        << "variants[1].name" << "variants[1].name: another variant is named \"Night\"";
+    QTest::newRow("a key twice")
+        << QByteArray(R"([{"name": "X", "changes": [{"key": "hours", "value": "3"}, {"key": "hours", "value": "4"}]}])")
+        << "variants[0]" << "changes hours twice";
+    // The element at fault and what it is, not "not a list" of a list.
+    QTest::newRow("a group that is true")
+        << "[{\"name\": \"X\", \"groups\": [1, \"Gate\", true], " + hours + "}]" << "variants[0].groups[2]"
+        << "variants[0].groups[2] must be a group number from 1 to 100000 or a group name, not true";
+    QTest::newRow("group 0") << "[{\"name\": \"X\", \"groups\": [0], " + hours + "}]" << "variants[0].groups[0]"
+                             << "not 0";
+    QTest::newRow("a list in the groups")
+        << "[{\"name\": \"A\", " + hours + "}, {\"name\": \"B\", \"groups\": [[1]], " + hours + "}]"
+        << "variants[1].groups[0]" << "not a list";
+    QTest::newRow("groups not a list") << "[{\"name\": \"X\", \"groups\": \"1;2\", " + hours + "}]"
+                                       << "variants[0].groups" << R"(must be a list of group numbers or names, not "1;2")";
+    // Whether the tables have an encoding depends on the installation that
+    // opens the plan: it is kept as named, as a group's is, and the
+    // comparison says what no group could take.
+    QTest::newRow("an encoding no table has")
+        << QByteArray(R"([{"name": "X", "changes": [{"key": "encoding", "value": "VP9"}]}])") << QString() << QString();
+}
+
+void TestEnginePlanFile::variants()
+{
+    QFETCH(QByteArray, variants);
+    QFETCH(QString, field);
+    QFETCH(QString, says);
+    QByteArray bytes = R"({"format": "velomar-plan", "format_version": 4,
+        "groups": [{"name": "Gate", "count": 2}], "variants": @})";
+    bytes.replace('@', variants);
+    const PlanReadResult read = readPlan(bytes, kName);
+    if (field.isEmpty()) {
+        QVERIFY2(!read.error.isError(), qPrintable(read.error.toString()));
+        QCOMPARE(read.plan.variants.size(), 1);
+        return;
+    }
+    QCOMPARE(read.field, field);
+    QVERIFY2(read.error.message.contains(says), qPrintable(read.error.message));
     QVERIFY(read.plan == Plan());
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/CameraList.h"
 #include "engine/Catalogue.h"
+#include "engine/Comparison.h"
 #include "engine/Figures.h"
 #include "engine/PlanFile.h"
 #include "engine/Power.h"
@@ -85,12 +86,18 @@ private slots:
     void switchPlacement();
     void groupsStayTogether();
     void nothingChangesWithoutSwitches();
+    void recorderPortsWithoutSwitches_data();
+    void recorderPortsWithoutSwitches();
     void billOfMaterials_data();
     void billOfMaterials();
     void priceListRoundTrip();
     void mergeReplacesInPlace();
     void badPriceList_data();
     void badPriceList();
+    void longCellsAreShortened_data();
+    void longCellsAreShortened();
+    void crOnlyListsRead_data();
+    void crOnlyListsRead();
     void planRoundTrip();
     void olderPlanReadsWithoutPower();
     void badPlanValues_data();
@@ -293,6 +300,86 @@ void TestEnginePower::nothingChangesWithoutSwitches()
     QCOMPARE(g.storage.recorders, f.storage.recorders);
 }
 
+void TestEnginePower::recorderPortsWithoutSwitches_data()
+{
+    QTest::addColumn<QVector<Cameras>>("groups");
+    QTest::addColumn<QString>("recorder"); // "custom" or the catalogue's model
+    QTest::addColumn<PoeBudgetMode>("mode");
+    QTest::addColumn<int>("headroom");
+    QTest::addColumn<QStringList>("problems"); // each problem's group number and what it says
+
+    const QString nvr = QStringLiteral("NVR 16ch PoE"); // 8 ports, 120 W
+    const auto C = PoeBudgetMode::Class;
+    // 2 x 30 W + 6 x 15.4 W = 152.4 W on 120 W less 20 %, 96 W: after the
+    // two class-4 cameras 36 W are left, two class-0 cameras.
+    QTest::newRow("8 cameras draw 152.4 W from 120 W")
+        << QVector<Cameras>{{2, 4}, {6, 0}} << nvr << C << 20
+        << QStringList{"2: Group 2 (Group 2): 4 of its 6 recorded cameras get no power: the PoE ports of NVR 16ch "
+                       "PoE (8 ports, 96 W after the headroom) cannot take them, and no PoE switch is planned."};
+    QTest::newRow("all of the budget") << QVector<Cameras>{{2, 4}, {6, 0}} << nvr << C << 0
+                                       << QStringList{"2: Group 2 (Group 2): 3 of its 6 recorded cameras"};
+    // Ten cameras on one recorder of 8 ports: the ports run out.
+    QTest::newRow("more cameras than ports") << QVector<Cameras>{{10, 1}} << nvr << C << 20
+                                             << QStringList{"1: Group 1 (Group 1): 2 of its 10 recorded cameras"};
+    QTest::newRow("class 6 is beyond a recorder's ports")
+        << QVector<Cameras>{{1, 3}, {2, 6}} << nvr << C << 20
+        << QStringList{"2: Group 2 (Group 2): PoE class 6 is more than the ports of NVR 16ch PoE give (class 4)."};
+    // Measured at 7 W, the eight cameras take 56 W.
+    QTest::newRow("measured draw fits") << QVector<Cameras>{{2, 4, 7.0}, {6, 0, 7.0}} << nvr << PoeBudgetMode::Measured
+                                        << 20 << QStringList();
+    QTest::newRow("within ports and budget") << QVector<Cameras>{{6}} << nvr << C << 20 << QStringList();
+    QTest::newRow("powered otherwise, DVR channels")
+        << QVector<Cameras>{{10, kPoeNone}, {4, kPoeByType, 0, 1024, QStringLiteral("DVR")}} << nvr << C << 20
+        << QStringList();
+    QTest::newRow("custom recorder") << QVector<Cameras>{{2, 4}, {6, 0}} << QStringLiteral("custom") << C << 20
+                                     << QStringList();
+}
+
+void TestEnginePower::recorderPortsWithoutSwitches()
+{
+    QFETCH(QVector<Cameras>, groups);
+    QFETCH(QString, recorder);
+    QFETCH(PoeBudgetMode, mode);
+    QFETCH(int, headroom);
+    QFETCH(QStringList, problems);
+
+    Plan plan;
+    for (int i = 0; i < groups.size(); ++i)
+        plan.groups.append(group(groups.at(i), i + 1));
+    plan.storage.configured = true;
+    plan.storage.raid = RaidLevel::None;
+    plan.storage.diskTB = 8;
+    if (recorder != QLatin1String("custom")) {
+        plan.storage.recorderChoice = RecorderChoice::Model;
+        plan.storage.recorderModel = recorder;
+    }
+    plan.power.mode = mode;
+    plan.power.headroomPercent = headroom;
+    const PlanFigures f = computeFigures(plan, catalogue());
+    const PowerPlacement& p = f.power;
+
+    // Only the problems: nothing is placed, drawn or bought without switches.
+    QVERIFY(!p.planned);
+    QCOMPARE(p.recorderPortsChecked, recorder != QLatin1String("custom"));
+    QVERIFY(p.switches.isEmpty());
+    QVERIFY(p.recorderPorts.isEmpty());
+    QCOMPARE(p.totalW, 0.0);
+    QCOMPARE(p.cameras, 0);
+    QCOMPARE(p.unplaced, 0);
+    QCOMPARE(p.problems.size(), problems.size());
+    for (int i = 0; i < problems.size(); ++i) {
+        const PowerProblem& problem = p.problems.at(i);
+        const QString said = QString::number(problem.group + 1) + QStringLiteral(": ") + problem.english;
+        QVERIFY2(said.startsWith(problems.at(i)), qPrintable(said));
+        QCOMPARE(problem.text, problem.english);
+    }
+    // The comparison's plan column lists them with the other problems.
+    QStringList listed;
+    for (const PowerProblem& problem : p.problems)
+        listed << problem.english;
+    QCOMPARE(planColumn(plan, f).problemsEnglish, listed);
+}
+
 void TestEnginePower::billOfMaterials_data()
 {
     QTest::addColumn<QString>("prices"); // a price list file's text, or empty
@@ -436,6 +523,11 @@ void TestEnginePower::badPriceList_data()
     QTest::newRow("extra field") << QByteArray("item,model,unit_price\nswitch,A,1,2\n") << 2 << QStringLiteral("4");
     QTest::newRow("not UTF-8") << QByteArray("item,model,unit_price\nswitch,\xff,1\n") << 2 << QString();
     QTest::newRow("empty") << QByteArray("\n\n") << 1 << QString();
+    // Lines end in CR alone, as old Mac spreadsheets save them.
+    QTest::newRow("CR-only line ends") << QByteArray("item,model,unit_price\rdisk,8,180\rswitch,A,-5\r") << 3
+                                       << QStringLiteral("unit_price");
+    QTest::newRow("not UTF-8 after CR-only lines") << QByteArray("item,model,unit_price\rdisk,8,180\rswitch,\xff,1\r")
+                                                   << 3 << QString();
 }
 
 void TestEnginePower::badPriceList()
@@ -451,6 +543,77 @@ void TestEnginePower::badPriceList()
     QCOMPARE(r.error.column, column);
 }
 
+void TestEnginePower::longCellsAreShortened_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("says");
+
+    const QByteArray megabyte(1 << 20, '7');
+    const QString shown = QString(40, QLatin1Char('7')) + QChar(0x2026);
+    const QByteArray equipment = "kind,model,channels,incoming_mbps,bays,max_disk_tb,raid,poe_ports,poe_budget_w,"
+                                 "poe_class_max,uplink_gbps,disk_tb\n";
+    QTest::newRow("price") << "prices" << "item,model,unit_price\nrecorder,A," + megabyte + "\n"
+                           << "'" + shown + "' is not a price";
+    QTest::newRow("price list item") << "prices" << "item,model,unit_price\n" + megabyte + ",A,1\n"
+                                     << "unknown item '" + shown + "'";
+    QTest::newRow("equipment whole number") << "equipment" << equipment + "recorder,X," + megabyte + ",80,2,16,none,,,,,\n"
+                                            << "'" + shown + "' is not a whole number";
+    QTest::newRow("equipment decimal") << "equipment" << equipment + "switch,S,,,,,,8," + megabyte + ",4,1,\n"
+                                       << "'" + shown + "' is not a number";
+    QTest::newRow("equipment RAID level") << "equipment" << equipment + "recorder,X,8,80,2,16,none;" + megabyte + ",,,,,\n"
+                                          << "'" + shown + "' is not a RAID level";
+    QTest::newRow("equipment kind") << "equipment" << equipment + megabyte + ",X,,,,,,,,,,4\n"
+                                    << "unknown kind '" + shown + "'";
+}
+
+// A hostile cell makes one line of a message, not a line as large as the file.
+void TestEnginePower::longCellsAreShortened()
+{
+    QFETCH(QString, reader);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, says);
+    const ReadError error = reader == QLatin1String("prices") ? readPriceList(bytes, QStringLiteral("big.csv")).error
+                                                              : readEquipment(bytes, QStringLiteral("big.csv")).error;
+    QVERIFY(error.isError());
+    QCOMPARE(error.line, 2);
+    QVERIFY2(error.message.contains(says), qPrintable(error.message.left(300)));
+    QVERIFY2(error.toString().size() < 300, qPrintable(error.toString().left(300)));
+}
+
+void TestEnginePower::crOnlyListsRead_data()
+{
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::newRow("LF") << QByteArray("\n");
+    QTest::newRow("CR LF") << QByteArray("\r\n");
+    QTest::newRow("CR") << QByteArray("\r");
+}
+
+// Both lists read whatever line ends a spreadsheet saved them with, the
+// same models and prices each time.
+void TestEnginePower::crOnlyListsRead()
+{
+    QFETCH(QByteArray, lineEnd);
+    QByteArray prices = "item,model,unit_price@disk,8,180@@switch,\"A, B\",49.90@";
+    prices.replace('@', lineEnd);
+    const PriceListReadResult p = readPriceList(prices, QStringLiteral("prices.csv"));
+    QVERIFY2(!p.error.isError(), qPrintable(p.error.toString()));
+    const QVector<PriceEntry> expected = {{BomItem::Disk, QStringLiteral("8"), 180},
+        {BomItem::Switch, QStringLiteral("A, B"), 49.9}};
+    QCOMPARE(p.prices.entries, expected);
+
+    QByteArray equipment = "kind,model,channels,incoming_mbps,bays,max_disk_tb,raid,poe_ports,poe_budget_w,"
+                           "poe_class_max,uplink_gbps,disk_tb@recorder,NVR 8,8,80,2,16,none;1,8,120,,,@"
+                           "switch,S,,,,,,8,120,4,1,@@disk,,,,,,,,,,,8@";
+    equipment.replace('@', lineEnd);
+    const EquipmentReadResult e = readEquipment(equipment, QStringLiteral("mine.csv"));
+    QVERIFY2(!e.error.isError(), qPrintable(e.error.toString()));
+    QCOMPARE(e.equipment.recorders.size(), 1);
+    QCOMPARE(e.equipment.recorders.at(0).poeBudgetW, 120.0);
+    QCOMPARE(e.equipment.switches.size(), 1);
+    QCOMPARE(e.equipment.diskSizesTB(), QVector<int>{8});
+}
+
 void TestEnginePower::planRoundTrip()
 {
     Plan plan;
@@ -463,8 +626,10 @@ void TestEnginePower::planRoundTrip()
     plan.power.mode = PoeBudgetMode::Measured;
     plan.power.headroomPercent = 35;
     plan.quote.currency = QStringLiteral("RUB");
+    // Cents that no binary fraction holds exactly read back as written.
     plan.quote.prices.entries = {{BomItem::Switch, QStringLiteral("8-port 240 W bt"), 310.25},
-        {BomItem::Disk, QStringLiteral("12"), 240}};
+        {BomItem::Disk, QStringLiteral("12"), 240}, {BomItem::Other, QStringLiteral("Cable"), 0.29},
+        {BomItem::Other, QStringLiteral("Rack"), 999999999.99}};
     plan.quote.lines = {{QStringLiteral("Монтаж"), 12.5, false, 35.5}, {QStringLiteral("Licence"), 1, true, -1}};
     const PlanReadResult back = readPlan(writePlan(plan), QStringLiteral("p.velomar"));
     QVERIFY2(!back.error.isError(), qPrintable(back.error.toString()));
@@ -516,6 +681,16 @@ void TestEnginePower::badPlanValues_data()
     QTest::newRow("fractional cents")
         << QByteArray(R"("groups":[],"quote":{"lines":[{"description":"X","quantity":1.001}]})")
         << QStringLiteral("quote.lines[0].quantity");
+    // Far below a cent, yet it would read as 0.00 with a tolerance.
+    QTest::newRow("price of 1e-320")
+        << QByteArray(R"("groups":[],"quote":{"prices":[{"item":"disk","model":"8","unit_price":1e-320}]})")
+        << QStringLiteral("quote.prices[0].unit_price");
+    QTest::newRow("line price of 1e-9")
+        << QByteArray(R"("groups":[],"quote":{"lines":[{"description":"X","quantity":1,"unit_price":1e-9}]})")
+        << QStringLiteral("quote.lines[0].unit_price");
+    QTest::newRow("price a hair above a cent")
+        << QByteArray(R"("groups":[],"quote":{"prices":[{"item":"disk","model":"8","unit_price":0.0100000001}]})")
+        << QStringLiteral("quote.prices[0].unit_price");
 }
 
 void TestEnginePower::badPlanValues()

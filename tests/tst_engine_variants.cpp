@@ -50,7 +50,51 @@ double gigabytes(double kbps, double hours, double days)
     return kbps * hours * days * kStorageGBPerKbpsHour;
 }
 
+// A column of the comparison as the table reads it: costs, a storage
+// system that can or cannot be built, switches planned, a link.
+struct Col {
+    double cost = -1; // below 0: no price
+    int storage = 0;  // 0: no system, 1: built, -1: configured but cannot be built
+    int switches = -1;
+    double recordingKbps = 1000;
+    double requiredGB = 100;
+    double linkMbps = 1000;
+    bool unpowered = false;
+};
+
+ComparisonColumn column(const Col& c)
+{
+    ComparisonColumn col;
+    col.values.recordingKbps = c.recordingKbps;
+    col.values.requiredGB = c.requiredGB;
+    col.values.linkMbps = c.linkMbps;
+    col.values.costKnown = c.cost >= 0;
+    col.values.cost = qMax(0.0, c.cost);
+    col.plan.storage.configured = c.storage != 0;
+    col.figures.storage.valid = c.storage > 0;
+    if (c.storage < 0) {
+        col.figures.storage.problem = QStringLiteral("The recorder offers RAID none, 1, not 5.");
+        col.figures.storage.problemEnglish = col.figures.storage.problem;
+    }
+    col.values.recorders = c.storage > 0 ? 2 : 0;
+    col.values.disks = c.storage > 0 ? 16 : 0;
+    col.figures.power.planned = c.switches >= 0;
+    col.values.switches = qMax(0, c.switches);
+    if (c.unpowered) {
+        PowerProblem problem;
+        problem.kind = PowerProblemKind::DrawTooHigh;
+        problem.text = problem.english = QStringLiteral("A camera draws more than a switch gives.");
+        col.figures.power.problems << problem;
+    }
+    return col;
+}
+
+using Cols = QVector<Col>;
+using Marks = QVector<bool>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Col)
 
 class TestEngineVariants : public QObject {
     Q_OBJECT
@@ -60,6 +104,10 @@ private slots:
     void comparison_data();
     void comparison();
     void planIsNeverChanged();
+    void tableMarks_data();
+    void tableMarks();
+    void tableRowsAndDifferences();
+    void unworkableVariantIsNeverBest();
     void badText_data();
     void badText();
     void textRoundTrip();
@@ -152,6 +200,151 @@ void TestEngineVariants::comparison()
     QVERIFY(!v.values.costKnown);
 }
 
+// Which columns a row marks best: the lowest of the workable columns that
+// have the figure, where they differ by what shows.
+void TestEngineVariants::tableMarks_data()
+{
+    QTest::addColumn<Cols>("columns");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<Marks>("best");
+    QTest::addColumn<Marks>("workable");
+    const int cost = int(CompareRow::Cost), storage = int(CompareRow::Storage), link = int(CompareRow::Link),
+              recording = int(CompareRow::Recording);
+    Col cheap, dear, plan;
+    plan.cost = 1000;
+    cheap.cost = 900;
+    dear.cost = 1100;
+    QTest::newRow("lowest cost") << Cols{plan, cheap, dear} << cost << Marks{false, true, false}
+                                 << Marks{true, true, true};
+    // A system that cannot be built is cheap because it has nothing in it.
+    Col cannotRecord = cheap;
+    cannotRecord.cost = 400;
+    cannotRecord.storage = -1;
+    plan.storage = 1;
+    cheap.storage = 1;
+    QTest::newRow("cheaper but cannot record") << Cols{plan, cannotRecord, cheap} << cost << Marks{false, false, true}
+                                               << Marks{true, false, true};
+    Col unpowered = cheap;
+    unpowered.cost = 100;
+    unpowered.switches = 0;
+    unpowered.unpowered = true;
+    QTest::newRow("cheaper but cameras unpowered")
+        << Cols{plan, unpowered} << cost << Marks{false, false} << Marks{true, false};
+    Col same = plan;
+    same.cost = 1000.004;
+    QTest::newRow("a difference that does not show") << Cols{plan, same} << cost << Marks{false, false}
+                                                     << Marks{true, true};
+    Col unpriced = plan;
+    unpriced.cost = -1;
+    QTest::newRow("only one column priced") << Cols{plan, unpriced, unpriced} << cost << Marks{false, false, false}
+                                            << Marks{true, true, true};
+    Col less = plan;
+    less.requiredGB = 99.4;
+    QTest::newRow("storage: a GB shows") << Cols{plan, less} << storage << Marks{false, true} << Marks{true, true};
+    Col beyond = plan, ten = plan;
+    beyond.linkMbps = 0; // more than 10 Gbit/s
+    ten.linkMbps = 10000;
+    QTest::newRow("link beyond 10 Gbit/s is the largest") << Cols{beyond, ten} << link << Marks{false, true}
+                                                          << Marks{true, true};
+    Col slower = plan;
+    slower.recordingKbps = 800;
+    QTest::newRow("the plan itself can be best") << Cols{slower, plan} << recording << Marks{true, false}
+                                                 << Marks{true, true};
+}
+
+void TestEngineVariants::tableMarks()
+{
+    QFETCH(Cols, columns);
+    QFETCH(int, row);
+    QFETCH(Marks, best);
+    QFETCH(Marks, workable);
+    QVector<ComparisonColumn> cols;
+    for (const Col& c : columns)
+        cols << column(c);
+    const ComparisonTable table = comparisonTable(cols);
+    QCOMPARE(table.rows.size(), kCompareRowCount);
+    QCOMPARE(table.workable, workable);
+    Marks marked;
+    for (const CompareCell& cell : table.rows.at(row).cells)
+        marked << cell.best;
+    QCOMPARE(marked, best);
+    for (int i = 0; i < columns.size(); ++i) {
+        QCOMPARE(table.reasons.at(i).isEmpty(), bool(workable.at(i)));
+        QCOMPARE(table.bestKeys(i).contains(compareRowKey(CompareRow(row))), bool(best.at(i)));
+    }
+}
+
+// Rows shown once for all three readers, and differences as they are shown.
+void TestEngineVariants::tableRowsAndDifferences()
+{
+    Col plan, variant;
+    plan.recordingKbps = 2000;
+    variant.recordingKbps = 1499.6; // rounds to 1500: −25 %
+    QVector<ComparisonColumn> cols{column(plan), column(variant)};
+    ComparisonTable table = comparisonTable(cols);
+    for (const CompareRow hidden : {CompareRow::Disks, CompareRow::Recorders, CompareRow::Switches, CompareRow::Cost})
+        QVERIFY2(!table.row(hidden).shown, qPrintable(compareRowKey(hidden)));
+    for (const CompareRow shown : {CompareRow::Recording, CompareRow::LiveView, CompareRow::Storage,
+                                   CompareRow::Uplink, CompareRow::Link})
+        QVERIFY2(table.row(shown).shown, qPrintable(compareRowKey(shown)));
+    const CompareCell& cell = table.row(CompareRow::Recording).cells.at(1);
+    QVERIFY(cell.hasDelta && cell.hasPercent);
+    QCOMPARE(cell.delta, -500.0);
+    QCOMPARE(cell.percent, -25.0);
+    QVERIFY(!table.row(CompareRow::Recording).cells.at(0).hasDelta);
+    // Nothing that shows: no difference, no percent.
+    QCOMPARE(table.row(CompareRow::Storage).cells.at(1).delta, 0.0);
+    QVERIFY(!table.row(CompareRow::Storage).cells.at(1).hasPercent);
+
+    // A system in one column, switches in another, a price in a third: each
+    // row is shown, and a column without the figure has none.
+    Col stored, switched, priced;
+    stored.storage = 1;
+    switched.switches = 2;
+    priced.cost = 10;
+    table = comparisonTable({column(plan), column(stored), column(switched), column(priced)});
+    for (const CompareRow row : {CompareRow::Disks, CompareRow::Recorders, CompareRow::Switches, CompareRow::Cost})
+        QVERIFY2(table.row(row).shown, qPrintable(compareRowKey(row)));
+    QVERIFY(!table.row(CompareRow::Disks).cells.at(0).has);
+    QVERIFY(table.row(CompareRow::Disks).cells.at(1).has);
+    QVERIFY(!table.row(CompareRow::Disks).cells.at(1).hasDelta);
+    QVERIFY(table.row(CompareRow::Switches).cells.at(2).has);
+    QVERIFY(table.row(CompareRow::Cost).cells.at(3).has);
+}
+
+// A variant that changes the recorder to a model without the plan's RAID
+// level has no recorders and no disks: never best, and making it the plan
+// names what the plan would lose.
+void TestEngineVariants::unworkableVariantIsNeverBest()
+{
+    EquipmentCatalogue equipment;
+    RecorderModel small;
+    small.model = QStringLiteral("NVR 16ch 2-bay");
+    small.channels = 16;
+    small.incomingMbps = 80;
+    small.bays = 2;
+    small.maxDiskTB = 16;
+    small.raid = {RaidLevel::None, RaidLevel::Raid1};
+    equipment.recorders << small;
+    Plan plan = basePlan();
+    plan.storage.bays = 4;
+    plan.storage.raid = RaidLevel::Raid5;
+    plan.quote.prices.set({BomItem::Disk, QStringLiteral("1"), 50});
+    plan.variants = {parseVariant(QStringLiteral("Small:recorder=NVR 16ch 2-bay")).variant};
+    const QVector<ComparisonColumn> columns = compareVariants(plan, {}, equipment, *m_catalogue);
+    QCOMPARE(columns.size(), 2);
+    const ComparisonTable table = comparisonTable(columns);
+    QVERIFY(table.workable.at(0));
+    QVERIFY(!table.workable.at(1));
+    QVERIFY(!table.reasonsEnglish.at(1).isEmpty());
+    QVERIFY(table.bestKeys(1).isEmpty());
+    const QStringList lost = comparisonLosses(columns.at(0), columns.at(1));
+    QCOMPARE(lost.size(), 2);
+    QVERIFY2(lost.at(0).contains(QStringLiteral("recorder")), qPrintable(lost.join(QLatin1Char('|'))));
+    QVERIFY2(lost.at(1).contains(QStringLiteral("disk")), qPrintable(lost.join(QLatin1Char('|'))));
+    QVERIFY(comparisonLosses(columns.at(0), columns.at(0)).isEmpty());
+}
+
 void TestEngineVariants::planIsNeverChanged()
 {
     Plan plan = basePlan();
@@ -188,6 +381,10 @@ void TestEngineVariants::badText_data()
     QTest::newRow("twice") << "X:hours=3,hours=4" << "changes hours twice";
     QTest::newRow("long name") << QString(61, QLatin1Char('n')) + ":hours=3" << "must have 1 to 60 characters";
     QTest::newRow("empty encoding") << "X:encoding=" << "encoding must name a choice";
+    // Two lists of groups: one list or the last, neither is sure to be meant.
+    QTest::newRow("groups twice") << "X:raid=6,groups=1,groups=2" << "groups is given twice";
+    QTest::newRow("long value shortened") << "X:raid=" + QString(100, QLatin1Char('7'))
+                                          << "not \"" + QString(40, QLatin1Char('7')) + QChar(0x2026) + "\"";
 }
 
 void TestEngineVariants::badText()

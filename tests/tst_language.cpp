@@ -23,6 +23,18 @@ QString cancelText()
 {
     return QCoreApplication::translate("QPlatformTheme", "Cancel");
 }
+// Counts the language changes the application is told of.
+class LanguageChanges : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
+            ++count;
+        return false;
+    }
+};
 } // namespace
 
 class TestLanguage : public QObject
@@ -163,6 +175,66 @@ private slots:
         prepare("8", {}, false);
         QCOMPARE(LanaguageManager::instance()->translatorCount(), 3);
         QCOMPARE(cancelText(), QString("Cancel"));
+    }
+
+    // Another language replaces the running one in place: the old
+    // translators go, the new ones and the locale come, and the application
+    // is told, even when the new language has no files to install.
+    void switchToReplacesTheLanguage_data()
+    {
+        const QStringList all = QDir(kBuiltTranslations).entryList({"*.qm"}, QDir::Files);
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("withFolder");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QStringList>("loaded");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<bool>("told");
+
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QLocale chinese(QLocale::Chinese, QLocale::China);
+        const QLocale russian(QLocale::Russian, QLocale::Russia);
+        QTest::newRow("English to Chinese") << "0" << all << true << 1
+                                            << QStringList{"velomar_zh.qm", "qt_zh_CN.qm", ""} << chinese
+                                            << QString::fromUtf8("取消") << true;
+        QTest::newRow("Chinese to Russian") << "1" << all << true << 8
+                                            << QStringList{"velomar_ru.qm", "qt_ru.qm", ""} << russian
+                                            << QString::fromUtf8("Отмена") << true;
+        QTest::newRow("Russian to English, nothing Russian left") << "8" << all << true << 0
+                                                                  << QStringList{"velomar_en.qm", ""} << english
+                                                                  << "Cancel" << true;
+        QTest::newRow("to a language without files") << "0" << QStringList() << false << 8
+                                                     << QStringList{"", "", ""} << russian << "Cancel" << true;
+        QTest::newRow("the running language") << "1" << all << true << 1
+                                              << QStringList{"velomar_zh.qm", "qt_zh_CN.qm", ""} << chinese
+                                              << QString::fromUtf8("取消") << false;
+    }
+
+    void switchToReplacesTheLanguage()
+    {
+        QFETCH(QString, from);
+        QFETCH(QStringList, files);
+        QFETCH(bool, withFolder);
+        prepare(from, files, withFolder);
+        LanaguageManager* manager = LanaguageManager::instance();
+        QCOMPARE(KestraGUIToolkit::GuiLocale(), manager->getLocale());
+
+        LanguageChanges changes;
+        QCoreApplication::instance()->installEventFilter(&changes);
+        QFETCH(int, to);
+        manager->switchTo(to);
+        QCoreApplication::instance()->removeEventFilter(&changes);
+
+        QCOMPARE(LanaguageManager::instance(), manager);
+        QCOMPARE(manager->getLanguage(), to);
+        QTEST(loadedFiles(manager), "loaded");
+        QTEST(manager->getLocale(), "locale");
+        QTEST(KestraGUIToolkit::GuiLocale(), "locale");
+        QTEST(cancelText(), "cancel");
+        QTEST(changes.count > 0, "told");
+        // The store is left to the caller.
+        QCOMPARE(int(ConfigureManager::instance()->getTranslator()), from.toInt());
     }
 
     void languageIsFixedAtCreation()

@@ -4,14 +4,18 @@
 #include "app/AboutDialog.h"
 #include "app/ConfigureManager.h"
 #include "app/LanaguageManager.h"
+#include "app/PlanSession.h"
 #include "app/ToolsApplication.h"
 #include "app/VelomarMainPage.h"
 #include "catalogue/UpdateDialog.h"
 #include "document/PlanDocument.h"
 #include "planning/DeviceEditor.h"
 #include "planning/DeviceItemWidget.h"
+#include "planning/DeviceListView.h"
 #include "results/BandWidthPage.h"
 #include "results/CapacityCalculation.h"
+#include "results/DataCalculatorPage.h"
+#include "results/QuotePage.h"
 #include "results/DeviceAddPage.h"
 #include "results/ReportDetailsDialog.h"
 #include "toolkit/CGenericDS.h"
@@ -19,6 +23,7 @@
 #include "zodiz/BaseDialog.h"
 #include "zodiz/BaseTitle.h"
 #include "zodiz/CoverWidget.h"
+#include "zodiz/DesktopOpener.h"
 #include "zodiz/DialogRunner.h"
 #include "zodiz/Menu.h"
 #include "zodiz/TipDialog.h"
@@ -28,6 +33,7 @@
 #include <QRegularExpression>
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
@@ -35,8 +41,11 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QUndoStack>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -702,28 +711,17 @@ private slots:
     }
 
     // The choices are the window's from the start, the menu's widgets come
-    // later: a language chosen before the menu was ever built asks, stores
-    // and restarts as one chosen from it, and the menu built afterwards
-    // still checks the language that runs.
-    void languageChosenBeforeTheMenuIsBuilt_data()
-    {
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<int>("restarts");
-        QTest::addColumn<QString>("stored");
-        QTest::newRow("restart") << int(QDialog::Accepted) << 1 << "8";
-        QTest::newRow("declined") << int(QDialog::Rejected) << 0 << "0";
-    }
-
+    // later: a language chosen before the menu was ever built switches and
+    // stores as one chosen from it, and the menu built afterwards checks
+    // the language that runs and is in it.
     void languageChosenBeforeTheMenuIsBuilt()
     {
-        QFETCH(int, answer);
         useSetup(setupXml(0, "0,1,8"));
         auto page = buildLikeStartUp();
-        QSignalSpy restart(page.get(), &VelomarMainPage::signalRestartRequested);
         QStringList asked;
         zodiz::DialogRunner::setExecHandler([&](QDialog* dialog) {
             asked << dialogText(dialog);
-            return answer;
+            return int(QDialog::Accepted);
         });
         auto* russian = page->findChild<QAction*>(QStringLiteral("language8"));
         auto* english = page->findChild<QAction*>(QStringLiteral("language0"));
@@ -732,27 +730,27 @@ private slots:
         QVERIFY(english->isChecked());
         russian->trigger();
 
-        QCOMPARE(asked, QStringList{QString::fromUtf8("Velomar needs to restart to switch to Русский. Restart now?")});
-        QTEST(int(restart.size()), "restarts");
-        QTEST(storedTranslator(), "stored");
+        QCOMPARE(asked, QStringList());
+        QCOMPARE(storedTranslator(), QStringLiteral("8"));
+        QCOMPARE(apt::LanaguageManager::instance()->getLanguage(), 8);
         QVERIFY(!page->isCovered());
-        QVERIFY(english->isChecked() && !russian->isChecked());
+        QVERIFY(russian->isChecked() && !english->isChecked());
         QVERIFY(!page->findChild<QMenu*>(QStringLiteral("aboutMenu")));
 
         QCOMPARE(languageNames(page.get()),
                  (QStringList{"English", QString::fromUtf8("中文"), QString::fromUtf8("Русский")}));
-        QCOMPARE(checkedLanguage(page.get()), QStringLiteral("English"));
+        QCOMPARE(checkedLanguage(page.get()), QString::fromUtf8("Русский"));
         QCOMPARE(languageAction(page.get(), 8), russian);
+        QCOMPARE(page->languageMenu()->title(), QString::fromUtf8("Язык"));
     }
 
-    // Another language is stored and the program asked to start again; the
-    // window that start builds shows every page in the new language.
-    void chosenLanguageIsStoredAndShownAfterTheRestart_data()
+    // Another language is stored and shown at once: no question, no
+    // restart; the pages already built and those built afterwards are in
+    // it.
+    void chosenLanguageIsStoredAndShownAtOnce_data()
     {
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
-        QTest::addColumn<QString>("question");
-        QTest::addColumn<QString>("restartButton");
         QTest::addColumn<QString>("editorTitle");
         QTest::addColumn<QString>("rateCaption");
         QTest::addColumn<QString>("emptyList");
@@ -766,72 +764,47 @@ private slots:
         const QStringList russianTabs{QString::fromUtf8("Срок хранения"), QString::fromUtf8("Объём диска"),
                                       QString::fromUtf8("Полоса")};
         QTest::newRow("English to Chinese")
-            << 0 << 1 << QString::fromUtf8("Velomar needs to restart to switch to 中文. Restart now?") << "Restart"
-            << QString::fromUtf8("添加设备") << QString::fromUtf8("推荐码率：")
+            << 0 << 1 << QString::fromUtf8("添加设备") << QString::fromUtf8("推荐码率：")
             << QString::fromUtf8("暂无设备，请添加设备！") << chineseTabs << QString::fromUtf8("通道数：1")
             << QString::fromUtf8("总带宽(kbps)");
         QTest::newRow("English to Russian")
-            << 0 << 8 << QString::fromUtf8("Velomar needs to restart to switch to Русский. Restart now?")
-            << "Restart" << QString::fromUtf8("Добавить устройство") << QString::fromUtf8("Рекомендуемый битрейт:")
+            << 0 << 8 << QString::fromUtf8("Добавить устройство") << QString::fromUtf8("Рекомендуемый битрейт:")
             << QString::fromUtf8("Нет устройств. Добавьте устройство!") << russianTabs
             << QString::fromUtf8("Каналов: 1") << QString::fromUtf8("Общая полоса (кбит/с)");
         QTest::newRow("Russian to English")
-            << 8 << 0
-            << QString::fromUtf8("Чтобы перейти на язык «English», Velomar перезапустится. Перезапустить сейчас?")
-            << QString::fromUtf8("Перезапустить") << "Add Device" << "Recommended Bitrate:"
-            << "No devices yet. Add one on the left." << englishTabs << "Channels: 1" << "Total Bandwidth (kbps)";
+            << 8 << 0 << "Add Device" << "Recommended Bitrate:" << "No devices yet. Add one on the left."
+            << englishTabs << "Channels: 1" << "Total Bandwidth (kbps)";
         QTest::newRow("Chinese to Russian")
-            << 1 << 8 << QString::fromUtf8("Velomar 将重启并切换为Русский。现在重启吗？") << QString::fromUtf8("重启")
-            << QString::fromUtf8("Добавить устройство") << QString::fromUtf8("Рекомендуемый битрейт:")
+            << 1 << 8 << QString::fromUtf8("Добавить устройство") << QString::fromUtf8("Рекомендуемый битрейт:")
             << QString::fromUtf8("Нет устройств. Добавьте устройство!") << russianTabs
             << QString::fromUtf8("Каналов: 1") << QString::fromUtf8("Общая полоса (кбит/с)");
     }
 
-    void chosenLanguageIsStoredAndShownAfterTheRestart()
+    void chosenLanguageIsStoredAndShownAtOnce()
     {
         QFETCH(int, from);
         QFETCH(int, to);
         useSetup(setupXml(from, "0,1,8"));
         auto page = buildLikeStartUp();
-        QSignalSpy restart(page.get(), &VelomarMainPage::signalRestartRequested);
         QStringList asked;
         zodiz::DialogRunner::setExecHandler([&](QDialog* dialog) {
             asked << dialogText(dialog);
-            [&] {
-                auto* tip = qobject_cast<NM_Velomar::TipDialog*>(dialog);
-                QVERIFY(tip);
-                QFETCH(QString, restartButton);
-                QCOMPARE(tip->confirmButton()->text(), restartButton);
-                QVERIFY(tip->cancelButton()->isVisibleTo(tip));
-                QCOMPARE(tip->pos(), VelomarMainPage::centredPosition(page->geometry(), tip->size()));
-                QVERIFY(page->isCovered());
-            }();
             return int(QDialog::Accepted);
         });
         QAction* choice = languageAction(page.get(), to);
         QVERIFY(choice);
         choice->trigger();
 
-        QFETCH(QString, question);
-        QCOMPARE(asked, QStringList{question});
-        QCOMPARE(restart.size(), 1);
+        QCOMPARE(asked, QStringList());
         QCOMPARE(storedTranslator(), QString::number(to));
         QVERIFY(!page->isCovered());
-        // Until the restart the window stays what it is, check mark included.
-        QCOMPARE(checkedLanguage(page.get()), apt::LanaguageManager::nativeName(from));
-        QCOMPARE(apt::LanaguageManager::instance()->getLanguage(), from);
-
-        // The restart: the configuration read again, everything built anew.
-        page.reset();
-        zodiz::DialogRunner::clearHandlers();
-        QVERIFY(apt::ConfigureManager::instance()->load(m_setup.filePath("Setup.xml")));
-        apt::LanaguageManager::destroyInstance();
-        page = buildLikeStartUp();
         QCOMPARE(checkedLanguage(page.get()), apt::LanaguageManager::nativeName(to));
+        QCOMPARE(apt::LanaguageManager::instance()->getLanguage(), to);
 
         QTEST(child<QLabel>(page.get(), "m_label_AddDevice")->text(), "editorTitle");
         QTEST(child<QLabel>(page.get(), "m_labelScenceRecommandRate")->text(), "rateCaption");
         QTEST(plain(child<QLabel>(page.get(), "m_labeNullTip")), "emptyList");
+        // The list and the calculator are built only now, after the change.
         click(child<QPushButton>(page.get(), "m_btnAddDevice"));
         QTEST((QStringList{child<QPushButton>(page.get(), "calTimeBtn")->text(),
                            child<QPushButton>(page.get(), "calDiskBtn")->text(),
@@ -845,65 +818,200 @@ private slots:
         QVERIFY2(plain(child<QLabel>(page.get(), "bandWidthLabel")).endsWith(bandwidth), qPrintable(bandwidth));
     }
 
-    // Nothing is stored and nothing restarts when the question is declined,
-    // when the language already runs, or when Setup.xml cannot take it.
-    void languageChoiceThatDoesNotRestart_data()
+    // A language change keeps what the window holds: the plan with its
+    // unsaved change, the group in the form and its typing, the selected
+    // cards, the list's scroll position, the tab and the undo history,
+    // which still undoes. What it says comes in the new language, figures
+    // in its number format; the undo history's entries keep the words they
+    // were made with.
+    void languageChangeKeepsThePlan_data()
     {
-        QTest::addColumn<QByteArray>("setup");
-        QTest::addColumn<bool>("withDevice");
-        QTest::addColumn<int>("choice");
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<QStringList>("dialogs");
-        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("path");   // the languages chosen in turn
+        QTest::addColumn<QString>("editorTitle");
+        QTest::addColumn<QString>("update");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("undoPrefix");
+        QTest::addColumn<QString>("menuTitle");
+        QTest::addColumn<QString>("uplinkUnit");
+        QTest::addColumn<QString>("money");
+        QTest::addColumn<QString>("recordingMode");
 
-        const QString question = QStringLiteral(
-            "Velomar needs to restart to switch to %1. The devices in the list will not be kept: export them first if "
-            "you need them. Restart now?");
-        QTest::newRow("declined, devices in the list")
-            << setupXml(0, "0,1,8") << true << 8 << int(QDialog::Rejected)
-            << QStringList{question.arg(QString::fromUtf8("Русский"))} << "0";
-        QTest::newRow("the running language") << setupXml(0, "0,1,8") << true << 0 << int(QDialog::Accepted)
-                                              << QStringList() << "0";
-        const QString setup = QDir::toNativeSeparators(m_setup.filePath("Setup.xml"));
-        QTest::newRow("no Translator entry to store it in")
-            << setupXml(-1, "0,1,8") << false << 1 << int(QDialog::Accepted)
-            << QStringList{QString::fromUtf8("Velomar needs to restart to switch to 中文. Restart now?"),
-                           QStringLiteral("The language could not be saved to %1.").arg(setup)}
-            << QString();
+        QTest::newRow("en to zh") << "1" << QString::fromUtf8("编辑设备") << QString::fromUtf8("✓ 更新")
+                                  << QString::fromUtf8("带宽") << QString::fromUtf8("撤销")
+                                  << QString::fromUtf8("语言") << " Mbps"
+                                  << QLocale(QLocale::Chinese, QLocale::China).toString(1234.5, 'f', 2)
+                                  << QString::fromUtf8("录像方式：");
+        QTest::newRow("en to zh to ru") << "1,8" << QString::fromUtf8("Изменить устройство")
+                                        << QString::fromUtf8("✓ Обновить") << QString::fromUtf8("Полоса")
+                                        << QString::fromUtf8("Отменить: ") << QString::fromUtf8("Язык")
+                                        << QString::fromUtf8(" Мбит/с")
+                                        << QLocale(QLocale::Russian, QLocale::Russia).toString(1234.5, 'f', 2)
+                                        << QString::fromUtf8("Режим:");
+        QTest::newRow("en to zh to ru to en") << "1,8,0" << "Edit Device" << QString::fromUtf8("✓ Update")
+                                              << "Bandwidth" << "Undo " << "Language" << " Mbps" << "1,234.50"
+                                              << "Mode:";
     }
 
-    void languageChoiceThatDoesNotRestart()
+    void languageChangeKeepsThePlan()
+    {
+        useSetup(setupXml(0, "0,1,8"));
+        auto page = buildLikeStartUp();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        int dialogs = 0;
+        zodiz::DialogRunner::setExecHandler([&](QDialog*) {
+            ++dialogs;
+            return int(QDialog::Rejected);
+        });
+        PlanDocument* document = page->planDocument();
+
+        // Enough groups for the list to scroll, an edit after them and one
+        // undone, so the history goes both ways; nothing saved.
+        click(child<QPushButton>(page.get(), "m_btnAddDevice"));
+        QVector<engine::PlanGroup> more;
+        for (int i = 0; i < 11; ++i) {
+            engine::PlanGroup g = document->group(0);
+            g.name = QStringLiteral("Entrance %1").arg(i + 1);
+            g.count = 3 + i;
+            more << g;
+        }
+        document->addGroups(more, QStringLiteral("Add Groups"));
+        engine::Quote quote;
+        quote.currency = QStringLiteral("EUR");
+        quote.lines << engine::QuoteLine{QStringLiteral("Cabling"), 1.0, false, 1234.5};
+        document->setQuote(quote, -1, QStringLiteral("Add Quote Line"));
+        engine::PlanGroup renamed = document->group(2);
+        renamed.name = QStringLiteral("Loading Bay");
+        QVERIFY(document->updateGroup(2, renamed));
+        engine::PlanGroup doubled = document->group(3);
+        doubled.count *= 2;
+        QVERIFY(document->updateGroup(3, doubled));
+        document->undoStack()->undo();
+
+        click(child<QPushButton>(page.get(), "calBandWithBtn"));
+        auto* deviceList = child<DeviceAddPage>(page.get(), "m_deviceAddPage");
+        DeviceListView* view = deviceList->listView();
+        view->selectRows({4, 5});
+        QCoreApplication::processEvents();
+        QScrollBar* scroll = view->verticalScrollBar();
+        QVERIFY(scroll->maximum() > 0);
+        scroll->setValue(scroll->maximum() / 2);
+        auto* editor = page->findChild<DeviceEditor*>();
+        editor->beginEdit(4, document->group(4));
+        auto* name = child<QLineEdit>(page.get(), "m_lineEditChannelName");
+        typeInto(name, QStringLiteral("Half typed"));
+
+        const engine::Plan plan = document->plan();
+        const QUndoStack* history = document->undoStack();
+        const int steps = history->count();
+        const int at = history->index();
+        const QString undoText = history->undoText();
+        const QString redoText = history->redoText();
+        const QVector<int> selected = view->selectedRows();
+        const int scrolled = scroll->value();
+        const int tab = page->getDataCalculatorPage()->currentIndex();
+        QVERIFY(page->planSession()->isModified());
+        QCOMPARE(steps, 5);
+        QCOMPARE(tab, 2);
+
+        QFETCH(QString, path);
+        for (const QString& step : path.split(QLatin1Char(','))) {
+            const int language = step.toInt();
+            QAction* choice = languageAction(page.get(), language);
+            QVERIFY(choice);
+            choice->trigger();
+            QCOMPARE(apt::LanaguageManager::instance()->getLanguage(), language);
+            QCOMPARE(storedTranslator(), step);
+
+            QVERIFY(document->plan() == plan);
+            QVERIFY(page->planSession()->isModified());
+            QVERIFY(page->windowTitle().endsWith(QStringLiteral("* — Velomar")));
+            QCOMPARE(history->count(), steps);
+            QCOMPARE(history->index(), at);
+            QCOMPARE(history->undoText(), undoText);
+            QCOMPARE(history->redoText(), redoText);
+            QCOMPARE(view->selectedRows(), selected);
+            QCOMPARE(scroll->value(), scrolled);
+            QCOMPARE(page->getDataCalculatorPage()->currentIndex(), tab);
+            QCOMPARE(document->plan().calculator.tab, plan.calculator.tab);
+            QCOMPARE(editor->editingRow(), 4);
+            QCOMPARE(name->text(), QStringLiteral("Half typed"));
+        }
+        QCOMPARE(dialogs, 0);
+
+        QTEST(child<QLabel>(page.get(), "m_label_AddDevice")->text(), "editorTitle");
+        QTEST(child<QPushButton>(page.get(), "m_btnAddDevice")->text(), "update");
+        QTEST(child<QPushButton>(page.get(), "calBandWithBtn")->text(), "tab");
+        QFETCH(QString, undoPrefix);
+        QCOMPARE(page->undoAction()->text(), undoPrefix + undoText);
+        QFETCH(QString, uplinkUnit);
+        const QString uplink = child<QLabel>(page.get(), "m_labelUplink")->text();
+        QVERIFY2(uplink.endsWith(uplinkUnit), qPrintable(uplink));
+        // Money in the new language's number format.
+        page->quotePage()->ensureUi();
+        QFETCH(QString, money);
+        const QString total = child<QLabel>(page->quotePage(), "m_labelBomTotal")->text();
+        QVERIFY2(total.contains(money + QStringLiteral(" EUR")), qPrintable(total));
+        // Built only now: the menu and the form's recording fields.
+        QTEST(page->languageMenu()->title(), "menuTitle");
+        QCOMPARE(checkedLanguage(page.get()), apt::LanaguageManager::nativeName(path.right(1).toInt()));
+        child<QAbstractButton>(page.get(), "m_btnRecordingSection")->click();
+        QTEST(child<QLabel>(page.get(), "m_labelRecordingMode")->text(), "recordingMode");
+
+        // The history still works on the same plan.
+        page->redoAction()->trigger();
+        QCOMPARE(document->group(3).count, doubled.count);
+        page->undoAction()->trigger();
+        page->undoAction()->trigger();
+        QCOMPARE(document->group(2).name, QStringLiteral("Entrance 2"));
+    }
+
+    // The running language chosen again changes nothing; a Setup.xml that
+    // cannot take the choice leaves the window in the new language and
+    // says the next start will not be.
+    void languageChoiceThatIsNotStored_data()
+    {
+        QTest::addColumn<QByteArray>("setup");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QStringList>("dialogs");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("running");
+
+        QTest::newRow("the running language") << setupXml(0, "0,1,8") << 0 << QStringList() << "0" << 0;
+        const QString setup = QDir::toNativeSeparators(m_setup.filePath("Setup.xml"));
+        QTest::newRow("no Translator entry to store it in")
+            << setupXml(-1, "0,1,8") << 1
+            << QStringList{QString::fromUtf8("语言已切换，但仅限本次使用：无法保存到 %1。").arg(setup)} << QString() << 1;
+    }
+
+    void languageChoiceThatIsNotStored()
     {
         QFETCH(QByteArray, setup);
-        QFETCH(bool, withDevice);
         QFETCH(int, choice);
-        QFETCH(int, answer);
         useSetup(setup);
         auto page = buildLikeStartUp();
-        if (withDevice)
-            click(child<QPushButton>(page.get(), "m_btnAddDevice"));
-        const QString running = checkedLanguage(page.get());
-        QSignalSpy restart(page.get(), &VelomarMainPage::signalRestartRequested);
+        click(child<QPushButton>(page.get(), "m_btnAddDevice"));
+        const engine::Plan plan = page->planDocument()->plan();
         QStringList dialogs;
         zodiz::DialogRunner::setExecHandler([&](QDialog* dialog) {
             dialogs << dialogText(dialog);
-            // The failure is a hint to acknowledge.
-            if (!qobject_cast<NM_Velomar::TipDialog*>(dialog)) {
-                auto* base = qobject_cast<zodiz::BaseDialog*>(dialog);
-                [&] {
-                    QVERIFY(base);
-                    QVERIFY(base->confirmButton()->isVisibleTo(base));
-                    QVERIFY(!base->cancelButton()->isVisibleTo(base));
-                }();
-            }
-            return answer;
+            // The failure is a hint to acknowledge, over the covered window.
+            auto* base = qobject_cast<zodiz::BaseDialog*>(dialog);
+            [&] {
+                QVERIFY(base);
+                QVERIFY(page->isCovered());
+                QVERIFY(base->confirmButton()->isVisibleTo(base));
+                QVERIFY(!base->cancelButton()->isVisibleTo(base));
+            }();
+            return int(QDialog::Accepted);
         });
         languageAction(page.get(), choice)->trigger();
 
         QTEST(dialogs, "dialogs");
-        QCOMPARE(restart.size(), 0);
         QTEST(storedTranslator(), "stored");
-        QCOMPARE(checkedLanguage(page.get()), running);
+        QTEST(apt::LanaguageManager::instance()->getLanguage(), "running");
+        QFETCH(int, running);
+        QCOMPARE(checkedLanguage(page.get()), apt::LanaguageManager::nativeName(running));
+        QVERIFY(page->planDocument()->plan() == plan);
         QVERIFY(!page->isCovered());
     }
 
@@ -1051,10 +1159,10 @@ private slots:
 
     void helpWithoutAManualSaysSo()
     {
+        WorkingFolder folder;   // holds no manual
         auto page = buildLikeStartUp();
-        // Offscreen has no desktop to open files with.
-        if (QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::currentPath())))
-            QSKIP("this platform opens files; the failure path cannot be reached");
+        QTemporaryDir dataWithoutManual;
+        KestraGUIToolkit::SetTargetPath(dataWithoutManual.path());
 
         int shown = 0;
         zodiz::DialogRunner::setExecHandler([&](QDialog* dialog) {
@@ -1079,6 +1187,64 @@ private slots:
         });
         QVERIFY(!page->aboutDialog()->onGetHelp());
         QCOMPARE(shown, 1);
+        QVERIFY(!page->isCovered());
+    }
+
+    // The manual is there but nothing on this desktop opens PDF files: the
+    // message says that, not that the manual is missing, and gives its
+    // path with a button that copies it.
+    void helpWithoutAPdfProgramGivesTheManualsPath_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("lead");
+        QTest::newRow("English") << 0 << "No program to open PDF files was found.";
+        QTest::newRow("Chinese") << 1 << QString::fromUtf8("未找到打开 PDF 文件的程序。");
+    }
+
+    void helpWithoutAPdfProgramGivesTheManualsPath()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, lead);
+        useLanguage(language);
+        WorkingFolder folder;
+        const QString manual = QDir::current().filePath(AboutDialog::manualFileName(language));
+        QVERIFY(writeFile(manual, "%PDF-1.4\n"));
+        auto page = buildLikeStartUp();
+        QList<QUrl> asked;
+        zodiz::DesktopOpener::setHandler([&](const QUrl& url) { return asked << url, false; });
+        auto noDesktop = qScopeGuard([] { zodiz::DesktopOpener::setHandler(nullptr); });
+        QGuiApplication::clipboard()->clear();
+
+        QStringList shown;
+        QString copied;
+        zodiz::DialogRunner::setExecHandler([&](QDialog* dialog) {
+            shown << dialogText(dialog).remove(QChar(0x200B));
+            [&] {
+                auto* base = qobject_cast<zodiz::BaseDialog*>(dialog);
+                QVERIFY(base);
+                QVERIFY(page->isCovered());
+                QVERIFY(base->confirmButton()->isVisibleTo(base));
+                QVERIFY(!base->cancelButton()->isVisibleTo(base));
+                auto* copy = dialog->findChild<QPushButton*>(QStringLiteral("btnCopyPath"));
+                QVERIFY(copy);
+                QVERIFY(copy->isVisibleTo(dialog));
+                copy->click();
+                copied = QGuiApplication::clipboard()->text();
+                // Copying leaves the message up, to be read on.
+                QCOMPARE(dialog->result(), 0);
+            }();
+            return int(QDialog::Accepted);
+        });
+
+        auto* manualAction = page->findChild<QAction*>(QStringLiteral("actionUserManual"));
+        QVERIFY(manualAction);
+        manualAction->trigger();   // F1
+        QCOMPARE(asked, QList<QUrl>{QUrl::fromLocalFile(manual)});
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().startsWith(lead), qPrintable(shown.first()));
+        QVERIFY2(shown.first().endsWith(QDir::toNativeSeparators(manual)), qPrintable(shown.first()));
+        QVERIFY(!shown.first().contains(QStringLiteral("No user manual found.")));
+        QCOMPARE(copied, QDir::toNativeSeparators(manual));
         QVERIFY(!page->isCovered());
     }
 

@@ -250,6 +250,43 @@ private slots:
         QCOMPARE(after, before);
     }
 
+    // Without switches a recorder model's own PoE ports still power its
+    // cameras: 2 x 30 W and 6 x 15.4 W are 152.4 W on an 8-port recorder
+    // of 120 W, 96 W after the headroom. Both pages name the cameras left.
+    void aRecorderWithPoePortsWithoutSwitches()
+    {
+        engine::Plan plan;
+        plan.groups = {camera(QStringLiteral("Entrance"), 2, 4), camera(QStringLiteral("Corridor"), 6, 0)};
+        plan.storage.configured = true;
+        plan.storage.raid = engine::RaidLevel::None;
+        plan.storage.recorderChoice = engine::RecorderChoice::Model;
+        plan.storage.recorderModel = QStringLiteral("NVR 8ch 2-bay PoE");
+        PowerWindow window(plan);
+        QVERIFY(!window.document->figures().power.planned);
+        QVERIFY(window.visible("m_labelPowerNone"));
+        QVERIFY(window.visible("m_labelPowerProblems"));
+        QVERIFY(!window.visible("m_widgetPowerFigures"));
+        QCOMPARE(window.shown("m_labelPowerProblems"),
+                 QString("Group 2 (Corridor): 4 of its 6 recorded cameras get no power: the PoE ports of NVR 8ch "
+                         "2-bay PoE (8 ports, 96 W after the headroom) cannot take them, and no PoE switch is "
+                         "planned."));
+        // The headroom counts for the recorder's budget: all of its 120 W
+        // power one more camera.
+        auto* headroom = child<QSpinBox>(window.page.get(), "m_spinPoeHeadroom");
+        QVERIFY(headroom->isEnabled());
+        headroom->setValue(0);
+        QVERIFY(window.shown("m_labelPowerProblems").startsWith("Group 2 (Corridor): 3 of its 6 recorded cameras"));
+        click(child<QPushButton>(window.page.get(), "m_btnSystemRecorders"));
+        QVERIFY(window.visible("m_labelStorageProblem"));
+        QCOMPARE(window.shown("m_labelStorageProblem"), window.document->figures().power.problems.at(0).text);
+        QVERIFY(window.visible("m_listRecorders"));
+        // A custom recorder has no ports to check.
+        QCOMPARE(child<QComboBox>(window.page.get(), "m_comboRecorderModel")->itemText(0), QString("Custom"));
+        child<QComboBox>(window.page.get(), "m_comboRecorderModel")->setCurrentIndex(0);
+        QVERIFY(window.document->figures().power.problems.isEmpty());
+        QVERIFY(!window.visible("m_labelStorageProblem"));
+    }
+
     // The third segment is there once a page is given to it.
     void theQuoteSegmentWaitsForItsPage()
     {

@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
@@ -179,17 +178,18 @@ private:
     QTemporaryDir m_home;
     QLocale m_locale;
 
-    QString userList() const { return m_home.filePath(QStringLiteral("Prices.csv")); }
+    QString userList() const { return m_home.filePath(QStringLiteral("Velomar/Prices.csv")); }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
-        // The export remembers its folder in the user's configuration.
-        QStandardPaths::setTestModeEnabled(true);
-        // The user's data folder, where the price list is kept.
+        // The user's data folder, where the price list is kept (the export
+        // remembers its folder in the test's own configuration folder).
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.path()));
         KestraGUIToolkit::SetTargetPath(m_home.path());
         QCOMPARE(engine::userPriceListFile(), userList());
+        QVERIFY(QDir().mkpath(QFileInfo(userList()).absolutePath()));
         m_locale = KestraGUIToolkit::GuiLocale();
         KestraGUIToolkit::InitGuiLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     }

@@ -18,9 +18,11 @@
 #include "results/ReportDetailsDialog.h"
 #include "toolkit/KestraGUIToolkit.h"
 #include "zodiz/BaseDialog.h"
+#include "zodiz/DesktopOpener.h"
 #include "zodiz/DialogRunner.h"
 #include "zodiz/TipDialog.h"
 
+#include <QClipboard>
 #include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
@@ -28,6 +30,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -37,6 +41,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <cerrno>
 #include <optional>
 
 Q_DECLARE_METATYPE(engine::PlanDetails)
@@ -83,6 +88,8 @@ struct Dialogs
     std::optional<engine::PlanDetails> detailsTyped;
     int detailsAnswer = QDialog::Accepted;
     int replaceAnswer = QDialog::Accepted;
+    QStringList clickButtons;   // object names of a message's own buttons to click, where it has them
+    QString clipboard;          // what the clipboard held once they were clicked
 
     Dialogs()
     {
@@ -109,7 +116,14 @@ struct Dialogs
             } else if (auto* tip = qobject_cast<NM_Velomar::TipDialog*>(d)) {
                 h.text = tip->tipText();
             }
+            h.text.remove(QChar(0x200B));
             hints << h;
+            for (const QString& name : std::as_const(clickButtons)) {
+                if (auto* button = d->findChild<QPushButton*>(name))
+                    button->click();
+            }
+            if (!clickButtons.isEmpty())
+                clipboard = QGuiApplication::clipboard()->text();
             return h.objectName == QLatin1String("ReportReplace") ? replaceAnswer : 1;
         });
         zodiz::DialogRunner::setFileHandler([this](zodiz::DialogRunner::FileMode mode, const QString& caption,
@@ -874,22 +888,71 @@ private slots:
         QVERIFY(dialogs.hints.isEmpty());
     }
 
+    // The hint after a written report opens the report's folder on
+    // request; where the desktop has no program to show folders, the
+    // message says so and gives the folder's path to copy.
+    void savedReportOffersItsFolder_data()
+    {
+        QTest::addColumn<bool>("click");
+        QTest::addColumn<bool>("desktopOpens");
+        QTest::newRow("left alone") << false << true;
+        QTest::newRow("a file manager shows it") << true << true;
+        QTest::newRow("no program shows folders") << true << false;
+    }
+
+    void savedReportOffersItsFolder()
+    {
+        QFETCH(bool, click);
+        QFETCH(bool, desktopOpens);
+        QTemporaryDir dir;
+        DeviceAddPage page;
+        const engine::Plan plan = makePlan(page);
+        Dialogs dialogs;
+        dialogs.answer = dir.filePath("site.pdf");
+        if (click)
+            dialogs.clickButtons = QStringList{"btnOpenFolder", "btnCopyPath"};
+        QList<QUrl> asked;
+        zodiz::DesktopOpener::setHandler([&](const QUrl& url) { return asked << url, desktopOpens; });
+        auto restore = qScopeGuard([] { zodiz::DesktopOpener::setHandler(nullptr); });
+        QGuiApplication::clipboard()->clear();
+
+        exportPlan(page, plan);
+        QVERIFY(QFileInfo(dir.filePath("site.pdf")).size() > 0);
+        QCOMPARE(dialogs.hints.value(0).text, QString("Saved."));
+        QCOMPARE(asked, click ? QList<QUrl>{QUrl::fromLocalFile(dir.path())} : QList<QUrl>());
+        if (desktopOpens) {
+            QCOMPARE(dialogs.hintTexts(), QStringList({"Saved."}));
+            return;
+        }
+        QCOMPARE(dialogs.hints.size(), 2);
+        const Hint& failed = dialogs.hints.at(1);
+        QCOMPARE(failed.objectName, QString("OpenFailedDialog"));
+        QVERIFY2(failed.text.startsWith("No program to show folders was found."), qPrintable(failed.text));
+        QVERIFY2(failed.text.endsWith(QDir::toNativeSeparators(dir.path())), qPrintable(failed.text));
+        QCOMPARE(dialogs.clipboard, QDir::toNativeSeparators(dir.path()));
+    }
+
     void failureIsReportedAndLeavesNoTrace_data()
     {
         QTest::addColumn<QString>("where"); // relative to a fresh folder
         QTest::addColumn<QByteArray>("oldContent");
         QTest::addColumn<bool>("targetIsFolder");
         QTest::addColumn<QByteArray>("printed"); // what a broken printer leaves; empty: the real printer
+        QTest::addColumn<QString>("reason");     // the system's words the message gives
 
-        QTest::newRow("folder does not exist") << "missing/plan.pdf" << QByteArray() << false << QByteArray();
+        QTest::newRow("folder does not exist") << "missing/plan.pdf" << QByteArray() << false << QByteArray()
+                                               << qt_error_string(ENOENT);
         // printed fine, but the old report cannot be replaced under so long a name
         QTest::newRow("old report cannot be replaced") << QString(250, QLatin1Char('r')) + ".pdf"
-                                                       << QByteArray("old report") << false << QByteArray();
-        QTest::newRow("target is a folder") << "plan.pdf" << QByteArray() << true << QByteArray();
+                                                       << QByteArray("old report") << false << QByteArray()
+                                                       << qt_error_string(ENAMETOOLONG);
+        QTest::newRow("target is a folder") << "plan.pdf" << QByteArray() << true << QByteArray()
+                                            << QString("Filename refers to a directory");
         QTest::newRow("printer wrote nothing") << "plan.pdf" << QByteArray("old report") << false
-                                               << QByteArray("nothing");
+                                               << QByteArray("nothing") << QString("the printer produced no PDF");
         QTest::newRow("printer wrote no PDF") << "plan.pdf" << QByteArray("old report") << false
-                                              << QByteArray("<html>not a pdf</html>");
+                                              << QByteArray("<html>not a pdf</html>")
+                                              << QString("the printer produced no PDF");
     }
 
     void failureIsReportedAndLeavesNoTrace()
@@ -922,7 +985,12 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Report\\] could not write"));
         exportPlan(page, plan);
 
-        QCOMPARE(dialogs.hintTexts(), QStringList({"Saving failed."}));
+        // Not only that it failed: where, and why.
+        QFETCH(QString, reason);
+        QCOMPARE(dialogs.hints.size(), 1);
+        const QString shown = dialogs.hints.at(0).text;
+        QVERIFY2(shown == "Saving failed.\n" + QDir::toNativeSeparators(target) + ": " + reason,
+                 qPrintable(shown.right(120)));
         QCOMPARE(dialogs.hints[0].objectName, QString("Hint"));
         QCOMPARE(entries(dir.path()), before);
         if (!oldContent.isEmpty())
@@ -949,7 +1017,7 @@ private slots:
                            "Live-view bandwidth (kbps) 16,384 8,192 \u22128,192 (\u221250 %)",
                            "Storage needed (TB) 1.27 0.64 \u22120.64 (\u221250 %)",
                            "H.265 Encoding H.265 Every change could be made."}
-            << 3;
+            << 4;   // both rates, the storage and the uplink
         // 7 days become 14: the storage doubles, the rates stay.
         QTest::newRow("retention doubled")
             << QStringList{"Two weeks:retention_days=14"}
@@ -971,7 +1039,7 @@ private slots:
                            "Storage needed (TB) 1.27 0.64 \u22120.64 (\u221250 %) 1.27 \u00b10",
                            "H.265 Encoding H.265; group 1",
                            "Both Encoding H.265; retention 14 days"}
-            << 5;   // both rates in both variants, the storage in H.265
+            << 7;   // both rates and the uplink in both variants, the storage in H.265
     }
 
     void alternativesPage()
@@ -1001,9 +1069,11 @@ private slots:
             QVERIFY2(next >= at, qPrintable(words + "\n" + text));
             at = next;
         }
-        // Neither storage nor network nor prices: their rows are left out.
-        for (const char* absent : {"Disks", "Recorders", "uplink", "Switches", "cost"})
+        // Neither storage nor switches nor prices: their rows are left out.
+        // The network's are always there, as in the window.
+        for (const char* absent : {"Disks", "Recorders", "Switches", "cost"})
             QVERIFY2(!text.contains(QLatin1String(absent)), absent);
+        QVERIFY(text.contains(QStringLiteral("Network uplink (Mbps)")) && text.contains(QStringLiteral("Network link")));
         QCOMPARE(int(html.count(QStringLiteral("background:#e2efda"))), bestCells);
 
         // In the whole report, on a page of its own after the assumptions,

@@ -25,7 +25,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTextDocument>
 #include <QTemporaryDir>
@@ -171,11 +170,12 @@ Q_DECLARE_METATYPE(Branding)
 class TestReportBranding : public QObject
 {
     Q_OBJECT
+    QByteArray m_dataHome;
 
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        m_dataHome = qgetenv("XDG_DATA_HOME");
         // Logos that do not parse are meant to be refused, not reported.
         QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
         QVERIFY(QFileInfo::exists(kLogo));
@@ -184,6 +184,7 @@ private slots:
     {
         zodiz::DialogRunner::clearHandlers();
         KestraGUIToolkit::SetTargetPath(QString());
+        qputenv("XDG_DATA_HOME", m_dataHome);
     }
 
     // ---------------------------------------------------------------- settings
@@ -605,12 +606,14 @@ private slots:
     void windowExportCarriesTheBranding()
     {
         QFETCH(bool, broken);
-        QTemporaryDir folder;
+        QTemporaryDir home;
         QTemporaryDir dir;
-        const Branding kept = keptWithLogo(folder.path());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        KestraGUIToolkit::SetTargetPath(home.path());
+        const QString folder = KestraGUIToolkit::UserDataPath();
+        const Branding kept = keptWithLogo(folder);
         if (broken)
-            QVERIFY(QFile::remove(folder.filePath(kept.logoFile)));
-        KestraGUIToolkit::SetTargetPath(folder.path());
+            QVERIFY(QFile::remove(QDir(folder).filePath(kept.logoFile)));
 
         DeviceAddPage page;
         const engine::Plan plan = planOf(3);
@@ -648,10 +651,11 @@ private slots:
     // `Velomar --export-report` takes the branding kept in the data folder.
     void exportReportCommandUsesTheSettings()
     {
-        QTemporaryDir folder;
+        QTemporaryDir home;
         QTemporaryDir dir;
-        keptWithLogo(folder.path());
-        KestraGUIToolkit::SetTargetPath(folder.path());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        KestraGUIToolkit::SetTargetPath(home.path());
+        keptWithLogo(KestraGUIToolkit::UserDataPath());
         const QString planFile = dir.filePath("plan.velomar");
         QString why;
         QVERIFY2(engine::savePlanFile(planFile, planOf(3), &why), qPrintable(why));

@@ -20,8 +20,10 @@
 #include <QLineEdit>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTextDocumentFragment>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -36,6 +38,7 @@ using apt::ToolsApplication;
 namespace {
 const QString kBuildDir = QStringLiteral(VELOMAR_BUILD_DIR);
 const QString kProbe = QStringLiteral(VELOMAR_INSTANCE_PROBE);
+const QString kWindowProbe = QStringLiteral(VELOMAR_WINDOW_PROBE);
 const QString kLowResolution =
     QStringLiteral("Display resolution less than 1024*768,are you sure to start the program?");
 const QString kAlreadyRunning = QStringLiteral("Velomar is already running.");
@@ -350,6 +353,59 @@ private slots:
         QCOMPARE(ToolsApplication::findSkinPlugin("Lustrel", skins), plugin);
     }
 
+    // ------------------------------------------------------------ the log
+
+    // A start that goes well says nothing on standard error; what every
+    // start does comes back by subject with QT_LOGGING_RULES. The whole
+    // start-up runs in a process of its own, window and data included.
+    void normalStartIsQuiet_data()
+    {
+        QTest::addColumn<QString>("rules");     // besides silencing the offscreen platform's own notes
+        QTest::addColumn<bool>("skinSaid");
+        QTest::newRow("no rules") << QString() << false;
+        QTest::newRow("the skin's debug lines") << "velomar.skin.debug=true" << true;
+        QTest::newRow("every subject's") << "velomar.*.debug=true" << true;
+        QTest::newRow("another subject's") << "velomar.data.debug=true" << false;
+    }
+
+    void normalStartIsQuiet()
+    {
+        QFETCH(QString, rules);
+        QFETCH(bool, skinSaid);
+        auto* probe = new QProcess(this);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + m_screenConfig);
+        env.insert("QT_LOGGING_RULES", "qt.qpa.*=false" + (rules.isEmpty() ? QString() : ";" + rules));
+        // A desktop session has one; without it Qt says so on every start.
+        const QString runtime = m_dir.filePath("runtime");
+        QVERIFY(QDir().mkpath(runtime));
+        QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        env.insert("XDG_RUNTIME_DIR", runtime);
+        probe->setProcessEnvironment(env);
+        probe->setProcessChannelMode(QProcess::SeparateChannels);
+        probe->setWorkingDirectory(m_dir.path());
+        probe->start(kWindowProbe, {uniqueId("Quiet"), "60000"});
+        QByteArray out;
+        const bool started = waitForLine(probe, "started", &out, 30000);
+        // Ending it by closing its input; what the window says up to its
+        // end counts too.
+        probe->closeWriteChannel();
+        if (!probe->waitForFinished(20000))
+            probe->kill();
+        probe->waitForFinished();
+        QString said = QString::fromLocal8Bit(probe->readAllStandardError());
+        delete probe;
+        // The offscreen platform's own note for every window, uncategorised;
+        // a desktop's platform does what it asks for.
+        said.remove("This plugin does not support propagateSizeHints()\n");
+        QVERIFY2(started, qPrintable(out + said));
+        if (!skinSaid) {
+            QVERIFY2(said.isEmpty(), qPrintable(said));
+            return;
+        }
+        QVERIFY2(said.contains("[Tool]LoadSkin = Lustrel Success"), qPrintable(said));
+    }
+
     // ------------------------------------------------------------ init()
     void initWithoutSkinLogsAndGoesOn()
     {
@@ -407,7 +463,10 @@ private slots:
         const QString folder = programFolder(
             "tahoma",
             "<Setup><Translator><Value>10</Value></Translator><Skin><Value>Lustrel</Value></Skin></Setup>", true);
-        QTest::ignoreMessage(QtWarningMsg, "[Tool]LoadSkin = Lustrel Success");
+        // Found as every start finds it: said only to whoever asks.
+        QLoggingCategory::setFilterRules("velomar.skin.debug=true");
+        auto quiet = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+        QTest::ignoreMessage(QtDebugMsg, "[Tool]LoadSkin = Lustrel Success");
         QVERIFY(runInit(folder, QDialog::Accepted));
         QCOMPARE(apt::ConfigureManager::instance()->path(), folder + "/Setup.xml");
         QCOMPARE(apt::LanaguageManager::instance()->getLanguage(), 10);
@@ -754,7 +813,7 @@ private slots:
         const bool restarted = app()->restart();
         ToolsApplication::setProcessStarter({});
         QVERIFY(!restarted);
-        QCOMPARE(texts, QStringList{"Velomar could not be restarted. Start it again to use the new language."});
+        QCOMPARE(texts, QStringList{"Velomar could not be restarted. Start it again yourself."});
         QVERIFY(QFile::exists(app()->lockFilePath()));
         QVERIFY(!app()->isRunning());
     }

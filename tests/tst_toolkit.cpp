@@ -64,9 +64,15 @@ private slots:
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("<Setup><Translator>");
         broken.close();
-        QVERIFY(!copy.LoadXML(broken.fileName()));
+        QString why;
+        QVERIFY(!copy.LoadXML(broken.fileName(), &why));
         QCOMPARE(copy.GetChildrenCount(), 0);
-        QVERIFY(!copy.LoadXML(dir.filePath("absent.xml")));
+        // The file, the line and the parser's reason.
+        QVERIFY2(why.startsWith(broken.fileName() + ":1: not valid XML (column "), qPrintable(why));
+        QVERIFY(!copy.LoadXML(dir.filePath("absent.xml"), &why));
+        QVERIFY2(why.startsWith(dir.filePath("absent.xml") + ": cannot be opened: "), qPrintable(why));
+        QVERIFY(!copy.FromXml("  \n", &why));
+        QCOMPARE(why, QString("the file is empty"));
     }
 
     void intValidatorRefusesOutOfRange_data()

@@ -164,10 +164,9 @@ private slots:
         addLanguageRows("AboutDialog", "No user manual found.");
         addLanguageRows("VelomarMainPage", "Exit the Velomar software?");
         addLanguageRows("VelomarMainPage", "Language");
-        addLanguageRows("VelomarMainPage", "Restart");
-        addLanguageRows("VelomarMainPage", "Velomar needs to restart to switch to %1. Restart now?");
-        addLanguageRows("VelomarMainPage", "The language could not be saved to %1.");
-        addLanguageRows(app, "Velomar could not be restarted. Start it again to use the new language.");
+        addLanguageRows("VelomarMainPage",
+                        "The language was changed for this session only: it could not be saved to %1.");
+        addLanguageRows(app, "Velomar could not be restarted. Start it again yourself.");
         addLanguageRows(editor, "A bitrate table row was skipped: %1.");
         addLanguageRows(editor, "%1 bitrate table rows were skipped. The first: %2.");
         addLanguageRows(editor, "No usable bitrate tables were found, so no bitrate can be recommended. "

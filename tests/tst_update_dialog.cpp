@@ -72,6 +72,29 @@ void answerFileDialogs(const QString& answer, FileRequest* request = nullptr)
     });
 }
 
+// The user's data folder of a fresh home, where an import writes; the tests
+// point the shipped folder at it too, so each file is where they look.
+class AppFolder
+{
+public:
+    AppFolder()
+        : m_oldHome(qgetenv("XDG_DATA_HOME"))
+    {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.path()));
+        QDir().mkpath(path());
+    }
+    ~AppFolder() { qputenv("XDG_DATA_HOME", m_oldHome); }
+    AppFolder(const AppFolder&) = delete;
+    AppFolder& operator=(const AppFolder&) = delete;
+
+    QString path() const { return m_home.filePath(QStringLiteral("Velomar")); }
+    QString filePath(const QString& name) const { return path() + QLatin1Char('/') + name; }
+
+private:
+    QTemporaryDir m_home;
+    QByteArray m_oldHome;
+};
+
 QPushButton* button(UpdateDialog& dialog, const char* name)
 {
     return dialog.findChild<QPushButton*>(name);
@@ -220,7 +243,7 @@ void TestUpdateDialog::importCopiesSceneAndPictures()
 {
     QFETCH(bool, windowsSaved);
     QFETCH(bool, pictureFolder);
-    QTemporaryDir app;
+    AppFolder app;
     QTemporaryDir user;
     writeFile(app.filePath("Scene.csv"), kOldScene);
     if (pictureFolder) {
@@ -278,7 +301,7 @@ void TestUpdateDialog::importCopiesSceneAndPictures()
 
 void TestUpdateDialog::importOfFourFieldRowsChangesNothing()
 {
-    QTemporaryDir app;
+    AppFolder app;
     QTemporaryDir user;
     writeFile(app.filePath("Scene.csv"), kOldScene);
     writeFile(user.filePath("hospital1.png"), "picture");
@@ -305,20 +328,22 @@ void TestUpdateDialog::importFailureKeepsTheOldScene_data()
     QTest::newRow("source missing") << "gone.csv" << true;
     QTest::newRow("source is a folder") << "folder.csv" << true;
     QTest::newRow("source is a device") << "/dev/zero" << true;
-    QTest::newRow("program folder missing") << "scenes.csv" << false;
+    QTest::newRow("user's folder cannot be made") << "scenes.csv" << false;
 }
 
 void TestUpdateDialog::importFailureKeepsTheOldScene()
 {
     QFETCH(QString, source);
     QFETCH(bool, appFolderExists);
-    QTemporaryDir app;
+    AppFolder app;
     QTemporaryDir user;
     writeFile(app.filePath("Scene.csv"), kOldScene);
     writeFile(user.filePath("scenes.csv"), kTemplate);
     QDir(user.path()).mkpath("folder.csv");
-    const QString target = appFolderExists ? app.path() : app.filePath("missing");
-    KestraGUIToolkit::SetTargetPath(target);
+    KestraGUIToolkit::SetTargetPath(app.path());
+    // A data home that is a file: no folder can be made in it.
+    if (!appFolderExists)
+        qputenv("XDG_DATA_HOME", QFile::encodeName(app.filePath("Scene.csv")));
 
     UpdateDialog dialog;
     answerFileDialogs(source.startsWith('/') ? source : user.filePath(source));
@@ -328,12 +353,11 @@ void TestUpdateDialog::importFailureKeepsTheOldScene()
     QCOMPARE(dialog.statusPicture(), kError);
     QCOMPARE(readFile(app.filePath("Scene.csv")), kOldScene);
     QCOMPARE(filesIn(app.path()), QStringList({"Scene.csv"}));
-    QVERIFY(!QFileInfo::exists(app.filePath("missing")));
 }
 
 void TestUpdateDialog::importOfTheCurrentSceneFileKeepsIt()
 {
-    QTemporaryDir app;
+    AppFolder app;
     writeFile(app.filePath("Scene.csv"), kOldScene);
     writeFile(app.filePath("office.png"), "office");
     KestraGUIToolkit::SetTargetPath(app.path());

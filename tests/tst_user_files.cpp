@@ -203,6 +203,11 @@ void TestUserFiles::windowsPicturePathsOnImport()
 {
     QTemporaryDir app;
     QTemporaryDir user;
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("XDG_DATA_HOME");
+    const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", oldHome); });
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    const QString own = KestraGUIToolkit::UserDataPath();
     writeFile(user.filePath("pics/bank.png"), "bank picture");
     writeFile(user.filePath("pics/sub/school.png"), "school picture");
     const QByteArray csv = kSceneHeader
@@ -216,14 +221,15 @@ void TestUserFiles::windowsPicturePathsOnImport()
     answerOpenDialog(user.filePath("scenes.csv"));
     dialog.findChild<QPushButton*>("m_btnImport")->click();
     QCOMPARE(dialog.statusText(), QString("Import Success, Restart Software to Work."));
-    QCOMPARE(readFile(app.filePath("ScenePicture/bank.png")), QByteArray("bank picture"));
-    QCOMPARE(readFile(app.filePath("ScenePicture/school.png")), QByteArray("school picture"));
+    QCOMPARE(readFile(own + "ScenePicture/bank.png"), QByteArray("bank picture"));
+    QCOMPARE(readFile(own + "ScenePicture/school.png"), QByteArray("school picture"));
     // A drive letter means nothing here: that picture is silently missing.
-    QCOMPARE(QDir(app.filePath("ScenePicture")).entryList(QDir::Files), QStringList({"bank.png", "school.png"}));
+    QCOMPARE(QDir(own + "ScenePicture").entryList(QDir::Files), QStringList({"bank.png", "school.png"}));
 
+    // One the import did not bring is looked for among the shipped ones.
     const BitrateConfigReader reader;
     QCOMPARE(reader.getScenePicture("Station", "H.264", "720P"), app.path() + "/ScenePicture/station.png");
-    QCOMPARE(reader.getScenePicture("School", "H.264", "720P"), app.path() + "/ScenePicture/school.png");
+    QCOMPARE(reader.getScenePicture("School", "H.264", "720P"), own + "ScenePicture/school.png");
 }
 
 void TestUserFiles::largeGarbageAmongTables_data()

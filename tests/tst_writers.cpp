@@ -7,17 +7,26 @@
 // number of bytes (KestraGUIToolkit::WriteFaultForTests), so no small
 // file system is needed.
 #include "app/ReportCommand.h"
+#include "catalogue/UpdateDialog.h"
+#include "engine/BitrateConfigReader.h"
 #include "engine/CameraList.h"
+#include "engine/Equipment.h"
 #include "engine/PlanFile.h"
+#include "engine/Quote.h"
 #include "engine/Figures.h"
+#include "engine/SceneImport.h"
 #include "report/Report.h"
 #include "toolkit/CGenericDS.h"
 #include "toolkit/KestraGUIToolkit.h"
 #include "toolkit/SafeWrite.h"
+#include "zodiz/DialogRunner.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -56,6 +65,50 @@ bool write(const QString& writer, const QString& target, QString* message)
         setup.AddChild(QStringLiteral("Translator"), QStringLiteral("1"));
         return setup.SaveXML(target, message);
     }
+    if (writer == QLatin1String("equipment list")) {
+        const engine::EquipmentReadResult shipped =
+            engine::readEquipmentFile(KestraGUIToolkit::GetTargetPathFile(QStringLiteral("Equipment.csv")));
+        if (shipped.error.isError()) {
+            *message = shipped.error.toString();
+            return false;
+        }
+        return engine::saveEquipmentFile(target, shipped.equipment, message);
+    }
+    if (writer == QLatin1String("price list")) {
+        const engine::PriceListReadResult prices = engine::readPriceListFile(kFixtures + QStringLiteral("prices.csv"));
+        if (prices.error.isError()) {
+            *message = prices.error.toString();
+            return false;
+        }
+        return engine::savePriceListFile(target, prices.prices, message);
+    }
+    if (writer == QLatin1String("bitrate list")) {
+        // The DVR list converted from its two-column source: XmlNode::save.
+        const QString source = QFileInfo(target).dir().filePath(QStringLiteral("source.csv.in"));
+        QFile csv(source);
+        if (!csv.open(QIODevice::WriteOnly) || csv.write("1080P,4096\n720P,2048\n") < 0) {
+            *message = csv.errorString();
+            return false;
+        }
+        csv.close();
+        const bool written = BitrateConfigReader::convertDvrList(source, target, message);
+        QFile::remove(source);
+        return written;
+    }
+    if (writer == QLatin1String("scene list")) {
+        // An imported scene list or picture replacing the program's copy.
+        return engine::replaceFileWith(kFixtures + QStringLiteral("site.velomar"), target, message);
+    }
+    if (writer == QLatin1String("scene template")) {
+        zodiz::DialogRunner::setFileHandler(
+            [target](zodiz::DialogRunner::FileMode, const QString&, const QString&, const QString&) { return target; });
+        auto answered = qScopeGuard([] { zodiz::DialogRunner::clearHandlers(); });
+        UpdateDialog dialog;
+        dialog.findChild<QPushButton*>(QStringLiteral("m_btnExport"))->click();
+        // The status row says the outcome; its tip the system's reason.
+        *message = dialog.findChild<QLabel*>(QStringLiteral("m_tipText"))->toolTip();
+        return dialog.statusText() == QLatin1String("Export Success.");
+    }
     if (writer == QLatin1String("report")) {
         Report::Details details;
         details.plan = site.plan.details;
@@ -86,6 +139,11 @@ private slots:
         const QList<QPair<const char*, const char*>> writers = {{"plan", "site.velomar"},
                                                                 {"camera list", "site.csv"},
                                                                 {"settings", "Setup.xml"},
+                                                                {"equipment list", "UserEquipment.csv"},
+                                                                {"price list", "Prices.csv"},
+                                                                {"bitrate list", "DVRBitrateConfig.xml"},
+                                                                {"scene list", "Scene.csv"},
+                                                                {"scene template", "Template.csv"},
                                                                 {"report", "site.pdf"},
                                                                 {"report command", "site.pdf"}};
         for (const auto& w : writers) {

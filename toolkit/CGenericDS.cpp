@@ -40,26 +40,60 @@ CGenericDS::CGenericDS(const QString& name, const QString& value)
 {
 }
 
-bool CGenericDS::LoadXML(const QString& path)
+// The toolkit's reasons go to the log and after a file name, so they are
+// kept in English, as the system's and the parser's own are.
+bool CGenericDS::LoadXML(const QString& path, QString* error)
 {
     *this = CGenericDS();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("%1: cannot be opened: %2").arg(path, file.errorString());
         return false;
-    return FromXml(file.readAll());
+    }
+    int line = 0;
+    QString reason;
+    if (parse(file.readAll(), &line, &reason))
+        return true;
+    if (error)
+        *error = line > 0 ? QStringLiteral("%1:%2: %3").arg(path).arg(line).arg(reason)
+                          : QStringLiteral("%1: %2").arg(path, reason);
+    return false;
 }
 
-bool CGenericDS::FromXml(const QByteArray& xml)
+bool CGenericDS::FromXml(const QByteArray& xml, QString* error)
+{
+    int line = 0;
+    QString reason;
+    if (parse(xml, &line, &reason))
+        return true;
+    if (error)
+        *error = line > 0 ? QStringLiteral("%1: %2").arg(line).arg(reason) : reason;
+    return false;
+}
+
+bool CGenericDS::parse(const QByteArray& xml, int* line, QString* reason)
 {
     *this = CGenericDS();
+    *line = 0;
+    auto failed = [reason](const QString& why) {
+        *reason = why;
+        return false;
+    };
+    if (xml.trimmed().isEmpty())
+        return failed(QStringLiteral("the file is empty"));
     if (XmlDepthGuard::nestsTooDeep(xml))
-        return false;
+        return failed(QStringLiteral("the elements nest deeper than %1 levels").arg(XmlDepthGuard::kMaxDepth));
     QDomDocument doc;
-    if (!doc.setContent(xml))
-        return false;
+    QString parser;
+    int column = 0;
+    if (!doc.setContent(xml, &parser, line, &column))
+        return failed(QStringLiteral("not valid XML (column %1): %2").arg(column).arg(parser));
     const QDomElement root = doc.documentElement();
-    if (root.isNull())
-        return false;
+    if (root.isNull()) {
+        *line = 0;
+        return failed(QStringLiteral("the file holds no XML element"));
+    }
     fromElement(*this, root);
     return true;
 }

@@ -17,8 +17,9 @@ public:
     explicit CGenericDS(const QString& name, const QString& value = QString());
 
     // Replaces the whole tree by the file's document element. False (and an
-    // empty tree) when the file cannot be read or does not parse.
-    bool LoadXML(const QString& path);
+    // empty tree) when the file cannot be read or does not parse; `error`
+    // then says "FILE:LINE: reason", the parser's reason for broken XML.
+    bool LoadXML(const QString& path, QString* error = nullptr);
     // Writes the tree atomically: the old file stays intact if anything fails,
     // and `error` gets the system's reason.
     bool SaveXML(const QString& path, QString* error = nullptr) const;
@@ -36,9 +37,14 @@ public:
     bool SetValue(const QString& value);
 
     QString ToXml() const;
-    bool FromXml(const QByteArray& xml);
+    // As LoadXML for text in memory; `error` says "LINE: reason".
+    bool FromXml(const QByteArray& xml, QString* error = nullptr);
 
 private:
+    // Fills the tree from `xml`; false with the parser's line (0 when the
+    // fault is on none) and the reason.
+    bool parse(const QByteArray& xml, int* line, QString* reason);
+
     QString m_name;
     QString m_value;
     QList<CGenericDS> m_children;

@@ -64,6 +64,8 @@ QString executableFolder()
 
 // Setup.xml beside the executable marks the build tree before anything else,
 // so a build tree that happens to sit next to a share/velomar/ stays one.
+// So does the build's data.stamp: the start may have moved a Setup.xml the
+// user changed out of the tree, and the next build only puts it back.
 // Detected once per executable folder; the answer cannot change while the
 // program runs, and every data file name goes through here.
 Location detectedLocation()
@@ -75,7 +77,9 @@ Location detectedLocation()
         cachedFor = exe;
         cached = Location{exe, DataLayout::BuildTree};
         const QString installed = QDir::cleanPath(exe + QStringLiteral(VELOMAR_DATA_FROM_BIN));
-        if (!QFileInfo::exists(exe + QStringLiteral("Setup.xml")) && QFileInfo(installed).isDir())
+        const bool buildTree = QFileInfo::exists(exe + QStringLiteral("Setup.xml"))
+                               || QFileInfo::exists(exe + QStringLiteral("data.stamp"));
+        if (!buildTree && QFileInfo(installed).isDir())
             cached = Location{withSeparator(installed), DataLayout::Installed};
     }
     return cached;
@@ -124,9 +128,6 @@ QString GetPluginPath()
 
 QString UserDataPath()
 {
-    const Location location = currentLocation();
-    if (location.layout == DataLayout::BuildTree)
-        return location.folder;
     // Named here rather than through the application name, so the GUI, the
     // command line and the tests all meet the same folder.
     return withSeparator(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
@@ -135,11 +136,9 @@ QString UserDataPath()
 
 QString DataFileForReading(const QString& name)
 {
-    if (GetDataLayout() == DataLayout::Installed) {
-        const QString own = UserDataPath() + name;
-        if (QFileInfo::exists(own))
-            return own;
-    }
+    const QString own = UserDataPath() + name;
+    if (QFileInfo::exists(own))
+        return own;
     return GetTargetPathFile(name);
 }
 
@@ -151,8 +150,6 @@ QString DataFileForWriting(const QString& name)
 QString WritableDataFile(const QString& path)
 {
     const Location location = currentLocation();
-    if (location.layout == DataLayout::BuildTree)
-        return path;
     const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     const QString shipped = withSeparator(QDir::cleanPath(QFileInfo(location.folder).absoluteFilePath()));
     if (!absolute.startsWith(shipped))

@@ -3,6 +3,7 @@
 
 #include "toolkit/SafeWrite.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 #include <atomic>
@@ -14,6 +15,20 @@ namespace {
 
 // Below 0: no fault. Reports are written on a worker thread.
 std::atomic<qint64> g_faultLimit{-1};
+
+// QSaveFile says "Unknown error" when it cannot make or name its temporary
+// file (for one, a name that fits the file system only without the
+// temporary suffix). A file of the same name length, made and removed
+// again, gets the system's reason.
+QString whyNoFileBeside(const QString& path)
+{
+    QFile probe(path + QStringLiteral(".XXXXXX"));
+    if (probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        probe.remove();
+        return QSaveFile().errorString();
+    }
+    return probe.errorString();
+}
 
 } // namespace
 
@@ -49,7 +64,8 @@ bool WriteAndCommit(QSaveFile& file, const QByteArray& bytes, QString* reason)
     }
     if (!file.commit()) {
         if (reason)
-            *reason = file.errorString();
+            *reason = file.errorString() == QSaveFile().errorString() ? whyNoFileBeside(file.fileName())
+                                                                      : file.errorString();
         return false;
     }
     return true;
@@ -60,7 +76,7 @@ bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* r
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (reason)
-            *reason = file.errorString();
+            *reason = file.errorString() == QSaveFile().errorString() ? whyNoFileBeside(path) : file.errorString();
         return false;
     }
     return WriteAndCommit(file, bytes, reason);

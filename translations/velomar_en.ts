@@ -447,6 +447,30 @@ Mail or web address</source>
         <translation></translation>
         <extra-kind>help</extra-kind>
     </message>
+    <message>
+        <source>Not workable</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Not workable: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>“%1” is not workable: %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The plan would lose %1.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Make it the plan anyway?</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>DataCalculatorPage</name>
@@ -980,6 +1004,10 @@ Mail or web address</source>
 %1</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Open Folder</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -1173,7 +1201,7 @@ Mail or web address</source>
         <translation></translation>
     </message>
     <message>
-        <source>Enter a channel count from 1 to 1024.</source>
+        <source>Enter a channel count from %1 to %2.</source>
         <translation></translation>
     </message>
     <message>
@@ -1215,7 +1243,7 @@ Mail or web address</source>
         <translation></translation>
     </message>
     <message>
-        <source>What one camera was measured to draw, 0.1 to 100 W; used when budgets are counted by measured draw.</source>
+        <source>What one camera was measured to draw, %1 to %2 W; used when budgets are counted by measured draw.</source>
         <translation></translation>
         <extra-kind>help</extra-kind>
     </message>
@@ -1262,11 +1290,19 @@ Mail or web address</source>
         <translation></translation>
     </message>
     <message>
-        <source>Enter a measured draw from 0.1 to 100 W, or leave it empty.</source>
+        <source>Enter a measured draw from %1 to %2 W, or leave it empty.</source>
         <translation></translation>
     </message>
     <message>
         <source>Video standard</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A data file could not be read, so what it lists is missing: %1.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 data files could not be read, so what they list is missing. The first: %2.</source>
         <translation></translation>
     </message>
 </context>
@@ -2642,6 +2678,18 @@ Mail or web address</source>
         <source>Contact</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Network link</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>not workable</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Not workable: its figures are not an offer.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>
@@ -3190,22 +3238,6 @@ Mail or web address</source>
         <translation></translation>
     </message>
     <message>
-        <source>Restart</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>The language could not be saved to %1.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Velomar needs to restart to switch to %1. The devices in the list will not be kept: export them first if you need them. Restart now?</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Velomar needs to restart to switch to %1. Restart now?</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>Save the changes to “%1” before closing?</source>
         <translation></translation>
     </message>
@@ -3363,10 +3395,6 @@ Channel groups: %2</source>
         <translation></translation>
     </message>
     <message>
-        <source>The language could not be saved to %1: %2.</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>Undo %1</source>
         <translation></translation>
     </message>
@@ -3433,6 +3461,14 @@ Channel groups: %2</source>
         <source>Company Branding…</source>
         <translation></translation>
     </message>
+    <message>
+        <source>The language was changed for this session only: it could not be saved to %1.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The language was changed for this session only: it could not be saved to %1: %2.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>WidgetDeviceListBorder</name>
@@ -3460,7 +3496,7 @@ Channel groups: %2</source>
         <translation></translation>
     </message>
     <message>
-        <source>Velomar could not be restarted. Start it again to use the new language.</source>
+        <source>Velomar could not be restarted. Start it again yourself.</source>
         <translation></translation>
     </message>
 </context>
@@ -3477,22 +3513,22 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Archive period in days (0-365).</source>
+        <source>Archive period in days (0-%1).</source>
         <translation></translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Archive period in weeks (0-365; default 1 week).</source>
+        <source>Archive period in weeks (0-%1; default 1 week).</source>
         <translation></translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Archive period in months of 30 days (0-365).</source>
+        <source>Archive period in months of 30 days (0-%1).</source>
         <translation></translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Recording hours a day (0-24, default 24), for both figures.</source>
+        <source>Recording hours a day (0-%1, default %1), for both figures.</source>
         <translation></translation>
         <extra-kind>part</extra-kind>
     </message>
@@ -3534,12 +3570,12 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>a whole number of TB or GB from 0 to 50000, such as 4TB or 500GB</source>
+        <source>a whole number of TB or GB from 0 to %1, such as 4TB or 500GB</source>
         <translation></translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>a whole number from 0 to 365</source>
+        <source>a whole number from 0 to %1</source>
         <translation></translation>
         <extra-kind>part</extra-kind>
     </message>
@@ -3553,7 +3589,7 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>a whole number of hours from 0 to 24</source>
+        <source>a whole number of hours from 0 to %1</source>
         <translation></translation>
         <extra-kind>part</extra-kind>
     </message>
@@ -3576,12 +3612,12 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Storage system: the size of one disk in TB as sold (1-100, default 8).</source>
+        <source>Storage system: the size of one disk in TB as sold (%1-%2, default %3).</source>
         <translation></translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Storage system: disk bays per recorder (1-128, default 8).</source>
+        <source>Storage system: disk bays per recorder (%1-%2, default %3).</source>
         <translation></translation>
         <extra-kind>part</extra-kind>
     </message>
@@ -3591,22 +3627,22 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Storage system: hot spares per recorder (0-128, default 0).</source>
+        <source>Storage system: hot spares per recorder (0-%1, default %2).</source>
         <translation></translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Storage system: a recorder&apos;s maximum incoming bandwidth in Mbps (1-100000, default 320).</source>
+        <source>Storage system: a recorder&apos;s maximum incoming bandwidth in Mbps (%1-%2, default %3).</source>
         <translation></translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Network: clients watching live view at once (1-1000, default 1).</source>
+        <source>Network: clients watching live view at once (%1-%2, default %3).</source>
         <translation></translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Network: headroom kept on the uplink in percent (0-400, default 30).</source>
+        <source>Network: headroom kept on the uplink in percent (0-%1, default %2).</source>
         <translation></translation>
         <extra-kind>part</extra-kind>
     </message>
@@ -3626,7 +3662,7 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Storage system: percent of a recorder&apos;s incoming bandwidth kept free (0-90, default 0).</source>
+        <source>Storage system: percent of a recorder&apos;s incoming bandwidth kept free (0-%1, default %2).</source>
         <translation></translation>
         <extra-kind>part</extra-kind>
     </message>
@@ -3651,7 +3687,7 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Power: percent of each PoE budget kept free (0-90, default 20).</source>
+        <source>Power: percent of each PoE budget kept free (0-%1, default %2).</source>
         <translation></translation>
         <extra-kind>part</extra-kind>
     </message>
@@ -3761,6 +3797,10 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>--variant: the plan already has a variant named &quot;%1&quot;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>--variant %1: %2</source>
         <translation></translation>
     </message>
 </context>
@@ -4234,6 +4274,14 @@ Channel groups: %2</source>
         <source>! %1: %2</source>
         <translation></translation>
     </message>
+    <message>
+        <source>%1 (not workable)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>* the lowest of the workable columns</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>engine::CameraList</name>
@@ -4424,6 +4472,30 @@ Channel groups: %2</source>
     <message>
         <source>&apos;%1&apos; is not a draw in W; use a number above 0, up to %2, or leave it empty</source>
         <translation></translation>
+    </message>
+</context>
+<context>
+    <name>engine::Comparison</name>
+    <message numerus="yes">
+        <source>%n recorder(s)</source>
+        <translation>
+            <numerusform>%n recorder</numerusform>
+            <numerusform>%n recorders</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n disk(s)</source>
+        <translation>
+            <numerusform>%n disk</numerusform>
+            <numerusform>%n disks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n switch(es)</source>
+        <translation>
+            <numerusform>%n switch</numerusform>
+            <numerusform>%n switches</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4791,6 +4863,14 @@ Channel groups: %2</source>
         <source>%1 must be a list of at most %2 lines, not %3</source>
         <translation></translation>
     </message>
+    <message>
+        <source>%1 must be a group number from 1 to %2 or a group name, not %3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1: another variant is named &quot;%2&quot;</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>engine::Power</name>
@@ -4812,6 +4892,10 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>The cameras would need more than a million switches.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Group %1 (%2): %3 of its %4 recorded cameras get no power: the PoE ports of %5 (%6 ports, %7 W after the headroom) cannot take them, and no PoE switch is planned.</source>
         <translation></translation>
     </message>
 </context>
@@ -5011,6 +5095,13 @@ Channel groups: %2</source>
     </message>
 </context>
 <context>
+    <name>engine::SceneImport</name>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>engine::Variants</name>
     <message>
         <source>%1 must be a whole number from %2 to %3, not &quot;%4&quot;</source>
@@ -5084,6 +5175,49 @@ Channel groups: %2</source>
         <source>Group %1: the tables have no rate for %2 %3 at %4 fps</source>
         <translation></translation>
     </message>
+    <message>
+        <source>encoding &quot;%1&quot; is in no bitrate table; the encodings are: %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>resolution &quot;%1&quot; is in no bitrate table; the resolutions are: %2</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>engine::XmlNode</name>
+    <message>
+        <source>&lt;%1&gt; holds neither an &lt;NTSC&gt; nor a &lt;PAL&gt; list</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the elements nest deeper than %1 levels</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>not valid XML (column %1): %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the file holds no XML element</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>zodiz::BaseDialog</name>
@@ -5127,6 +5261,29 @@ Channel groups: %2</source>
     <name>zodiz::CDlgAbout</name>
     <message>
         <source>About</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>zodiz::DesktopOpener</name>
+    <message>
+        <source>No program to open PDF files was found. The user manual is here:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No program to show folders was found. The folder is here:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Copied</source>
         <translation></translation>
     </message>
 </context>

@@ -452,6 +452,30 @@ Mail or web address</source>
         <translation>%1: у некоторых строк перечня нет цены, они не вошли в итог.</translation>
         <extra-kind>help</extra-kind>
     </message>
+    <message>
+        <source>Not workable</source>
+        <translation>Неработоспособен</translation>
+    </message>
+    <message>
+        <source>Not workable: %1</source>
+        <translation>Неработоспособен: %1</translation>
+    </message>
+    <message>
+        <source>“%1” is not workable: %2</source>
+        <translation>«%1» неработоспособен: %2</translation>
+    </message>
+    <message>
+        <source>The plan would lose %1.</source>
+        <translation>План потеряет %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Make it the plan anyway?</source>
+        <translation>Всё равно сделать его планом?</translation>
+    </message>
 </context>
 <context>
     <name>DataCalculatorPage</name>
@@ -989,6 +1013,10 @@ Mail or web address</source>
         <translation>Отчёт сохранён, но фирменный стиль компании прочитан не полностью, поэтому части его в отчёте нет.
 %1</translation>
     </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Открыть папку</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -1182,8 +1210,8 @@ Mail or web address</source>
         <translation>Введите название группы каналов.</translation>
     </message>
     <message>
-        <source>Enter a channel count from 1 to 1024.</source>
-        <translation>Введите число каналов от 1 до 1024.</translation>
+        <source>Enter a channel count from %1 to %2.</source>
+        <translation>Введите число каналов от %1 до %2.</translation>
     </message>
     <message>
         <source>Recorder:</source>
@@ -1224,8 +1252,8 @@ Mail or web address</source>
         <translation>Не измерено</translation>
     </message>
     <message>
-        <source>What one camera was measured to draw, 0.1 to 100 W; used when budgets are counted by measured draw.</source>
-        <translation>Сколько потребляет одна камера по измерению, от 0,1 до 100 Вт; используется, когда бюджеты считаются по измеренному потреблению.</translation>
+        <source>What one camera was measured to draw, %1 to %2 W; used when budgets are counted by measured draw.</source>
+        <translation>Сколько потребляет одна камера по измерению, от %1 до %2 Вт; используется, когда бюджеты считаются по измеренному потреблению.</translation>
         <extra-kind>help</extra-kind>
     </message>
     <message>
@@ -1271,12 +1299,20 @@ Mail or web address</source>
         <translation>%1 Вт (измерено)</translation>
     </message>
     <message>
-        <source>Enter a measured draw from 0.1 to 100 W, or leave it empty.</source>
-        <translation>Введите измеренное потребление от 0,1 до 100 Вт или оставьте поле пустым.</translation>
+        <source>Enter a measured draw from %1 to %2 W, or leave it empty.</source>
+        <translation>Введите измеренное потребление от %1 до %2 Вт или оставьте поле пустым.</translation>
     </message>
     <message>
         <source>Video standard</source>
         <translation>Стандарт видео</translation>
+    </message>
+    <message>
+        <source>A data file could not be read, so what it lists is missing: %1.</source>
+        <translation>Не удалось прочитать файл данных, поэтому его списков нет: %1.</translation>
+    </message>
+    <message>
+        <source>%1 data files could not be read, so what they list is missing. The first: %2.</source>
+        <translation>Не удалось прочитать файлов данных: %1, поэтому их списков нет. Первый: %2.</translation>
     </message>
 </context>
 <context>
@@ -2661,6 +2697,18 @@ Mail or web address</source>
         <source>Contact</source>
         <translation>Контакты</translation>
     </message>
+    <message>
+        <source>Network link</source>
+        <translation>Сетевой канал</translation>
+    </message>
+    <message>
+        <source>not workable</source>
+        <translation>неработоспособен</translation>
+    </message>
+    <message>
+        <source>Not workable: its figures are not an offer.</source>
+        <translation>Неработоспособен: его показатели не являются предложением.</translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>
@@ -3212,22 +3260,6 @@ Mail or web address</source>
         <translation>Язык</translation>
     </message>
     <message>
-        <source>Restart</source>
-        <translation>Перезапустить</translation>
-    </message>
-    <message>
-        <source>The language could not be saved to %1.</source>
-        <translation>Не удалось сохранить язык в %1.</translation>
-    </message>
-    <message>
-        <source>Velomar needs to restart to switch to %1. The devices in the list will not be kept: export them first if you need them. Restart now?</source>
-        <translation>Чтобы перейти на язык «%1», Velomar перезапустится. Устройства из списка не сохранятся: при необходимости сначала экспортируйте их. Перезапустить сейчас?</translation>
-    </message>
-    <message>
-        <source>Velomar needs to restart to switch to %1. Restart now?</source>
-        <translation>Чтобы перейти на язык «%1», Velomar перезапустится. Перезапустить сейчас?</translation>
-    </message>
-    <message>
         <source>Save the changes to “%1” before closing?</source>
         <translation>Сохранить изменения в «%1» перед закрытием?</translation>
     </message>
@@ -3386,10 +3418,6 @@ Channel groups: %2</source>
         <translation>Отбросить</translation>
     </message>
     <message>
-        <source>The language could not be saved to %1: %2.</source>
-        <translation>Не удалось сохранить язык в %1: %2.</translation>
-    </message>
-    <message>
         <source>Undo %1</source>
         <translation>Отменить: %1</translation>
     </message>
@@ -3457,6 +3485,14 @@ Channel groups: %2</source>
         <source>Company Branding…</source>
         <translation>Фирменный стиль компании…</translation>
     </message>
+    <message>
+        <source>The language was changed for this session only: it could not be saved to %1.</source>
+        <translation>Язык изменён только до закрытия программы: его не удалось сохранить в %1.</translation>
+    </message>
+    <message>
+        <source>The language was changed for this session only: it could not be saved to %1: %2.</source>
+        <translation>Язык изменён только до закрытия программы: его не удалось сохранить в %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>WidgetDeviceListBorder</name>
@@ -3484,8 +3520,8 @@ Channel groups: %2</source>
         <translation>Velomar</translation>
     </message>
     <message>
-        <source>Velomar could not be restarted. Start it again to use the new language.</source>
-        <translation>Не удалось перезапустить Velomar. Запустите программу снова, чтобы сменить язык.</translation>
+        <source>Velomar could not be restarted. Start it again yourself.</source>
+        <translation>Не удалось перезапустить Velomar. Запустите программу снова сами.</translation>
     </message>
 </context>
 <context>
@@ -3501,23 +3537,23 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Archive period in days (0-365).</source>
-        <translation>Срок хранения архива в днях (0-365).</translation>
+        <source>Archive period in days (0-%1).</source>
+        <translation>Срок хранения архива в днях (0-%1).</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Archive period in weeks (0-365; default 1 week).</source>
-        <translation>Срок хранения архива в неделях (0-365; по умолчанию 1 неделя).</translation>
+        <source>Archive period in weeks (0-%1; default 1 week).</source>
+        <translation>Срок хранения архива в неделях (0-%1; по умолчанию 1 неделя).</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Archive period in months of 30 days (0-365).</source>
-        <translation>Срок хранения архива в месяцах по 30 дней (0-365).</translation>
+        <source>Archive period in months of 30 days (0-%1).</source>
+        <translation>Срок хранения архива в месяцах по 30 дней (0-%1).</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Recording hours a day (0-24, default 24), for both figures.</source>
-        <translation>Часов записи в сутки (0-24, по умолчанию 24), для обоих расчётов.</translation>
+        <source>Recording hours a day (0-%1, default %1), for both figures.</source>
+        <translation>Часов записи в сутки (0-%1, по умолчанию %1), для обоих расчётов.</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
@@ -3558,13 +3594,13 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>a whole number of TB or GB from 0 to 50000, such as 4TB or 500GB</source>
-        <translation>целое число ТБ или ГБ от 0 до 50000, например 4TB или 500GB</translation>
+        <source>a whole number of TB or GB from 0 to %1, such as 4TB or 500GB</source>
+        <translation>целое число ТБ или ГБ от 0 до %1, например 4TB или 500GB</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>a whole number from 0 to 365</source>
-        <translation>целое число от 0 до 365</translation>
+        <source>a whole number from 0 to %1</source>
+        <translation>целое число от 0 до %1</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
@@ -3577,8 +3613,8 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>a whole number of hours from 0 to 24</source>
-        <translation>целое число часов от 0 до 24</translation>
+        <source>a whole number of hours from 0 to %1</source>
+        <translation>целое число часов от 0 до %1</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
@@ -3600,13 +3636,13 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Storage system: the size of one disk in TB as sold (1-100, default 8).</source>
-        <translation>Система хранения: объём одного диска в ТБ, как при продаже (1-100, по умолчанию 8).</translation>
+        <source>Storage system: the size of one disk in TB as sold (%1-%2, default %3).</source>
+        <translation>Система хранения: объём одного диска в ТБ, как при продаже (%1-%2, по умолчанию %3).</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Storage system: disk bays per recorder (1-128, default 8).</source>
-        <translation>Система хранения: отсеков для дисков в регистраторе (1-128, по умолчанию 8).</translation>
+        <source>Storage system: disk bays per recorder (%1-%2, default %3).</source>
+        <translation>Система хранения: отсеков для дисков в регистраторе (%1-%2, по умолчанию %3).</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
@@ -3615,23 +3651,23 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Storage system: hot spares per recorder (0-128, default 0).</source>
-        <translation>Система хранения: дисков горячего резерва в регистраторе (0-128, по умолчанию 0).</translation>
+        <source>Storage system: hot spares per recorder (0-%1, default %2).</source>
+        <translation>Система хранения: дисков горячего резерва в регистраторе (0-%1, по умолчанию %2).</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Storage system: a recorder&apos;s maximum incoming bandwidth in Mbps (1-100000, default 320).</source>
-        <translation>Система хранения: наибольшая входящая полоса регистратора в Мбит/с (1-100000, по умолчанию 320).</translation>
+        <source>Storage system: a recorder&apos;s maximum incoming bandwidth in Mbps (%1-%2, default %3).</source>
+        <translation>Система хранения: наибольшая входящая полоса регистратора в Мбит/с (%1-%2, по умолчанию %3).</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Network: clients watching live view at once (1-1000, default 1).</source>
-        <translation>Сеть: число клиентов, одновременно ведущих просмотр (1-1000, по умолчанию 1).</translation>
+        <source>Network: clients watching live view at once (%1-%2, default %3).</source>
+        <translation>Сеть: число клиентов, одновременно ведущих просмотр (%1-%2, по умолчанию %3).</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Network: headroom kept on the uplink in percent (0-400, default 30).</source>
-        <translation>Сеть: запас полосы исходящего канала в процентах (0-400, по умолчанию 30).</translation>
+        <source>Network: headroom kept on the uplink in percent (0-%1, default %2).</source>
+        <translation>Сеть: запас полосы исходящего канала в процентах (0-%1, по умолчанию %2).</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
@@ -3650,8 +3686,8 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Storage system: percent of a recorder&apos;s incoming bandwidth kept free (0-90, default 0).</source>
-        <translation>Система хранения: доля входящей полосы регистратора в процентах, оставляемая свободной (0-90, по умолчанию 0).</translation>
+        <source>Storage system: percent of a recorder&apos;s incoming bandwidth kept free (0-%1, default %2).</source>
+        <translation>Система хранения: доля входящей полосы регистратора в процентах, оставляемая свободной (0-%1, по умолчанию %2).</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
@@ -3675,8 +3711,8 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Power: percent of each PoE budget kept free (0-90, default 20).</source>
-        <translation>Питание: процент каждого бюджета PoE, который остаётся свободным (0-90, по умолчанию 20).</translation>
+        <source>Power: percent of each PoE budget kept free (0-%1, default %2).</source>
+        <translation>Питание: процент каждого бюджета PoE, который остаётся свободным (0-%1, по умолчанию %2).</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
@@ -3787,6 +3823,10 @@ Channel groups: %2</source>
     <message>
         <source>--variant: the plan already has a variant named &quot;%1&quot;</source>
         <translation>--variant: в плане уже есть вариант «%1»</translation>
+    </message>
+    <message>
+        <source>--variant %1: %2</source>
+        <translation>--variant %1: %2</translation>
     </message>
 </context>
 <context>
@@ -4271,6 +4311,14 @@ Channel groups: %2</source>
         <source>! %1: %2</source>
         <translation>! %1: %2</translation>
     </message>
+    <message>
+        <source>%1 (not workable)</source>
+        <translation>%1 (неработоспособен)</translation>
+    </message>
+    <message>
+        <source>* the lowest of the workable columns</source>
+        <translation>* наименьшее среди работоспособных столбцов</translation>
+    </message>
 </context>
 <context>
     <name>engine::CameraList</name>
@@ -4461,6 +4509,33 @@ Channel groups: %2</source>
     <message>
         <source>&apos;%1&apos; is not a draw in W; use a number above 0, up to %2, or leave it empty</source>
         <translation>«%1» — не потребление в Вт; укажите число больше 0 и не больше %2 или оставьте пустым</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Comparison</name>
+    <message numerus="yes">
+        <source>%n recorder(s)</source>
+        <translation>
+            <numerusform>%n регистратор</numerusform>
+            <numerusform>%n регистратора</numerusform>
+            <numerusform>%n регистраторов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n disk(s)</source>
+        <translation>
+            <numerusform>%n диск</numerusform>
+            <numerusform>%n диска</numerusform>
+            <numerusform>%n дисков</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n switch(es)</source>
+        <translation>
+            <numerusform>%n коммутатор</numerusform>
+            <numerusform>%n коммутатора</numerusform>
+            <numerusform>%n коммутаторов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4828,6 +4903,14 @@ Channel groups: %2</source>
         <source>%1 must be a list of at most %2 lines, not %3</source>
         <translation>%1 должен быть списком не более чем из %2 строк, а не %3</translation>
     </message>
+    <message>
+        <source>%1 must be a group number from 1 to %2 or a group name, not %3</source>
+        <translation>%1 должен быть номером группы от 1 до %2 или названием группы, а не %3</translation>
+    </message>
+    <message>
+        <source>%1: another variant is named &quot;%2&quot;</source>
+        <translation>%1: другой вариант уже называется «%2»</translation>
+    </message>
 </context>
 <context>
     <name>engine::Power</name>
@@ -4850,6 +4933,10 @@ Channel groups: %2</source>
     <message>
         <source>The cameras would need more than a million switches.</source>
         <translation>Камерам понадобилось бы больше миллиона коммутаторов.</translation>
+    </message>
+    <message>
+        <source>Group %1 (%2): %3 of its %4 recorded cameras get no power: the PoE ports of %5 (%6 ports, %7 W after the headroom) cannot take them, and no PoE switch is planned.</source>
+        <translation>Группа %1 (%2): %3 из %4 записываемых камер остаются без питания: порты PoE %5 (%6 портов, %7 Вт с учётом запаса) не могут их взять, а коммутатор PoE не запланирован.</translation>
     </message>
 </context>
 <context>
@@ -5048,6 +5135,13 @@ Channel groups: %2</source>
     </message>
 </context>
 <context>
+    <name>engine::SceneImport</name>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation>%1: не удаётся записать: %2</translation>
+    </message>
+</context>
+<context>
     <name>engine::Variants</name>
     <message>
         <source>%1 must be a whole number from %2 to %3, not &quot;%4&quot;</source>
@@ -5121,6 +5215,49 @@ Channel groups: %2</source>
         <source>Group %1: the tables have no rate for %2 %3 at %4 fps</source>
         <translation>Группа %1: в таблицах нет битрейта для %2 %3 при %4 к/с</translation>
     </message>
+    <message>
+        <source>encoding &quot;%1&quot; is in no bitrate table; the encodings are: %2</source>
+        <translation>кодека «%1» нет ни в одной таблице битрейтов; есть кодеки: %2</translation>
+    </message>
+    <message>
+        <source>resolution &quot;%1&quot; is in no bitrate table; the resolutions are: %2</source>
+        <translation>разрешения «%1» нет ни в одной таблице битрейтов; есть разрешения: %2</translation>
+    </message>
+</context>
+<context>
+    <name>engine::XmlNode</name>
+    <message>
+        <source>&lt;%1&gt; holds neither an &lt;NTSC&gt; nor a &lt;PAL&gt; list</source>
+        <translation>в &lt;%1&gt; нет ни списка &lt;NTSC&gt;, ни списка &lt;PAL&gt;</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>не удаётся открыть: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>не удаётся прочитать: %1</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>the elements nest deeper than %1 levels</source>
+        <translation>элементы вложены глубже %1 уровней</translation>
+    </message>
+    <message>
+        <source>not valid XML (column %1): %2</source>
+        <translation>недопустимый XML (столбец %1): %2</translation>
+    </message>
+    <message>
+        <source>the file holds no XML element</source>
+        <translation>в файле нет ни одного элемента XML</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation>%1: не удаётся записать: %2</translation>
+    </message>
 </context>
 <context>
     <name>zodiz::BaseDialog</name>
@@ -5165,6 +5302,29 @@ Channel groups: %2</source>
     <message>
         <source>About</source>
         <translation>О программе</translation>
+    </message>
+</context>
+<context>
+    <name>zodiz::DesktopOpener</name>
+    <message>
+        <source>No program to open PDF files was found. The user manual is here:</source>
+        <translation>Не найдена программа для открытия файлов PDF. Руководство пользователя находится здесь:</translation>
+    </message>
+    <message>
+        <source>No program to show folders was found. The folder is here:</source>
+        <translation>Не найдена программа для показа папок. Папка находится здесь:</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Копировать путь</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Скопировано</translation>
     </message>
 </context>
 <context>

@@ -452,6 +452,30 @@ Mail or web address</source>
         <translation>%1：物料清单中有些条目没有价格，未计入总计。</translation>
         <extra-kind>help</extra-kind>
     </message>
+    <message>
+        <source>Not workable</source>
+        <translation>不可行</translation>
+    </message>
+    <message>
+        <source>Not workable: %1</source>
+        <translation>不可行：%1</translation>
+    </message>
+    <message>
+        <source>“%1” is not workable: %2</source>
+        <translation>“%1”不可行：%2</translation>
+    </message>
+    <message>
+        <source>The plan would lose %1.</source>
+        <translation>方案将失去 %1。</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Make it the plan anyway?</source>
+        <translation>仍要将其设为方案吗？</translation>
+    </message>
 </context>
 <context>
     <name>DataCalculatorPage</name>
@@ -983,6 +1007,10 @@ Mail or web address</source>
         <translation>报告已保存，但无法完整读取贵公司的标识设置，因此报告缺少其中一部分。
 %1</translation>
     </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -1176,8 +1204,8 @@ Mail or web address</source>
         <translation>请输入通道组名称。</translation>
     </message>
     <message>
-        <source>Enter a channel count from 1 to 1024.</source>
-        <translation>请输入 1 到 1024 之间的通道数。</translation>
+        <source>Enter a channel count from %1 to %2.</source>
+        <translation>请输入 %1 到 %2 之间的通道数。</translation>
     </message>
     <message>
         <source>Recorder:</source>
@@ -1218,8 +1246,8 @@ Mail or web address</source>
         <translation>未实测</translation>
     </message>
     <message>
-        <source>What one camera was measured to draw, 0.1 to 100 W; used when budgets are counted by measured draw.</source>
-        <translation>单台摄像机的实测功耗，0.1 到 100 W；按实测功耗计算功率预算时使用。</translation>
+        <source>What one camera was measured to draw, %1 to %2 W; used when budgets are counted by measured draw.</source>
+        <translation>单台摄像机的实测功耗，%1 到 %2 W；按实测功耗计算功率预算时使用。</translation>
         <extra-kind>help</extra-kind>
     </message>
     <message>
@@ -1265,12 +1293,20 @@ Mail or web address</source>
         <translation>实测 %1 W</translation>
     </message>
     <message>
-        <source>Enter a measured draw from 0.1 to 100 W, or leave it empty.</source>
-        <translation>请输入 0.1 到 100 W 之间的实测功耗，或留空。</translation>
+        <source>Enter a measured draw from %1 to %2 W, or leave it empty.</source>
+        <translation>请输入 %1 到 %2 W 之间的实测功耗，或留空。</translation>
     </message>
     <message>
         <source>Video standard</source>
         <translation>视频制式</translation>
+    </message>
+    <message>
+        <source>A data file could not be read, so what it lists is missing: %1.</source>
+        <translation>有一个数据文件无法读取，其中列出的内容缺失：%1。</translation>
+    </message>
+    <message>
+        <source>%1 data files could not be read, so what they list is missing. The first: %2.</source>
+        <translation>%1 个数据文件无法读取，其中列出的内容缺失。第一个：%2。</translation>
     </message>
 </context>
 <context>
@@ -2643,6 +2679,18 @@ Mail or web address</source>
         <source>Contact</source>
         <translation>联系方式</translation>
     </message>
+    <message>
+        <source>Network link</source>
+        <translation>网络链路</translation>
+    </message>
+    <message>
+        <source>not workable</source>
+        <translation>不可行</translation>
+    </message>
+    <message>
+        <source>Not workable: its figures are not an offer.</source>
+        <translation>不可行：其数值不能作为报价。</translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>
@@ -3194,22 +3242,6 @@ Mail or web address</source>
         <translation>语言</translation>
     </message>
     <message>
-        <source>Restart</source>
-        <translation>重启</translation>
-    </message>
-    <message>
-        <source>The language could not be saved to %1.</source>
-        <translation>无法将语言设置保存到 %1。</translation>
-    </message>
-    <message>
-        <source>Velomar needs to restart to switch to %1. The devices in the list will not be kept: export them first if you need them. Restart now?</source>
-        <translation>Velomar 将重启并切换为%1。列表中的设备不会保留，如有需要请先导出。现在重启吗？</translation>
-    </message>
-    <message>
-        <source>Velomar needs to restart to switch to %1. Restart now?</source>
-        <translation>Velomar 将重启并切换为%1。现在重启吗？</translation>
-    </message>
-    <message>
         <source>Save the changes to “%1” before closing?</source>
         <translation>关闭前保存对“%1”的更改吗？</translation>
     </message>
@@ -3368,10 +3400,6 @@ Channel groups: %2</source>
         <translation>丢弃</translation>
     </message>
     <message>
-        <source>The language could not be saved to %1: %2.</source>
-        <translation>无法将语言保存到 %1：%2。</translation>
-    </message>
-    <message>
         <source>Undo %1</source>
         <translation>撤销%1</translation>
     </message>
@@ -3437,6 +3465,14 @@ Channel groups: %2</source>
         <source>Company Branding…</source>
         <translation>公司标识…</translation>
     </message>
+    <message>
+        <source>The language was changed for this session only: it could not be saved to %1.</source>
+        <translation>语言已切换，但仅限本次使用：无法保存到 %1。</translation>
+    </message>
+    <message>
+        <source>The language was changed for this session only: it could not be saved to %1: %2.</source>
+        <translation>语言已切换，但仅限本次使用：无法保存到 %1：%2。</translation>
+    </message>
 </context>
 <context>
     <name>WidgetDeviceListBorder</name>
@@ -3464,8 +3500,8 @@ Channel groups: %2</source>
         <translation>Velomar</translation>
     </message>
     <message>
-        <source>Velomar could not be restarted. Start it again to use the new language.</source>
-        <translation>Velomar 无法重启。请重新启动程序以使用新语言。</translation>
+        <source>Velomar could not be restarted. Start it again yourself.</source>
+        <translation>Velomar 无法重启。请自行重新启动程序。</translation>
     </message>
 </context>
 <context>
@@ -3481,23 +3517,23 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Archive period in days (0-365).</source>
-        <translation>存档周期，以天计（0-365）。</translation>
+        <source>Archive period in days (0-%1).</source>
+        <translation>存档周期，以天计（0-%1）。</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Archive period in weeks (0-365; default 1 week).</source>
-        <translation>存档周期，以周计（0-365；默认 1 周）。</translation>
+        <source>Archive period in weeks (0-%1; default 1 week).</source>
+        <translation>存档周期，以周计（0-%1；默认 1 周）。</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Archive period in months of 30 days (0-365).</source>
-        <translation>存档周期，以 30 天为一月计（0-365）。</translation>
+        <source>Archive period in months of 30 days (0-%1).</source>
+        <translation>存档周期，以 30 天为一月计（0-%1）。</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Recording hours a day (0-24, default 24), for both figures.</source>
-        <translation>每天录像小时数（0-24，默认 24），两项计算均适用。</translation>
+        <source>Recording hours a day (0-%1, default %1), for both figures.</source>
+        <translation>每天录像小时数（0-%1，默认 %1），两项计算均适用。</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
@@ -3538,13 +3574,13 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>a whole number of TB or GB from 0 to 50000, such as 4TB or 500GB</source>
-        <translation>0 到 50000 之间的整数 TB 或 GB，例如 4TB 或 500GB</translation>
+        <source>a whole number of TB or GB from 0 to %1, such as 4TB or 500GB</source>
+        <translation>0 到 %1 之间的整数 TB 或 GB，例如 4TB 或 500GB</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>a whole number from 0 to 365</source>
-        <translation>0 到 365 之间的整数</translation>
+        <source>a whole number from 0 to %1</source>
+        <translation>0 到 %1 之间的整数</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
@@ -3557,8 +3593,8 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>a whole number of hours from 0 to 24</source>
-        <translation>0 到 24 之间的整数小时</translation>
+        <source>a whole number of hours from 0 to %1</source>
+        <translation>0 到 %1 之间的整数小时</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
@@ -3580,13 +3616,13 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Storage system: the size of one disk in TB as sold (1-100, default 8).</source>
-        <translation>存储系统：单块磁盘的标称容量，以 TB 计（1-100，默认 8）。</translation>
+        <source>Storage system: the size of one disk in TB as sold (%1-%2, default %3).</source>
+        <translation>存储系统：单块磁盘的标称容量，以 TB 计（%1-%2，默认 %3）。</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Storage system: disk bays per recorder (1-128, default 8).</source>
-        <translation>存储系统：每台录像机的硬盘位数（1-128，默认 8）。</translation>
+        <source>Storage system: disk bays per recorder (%1-%2, default %3).</source>
+        <translation>存储系统：每台录像机的硬盘位数（%1-%2，默认 %3）。</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
@@ -3595,23 +3631,23 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Storage system: hot spares per recorder (0-128, default 0).</source>
-        <translation>存储系统：每台录像机的热备盘数（0-128，默认 0）。</translation>
+        <source>Storage system: hot spares per recorder (0-%1, default %2).</source>
+        <translation>存储系统：每台录像机的热备盘数（0-%1，默认 %2）。</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Storage system: a recorder&apos;s maximum incoming bandwidth in Mbps (1-100000, default 320).</source>
-        <translation>存储系统：单台录像机的最大接入带宽，以 Mbps 计（1-100000，默认 320）。</translation>
+        <source>Storage system: a recorder&apos;s maximum incoming bandwidth in Mbps (%1-%2, default %3).</source>
+        <translation>存储系统：单台录像机的最大接入带宽，以 Mbps 计（%1-%2，默认 %3）。</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Network: clients watching live view at once (1-1000, default 1).</source>
-        <translation>网络：同时观看预览的客户端数（1-1000，默认 1）。</translation>
+        <source>Network: clients watching live view at once (%1-%2, default %3).</source>
+        <translation>网络：同时观看预览的客户端数（%1-%2，默认 %3）。</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Network: headroom kept on the uplink in percent (0-400, default 30).</source>
-        <translation>网络：上行链路预留的余量，以百分比计（0-400，默认 30）。</translation>
+        <source>Network: headroom kept on the uplink in percent (0-%1, default %2).</source>
+        <translation>网络：上行链路预留的余量，以百分比计（0-%1，默认 %2）。</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
@@ -3630,8 +3666,8 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Storage system: percent of a recorder&apos;s incoming bandwidth kept free (0-90, default 0).</source>
-        <translation>存储系统：录像机接入带宽中保留不用的百分比（0-90，默认 0）。</translation>
+        <source>Storage system: percent of a recorder&apos;s incoming bandwidth kept free (0-%1, default %2).</source>
+        <translation>存储系统：录像机接入带宽中保留不用的百分比（0-%1，默认 %2）。</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
@@ -3655,8 +3691,8 @@ Channel groups: %2</source>
         <extra-kind>part</extra-kind>
     </message>
     <message>
-        <source>Power: percent of each PoE budget kept free (0-90, default 20).</source>
-        <translation>供电：每个 PoE 功率预算中保留不用的百分比（0-90，默认 20）。</translation>
+        <source>Power: percent of each PoE budget kept free (0-%1, default %2).</source>
+        <translation>供电：每个 PoE 功率预算中保留不用的百分比（0-%1，默认 %2）。</translation>
         <extra-kind>part</extra-kind>
     </message>
     <message>
@@ -3765,6 +3801,10 @@ Channel groups: %2</source>
     <message>
         <source>--variant: the plan already has a variant named &quot;%1&quot;</source>
         <translation>--variant：方案中已有名为“%1”的备选方案</translation>
+    </message>
+    <message>
+        <source>--variant %1: %2</source>
+        <translation>--variant %1：%2</translation>
     </message>
 </context>
 <context>
@@ -4225,6 +4265,14 @@ Channel groups: %2</source>
         <source>! %1: %2</source>
         <translation>! %1：%2</translation>
     </message>
+    <message>
+        <source>%1 (not workable)</source>
+        <translation>%1（不可行）</translation>
+    </message>
+    <message>
+        <source>* the lowest of the workable columns</source>
+        <translation>* 可行各列中的最低值</translation>
+    </message>
 </context>
 <context>
     <name>engine::CameraList</name>
@@ -4415,6 +4463,27 @@ Channel groups: %2</source>
     <message>
         <source>&apos;%1&apos; is not a draw in W; use a number above 0, up to %2, or leave it empty</source>
         <translation>“%1”不是以 W 为单位的功耗；请使用大于 0 且不超过 %2 的数，或留空</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Comparison</name>
+    <message numerus="yes">
+        <source>%n recorder(s)</source>
+        <translation>
+            <numerusform>%n 台录像机</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n disk(s)</source>
+        <translation>
+            <numerusform>%n 块硬盘</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n switch(es)</source>
+        <translation>
+            <numerusform>%n 台交换机</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4782,6 +4851,14 @@ Channel groups: %2</source>
         <source>%1 must be a list of at most %2 lines, not %3</source>
         <translation>%1 必须是最多含 %2 个条目的列表，而不是 %3</translation>
     </message>
+    <message>
+        <source>%1 must be a group number from 1 to %2 or a group name, not %3</source>
+        <translation>%1 必须是 1 到 %2 之间的分组编号或分组名称，而不是 %3</translation>
+    </message>
+    <message>
+        <source>%1: another variant is named &quot;%2&quot;</source>
+        <translation>%1：已有另一个备选方案名为“%2”</translation>
+    </message>
 </context>
 <context>
     <name>engine::Power</name>
@@ -4804,6 +4881,10 @@ Channel groups: %2</source>
     <message>
         <source>The cameras would need more than a million switches.</source>
         <translation>这些摄像机将需要超过一百万台交换机。</translation>
+    </message>
+    <message>
+        <source>Group %1 (%2): %3 of its %4 recorded cameras get no power: the PoE ports of %5 (%6 ports, %7 W after the headroom) cannot take them, and no PoE switch is planned.</source>
+        <translation>分组 %1（%2）：所录制的 %4 台摄像机中有 %3 台无法供电：%5 的 PoE 端口（%6 个端口，扣除余量后 %7 W）带不动它们，且未规划 PoE 交换机。</translation>
     </message>
 </context>
 <context>
@@ -5002,6 +5083,13 @@ Channel groups: %2</source>
     </message>
 </context>
 <context>
+    <name>engine::SceneImport</name>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation>%1：无法写入：%2</translation>
+    </message>
+</context>
+<context>
     <name>engine::Variants</name>
     <message>
         <source>%1 must be a whole number from %2 to %3, not &quot;%4&quot;</source>
@@ -5075,6 +5163,49 @@ Channel groups: %2</source>
         <source>Group %1: the tables have no rate for %2 %3 at %4 fps</source>
         <translation>分组 %1：码率表中没有 %2 %3、%4 fps 的码率</translation>
     </message>
+    <message>
+        <source>encoding &quot;%1&quot; is in no bitrate table; the encodings are: %2</source>
+        <translation>任何码率表中都没有编码“%1”；现有编码：%2</translation>
+    </message>
+    <message>
+        <source>resolution &quot;%1&quot; is in no bitrate table; the resolutions are: %2</source>
+        <translation>任何码率表中都没有分辨率“%1”；现有分辨率：%2</translation>
+    </message>
+</context>
+<context>
+    <name>engine::XmlNode</name>
+    <message>
+        <source>&lt;%1&gt; holds neither an &lt;NTSC&gt; nor a &lt;PAL&gt; list</source>
+        <translation>&lt;%1&gt; 中既没有 &lt;NTSC&gt; 列表，也没有 &lt;PAL&gt; 列表</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>无法打开：%1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>无法读取：%1</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <source>the elements nest deeper than %1 levels</source>
+        <translation>元素嵌套超过 %1 层</translation>
+    </message>
+    <message>
+        <source>not valid XML (column %1): %2</source>
+        <translation>不是有效的 XML（第 %1 列）：%2</translation>
+    </message>
+    <message>
+        <source>the file holds no XML element</source>
+        <translation>文件中没有 XML 元素</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation>%1：无法写入：%2</translation>
+    </message>
 </context>
 <context>
     <name>zodiz::BaseDialog</name>
@@ -5119,6 +5250,29 @@ Channel groups: %2</source>
     <message>
         <source>About</source>
         <translation>关于</translation>
+    </message>
+</context>
+<context>
+    <name>zodiz::DesktopOpener</name>
+    <message>
+        <source>No program to open PDF files was found. The user manual is here:</source>
+        <translation>未找到打开 PDF 文件的程序。用户手册位于：</translation>
+    </message>
+    <message>
+        <source>No program to show folders was found. The folder is here:</source>
+        <translation>未找到显示文件夹的程序。文件夹位于：</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>复制路径</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已复制</translation>
     </message>
 </context>
 <context>

@@ -82,7 +82,7 @@ BaseDialog::BaseDialog(QWidget* parent)
     m_pBottom = new Widget(this);
     m_pBottom->setObjectName(QStringLiteral("m_BaseDialogBottom"));
     m_pBottom->setFixedHeight(kBottomHeight);
-    auto* buttons = new QHBoxLayout(m_pBottom);
+    auto* buttons = m_pButtons = new QHBoxLayout(m_pBottom);
     buttons->setObjectName(QStringLiteral("layoutMyBtns"));
     buttons->setContentsMargins(12, 0, 12, 0);
     buttons->setSpacing(10);
@@ -166,6 +166,14 @@ QString BaseDialog::defaultTextHtml(const QString& text, int fontSize, bool blod
         .arg(fontSize);
 }
 
+QString BaseDialog::wrappableHtml(const QString& text)
+{
+    QString html = text.toHtmlEscaped();
+    html.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
+    html.replace(QLatin1Char('\\'), QStringLiteral("\\\u200B"));
+    return html;
+}
+
 void BaseDialog::setDefaultText(const QString& text, int fontSize, bool blod)
 {
     if (m_labelNULL)
@@ -202,6 +210,16 @@ void BaseDialog::setBottomVisible(bool visible)
 {
     m_pBottom->setVisible(visible);
     fixContentArea();
+}
+
+QPushButton* BaseDialog::addBottomButton(const QString& text, const QString& objectName)
+{
+    auto* button = new QPushButton(text, m_pBottom);
+    button->setObjectName(objectName);
+    button->setMinimumSize(80, 28);
+    button->setAutoDefault(false);
+    m_pButtons->insertWidget(m_pButtons->indexOf(m_btnConfirm), button);
+    return button;
 }
 
 void BaseDialog::setDialogFixedSize(int w, int h)

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -45,6 +46,10 @@ public:
     void setCancelButtonText(const QString& text);
     void setBottomBarHeight(int height);
     void setBottomVisible(bool visible);
+    // A further button in the bottom bar, before Confirm: an action of the
+    // message's own (copy a path, open a folder). It neither accepts nor
+    // closes by itself.
+    QPushButton* addBottomButton(const QString& text, const QString& objectName);
 
     // Fixes the dialog at (w, h) and the content area at w by
     // h - title height - bottom height (the bottom counts only while shown).
@@ -68,6 +73,9 @@ public:
 
     // The rich text that setDefaultText puts into the label.
     static QString defaultTextHtml(const QString& text, int fontSize, bool blod);
+    // Plain text for such a label: escaped, and free to wrap after a path
+    // separator, so a long path breaks instead of running off the dialog.
+    static QString wrappableHtml(const QString& text);
 
 signals:
     void signalAppButtonClicked();
@@ -96,6 +104,7 @@ private:
     QWidget* m_pContent = nullptr;
     QVBoxLayout* m_pContentLayout = nullptr;
     QWidget* m_pBottom = nullptr;
+    QHBoxLayout* m_pButtons = nullptr;
     QPushButton* m_btnConfirm = nullptr;
     QPushButton* m_btnCancel = nullptr;
     QLabel* m_labelNULL = nullptr;

@@ -7,6 +7,7 @@
 #include "zodiz/IndependentWindow.h"
 #include "zodiz/Restyle.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -44,22 +45,42 @@ WindowTitle::WindowTitle(QWidget* parent)
     for (QPushButton* button : {m_btnSystemMenu, m_btnMinimize, m_btnMaximize, m_btnClose})
         layout->addWidget(button);
 
+    retranslateUi();
+
+    connect(m_btnMinimize, &QPushButton::clicked, this, &WindowTitle::minimizeWindow);
+    connect(m_btnMaximize, &QPushButton::clicked, this, &WindowTitle::maxOrRestoreWindow);
+    connect(m_btnClose, &QPushButton::clicked, this, &WindowTitle::closeWindow);
+    connect(m_btnSystemMenu, &QPushButton::clicked, this, &WindowTitle::displaySyetemMenu);
+}
+
+void WindowTitle::retranslateUi()
+{
     m_btnSystemMenu->setToolTip(tr("Menu"));
     m_btnMinimize->setToolTip(tr("Minimize"));
-    m_btnMaximize->setToolTip(tr("Maximize"));
     m_btnClose->setToolTip(tr("Close"));
     // The buttons show only artwork: a screen reader reads these names.
     m_btnIcon->setAccessibleName(tr("Velomar"));
     m_btnSystemMenu->setAccessibleName(tr("Menu"));
     m_btnSystemMenu->setAccessibleDescription(tr("Plans, undo, language, the manual and the about card (F10)"));
     m_btnMinimize->setAccessibleName(tr("Minimize"));
-    m_btnMaximize->setAccessibleName(tr("Maximize"));
     m_btnClose->setAccessibleName(tr("Close"));
+    showMaximizeText();
+}
 
-    connect(m_btnMinimize, &QPushButton::clicked, this, &WindowTitle::minimizeWindow);
-    connect(m_btnMaximize, &QPushButton::clicked, this, &WindowTitle::maxOrRestoreWindow);
-    connect(m_btnClose, &QPushButton::clicked, this, &WindowTitle::closeWindow);
-    connect(m_btnSystemMenu, &QPushButton::clicked, this, &WindowTitle::displaySyetemMenu);
+void WindowTitle::showMaximizeText()
+{
+    // What the button does next, which its object name (and so its
+    // artwork) says.
+    const bool restores = m_btnMaximize->objectName() == QLatin1String("m_btnResore");
+    m_btnMaximize->setToolTip(restores ? tr("Restore") : tr("Maximize"));
+    m_btnMaximize->setAccessibleName(restores ? tr("Restore") : tr("Maximize"));
+}
+
+void WindowTitle::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    KestraGUIToolkit::CFancyTitle::changeEvent(event);
 }
 
 void WindowTitle::setTitle(const QString& text)
@@ -121,14 +142,11 @@ void WindowTitle::maxOrRestoreWindow()
     if (CWidgetSizeFactory::IsMaximized(top)) {
         CWidgetSizeFactory::ShowNormal(top);
         m_btnMaximize->setObjectName(QStringLiteral("m_btnMaximize"));
-        m_btnMaximize->setToolTip(tr("Maximize"));
-        m_btnMaximize->setAccessibleName(tr("Maximize"));
     } else {
         CWidgetSizeFactory::ShowMaximized(top);
         m_btnMaximize->setObjectName(QStringLiteral("m_btnResore"));
-        m_btnMaximize->setToolTip(tr("Restore"));
-        m_btnMaximize->setAccessibleName(tr("Restore"));
     }
+    showMaximizeText();
     // The style sheet picks the button's image by object name.
     zodiz::repolish(m_btnMaximize);
 }

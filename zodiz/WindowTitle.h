@@ -37,6 +37,7 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private slots:
     void minimizeWindow();
@@ -45,6 +46,8 @@ private slots:
     void displaySyetemMenu();
 
 private:
+    void retranslateUi();
+    void showMaximizeText();
 
     QPushButton* m_btnIcon = nullptr;
     QLabel* m_labelTitle = nullptr;

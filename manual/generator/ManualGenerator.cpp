@@ -10,13 +10,13 @@
 // give the same file, byte for byte.
 
 #include "ManualPdf.h"
+#include "toolkit/SafeWrite.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHashFunctions>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -80,8 +80,7 @@ int main(int argc, char* argv[])
     if (pdf.isEmpty())
         return fail(why);
 
-    QSaveFile file(out);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit())
-        return fail(QStringLiteral("cannot write %1: %2").arg(out, file.errorString()));
+    if (!KestraGUIToolkit::SaveFileAtomically(out, pdf, &why))
+        return fail(QStringLiteral("cannot write %1: %2").arg(out, why));
     return 0;
 }

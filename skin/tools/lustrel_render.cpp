@@ -20,6 +20,8 @@
 //   lustrel_render --palette FILE --art DIR --images FILE
 //                  --qss DIR --qss-prefix /RESOURCE/PATH --out DIR
 
+#include "toolkit/SafeWrite.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -69,9 +71,11 @@ void writeFile(const QString& path, const QByteArray& data)
         return;
     existing.close();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size())
-        fail(QStringLiteral("cannot write %1").arg(path));
+    // Atomically: a build stopped half-way must not leave a cut picture
+    // that the next build takes as up to date.
+    QString why;
+    if (!KestraGUIToolkit::SaveFileAtomically(path, data, &why))
+        fail(QStringLiteral("cannot write %1: %2").arg(path, why));
 }
 
 // A style sheet as Qt reads it, without what only a person reads: comments,

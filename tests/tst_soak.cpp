@@ -893,18 +893,5 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    // The recent plans and the recovery copy live in the per-user folders;
-    // the run gets folders of its own.
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", QDir(home.path()).filePath(QStringLiteral("data")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", QDir(home.path()).filePath(QStringLiteral("cache")).toLocal8Bit());
-    QApplication app(argc, argv);
-    TestSoak test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_MAIN(TestSoak)
 #include "tst_soak.moc"

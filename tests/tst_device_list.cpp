@@ -220,7 +220,8 @@ private slots:
         g.iChannelGroupNumber = 3;
         page.addDeviceTypeItem(g);
         QCOMPARE(page.listView()->model()->rowCount(), 1);
-        QCOMPARE(page.listView()->model()->index(0, 0).data().toString(), QString("Gate(1)"));
+        QCOMPARE(page.listView()->model()->index(0, 0).data().toString(), QString("Gate"));
+        QCOMPARE(page.listView()->model()->index(0, 0).data(DeviceListModel::GroupNumberRole).toInt(), 1);
         QCOMPARE(page.cardFor(0)->channelGroupName(), QString("Gate(1)"));
         QCOMPARE(page.cardFor(0)->channelGroupNumber(), 1);
         QCOMPARE(cardText(page, 0, "m_labelDeviceBitRate"), QString("Fixted Rate : 4096 kbps"));

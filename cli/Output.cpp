@@ -352,21 +352,24 @@ struct ComparisonValues
     std::optional<double> cost;
 };
 
-ComparisonValues comparisonValues(const engine::ComparisonColumn& column)
+// Column `c` of `columns`; which figures it has is the comparison's rule.
+ComparisonValues comparisonValues(const QVector<engine::ComparisonColumn>& columns,
+                                  const engine::ComparisonTable& table, int c)
 {
-    const engine::ComparisonFigures& v = column.values;
+    const engine::ComparisonFigures& v = columns.at(c).values;
+    auto has = [&table, c](engine::CompareRow row) { return table.row(row).cells.at(c).has; };
     ComparisonValues out;
     out.recordingKbps = v.recordingKbps;
     out.liveViewKbps = v.liveViewKbps;
     out.requiredGB = wholeGigabytes(v.requiredGB);
-    if (column.plan.storage.configured && column.figures.storage.valid) {
+    if (has(engine::CompareRow::Disks))
         out.disks = v.disks;
+    if (has(engine::CompareRow::Recorders))
         out.recorders = v.recorders;
-    }
     out.uplinkMbps = Output::rounded(v.uplinkMbps, 3).toDouble();
-    if (column.figures.power.planned)
+    if (has(engine::CompareRow::Switches))
         out.switches = v.switches;
-    if (v.costKnown)
+    if (has(engine::CompareRow::Cost))
         out.cost = Output::rounded(v.cost, 2).toDouble();
     return out;
 }
@@ -428,11 +431,11 @@ void writeComparison(JsonWriter& w, const QVector<engine::ComparisonColumn>& com
         w.endArray();
         return;
     }
-    const ComparisonValues plan = comparisonValues(comparison.constFirst());
     const engine::ComparisonTable table = engine::comparisonTable(comparison);
+    const ComparisonValues plan = comparisonValues(comparison, table, 0);
     for (int c = 0; c < comparison.size(); ++c) {
         const engine::ComparisonColumn& column = comparison.at(c);
-        const ComparisonValues values = comparisonValues(column);
+        const ComparisonValues values = comparisonValues(comparison, table, c);
         w.beginObject();
         w.key("name");
         w.value(column.name);
@@ -1146,11 +1149,11 @@ QString Output::comparisonTable(const QVector<engine::ComparisonColumn>& compari
 {
     if (comparison.size() < 2)
         return QString();
-    QVector<ComparisonValues> values;
-    for (const engine::ComparisonColumn& column : comparison)
-        values.append(comparisonValues(column));
-    const ComparisonValues& plan = values.constFirst();
     const engine::ComparisonTable table = engine::comparisonTable(comparison);
+    QVector<ComparisonValues> values;
+    for (int c = 0; c < comparison.size(); ++c)
+        values.append(comparisonValues(comparison, table, c));
+    const ComparisonValues& plan = values.constFirst();
     auto shown = [&table](engine::CompareRow row) { return table.row(row).shown; };
     // The best of a row carries a star, explained under the table.
     auto starred = [&table](engine::CompareRow row, QStringList cells) {

@@ -29,14 +29,8 @@ bool replaceFileWith(const QString& source, const QString& destination, QString*
     // whole, so the copy goes through the one atomic writer.
     if (!QFileInfo(source).isFile())
         return false;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return failed(destination, in.errorString());
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return failed(destination, in.errorString());
     QString why;
-    if (!KestraGUIToolkit::SaveFileAtomically(destination, bytes, &why))
+    if (!KestraGUIToolkit::CopyFileAtomically(source, destination, &why))
         return failed(destination, why);
     return true;
 }

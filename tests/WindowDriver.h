@@ -6,12 +6,15 @@
 // program does, find a part of it, click, type. Header-only: each test is
 // one executable.
 
+#include "app/ConfigureManager.h"
+#include "app/LanaguageManager.h"
 #include "app/ToolsApplication.h"
 #include "app/VelomarMainPage.h"
 #include "planning/DeviceCardDelegate.h"
 #include "planning/DeviceItemWidget.h"
 #include "planning/DeviceListView.h"
 #include "results/DeviceAddPage.h"
+#include "toolkit/CGenericDS.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -33,6 +36,19 @@ inline std::unique_ptr<VelomarMainPage> buildLikeStartUp()
     apt::ToolsApplication::placeMainWindow(page.get(), QGuiApplication::primaryScreen()->availableGeometry());
     page->show();
     return page;
+}
+
+// A Setup.xml at `path` naming only the language (0 English, 1 Chinese,
+// 8 Russian) made the program's configuration, with the language manager
+// made anew from it, as a start of the program would.
+inline bool useSetupLanguage(const QString& path, int language)
+{
+    KestraGUIToolkit::CGenericDS root("Setup");
+    root.AddChild("Translator").AddChild("Value", QString::number(language));
+    if (!root.SaveXML(path) || !apt::ConfigureManager::instance()->load(path))
+        return false;
+    apt::LanaguageManager::destroyInstance();
+    return true;
 }
 
 template <typename T>

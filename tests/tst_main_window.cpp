@@ -128,15 +128,7 @@ class TestMainWindow : public QObject
     // Outlives every test: the desktop's handler must be unset before it goes.
     UrlRecorder m_desktop;
 
-    void useLanguage(int language)
-    {
-        KestraGUIToolkit::CGenericDS root("Setup");
-        root.AddChild("Translator").AddChild("Value", QString::number(language));
-        const QString path = m_setup.filePath("Setup.xml");
-        QVERIFY(root.SaveXML(path));
-        QVERIFY(apt::ConfigureManager::instance()->load(path));
-        apt::LanaguageManager::destroyInstance();
-    }
+    void useLanguage(int language) { QVERIFY(useSetupLanguage(m_setup.filePath("Setup.xml"), language)); }
 
     // Setup.xml as given, made the program's configuration; the language
     // manager is made anew from it, as a start of the program would.

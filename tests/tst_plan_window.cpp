@@ -298,12 +298,7 @@ private slots:
         QVERIFY(m_setup.isValid());
         QVERIFY(m_dir.isValid());
         KestraGUIToolkit::SetTargetPath(QStringLiteral(VELOMAR_BUILD_DIR));
-        KestraGUIToolkit::CGenericDS root("Setup");
-        root.AddChild("Translator").AddChild("Value", QStringLiteral("0"));
-        const QString setup = m_setup.filePath(QStringLiteral("Setup.xml"));
-        QVERIFY(root.SaveXML(setup));
-        QVERIFY(apt::ConfigureManager::instance()->load(setup));
-        apt::LanaguageManager::destroyInstance();
+        QVERIFY(useSetupLanguage(m_setup.filePath(QStringLiteral("Setup.xml")), 0));
         m_catalogue = std::make_unique<engine::Catalogue>();
 
         m_screenConfig = m_setup.filePath(QStringLiteral("screens.json"));

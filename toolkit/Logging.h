@@ -21,3 +21,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcPlan)
 Q_DECLARE_LOGGING_CATEGORY(lcReport)
 // Start-up, the single running copy and restarts.
 Q_DECLARE_LOGGING_CATEGORY(lcApp)
+// Where the user's files are and what was done to them on the way there.
+// Its moves are told by default (the user should learn where their files
+// went); velomar.files.debug=true shows everything.
+Q_DECLARE_LOGGING_CATEGORY(lcFiles)

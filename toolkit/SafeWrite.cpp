@@ -82,6 +82,23 @@ bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* r
     return WriteAndCommit(file, bytes, reason);
 }
 
+bool CopyFileAtomically(const QString& source, const QString& destination, QString* reason)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (reason)
+            *reason = in.errorString();
+        return false;
+    }
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError) {
+        if (reason)
+            *reason = in.errorString();
+        return false;
+    }
+    return SaveFileAtomically(destination, bytes, reason);
+}
+
 FailingDevice::FailingDevice(QIODevice* target, qint64 limit)
     : m_target(target)
     , m_left(limit)

@@ -25,6 +25,11 @@ bool WriteAndCommit(QSaveFile& file, const QByteArray& bytes, QString* reason = 
 // Replaces `path` with `bytes` through a QSaveFile opened for it.
 bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
 
+// Replaces `destination` with a copy of the file `source`, read whole (for
+// the small files the program copies), through SaveFileAtomically; `reason`
+// says why when the source cannot be read or the copy not written.
+bool CopyFileAtomically(const QString& source, const QString& destination, QString* reason = nullptr);
+
 // A device that passes writes on to another until `limit` bytes went
 // through, then fails every write as a full disk does.
 class FailingDevice : public QIODevice

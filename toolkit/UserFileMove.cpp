@@ -3,7 +3,7 @@
 
 #include "toolkit/UserFileMove.h"
 
-#include "toolkit/FilesLog.h"
+#include "toolkit/Logging.h"
 #include "toolkit/KestraGUIToolkit.h"
 #include "toolkit/SafeWrite.h"
 
@@ -51,45 +51,35 @@ Outcome moveOne(const QString& from, const QString& to)
 {
     const QFileInfo target(to);
     if (target.exists() || target.isSymLink()) {
-        qCWarning(lcVelomarFiles, "%s stays where it is: %s already exists and is the one used",
+        qCWarning(lcFiles, "%s stays where it is: %s already exists and is the one used",
                   qPrintable(shown(from)), qPrintable(shown(to)));
         return Outcome::Kept;
     }
     if (!QDir().mkpath(target.absolutePath())) {
-        qCWarning(lcVelomarFiles, "%s stays where it is: the folder %s could not be made", qPrintable(shown(from)),
+        qCWarning(lcFiles, "%s stays where it is: the folder %s could not be made", qPrintable(shown(from)),
                   qPrintable(shown(target.absolutePath())));
         return Outcome::Failed;
     }
     if (QDir().rename(from, to)) {
-        qCInfo(lcVelomarFiles, "Moved %s to %s", qPrintable(shown(from)), qPrintable(shown(to)));
+        qCInfo(lcFiles, "Moved %s to %s", qPrintable(shown(from)), qPrintable(shown(to)));
         return Outcome::Moved;
     }
     // A rename fails across file systems (a build tree on another disk than
     // the home); then the copy lands whole or not at all before the old one
     // goes.
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) {
-        qCWarning(lcVelomarFiles, "%s stays where it is: %s", qPrintable(shown(from)), qPrintable(source.errorString()));
-        return Outcome::Failed;
-    }
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError) {
-        qCWarning(lcVelomarFiles, "%s stays where it is: %s", qPrintable(shown(from)), qPrintable(source.errorString()));
-        return Outcome::Failed;
-    }
-    source.close();
     QString why;
-    if (!SaveFileAtomically(to, bytes, &why)) {
-        qCWarning(lcVelomarFiles, "%s stays where it is: %s could not be written: %s", qPrintable(shown(from)),
+    if (!CopyFileAtomically(from, to, &why)) {
+        qCWarning(lcFiles, "%s stays where it is: %s could not be written: %s", qPrintable(shown(from)),
                   qPrintable(shown(to)), qPrintable(why));
         return Outcome::Failed;
     }
+    QFile source(from);
     if (!source.remove()) {
-        qCWarning(lcVelomarFiles, "Copied %s to %s, which is used from now on; the old copy could not be removed: %s",
+        qCWarning(lcFiles, "Copied %s to %s, which is used from now on; the old copy could not be removed: %s",
                   qPrintable(shown(from)), qPrintable(shown(to)), qPrintable(source.errorString()));
         return Outcome::Moved;
     }
-    qCInfo(lcVelomarFiles, "Moved %s to %s", qPrintable(shown(from)), qPrintable(shown(to)));
+    qCInfo(lcFiles, "Moved %s to %s", qPrintable(shown(from)), qPrintable(shown(to)));
     return Outcome::Moved;
 }
 
@@ -163,7 +153,7 @@ UserFileMoves MoveUserFilesOutOfBuildTree(const QString& buildTree, const QStrin
     }
 
     if (!moves.moved.isEmpty())
-        qCInfo(lcVelomarFiles, "Your files are kept in %s now, and no longer in the build tree %s",
+        qCInfo(lcFiles, "Your files are kept in %s now, and no longer in the build tree %s",
                qPrintable(shown(userFolder)), qPrintable(shown(buildTree)));
     return moves;
 }

@@ -167,19 +167,19 @@ void RecordingSection::buildFields(QWidget* box)
     m_filling = false;
     showEventShareState();
 
-    auto edited = [this]() {
+    auto onEdit = [this]() {
         if (m_filling)
             return;
         readFields();
         showEventShareState();
         updateSummary();
-        emit this->edited();
+        emit edited();
     };
-    connect(m_comboMode, &QComboBox::currentIndexChanged, this, edited);
+    connect(m_comboMode, &QComboBox::currentIndexChanged, this, onEdit);
     for (QSpinBox* spin : {static_cast<QSpinBox*>(m_spinEventShare), static_cast<QSpinBox*>(m_spinHoursPerDay),
                            static_cast<QSpinBox*>(m_spinRetentionDays), static_cast<QSpinBox*>(m_spinRecorderPin)})
-        connect(spin, &QSpinBox::valueChanged, this, edited);
-    connect(m_lineEditSubstream, &QLineEdit::textChanged, this, edited);
+        connect(spin, &QSpinBox::valueChanged, this, onEdit);
+    connect(m_lineEditSubstream, &QLineEdit::textChanged, this, onEdit);
 }
 
 void RecordingSection::fillFields()

@@ -29,15 +29,13 @@ int poeClassAt(int index)
 {
     return index <= 0 ? engine::kPoeByType : index == 1 ? engine::kPoeNone : index - 2;
 }
-int poeIndexOf(int poeClass)
-{
-    return poeClass == engine::kPoeByType                      ? 0
-        : poeClass < 0 || poeClass > engine::kMaxPoeClass ? 1
-                                                                : poeClass + 2;
-}
 bool isPoeClass(int poeClass)
 {
     return poeClass >= 0 && poeClass <= engine::kMaxPoeClass;
+}
+int poeIndexOf(int poeClass)
+{
+    return poeClass == engine::kPoeByType ? 0 : isPoeClass(poeClass) ? poeClass + 2 : 1;
 }
 
 // A watt figure as the form shows it: "15.4", "4", "12.75".

@@ -9,7 +9,8 @@
 #include "engine/BitrateTable.h"
 #include "engine/DeviceInfoManager.h"
 #include "engine/ScenceItem.h"
-#include "planning/RecordingText.h"
+#include "planning/PowerSection.h"
+#include "planning/RecordingSection.h"
 #include "planning/ScenceSelector.h"
 #include "toolkit/Logging.h"
 #include "zodiz/Accessible.h"
@@ -18,23 +19,18 @@
 #include "zodiz/CLineEdit.h"
 #include "zodiz/CPushButton.h"
 #include "zodiz/CRadioButton.h"
-#include "zodiz/LineEditInterger.h"
 #include "zodiz/Restyle.h"
 #include "zodiz/Switch.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QSpacerItem>
 #include <QStandardItem>
-#include <QLocale>
 #include <QStandardItemModel>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -110,37 +106,10 @@ struct DeviceEditor::Form
     QLabel* m_labelRecommandRateUnit = nullptr;
     QLabel* m_labelTableNotice = nullptr;
 
-    // How the group records; folded away until asked for.
-    QWidget* m_widgetRecordingSection = nullptr;
-    QVBoxLayout* verticalLayout_RecordingSection = nullptr;
-    QToolButton* m_btnRecordingSection = nullptr;
-    QLabel* m_labelRecordingSummary = nullptr;
-    QWidget* m_widgetRecording = nullptr;
-    QLabel* m_labelRecordingMode = nullptr;
-    CComboBox* m_comboRecordingMode = nullptr;
-    QLabel* m_labelEventShare = nullptr;
-    zodiz::LineEditInterger* m_spinEventShare = nullptr;
-    QLabel* m_labelHoursPerDay = nullptr;
-    zodiz::LineEditInterger* m_spinHoursPerDay = nullptr;
-    QLabel* m_labelRetentionDays = nullptr;
-    zodiz::LineEditInterger* m_spinRetentionDays = nullptr;
-    QLabel* m_labelSubstream = nullptr;
-    CLineEdit* m_lineEditSubstream = nullptr;
-    QLabel* m_labelSubstreamUnit = nullptr;
-    QLabel* m_labelRecorderPin = nullptr;
-    zodiz::LineEditInterger* m_spinRecorderPin = nullptr;
-
-    // How the group's cameras are powered; folded away like the recording.
-    QWidget* m_widgetPowerSection = nullptr;
-    QVBoxLayout* verticalLayout_PowerSection = nullptr;
-    QToolButton* m_btnPowerSection = nullptr;
-    QLabel* m_labelPowerSummary = nullptr;
-    QWidget* m_widgetPower = nullptr;
-    QLabel* m_labelPoeClass = nullptr;
-    CComboBox* m_comboPoeClass = nullptr;
-    QLabel* m_labelPoeWatts = nullptr;
-    CLineEdit* m_lineEditPoeWatts = nullptr;
-    QLabel* m_labelPoeWattsUnit = nullptr;
+    // How the group records, and how its cameras are powered; each folded
+    // away until asked for.
+    RecordingSection* m_recordingSection = nullptr;
+    PowerSection* m_powerSection = nullptr;
 
     QLabel* m_labelFormMessage = nullptr;
     QHBoxLayout* horizontalLayout_Buttons = nullptr;
@@ -153,73 +122,8 @@ struct DeviceEditor::Form
     QCheckBox* m_checkBoxSpread = nullptr;
 };
 
-namespace {
-
-// Tab moves through `widgets` in the order given; a part not built yet
-// (null) is left out, and takes its place when it is built.
-void chainTabOrder(std::initializer_list<QWidget*> widgets)
-{
-    QWidget* previous = nullptr;
-    for (QWidget* widget : widgets) {
-        if (!widget)
-            continue;
-        if (previous)
-            QWidget::setTabOrder(previous, widget);
-        previous = widget;
-    }
-}
-
-// The PoE class choice in the order shown: by type first, then not PoE,
-// then the classes.
-constexpr int kPoeChoiceCount = 2 + 9;
-int poeClassAt(int index)
-{
-    return index <= 0 ? engine::kPoeByType : index == 1 ? engine::kPoeNone : index - 2;
-}
-int poeIndexOf(int poeClass)
-{
-    return poeClass == engine::kPoeByType ? 0 : poeClass < 0 || poeClass > 8 ? 1 : poeClass + 2;
-}
-
-// A watt figure as the form shows it: "15.4", "4", "12.75".
-QString wattsText(double watts)
-{
-    // Trailing zeros dropped by hand: a regular expression compiled for each
-    // of the class list's texts cost more than the rest of the form.
-    QString text = QString::number(watts, 'f', 2);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text;
-}
-
-// The measured draw as typed: empty is 0; a decimal comma reads as a point.
-// False for text that is no number.
-bool parseWatts(const QString& text, double& watts)
-{
-    const QString t = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
-    if (t.isEmpty()) {
-        watts = 0.0;
-        return true;
-    }
-    bool ok = false;
-    watts = t.toDouble(&ok);
-    return ok;
-}
-
-
-QVBoxLayout* fieldGroup(const char* name)
-{
-    // Caption above its field, close enough to read as one unit.
-    auto* layout = new QVBoxLayout();
-    layout->setObjectName(QLatin1String(name));
-    layout->setSpacing(6);
-    layout->setContentsMargins(0, 0, 0, 0);
-    return layout;
-}
-
-} // namespace
+using formlayout::chainTabOrder;
+using formlayout::fieldGroup;
 
 void DeviceEditor::setupUi()
 {
@@ -393,8 +297,10 @@ void DeviceEditor::setupUi()
 
     f.verticalLayout_AddBorder->addLayout(f.verticalLayout);
 
-    setupRecordingSection();
-    setupPowerSection();
+    f.m_recordingSection = new RecordingSection(border);
+    f.verticalLayout_AddBorder->addWidget(f.m_recordingSection);
+    f.m_powerSection = new PowerSection(border);
+    f.verticalLayout_AddBorder->addWidget(f.m_powerSection);
 
     f.verticalLayout_AddBorder->addStretch(1);
 
@@ -446,326 +352,19 @@ void DeviceEditor::setupUi()
     chainTabOrder({f.PalNtscSwitch, f.m_lineEditChannelName, f.m_lineEditChannelCounts, f.m_comboBoxDeviceType,
                    f.m_radioButtonFixedRate, f.m_radioButtonVarRate, f.viewOrRecordingCmbx, f.m_scenceSelector,
                    f.m_comboxEncodingType, f.m_comboBoxResolution, f.m_comboxFrameRate, f.m_comboxSceneComplexity,
-                   f.m_lineEditScenceRecommandRate, f.m_btnRecordingSection, f.m_btnPowerSection, f.m_comboPoeClass,
-                   f.m_lineEditPoeWatts, f.m_btnCancelEdit, f.m_btnAddDevice});
+                   f.m_lineEditScenceRecommandRate, f.m_recordingSection->header(), f.m_powerSection->header(),
+                   f.m_btnCancelEdit, f.m_btnAddDevice});
 }
 
-void DeviceEditor::setupRecordingSection()
+void DeviceEditor::chainSectionFields(const FormSection* section)
 {
     Form& f = *m_pForm;
-    QWidget* border = f.m_verticalWidgetAddBorder;
-
-    f.m_widgetRecordingSection = new QWidget(border);
-    f.m_widgetRecordingSection->setObjectName(QStringLiteral("m_widgetRecordingSection"));
-    f.m_widgetRecordingSection->setAttribute(Qt::WA_StyledBackground, true);
-    f.verticalLayout_RecordingSection = new QVBoxLayout(f.m_widgetRecordingSection);
-    f.verticalLayout_RecordingSection->setObjectName(QStringLiteral("verticalLayout_RecordingSection"));
-    f.verticalLayout_RecordingSection->setContentsMargins(0, 6, 0, 0);
-    f.verticalLayout_RecordingSection->setSpacing(6);
-    QWidget* section = f.m_widgetRecordingSection;
-
-    f.m_btnRecordingSection = new QToolButton(section);
-    f.m_btnRecordingSection->setObjectName(QStringLiteral("m_btnRecordingSection"));
-    f.m_btnRecordingSection->setCheckable(true);
-    f.m_btnRecordingSection->setChecked(false);
-    f.m_btnRecordingSection->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    f.m_btnRecordingSection->setFocusPolicy(Qt::StrongFocus);
-    f.m_btnRecordingSection->setProperty("open", false);
-    f.verticalLayout_RecordingSection->addWidget(f.m_btnRecordingSection, 0, Qt::AlignLeft);
-    // Below the button come the summary, when there is one to show
-    // (onRecordingChanged()), and the fields, when first opened
-    // (ensureRecordingFields()).
-    f.verticalLayout_AddBorder->addWidget(f.m_widgetRecordingSection);
-}
-
-QLabel* DeviceEditor::sectionSummary(QLabel*& label, QWidget* section, const char* name)
-{
-    if (label)
-        return label;
-    // Right below the section's button, above its fields if they are built.
-    label = new QLabel(section);
-    label->setObjectName(QLatin1String(name));
-    label->setWordWrap(true);
-    label->hide();
-    static_cast<QBoxLayout*>(section->layout())->insertWidget(1, label);
-    return label;
-}
-
-void DeviceEditor::setupPowerSection()
-{
-    Form& f = *m_pForm;
-    QWidget* border = f.m_verticalWidgetAddBorder;
-
-    f.m_widgetPowerSection = new QWidget(border);
-    f.m_widgetPowerSection->setObjectName(QStringLiteral("m_widgetPowerSection"));
-    f.m_widgetPowerSection->setAttribute(Qt::WA_StyledBackground, true);
-    f.verticalLayout_PowerSection = new QVBoxLayout(f.m_widgetPowerSection);
-    f.verticalLayout_PowerSection->setObjectName(QStringLiteral("verticalLayout_PowerSection"));
-    f.verticalLayout_PowerSection->setContentsMargins(0, 6, 0, 0);
-    f.verticalLayout_PowerSection->setSpacing(6);
-    QWidget* section = f.m_widgetPowerSection;
-
-    f.m_btnPowerSection = new QToolButton(section);
-    f.m_btnPowerSection->setObjectName(QStringLiteral("m_btnPowerSection"));
-    f.m_btnPowerSection->setCheckable(true);
-    f.m_btnPowerSection->setChecked(false);
-    f.m_btnPowerSection->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    f.m_btnPowerSection->setFocusPolicy(Qt::StrongFocus);
-    f.m_btnPowerSection->setProperty("open", false);
-    f.verticalLayout_PowerSection->addWidget(f.m_btnPowerSection, 0, Qt::AlignLeft);
-    // Below the button come the summary, when there is one to show
-    // (onPowerChanged()), and the fields, when first opened
-    // (ensurePowerFields()).
-    f.verticalLayout_AddBorder->addWidget(f.m_widgetPowerSection);
-}
-
-void DeviceEditor::ensurePowerFields()
-{
-    Form& f = *m_pForm;
-    if (f.m_widgetPower)
-        return;
-    QWidget* section = f.m_widgetPowerSection;
-    f.m_widgetPower = new QWidget(section);
-    f.m_widgetPower->setObjectName(QStringLiteral("m_widgetPower"));
-    f.m_widgetPower->hide();
-    auto* grid = new QGridLayout(f.m_widgetPower);
-    grid->setObjectName(QStringLiteral("gridLayout_Power"));
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(12);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
-    QWidget* box = f.m_widgetPower;
-
-    QVBoxLayout* classGroup = fieldGroup("verticalLayout_PoeClass");
-    f.m_labelPoeClass = new QLabel(box);
-    f.m_labelPoeClass->setObjectName(QStringLiteral("m_labelPoeClass"));
-    classGroup->addWidget(f.m_labelPoeClass);
-    f.m_comboPoeClass = new CComboBox(box);
-    f.m_comboPoeClass->setObjectName(QStringLiteral("m_comboPoeClass"));
-    f.m_comboPoeClass->setMinimumHeight(30);
-    f.m_comboPoeClass->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    f.m_comboPoeClass->setWidthFromLayout(true);
-    for (int i = 0; i < kPoeChoiceCount; ++i)
-        f.m_comboPoeClass->addItem(QString(), poeClassAt(i));
-    classGroup->addWidget(f.m_comboPoeClass);
-    grid->addLayout(classGroup, 0, 0);
-
-    QVBoxLayout* wattsGroup = fieldGroup("verticalLayout_PoeWatts");
-    f.m_labelPoeWatts = new QLabel(box);
-    f.m_labelPoeWatts->setObjectName(QStringLiteral("m_labelPoeWatts"));
-    wattsGroup->addWidget(f.m_labelPoeWatts);
-    auto* wattsRow = new QHBoxLayout();
-    wattsRow->setObjectName(QStringLiteral("horizontalLayout_PoeWatts"));
-    wattsRow->setContentsMargins(0, 0, 0, 0);
-    wattsRow->setSpacing(8);
-    f.m_lineEditPoeWatts = new CLineEdit(box);
-    f.m_lineEditPoeWatts->setObjectName(QStringLiteral("m_lineEditPoeWatts"));
-    f.m_lineEditPoeWatts->setMinimumHeight(30);
-    f.m_lineEditPoeWatts->setFocusPolicy(Qt::StrongFocus);
-    // Digits with a decimal point or comma; the range is the form's message.
-    f.m_lineEditPoeWatts->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("\\d{0,3}([.,]\\d{0,2})?")), f.m_lineEditPoeWatts));
-    wattsRow->addWidget(f.m_lineEditPoeWatts, 1);
-    f.m_labelPoeWattsUnit = new QLabel(box);
-    f.m_labelPoeWattsUnit->setObjectName(QStringLiteral("m_labelPoeWattsUnit"));
-    wattsRow->addWidget(f.m_labelPoeWattsUnit);
-    wattsGroup->addLayout(wattsRow);
-    grid->addLayout(wattsGroup, 0, 1);
-
-    f.verticalLayout_PowerSection->addWidget(f.m_widgetPower);
-
-    // What the form held while the fields were not built.
-    f.m_comboPoeClass->setCurrentIndex(poeIndexOf(m_poeClass));
-    f.m_lineEditPoeWatts->setText(m_poeWattsText);
-    retranslatePowerFields();
-
-    chainTabOrder({f.m_btnPowerSection, f.m_comboPoeClass, f.m_lineEditPoeWatts, f.m_btnCancelEdit,
-                   f.m_btnAddDevice});
-
-    connect(f.m_comboPoeClass, &QComboBox::currentIndexChanged, this, &DeviceEditor::onPowerChanged);
-    connect(f.m_lineEditPoeWatts, &QLineEdit::textChanged, this, &DeviceEditor::onPowerChanged);
-}
-
-void DeviceEditor::retranslatePowerFields()
-{
-    Form& f = *m_pForm;
-    f.m_labelPoeClass->setText(tr("PoE class:"));
-    f.m_comboPoeClass->setToolTip(
-        //~ kind help
-        tr("What each camera's port reserves on its switch. By type: class 3 for IPC cameras, not PoE for DVR "
-           "channels."));
-    f.m_labelPoeWatts->setText(tr("Measured draw:"));
-    f.m_lineEditPoeWatts->setPlaceholderText(tr("Not measured"));
-    f.m_lineEditPoeWatts->setToolTip(
-        //~ kind help
-        tr("What one camera was measured to draw, %1 to %2 W; used when budgets are counted by measured draw.")
-            .arg(QLocale().toString(engine::kMinPoeWatts), QLocale().toString(engine::kMaxPoeWatts)));
-    f.m_labelPoeWattsUnit->setText(tr("W"));
-    zodiz::nameAfterCaption(f.m_comboPoeClass, f.m_labelPoeClass);
-    zodiz::nameAfterCaption(f.m_lineEditPoeWatts, f.m_labelPoeWatts);
-    for (int i = 1; i < kPoeChoiceCount; ++i) {
-        const int poeClass = poeClassAt(i);
-        f.m_comboPoeClass->setItemText(i, poeChoiceText(poeClass));
-        f.m_comboPoeClass->setItemData(i, poeChoiceTip(poeClass), Qt::ToolTipRole);
-    }
-    showPoeByType();
-}
-
-QString DeviceEditor::poeChoiceText(int poeClass) const
-{
-    if (poeClass < 0 || poeClass > 8)
-        return tr("Not PoE");
-    return tr("Class %1 (%2 W)").arg(poeClass).arg(wattsText(engine::poeClassReservedWatts(poeClass)));
-}
-
-QString DeviceEditor::poeChoiceTip(int poeClass) const
-{
-    if (poeClass < 0 || poeClass > 8)
-        //~ kind help
-        return tr("The cameras take no PoE port: powered otherwise.");
-    //~ kind help
-    return tr("Reserves %1 W at the port; the camera may draw up to %2 W.")
-        .arg(wattsText(engine::poeClassReservedWatts(poeClass)),
-             wattsText(engine::poeClassAvailableWatts(poeClass)));
-}
-
-void DeviceEditor::showPoeByType()
-{
-    Form& f = *m_pForm;
-    if (f.m_comboPoeClass) {
-        const int byType = engine::defaultPoeClass(f.m_comboBoxDeviceType->currentText());
-        const QString what = byType < 0 ? tr("Not PoE") : tr("Class %1").arg(byType);
-        f.m_comboPoeClass->setItemText(0, tr("%1 (by type)").arg(what));
-        f.m_comboPoeClass->setItemData(0, poeChoiceTip(byType), Qt::ToolTipRole);
-    }
-    onPowerChanged();
-}
-
-void DeviceEditor::ensureRecordingFields()
-{
-    Form& f = *m_pForm;
-    if (f.m_comboRecordingMode)
-        return;
-    f.m_widgetRecording = new QWidget(f.m_widgetRecordingSection);
-    f.m_widgetRecording->setObjectName(QStringLiteral("m_widgetRecording"));
-    f.m_widgetRecording->hide();
-    f.verticalLayout_RecordingSection->addWidget(f.m_widgetRecording);
-    auto* grid = new QGridLayout(f.m_widgetRecording);
-    grid->setObjectName(QStringLiteral("gridLayout_Recording"));
-    grid->setContentsMargins(0, 0, 0, 0);
-    // A little tighter than the form above: open, the section must still
-    // leave the Add button in view on a 768-pixel screen in every language.
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(8);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
-    QWidget* box = f.m_widgetRecording;
-
-    // Each caption above its field, as in the rest of the form.
-    auto place = [box, grid](QLabel*& label, const char* name, QWidget* field, int row, int column, int span = 1) {
-        QVBoxLayout* group = fieldGroup(name);
-        group->setObjectName(QStringLiteral("verticalLayout_") + QLatin1String(name));
-        label = new QLabel(box);
-        label->setObjectName(QLatin1String(name));
-        group->addWidget(label);
-        group->addWidget(field);
-        grid->addLayout(group, row, column, 1, span);
-    };
-    auto number = [box](zodiz::LineEditInterger*& spin, const char* name, int minimum, int maximum, int value) {
-        spin = new zodiz::LineEditInterger(box);
-        spin->setObjectName(QLatin1String(name));
-        spin->setRange(minimum, maximum);
-        spin->setValue(value);
-        spin->setMinimumHeight(30);
-        spin->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        return spin;
-    };
-
-    f.m_comboRecordingMode = new CComboBox(box);
-    f.m_comboRecordingMode->setObjectName(QStringLiteral("m_comboRecordingMode"));
-    f.m_comboRecordingMode->setMinimumHeight(30);
-    place(f.m_labelRecordingMode, "m_labelRecordingMode", f.m_comboRecordingMode, 0, 0);
-    number(f.m_spinEventShare, "m_spinEventShare", 1, 100, engine::GroupRecording().eventSharePercent);
-    f.m_spinEventShare->setSuffix(QStringLiteral(" %"));
-    f.m_spinEventShare->setEnabled(false);
-    place(f.m_labelEventShare, "m_labelEventShare", f.m_spinEventShare, 0, 1);
-
-    // The lowest value of each stands for "follow the calculator".
-    place(f.m_labelHoursPerDay, "m_labelHoursPerDay", number(f.m_spinHoursPerDay, "m_spinHoursPerDay", -1, 24, -1),
-          1, 0);
-    place(f.m_labelRetentionDays, "m_labelRetentionDays",
-          number(f.m_spinRetentionDays, "m_spinRetentionDays", 0, 3650, 0), 1, 1);
-
-    auto* substream = new QWidget(box);
-    substream->setObjectName(QStringLiteral("m_widgetSubstream"));
-    auto* substreamRow = new QHBoxLayout(substream);
-    substreamRow->setObjectName(QStringLiteral("horizontalLayout_Substream"));
-    substreamRow->setContentsMargins(0, 0, 0, 0);
-    substreamRow->setSpacing(8);
-    f.m_lineEditSubstream = new CLineEdit(substream);
-    f.m_lineEditSubstream->setObjectName(QStringLiteral("m_lineEditSubstream"));
-    f.m_lineEditSubstream->setMinimumHeight(30);
-    f.m_lineEditSubstream->setFocusPolicy(Qt::StrongFocus);
-    f.m_lineEditSubstream->setValidator(new CIntValidator(engine::kMinSubstreamKbps, engine::kMaxSubstreamKbps, f.m_lineEditSubstream));
-    substreamRow->addWidget(f.m_lineEditSubstream, 1);
-    f.m_labelSubstreamUnit = new QLabel(substream);
-    f.m_labelSubstreamUnit->setObjectName(QStringLiteral("m_labelSubstreamUnit"));
-    substreamRow->addWidget(f.m_labelSubstreamUnit);
-    place(f.m_labelSubstream, "m_labelSubstream", substream, 2, 0);
-    // 0 stands for "placed automatically".
-    place(f.m_labelRecorderPin, "m_labelRecorderPin",
-          number(f.m_spinRecorderPin, "m_spinRecorderPin", 0, engine::kMaxRecorderPin, 0), 2, 1);
-
-    retranslateRecordingFields();
-
-    chainTabOrder({f.m_btnRecordingSection, f.m_comboRecordingMode, f.m_spinEventShare, f.m_spinHoursPerDay,
-                   f.m_spinRetentionDays, f.m_lineEditSubstream, f.m_spinRecorderPin, f.m_btnPowerSection});
-
-    fillRecordingFields(m_recording);
-    f.m_spinRecorderPin->setValue(m_recorderPin);
-
-    connect(f.m_comboRecordingMode, &QComboBox::currentIndexChanged, this, &DeviceEditor::onRecordingChanged);
-    for (QSpinBox* spin : {static_cast<QSpinBox*>(f.m_spinEventShare), static_cast<QSpinBox*>(f.m_spinHoursPerDay),
-                           static_cast<QSpinBox*>(f.m_spinRetentionDays),
-                           static_cast<QSpinBox*>(f.m_spinRecorderPin)})
-        connect(spin, &QSpinBox::valueChanged, this, &DeviceEditor::onRecordingChanged);
-    connect(f.m_lineEditSubstream, &QLineEdit::textChanged, this, &DeviceEditor::onRecordingChanged);
-}
-
-void DeviceEditor::retranslateRecordingFields()
-{
-    Form& f = *m_pForm;
-    f.m_labelRecordingMode->setText(tr("Mode:"));
-    {
-        // Its texts only: the mode chosen stays, and is no edit.
-        const QSignalBlocker quiet(f.m_comboRecordingMode);
-        const int mode = std::max(0, f.m_comboRecordingMode->currentIndex());
-        f.m_comboRecordingMode->clear();
-        f.m_comboRecordingMode->addItem(tr("Continuous"));
-        f.m_comboRecordingMode->addItem(tr("Event"));
-        f.m_comboRecordingMode->setCurrentIndex(mode);
-    }
-    f.m_labelEventShare->setText(tr("Event share:"));
-    //~ kind help
-    f.m_spinEventShare->setToolTip(tr("The share of the day an event recording actually records."));
-    f.m_labelHoursPerDay->setText(tr("Hours per day:"));
-    f.m_spinHoursPerDay->setSpecialValueText(tr("Follow calculator"));
-    f.m_labelRetentionDays->setText(tr("Retention (days):"));
-    f.m_spinRetentionDays->setSpecialValueText(tr("Follow calculator"));
-    f.m_labelSubstream->setText(tr("Sub-stream for live view:"));
-    f.m_lineEditSubstream->setPlaceholderText(tr("None"));
-    f.m_labelSubstreamUnit->setText(tr("kbps"));
-    f.m_labelRecorderPin->setText(tr("Recorder:"));
-    f.m_spinRecorderPin->setSpecialValueText(tr("Automatic"));
-    f.m_spinRecorderPin->setToolTip(
-        //~ kind help
-        tr("Pin the group to a recorder by its number on the Storage System tab; Automatic places it."));
-    zodiz::nameAfterCaption(f.m_comboRecordingMode, f.m_labelRecordingMode);
-    zodiz::nameAfterCaption(f.m_spinEventShare, f.m_labelEventShare);
-    zodiz::nameAfterCaption(f.m_spinHoursPerDay, f.m_labelHoursPerDay);
-    zodiz::nameAfterCaption(f.m_spinRetentionDays, f.m_labelRetentionDays);
-    zodiz::nameAfterCaption(f.m_lineEditSubstream, f.m_labelSubstream);
-    zodiz::nameAfterCaption(f.m_spinRecorderPin, f.m_labelRecorderPin);
+    // The recording's fields lead on to the power header; the power's to
+    // the buttons.
+    if (section == f.m_recordingSection)
+        chainTabOrder({f.m_recordingSection->lastTabStop(), f.m_powerSection->header()});
+    else
+        chainTabOrder({f.m_powerSection->lastTabStop(), f.m_btnCancelEdit, f.m_btnAddDevice});
 }
 
 void DeviceEditor::buildHiddenControls()
@@ -859,8 +458,6 @@ void DeviceEditor::retranslateUi()
     if (f.m_btnCancelEdit)
         f.m_btnCancelEdit->setText(tr("Cancel"));
 
-    f.m_btnRecordingSection->setText(tr("Recording"));
-    f.m_btnPowerSection->setText(tr("Power (PoE)"));
     zodiz::nameAfterCaption(f.m_lineEditChannelName, f.m_labelChannelName);
     zodiz::nameAfterCaption(f.m_lineEditChannelCounts, f.m_labelChannelCounts);
     retranslateHiddenControls();
@@ -874,10 +471,6 @@ void DeviceEditor::retranslateUi()
     f.PalNtscSwitch->setOnText(tr("PAL"));
     f.PalNtscSwitch->setOffText(tr("NTSC"));
     retranslateComplexity();
-    if (f.m_comboRecordingMode)
-        retranslateRecordingFields();
-    if (f.m_comboPoeClass)
-        retranslatePowerFields();
 }
 
 void DeviceEditor::retranslateComplexity()
@@ -905,10 +498,8 @@ void DeviceEditor::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
-        // What the form says of what it holds: the folded sections'
-        // summaries, the tables' notice and a problem already pointed out.
-        onRecordingChanged();
-        onPowerChanged();
+        // What the form says of what it holds: the tables' notice and a
+        // problem already pointed out. (The sections say their own.)
         updateTableNotice();
         const QLabel* message = m_pForm->m_labelFormMessage;
         if (message && !message->text().isEmpty())
@@ -1012,11 +603,23 @@ DeviceEditor::DeviceEditor(QWidget* parent, int language, engine::Catalogue* cat
     // writes there itself is a recommendation.
     connect(f.m_lineEditScenceRecommandRate, &QLineEdit::textEdited, this, [this]() { m_bRateTyped = true; });
 
-    connect(f.m_btnRecordingSection, &QToolButton::toggled, this, &DeviceEditor::setRecordingSectionOpen);
-    connect(f.m_btnPowerSection, &QToolButton::toggled, this, &DeviceEditor::setPowerSectionOpen);
+    // One section open at a time: with both, the Add button would leave a
+    // 768-pixel screen. The folded one shows its summary.
+    connect(f.m_recordingSection, &FormSection::openChanged, this, [this](bool open) {
+        if (open && isPowerSectionOpen())
+            setPowerSectionOpen(false);
+    });
+    connect(f.m_powerSection, &FormSection::openChanged, this, [this](bool open) {
+        if (open && isRecordingSectionOpen())
+            setRecordingSectionOpen(false);
+    });
+    for (FormSection* section : {static_cast<FormSection*>(f.m_recordingSection),
+                                 static_cast<FormSection*>(f.m_powerSection)})
+        connect(section, &FormSection::fieldsBuilt, this, [this, section]() { chainSectionFields(section); });
     // "By type" says what it means for the type shown.
-    connect(f.m_comboBoxDeviceType, &QComboBox::currentIndexChanged, this, &DeviceEditor::showPoeByType);
-    showPoeByType();
+    connect(f.m_comboBoxDeviceType, &QComboBox::currentIndexChanged, this,
+            [this]() { m_pForm->m_powerSection->setDeviceType(m_pForm->m_comboBoxDeviceType->currentText()); });
+    f.m_powerSection->setDeviceType(f.m_comboBoxDeviceType->currentText());
 
     OnFrametareStandardPAL();
 }
@@ -1459,199 +1062,61 @@ void DeviceEditor::OnBtnAddDeviceClicked()
     emit signalAddDevice(item);
 }
 
-// ---------------------------------------------------------------- recording
+// ---------------------------------------------------------------- sections
 
 engine::GroupRecording DeviceEditor::recording() const
 {
-    const Form& f = *m_pForm;
-    if (!f.m_comboRecordingMode)
-        return m_recording;
-    engine::GroupRecording r;
-    r.mode = f.m_comboRecordingMode->currentIndex() == 1 ? engine::RecordingMode::Event
-                                                         : engine::RecordingMode::Continuous;
-    r.eventSharePercent = f.m_spinEventShare->value();
-    r.hoursPerDay = f.m_spinHoursPerDay->value();
-    const int days = f.m_spinRetentionDays->value();
-    r.retentionDays = days >= 1 ? days : -1;
-    bool ok = false;
-    const int kbps = f.m_lineEditSubstream->text().toInt(&ok);
-    // "0" is all the validator lets through below its range: no sub-stream.
-    r.substreamKbps = ok && kbps > 0 ? kbps : 0;
-    return r;
+    return m_pForm->m_recordingSection->recording();
 }
 
 void DeviceEditor::setRecording(const engine::GroupRecording& recording)
 {
-    Form& f = *m_pForm;
-    if (!f.m_comboRecordingMode) {
-        // Held as the fields would hold it.
-        engine::GroupRecording held = recording;
-        held.eventSharePercent = qBound(1, recording.eventSharePercent, 100);
-        held.hoursPerDay = recording.hoursPerDay >= 0 ? qMin(recording.hoursPerDay, 24) : -1;
-        held.retentionDays = recording.retentionDays >= 1 ? qMin(recording.retentionDays, 3650) : -1;
-        held.substreamKbps = recording.substreamKbps > 0 ? recording.substreamKbps : 0;
-        m_recording = held;
-        onRecordingChanged();
-        return;
-    }
-    fillRecordingFields(recording);
-    onRecordingChanged();
-}
-
-void DeviceEditor::fillRecordingFields(const engine::GroupRecording& recording)
-{
-    Form& f = *m_pForm;
-    f.m_comboRecordingMode->setCurrentIndex(recording.mode == engine::RecordingMode::Event ? 1 : 0);
-    f.m_spinEventShare->setValue(recording.eventSharePercent);
-    f.m_spinHoursPerDay->setValue(recording.hoursPerDay >= 0 ? recording.hoursPerDay : -1);
-    f.m_spinRetentionDays->setValue(recording.retentionDays >= 1 ? recording.retentionDays : 0);
-    f.m_lineEditSubstream->setText(recording.substreamKbps > 0 ? QString::number(recording.substreamKbps)
-                                                               : QString());
+    m_pForm->m_recordingSection->setRecording(recording);
 }
 
 int DeviceEditor::recorderPin() const
 {
-    const Form& f = *m_pForm;
-    return f.m_spinRecorderPin ? f.m_spinRecorderPin->value() : m_recorderPin;
+    return m_pForm->m_recordingSection->recorderPin();
 }
 
 void DeviceEditor::setRecorderPin(int pin)
 {
-    Form& f = *m_pForm;
-    // Held as the field would hold it.
-    m_recorderPin = qBound(0, pin, engine::kMaxRecorderPin);
-    if (f.m_spinRecorderPin)
-        f.m_spinRecorderPin->setValue(m_recorderPin);
-    onRecordingChanged();
+    m_pForm->m_recordingSection->setRecorderPin(pin);
 }
 
 bool DeviceEditor::isRecordingSectionOpen() const
 {
-    return m_pForm->m_btnRecordingSection->isChecked();
+    return m_pForm->m_recordingSection->isOpen();
 }
 
 void DeviceEditor::setRecordingSectionOpen(bool open)
 {
-    Form& f = *m_pForm;
-    if (f.m_btnRecordingSection->isChecked() != open) {
-        // Comes back here through the toggle.
-        f.m_btnRecordingSection->setChecked(open);
-        return;
-    }
-    f.m_btnRecordingSection->setProperty("open", open);
-    zodiz::repolish(f.m_btnRecordingSection);
-    // One section open at a time: with both, the Add button would leave a
-    // 768-pixel screen. The folded one shows its summary.
-    if (open && isPowerSectionOpen())
-        setPowerSectionOpen(false);
-    if (open)
-        ensureRecordingFields();
-    if (f.m_widgetRecording)
-        f.m_widgetRecording->setVisible(open);
-    onRecordingChanged();
+    m_pForm->m_recordingSection->setOpen(open);
 }
-
-void DeviceEditor::onRecordingChanged()
-{
-    Form& f = *m_pForm;
-    if (f.m_comboRecordingMode)
-        f.m_spinEventShare->setEnabled(f.m_comboRecordingMode->currentIndex() == 1);
-    QString summary = RecordingText::summary(recording());
-    if (recorderPin() > 0) {
-        const QString pin = tr("recorder %1").arg(recorderPin());
-        summary = summary.isEmpty() ? pin : summary + QStringLiteral(" \u00b7 ") + pin;
-    }
-    if (summary.isEmpty() && !f.m_labelRecordingSummary)
-        return;
-    QLabel* label = sectionSummary(f.m_labelRecordingSummary, f.m_widgetRecordingSection, "m_labelRecordingSummary");
-    label->setText(summary);
-    label->setVisible(!isRecordingSectionOpen() && !summary.isEmpty());
-}
-
-// ---------------------------------------------------------------- power
 
 int DeviceEditor::poeClass() const
 {
-    if (!m_pForm->m_comboPoeClass)
-        return m_poeClass;
-    const QVariant data = m_pForm->m_comboPoeClass->currentData();
-    return data.isValid() ? data.toInt() : engine::kPoeByType;
+    return m_pForm->m_powerSection->poeClass();
 }
 
 double DeviceEditor::poeWatts() const
 {
-    double watts = 0.0;
-    return parseWatts(poeWattsText(), watts) ? watts : 0.0;
-}
-
-QString DeviceEditor::poeWattsText() const
-{
-    return m_pForm->m_lineEditPoeWatts ? m_pForm->m_lineEditPoeWatts->text() : m_poeWattsText;
-}
-
-void DeviceEditor::setPoeWattsText(const QString& text)
-{
-    if (m_pForm->m_lineEditPoeWatts) {
-        m_pForm->m_lineEditPoeWatts->setText(text);
-        return;
-    }
-    m_poeWattsText = text;
-    onPowerChanged();
+    return m_pForm->m_powerSection->watts();
 }
 
 void DeviceEditor::setPoe(int poeClass, double watts)
 {
-    Form& f = *m_pForm;
-    if (f.m_comboPoeClass) {
-        f.m_comboPoeClass->setCurrentIndex(poeIndexOf(poeClass));
-    } else {
-        // Held as the choice would hold it.
-        m_poeClass = poeClassAt(poeIndexOf(poeClass));
-    }
-    setPoeWattsText(watts > 0.0 ? wattsText(watts) : QString());
-    onPowerChanged();
+    m_pForm->m_powerSection->setPoe(poeClass, watts);
 }
 
 bool DeviceEditor::isPowerSectionOpen() const
 {
-    return m_pForm->m_btnPowerSection->isChecked();
+    return m_pForm->m_powerSection->isOpen();
 }
 
 void DeviceEditor::setPowerSectionOpen(bool open)
 {
-    Form& f = *m_pForm;
-    if (f.m_btnPowerSection->isChecked() != open) {
-        // Comes back here through the toggle.
-        f.m_btnPowerSection->setChecked(open);
-        return;
-    }
-    f.m_btnPowerSection->setProperty("open", open);
-    zodiz::repolish(f.m_btnPowerSection);
-    if (open && isRecordingSectionOpen())
-        setRecordingSectionOpen(false);
-    if (open)
-        ensurePowerFields();
-    if (f.m_widgetPower)
-        f.m_widgetPower->setVisible(open);
-    onPowerChanged();
-}
-
-void DeviceEditor::onPowerChanged()
-{
-    Form& f = *m_pForm;
-    // While folded, what the next group carries unless by type.
-    QStringList parts;
-    if (poeClass() != engine::kPoeByType)
-        parts << (poeClass() == engine::kPoeNone ? tr("not PoE") : tr("PoE class %1").arg(poeClass()));
-    double watts = 0.0;
-    if (parseWatts(poeWattsText(), watts) && watts > 0.0)
-        parts << tr("%1 W measured").arg(wattsText(watts));
-    const QString summary = parts.join(QStringLiteral(" \u00b7 "));
-    if (summary.isEmpty() && !f.m_labelPowerSummary)
-        return;
-    QLabel* label = sectionSummary(f.m_labelPowerSummary, f.m_widgetPowerSection, "m_labelPowerSummary");
-    label->setText(summary);
-    label->setVisible(!isPowerSectionOpen() && !summary.isEmpty());
+    m_pForm->m_powerSection->setOpen(open);
 }
 
 // ---------------------------------------------------------------- editing
@@ -1697,12 +1162,7 @@ QString DeviceEditor::formProblem() const
     const int count = f.m_lineEditChannelCounts->text().toInt(&ok, 10);
     if (!ok || count < engine::kMinFormGroupChannels || count > engine::kMaxGroupChannels)
         return tr("Enter a channel count from %1 to %2.").arg(engine::kMinFormGroupChannels).arg(engine::kMaxGroupChannels);
-    double watts = 0.0;
-    if (!parseWatts(poeWattsText(), watts) || watts < 0.0 || watts > engine::kMaxPoeWatts
-        || (watts > 0.0 && watts < engine::kMinPoeWatts))
-        return tr("Enter a measured draw from %1 to %2 W, or leave it empty.")
-            .arg(QLocale().toString(engine::kMinPoeWatts), QLocale().toString(engine::kMaxPoeWatts));
-    return QString();
+    return f.m_powerSection->problem();
 }
 
 void DeviceEditor::showFormProblem(const QString& problem)
@@ -1798,7 +1258,7 @@ void DeviceEditor::beginEdit(int row, const engine::PlanGroup& group)
         m_held.rateText = f.m_lineEditScenceRecommandRate->text();
         m_held.rateTyped = m_bRateTyped;
         m_held.recordingOpen = isRecordingSectionOpen();
-        m_held.poeWattsText = poeWattsText();
+        m_held.poeWattsText = f.m_powerSection->wattsText();
         m_held.powerOpen = isPowerSectionOpen();
     }
     m_iEditRow = -1;
@@ -1827,7 +1287,7 @@ void DeviceEditor::cancelEdit()
     m_bRateTyped = m_held.rateTyped;
     setRecordingSectionOpen(m_held.recordingOpen);
     // As typed, even a draw the form would refuse.
-    setPoeWattsText(m_held.poeWattsText);
+    f.m_powerSection->setWattsText(m_held.poeWattsText);
     setPowerSectionOpen(m_held.powerOpen);
     showFormProblem(QString());
     showEditing(false);
@@ -1860,8 +1320,7 @@ void DeviceEditor::showEditing(bool editing)
         f.m_btnCancelEdit->hide();
         f.horizontalLayout_Buttons->insertWidget(0, f.m_btnCancelEdit, 1);
         // Right before Add, after the power fields if they are built.
-        chainTabOrder({f.m_lineEditPoeWatts ? static_cast<QWidget*>(f.m_lineEditPoeWatts) : f.m_btnPowerSection,
-                       f.m_btnCancelEdit, f.m_btnAddDevice});
+        chainTabOrder({f.m_powerSection->lastTabStop(), f.m_btnCancelEdit, f.m_btnAddDevice});
         connect(f.m_btnCancelEdit, &QPushButton::clicked, this, &DeviceEditor::cancelEdit);
     }
     if (f.m_btnCancelEdit)

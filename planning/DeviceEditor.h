@@ -18,11 +18,11 @@
 class BitrateConfigReader;
 class BitrateTable;
 class DeviceInfoManager;
+class FormSection;
 namespace engine {
 class Catalogue;
 }
 class QComboBox;
-class QLabel;
 class ScenceSelector;
 
 // The add-device form: the user describes one channel group, sees the
@@ -139,9 +139,6 @@ private slots:
     void OnDeleteChannelGroupNumber(int iChannelGroupNumber);
     void OnSetFrameByStandard(int index);
     void OnCalRecommenderBitrateBySceneComplexity(int index);
-    void onRecordingChanged();
-    void onPowerChanged();
-    void showPoeByType();
 
 public:
     // The interface language changed to `language`: the encodings offered
@@ -170,26 +167,13 @@ private:
     void setupUi();
     // The parts of the form hidden at start are built when first needed:
     // each widget costs start-up time even hidden. Until then the editor
-    // holds what they would (`m_recording`, `m_poeClass`, `m_scences`…),
-    // and each comes out in its place in the layout and the Tab order.
-    void setupRecordingSection();
-    // A folded section's summary label, built the first time it has
-    // something to say.
-    QLabel* sectionSummary(QLabel*& label, QWidget* section, const char* name);
-    // The section's fields are built the first time it is opened; until then
-    // `m_recording` holds what they would.
-    void ensureRecordingFields();
-    void retranslateRecordingFields();
-    void setupPowerSection();
-    void ensurePowerFields();
-    // The measured draw as typed, in the field or held for it.
-    QString poeWattsText() const;
-    void setPoeWattsText(const QString& text);
+    // holds what they would (`m_scences`), and each comes out in its place
+    // in the layout and the Tab order. The Recording and Power sections
+    // hold their own values and build their own fields.
     ScenceSelector* ensureScenceSelector();
-    void retranslatePowerFields();
-    QString poeChoiceText(int poeClass) const;
-    QString poeChoiceTip(int poeClass) const;
-    void fillRecordingFields(const engine::GroupRecording& recording);
+    // The fields of `section` were just built: they take their place in
+    // the form's Tab order.
+    void chainSectionFields(const FormSection* section);
     void retranslateHiddenControls();
     void retranslateUi();
     void retranslateComplexity();
@@ -219,10 +203,6 @@ private:
     std::unique_ptr<Form> m_pForm;
     int m_iLanguage = 0;
     bool m_bRateTyped = false;
-    engine::GroupRecording m_recording;
-    int m_recorderPin = 0; // while the section's fields are not built
-    int m_poeClass = engine::kPoeByType; // while the power fields are not built
-    QString m_poeWattsText;
     QVector<SCENCE_ITEM> m_scences; // for the scene selector, once built
     int m_iCurrentScenceType = 0;
     bool m_bStarted = false;

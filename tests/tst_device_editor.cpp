@@ -7,6 +7,8 @@
 #include "engine/BitrateTable.h"
 #include "engine/DeviceInfoManager.h"
 #include "planning/DeviceEditor.h"
+#include "planning/PowerSection.h"
+#include "planning/RecordingSection.h"
 #include "planning/ScenceSelector.h"
 #include "toolkit/CGenericDS.h"
 #include "toolkit/KestraGUIToolkit.h"
@@ -28,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QSpinBox>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QToolButton>
 #include <QtTest>
 
@@ -1770,6 +1773,119 @@ private slots:
         QVERIFY(!message->isVisible());
         QCOMPARE(editor.poeWatts(), 0.0);
         QVERIFY(editor.formProblem().isEmpty());
+    }
+
+    // ------------------------------------------------------------ sections
+
+    // A section tells when the user changed one of its values, never when
+    // the form set them or opened it, whether its fields were built before
+    // the values were set or after.
+    void sectionsAnnounceOnlyTheUsersEdits_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<bool>("builtFirst");
+        QTest::newRow("recording, fields built first") << "recording" << true;
+        QTest::newRow("recording, fields built on opening") << "recording" << false;
+        QTest::newRow("power, fields built first") << "power" << true;
+        QTest::newRow("power, fields built on opening") << "power" << false;
+    }
+
+    void sectionsAnnounceOnlyTheUsersEdits()
+    {
+        QFETCH(QString, section);
+        QFETCH(bool, builtFirst);
+        RecordingSection recording;
+        PowerSection power;
+        const bool isRecording = section == QLatin1String("recording");
+        FormSection* tested = isRecording ? static_cast<FormSection*>(&recording) : &power;
+        QSignalSpy edits(tested, &FormSection::edited);
+        if (builtFirst) {
+            tested->setOpen(true);
+            tested->setOpen(false);
+        }
+        engine::GroupRecording event;
+        event.mode = engine::RecordingMode::Event;
+        event.retentionDays = 14;
+        recording.setRecording(event);
+        recording.setRecorderPin(3);
+        power.setPoe(4, 12.5);
+        power.setWattsText(QStringLiteral("7,5"));
+        tested->setOpen(true);
+        QCOMPARE(edits.size(), 0);
+
+        if (isRecording) {
+            QCOMPARE(combo(recording, "m_comboRecordingMode")->currentIndex(), 1);
+            QCOMPARE(spin(recording, "m_spinRetentionDays")->value(), 14);
+            QCOMPARE(spin(recording, "m_spinRecorderPin")->value(), 3);
+            QVERIFY(spin(recording, "m_spinEventShare")->isEnabled());
+            combo(recording, "m_comboRecordingMode")->setCurrentIndex(0);
+            QCOMPARE(edits.size(), 1);
+            QCOMPARE(recording.recording().mode, engine::RecordingMode::Continuous);
+            QCOMPARE(recording.recording().retentionDays, 14);
+            QVERIFY(!spin(recording, "m_spinEventShare")->isEnabled());
+            retypeNumber(spin(recording, "m_spinRecorderPin"), "8");
+            QVERIFY(edits.size() >= 2);
+            QCOMPARE(recording.recorderPin(), 8);
+        } else {
+            QCOMPARE(combo(power, "m_comboPoeClass")->currentData().toInt(), 4);
+            QCOMPARE(edit(power, "m_lineEditPoeWatts")->text(), QString("7,5"));
+            QCOMPARE(power.watts(), 7.5);
+            combo(power, "m_comboPoeClass")->setCurrentIndex(1);
+            QCOMPARE(edits.size(), 1);
+            QCOMPARE(power.poeClass(), engine::kPoeNone);
+            edit(power, "m_lineEditPoeWatts")->clear();
+            QCOMPARE(edits.size(), 2);
+            QCOMPARE(power.watts(), 0.0);
+        }
+    }
+
+    // The sections follow a change of language by themselves: their
+    // headers, their fields, the PoE choices and what a folded one says it
+    // holds; and back again.
+    void sectionsFollowTheLanguage()
+    {
+        useShippedData();
+        DeviceEditor editor;
+        editor.setPowerSectionOpen(true);
+        editor.setRecordingSectionOpen(true);
+        editor.setPoe(engine::kPoeNone, 0.0);
+        editor.setRecorderPin(2);
+        const auto texts = [&editor]() {
+            return QStringList{child<QToolButton>(editor, "m_btnRecordingSection")->text(),
+                               labelText(editor, "m_labelRecordingMode"),
+                               combo(editor, "m_comboRecordingMode")->itemText(1),
+                               labelText(editor, "m_labelRecorderPin"),
+                               child<QToolButton>(editor, "m_btnPowerSection")->text(),
+                               labelText(editor, "m_labelPoeClass"),
+                               combo(editor, "m_comboPoeClass")->itemText(0),
+                               labelText(editor, "m_labelPowerSummary")};
+        };
+        const QStringList english = texts();
+        QCOMPARE(english.constLast(), QString("not PoE"));
+
+        QTranslator russian;
+        QVERIFY(russian.load(QStringLiteral(VELOMAR_BUILD_DIR "/translations/velomar_ru.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&russian));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        const QStringList translated = texts();
+        const int byType = engine::defaultPoeClass(combo(editor, "m_comboBoxDeviceType")->currentText());
+        const QString typeClass = byType < 0 ? QCoreApplication::translate("PowerSection", "Not PoE")
+                                             : QCoreApplication::translate("PowerSection", "Class %1").arg(byType);
+        const QStringList expected{QCoreApplication::translate("RecordingSection", "Recording"),
+                                   QCoreApplication::translate("RecordingSection", "Mode:"),
+                                   QCoreApplication::translate("RecordingSection", "Event"),
+                                   QCoreApplication::translate("RecordingSection", "Recorder:"),
+                                   QCoreApplication::translate("PowerSection", "Power (PoE)"),
+                                   QCoreApplication::translate("PowerSection", "PoE class:"),
+                                   QCoreApplication::translate("PowerSection", "%1 (by type)").arg(typeClass),
+                                   QCoreApplication::translate("PowerSection", "not PoE")};
+        QCoreApplication::removeTranslator(&russian);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+
+        QCOMPARE(translated, expected);
+        for (int i = 0; i < english.size(); ++i)
+            QVERIFY2(translated.at(i) != english.at(i), qPrintable(english.at(i)));
+        QCOMPARE(texts(), english);
     }
 
     // ------------------------------------------------------------ collapse

@@ -1140,47 +1140,6 @@ Mail or web address</source>
         <translation></translation>
     </message>
     <message>
-        <source>Mode:</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Event</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Event share:</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>The share of the day an event recording actually records.</source>
-        <translation></translation>
-        <extra-kind>help</extra-kind>
-    </message>
-    <message>
-        <source>Hours per day:</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Follow calculator</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Retention (days):</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Sub-stream for live view:</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>Edit Device</source>
         <translation></translation>
     </message>
@@ -1198,95 +1157,6 @@ Mail or web address</source>
     </message>
     <message>
         <source>Enter a channel count from %1 to %2.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Recorder:</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Pin the group to a recorder by its number on the Storage System tab; Automatic places it.</source>
-        <translation></translation>
-        <extra-kind>help</extra-kind>
-    </message>
-    <message>
-        <source>recorder %1</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Power (PoE)</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>PoE class:</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>What each camera&apos;s port reserves on its switch. By type: class 3 for IPC cameras, not PoE for DVR channels.</source>
-        <translation></translation>
-        <extra-kind>help</extra-kind>
-    </message>
-    <message>
-        <source>Measured draw:</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Not measured</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>What one camera was measured to draw, %1 to %2 W; used when budgets are counted by measured draw.</source>
-        <translation></translation>
-        <extra-kind>help</extra-kind>
-    </message>
-    <message>
-        <source>W</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Not PoE</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Class %1 (%2 W)</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>The cameras take no PoE port: powered otherwise.</source>
-        <translation></translation>
-        <extra-kind>help</extra-kind>
-    </message>
-    <message>
-        <source>Reserves %1 W at the port; the camera may draw up to %2 W.</source>
-        <translation></translation>
-        <extra-kind>help</extra-kind>
-    </message>
-    <message>
-        <source>Class %1</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>%1 (by type)</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>not PoE</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>PoE class %1</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>%1 W measured</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Enter a measured draw from %1 to %2 W, or leave it empty.</source>
         <translation></translation>
     </message>
     <message>
@@ -1685,6 +1555,81 @@ Mail or web address</source>
     <message>
         <source>%1 W</source>
         <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PowerSection</name>
+    <message>
+        <source>Enter a measured draw from %1 to %2 W, or leave it empty.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>not PoE</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PoE class %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 W measured</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Power (PoE)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PoE class:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>What each camera&apos;s port reserves on its switch. By type: class 3 for IPC cameras, not PoE for DVR channels.</source>
+        <translation></translation>
+        <extra-kind>help</extra-kind>
+    </message>
+    <message>
+        <source>Measured draw:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Not measured</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>What one camera was measured to draw, %1 to %2 W; used when budgets are counted by measured draw.</source>
+        <translation></translation>
+        <extra-kind>help</extra-kind>
+    </message>
+    <message>
+        <source>W</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Not PoE</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 (by type)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Class %1 (%2 W)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The cameras take no PoE port: powered otherwise.</source>
+        <translation></translation>
+        <extra-kind>help</extra-kind>
+    </message>
+    <message>
+        <source>Reserves %1 W at the port; the camera may draw up to %2 W.</source>
+        <translation></translation>
+        <extra-kind>help</extra-kind>
     </message>
 </context>
 <context>
@@ -2179,6 +2124,75 @@ Mail or web address</source>
     <message>
         <source>Groups: %1</source>
         <translation></translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSection</name>
+    <message>
+        <source>recorder %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Event share:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The share of the day an event recording actually records.</source>
+        <translation></translation>
+        <extra-kind>help</extra-kind>
+    </message>
+    <message>
+        <source>Hours per day:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Follow calculator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Retention (days):</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sub-stream for live view:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>kbps</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorder:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Pin the group to a recorder by its number on the Storage System tab; Automatic places it.</source>
+        <translation></translation>
+        <extra-kind>help</extra-kind>
     </message>
 </context>
 <context>

@@ -1149,47 +1149,6 @@ Mail or web address</source>
         <translation>Пропущено строк таблиц битрейта: %1. Первая: %2.</translation>
     </message>
     <message>
-        <source>Mode:</source>
-        <translation>Режим:</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>Постоянная</translation>
-    </message>
-    <message>
-        <source>Event</source>
-        <translation>По событию</translation>
-    </message>
-    <message>
-        <source>Event share:</source>
-        <translation>Доля записи:</translation>
-    </message>
-    <message>
-        <source>The share of the day an event recording actually records.</source>
-        <translation>Доля суток, в которую запись по событию действительно идёт.</translation>
-        <extra-kind>help</extra-kind>
-    </message>
-    <message>
-        <source>Hours per day:</source>
-        <translation>Часов в сутки:</translation>
-    </message>
-    <message>
-        <source>Follow calculator</source>
-        <translation>Как в калькуляторе</translation>
-    </message>
-    <message>
-        <source>Retention (days):</source>
-        <translation>Хранение (дней):</translation>
-    </message>
-    <message>
-        <source>Sub-stream for live view:</source>
-        <translation>Доп. поток для просмотра:</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Нет</translation>
-    </message>
-    <message>
         <source>Edit Device</source>
         <translation>Изменить устройство</translation>
     </message>
@@ -1208,95 +1167,6 @@ Mail or web address</source>
     <message>
         <source>Enter a channel count from %1 to %2.</source>
         <translation>Введите число каналов от %1 до %2.</translation>
-    </message>
-    <message>
-        <source>Recorder:</source>
-        <translation>Видеорегистратор:</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Автоматически</translation>
-    </message>
-    <message>
-        <source>Pin the group to a recorder by its number on the Storage System tab; Automatic places it.</source>
-        <translation>Закрепить группу за видеорегистратором по его номеру на вкладке «Система хранения»; «Автоматически» — распределить самостоятельно.</translation>
-        <extra-kind>help</extra-kind>
-    </message>
-    <message>
-        <source>recorder %1</source>
-        <translation>видеорегистратор %1</translation>
-    </message>
-    <message>
-        <source>Power (PoE)</source>
-        <translation>Питание (PoE)</translation>
-    </message>
-    <message>
-        <source>PoE class:</source>
-        <translation>Класс PoE:</translation>
-    </message>
-    <message>
-        <source>What each camera&apos;s port reserves on its switch. By type: class 3 for IPC cameras, not PoE for DVR channels.</source>
-        <translation>Сколько резервирует порт каждой камеры на своём коммутаторе. По типу: класс 3 для IP-камер, без PoE для каналов DVR.</translation>
-        <extra-kind>help</extra-kind>
-    </message>
-    <message>
-        <source>Measured draw:</source>
-        <translation>Измеренное потребление:</translation>
-    </message>
-    <message>
-        <source>Not measured</source>
-        <translation>Не измерено</translation>
-    </message>
-    <message>
-        <source>What one camera was measured to draw, %1 to %2 W; used when budgets are counted by measured draw.</source>
-        <translation>Сколько потребляет одна камера по измерению, от %1 до %2 Вт; используется, когда бюджеты считаются по измеренному потреблению.</translation>
-        <extra-kind>help</extra-kind>
-    </message>
-    <message>
-        <source>W</source>
-        <translation>Вт</translation>
-    </message>
-    <message>
-        <source>Not PoE</source>
-        <translation>Без PoE</translation>
-    </message>
-    <message>
-        <source>Class %1 (%2 W)</source>
-        <translation>Класс %1 (%2 Вт)</translation>
-    </message>
-    <message>
-        <source>The cameras take no PoE port: powered otherwise.</source>
-        <translation>Камеры не занимают порт PoE: питание подаётся иначе.</translation>
-        <extra-kind>help</extra-kind>
-    </message>
-    <message>
-        <source>Reserves %1 W at the port; the camera may draw up to %2 W.</source>
-        <translation>Резервирует %1 Вт на порту; камера может потреблять до %2 Вт.</translation>
-        <extra-kind>help</extra-kind>
-    </message>
-    <message>
-        <source>Class %1</source>
-        <translation>Класс %1</translation>
-    </message>
-    <message>
-        <source>%1 (by type)</source>
-        <translation>%1 (по типу)</translation>
-    </message>
-    <message>
-        <source>not PoE</source>
-        <translation>без PoE</translation>
-    </message>
-    <message>
-        <source>PoE class %1</source>
-        <translation>класс PoE %1</translation>
-    </message>
-    <message>
-        <source>%1 W measured</source>
-        <translation>%1 Вт (измерено)</translation>
-    </message>
-    <message>
-        <source>Enter a measured draw from %1 to %2 W, or leave it empty.</source>
-        <translation>Введите измеренное потребление от %1 до %2 Вт или оставьте поле пустым.</translation>
     </message>
     <message>
         <source>Video standard</source>
@@ -1698,6 +1568,81 @@ Mail or web address</source>
     <message>
         <source>%1 W</source>
         <translation>%1 Вт</translation>
+    </message>
+</context>
+<context>
+    <name>PowerSection</name>
+    <message>
+        <source>Enter a measured draw from %1 to %2 W, or leave it empty.</source>
+        <translation>Введите измеренное потребление от %1 до %2 Вт или оставьте поле пустым.</translation>
+    </message>
+    <message>
+        <source>not PoE</source>
+        <translation>без PoE</translation>
+    </message>
+    <message>
+        <source>PoE class %1</source>
+        <translation>класс PoE %1</translation>
+    </message>
+    <message>
+        <source>%1 W measured</source>
+        <translation>%1 Вт (измерено)</translation>
+    </message>
+    <message>
+        <source>Power (PoE)</source>
+        <translation>Питание (PoE)</translation>
+    </message>
+    <message>
+        <source>PoE class:</source>
+        <translation>Класс PoE:</translation>
+    </message>
+    <message>
+        <source>What each camera&apos;s port reserves on its switch. By type: class 3 for IPC cameras, not PoE for DVR channels.</source>
+        <translation>Сколько резервирует порт каждой камеры на своём коммутаторе. По типу: класс 3 для IP-камер, без PoE для каналов DVR.</translation>
+        <extra-kind>help</extra-kind>
+    </message>
+    <message>
+        <source>Measured draw:</source>
+        <translation>Измеренное потребление:</translation>
+    </message>
+    <message>
+        <source>Not measured</source>
+        <translation>Не измерено</translation>
+    </message>
+    <message>
+        <source>What one camera was measured to draw, %1 to %2 W; used when budgets are counted by measured draw.</source>
+        <translation>Сколько потребляет одна камера по измерению, от %1 до %2 Вт; используется, когда бюджеты считаются по измеренному потреблению.</translation>
+        <extra-kind>help</extra-kind>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>Вт</translation>
+    </message>
+    <message>
+        <source>Not PoE</source>
+        <translation>Без PoE</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Класс %1</translation>
+    </message>
+    <message>
+        <source>%1 (by type)</source>
+        <translation>%1 (по типу)</translation>
+    </message>
+    <message>
+        <source>Class %1 (%2 W)</source>
+        <translation>Класс %1 (%2 Вт)</translation>
+    </message>
+    <message>
+        <source>The cameras take no PoE port: powered otherwise.</source>
+        <translation>Камеры не занимают порт PoE: питание подаётся иначе.</translation>
+        <extra-kind>help</extra-kind>
+    </message>
+    <message>
+        <source>Reserves %1 W at the port; the camera may draw up to %2 W.</source>
+        <translation>Резервирует %1 Вт на порту; камера может потреблять до %2 Вт.</translation>
+        <extra-kind>help</extra-kind>
     </message>
 </context>
 <context>
@@ -2198,6 +2143,75 @@ Mail or web address</source>
     <message>
         <source>Groups: %1</source>
         <translation>Группы: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSection</name>
+    <message>
+        <source>recorder %1</source>
+        <translation>видеорегистратор %1</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Режим:</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Постоянная</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>По событию</translation>
+    </message>
+    <message>
+        <source>Event share:</source>
+        <translation>Доля записи:</translation>
+    </message>
+    <message>
+        <source>The share of the day an event recording actually records.</source>
+        <translation>Доля суток, в которую запись по событию действительно идёт.</translation>
+        <extra-kind>help</extra-kind>
+    </message>
+    <message>
+        <source>Hours per day:</source>
+        <translation>Часов в сутки:</translation>
+    </message>
+    <message>
+        <source>Follow calculator</source>
+        <translation>Как в калькуляторе</translation>
+    </message>
+    <message>
+        <source>Retention (days):</source>
+        <translation>Хранение (дней):</translation>
+    </message>
+    <message>
+        <source>Sub-stream for live view:</source>
+        <translation>Доп. поток для просмотра:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>kbps</source>
+        <translation>кбит/с</translation>
+    </message>
+    <message>
+        <source>Recorder:</source>
+        <translation>Видеорегистратор:</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Pin the group to a recorder by its number on the Storage System tab; Automatic places it.</source>
+        <translation>Закрепить группу за видеорегистратором по его номеру на вкладке «Система хранения»; «Автоматически» — распределить самостоятельно.</translation>
+        <extra-kind>help</extra-kind>
     </message>
 </context>
 <context>

@@ -1143,47 +1143,6 @@ Mail or web address</source>
         <translation>已跳过码率表中的 %1 行，第一行：%2。</translation>
     </message>
     <message>
-        <source>Mode:</source>
-        <translation>录像方式：</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>连续录像</translation>
-    </message>
-    <message>
-        <source>Event</source>
-        <translation>事件录像</translation>
-    </message>
-    <message>
-        <source>Event share:</source>
-        <translation>事件占比：</translation>
-    </message>
-    <message>
-        <source>The share of the day an event recording actually records.</source>
-        <translation>事件录像在一天中实际录像的时间比例。</translation>
-        <extra-kind>help</extra-kind>
-    </message>
-    <message>
-        <source>Hours per day:</source>
-        <translation>每天录像小时数：</translation>
-    </message>
-    <message>
-        <source>Follow calculator</source>
-        <translation>跟随计算器</translation>
-    </message>
-    <message>
-        <source>Retention (days):</source>
-        <translation>保存天数：</translation>
-    </message>
-    <message>
-        <source>Sub-stream for live view:</source>
-        <translation>预览子码流：</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>无</translation>
-    </message>
-    <message>
         <source>Edit Device</source>
         <translation>编辑设备</translation>
     </message>
@@ -1202,95 +1161,6 @@ Mail or web address</source>
     <message>
         <source>Enter a channel count from %1 to %2.</source>
         <translation>请输入 %1 到 %2 之间的通道数。</translation>
-    </message>
-    <message>
-        <source>Recorder:</source>
-        <translation>录像机：</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>自动</translation>
-    </message>
-    <message>
-        <source>Pin the group to a recorder by its number on the Storage System tab; Automatic places it.</source>
-        <translation>按“存储系统”页上的编号将该分组固定到一台录像机；“自动”则由程序分配。</translation>
-        <extra-kind>help</extra-kind>
-    </message>
-    <message>
-        <source>recorder %1</source>
-        <translation>录像机 %1</translation>
-    </message>
-    <message>
-        <source>Power (PoE)</source>
-        <translation>供电 (PoE)</translation>
-    </message>
-    <message>
-        <source>PoE class:</source>
-        <translation>PoE 等级：</translation>
-    </message>
-    <message>
-        <source>What each camera&apos;s port reserves on its switch. By type: class 3 for IPC cameras, not PoE for DVR channels.</source>
-        <translation>每台摄像机的端口在其交换机上预留的功率。按类型：IPC 摄像机为等级 3，DVR 通道不使用 PoE。</translation>
-        <extra-kind>help</extra-kind>
-    </message>
-    <message>
-        <source>Measured draw:</source>
-        <translation>实测功耗：</translation>
-    </message>
-    <message>
-        <source>Not measured</source>
-        <translation>未实测</translation>
-    </message>
-    <message>
-        <source>What one camera was measured to draw, %1 to %2 W; used when budgets are counted by measured draw.</source>
-        <translation>单台摄像机的实测功耗，%1 到 %2 W；按实测功耗计算功率预算时使用。</translation>
-        <extra-kind>help</extra-kind>
-    </message>
-    <message>
-        <source>W</source>
-        <translation>W</translation>
-    </message>
-    <message>
-        <source>Not PoE</source>
-        <translation>非 PoE</translation>
-    </message>
-    <message>
-        <source>Class %1 (%2 W)</source>
-        <translation>等级 %1（%2 W）</translation>
-    </message>
-    <message>
-        <source>The cameras take no PoE port: powered otherwise.</source>
-        <translation>这些摄像机不占用 PoE 端口：采用其他方式供电。</translation>
-        <extra-kind>help</extra-kind>
-    </message>
-    <message>
-        <source>Reserves %1 W at the port; the camera may draw up to %2 W.</source>
-        <translation>在端口上预留 %1 W；摄像机的功耗最高可达 %2 W。</translation>
-        <extra-kind>help</extra-kind>
-    </message>
-    <message>
-        <source>Class %1</source>
-        <translation>等级 %1</translation>
-    </message>
-    <message>
-        <source>%1 (by type)</source>
-        <translation>%1（按类型）</translation>
-    </message>
-    <message>
-        <source>not PoE</source>
-        <translation>非 PoE</translation>
-    </message>
-    <message>
-        <source>PoE class %1</source>
-        <translation>PoE 等级 %1</translation>
-    </message>
-    <message>
-        <source>%1 W measured</source>
-        <translation>实测 %1 W</translation>
-    </message>
-    <message>
-        <source>Enter a measured draw from %1 to %2 W, or leave it empty.</source>
-        <translation>请输入 %1 到 %2 W 之间的实测功耗，或留空。</translation>
     </message>
     <message>
         <source>Video standard</source>
@@ -1684,6 +1554,81 @@ Mail or web address</source>
     <message>
         <source>%1 W</source>
         <translation>%1 W</translation>
+    </message>
+</context>
+<context>
+    <name>PowerSection</name>
+    <message>
+        <source>Enter a measured draw from %1 to %2 W, or leave it empty.</source>
+        <translation>请输入 %1 到 %2 W 之间的实测功耗，或留空。</translation>
+    </message>
+    <message>
+        <source>not PoE</source>
+        <translation>非 PoE</translation>
+    </message>
+    <message>
+        <source>PoE class %1</source>
+        <translation>PoE 等级 %1</translation>
+    </message>
+    <message>
+        <source>%1 W measured</source>
+        <translation>实测 %1 W</translation>
+    </message>
+    <message>
+        <source>Power (PoE)</source>
+        <translation>供电 (PoE)</translation>
+    </message>
+    <message>
+        <source>PoE class:</source>
+        <translation>PoE 等级：</translation>
+    </message>
+    <message>
+        <source>What each camera&apos;s port reserves on its switch. By type: class 3 for IPC cameras, not PoE for DVR channels.</source>
+        <translation>每台摄像机的端口在其交换机上预留的功率。按类型：IPC 摄像机为等级 3，DVR 通道不使用 PoE。</translation>
+        <extra-kind>help</extra-kind>
+    </message>
+    <message>
+        <source>Measured draw:</source>
+        <translation>实测功耗：</translation>
+    </message>
+    <message>
+        <source>Not measured</source>
+        <translation>未实测</translation>
+    </message>
+    <message>
+        <source>What one camera was measured to draw, %1 to %2 W; used when budgets are counted by measured draw.</source>
+        <translation>单台摄像机的实测功耗，%1 到 %2 W；按实测功耗计算功率预算时使用。</translation>
+        <extra-kind>help</extra-kind>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Not PoE</source>
+        <translation>非 PoE</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>等级 %1</translation>
+    </message>
+    <message>
+        <source>%1 (by type)</source>
+        <translation>%1（按类型）</translation>
+    </message>
+    <message>
+        <source>Class %1 (%2 W)</source>
+        <translation>等级 %1（%2 W）</translation>
+    </message>
+    <message>
+        <source>The cameras take no PoE port: powered otherwise.</source>
+        <translation>这些摄像机不占用 PoE 端口：采用其他方式供电。</translation>
+        <extra-kind>help</extra-kind>
+    </message>
+    <message>
+        <source>Reserves %1 W at the port; the camera may draw up to %2 W.</source>
+        <translation>在端口上预留 %1 W；摄像机的功耗最高可达 %2 W。</translation>
+        <extra-kind>help</extra-kind>
     </message>
 </context>
 <context>
@@ -2180,6 +2125,75 @@ Mail or web address</source>
     <message>
         <source>Groups: %1</source>
         <translation>分组：%1</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSection</name>
+    <message>
+        <source>recorder %1</source>
+        <translation>录像机 %1</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>录像方式：</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>连续录像</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件录像</translation>
+    </message>
+    <message>
+        <source>Event share:</source>
+        <translation>事件占比：</translation>
+    </message>
+    <message>
+        <source>The share of the day an event recording actually records.</source>
+        <translation>事件录像在一天中实际录像的时间比例。</translation>
+        <extra-kind>help</extra-kind>
+    </message>
+    <message>
+        <source>Hours per day:</source>
+        <translation>每天录像小时数：</translation>
+    </message>
+    <message>
+        <source>Follow calculator</source>
+        <translation>跟随计算器</translation>
+    </message>
+    <message>
+        <source>Retention (days):</source>
+        <translation>保存天数：</translation>
+    </message>
+    <message>
+        <source>Sub-stream for live view:</source>
+        <translation>预览子码流：</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>kbps</source>
+        <translation>kbps</translation>
+    </message>
+    <message>
+        <source>Recorder:</source>
+        <translation>录像机：</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Pin the group to a recorder by its number on the Storage System tab; Automatic places it.</source>
+        <translation>按“存储系统”页上的编号将该分组固定到一台录像机；“自动”则由程序分配。</translation>
+        <extra-kind>help</extra-kind>
     </message>
 </context>
 <context>

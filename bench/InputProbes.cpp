@@ -64,13 +64,18 @@ std::vector<QByteArray> strayFiles(int size)
             repeatedTo("\r\n", size), repeatedTo(",", size)};
 }
 
+// The sizes written, in KiB: none (the tables alone), those counted in
+// instructions (small enough for callgrind) and those timed (the tests'
+// 10 MB).
+const int kStrayKiB[] = {0, 100, 1000, 1024, 10240};
+
 // The folders of one size: one program folder a kind, each with the two
 // real tables and the stray file beside them (none for size 0).
-QStringList strayFolders(const QString& root, int megabytes)
+QStringList strayFolders(const QString& root, int kib)
 {
     QStringList folders;
     for (const char* kind : kStrayKinds)
-        folders << QDir(root).filePath(QStringLiteral("stray-%1/%2").arg(megabytes).arg(QLatin1String(kind)));
+        folders << QDir(root).filePath(QStringLiteral("stray-%1/%2").arg(kib).arg(QLatin1String(kind)));
     return folders;
 }
 
@@ -127,14 +132,14 @@ int probeStrayWrite(int argc, char** argv)
     if (argc < 4)
         return 2;
     const QString root = QString::fromLocal8Bit(argv[3]);
-    for (const int megabytes : {0, 1, 10}) {
-        const QStringList folders = strayFolders(root, megabytes);
-        const auto files = strayFiles(megabytes * 1024 * 1024);
+    for (const int kib : kStrayKiB) {
+        const QStringList folders = strayFolders(root, kib);
+        const auto files = strayFiles(kib * 1024);
         for (int i = 0; i < folders.size(); ++i) {
             const QDir folder(folders.at(i));
             bool ok = writeFile(folder.filePath(QStringLiteral("IPCBitrate/H.264.csv")), kHeader + kRow1080)
                 && writeFile(folder.filePath(QStringLiteral("DVRBitrate/H.264.csv")), kHeader + kRow1080);
-            if (megabytes > 0)
+            if (kib > 0)
                 ok = ok && writeFile(folder.filePath(QStringLiteral("IPCBitrate/recording.dat")), files.at(i));
             if (!ok) {
                 std::fprintf(stderr, "could not write %s\n", qPrintable(folder.path()));
@@ -151,11 +156,11 @@ int probeStrayRead(int argc, char** argv)
     if (argc < 5)
         return 2;
     const QString root = QString::fromLocal8Bit(argv[3]);
-    const int megabytes = std::atoi(argv[4]);
+    const int kib = std::atoi(argv[4]);
     // Each folder has H.264 and, with a stray file, "recording" too; both
     // are read by the table and by the reader.
-    const int expected = 5 * (megabytes > 0 ? 4 : 2);
-    const int found = readTables(strayFolders(root, megabytes));
+    const int expected = 5 * (kib > 0 ? 4 : 2);
+    const int found = readTables(strayFolders(root, kib));
     if (found != expected) {
         std::fprintf(stderr, "%d encodings read, %d expected\n", found, expected);
         return 1;
@@ -172,15 +177,15 @@ int probeStrayTimed(int argc, char** argv)
     // The two sizes take turns, so both see the machine alike.
     std::map<int, std::vector<double>> times;
     for (int round = 0; round < 7; ++round) {
-        for (const int megabytes : {1, 10}) {
+        for (const int kib : {1024, 10240}) {
             const double t0 = processCpuMicros();
-            if (readTables(strayFolders(root, megabytes)) != 20)
+            if (readTables(strayFolders(root, kib)) != 20)
                 return 1;
-            times[megabytes].push_back(processCpuMicros() - t0);
+            times[kib].push_back(processCpuMicros() - t0);
         }
     }
-    report("stray_us_1", median(times[1]));
-    report("stray_us_10", median(times[10]));
+    report("stray_us_1", median(times[1024]));
+    report("stray_us_10", median(times[10240]));
     return 0;
 }
 

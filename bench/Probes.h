@@ -28,9 +28,9 @@ int probeCatalogue(int argc, char** argv);
 int probePlacement(int argc, char** argv);
 
 // A stray file among the bitrate tables (InputProbes.cpp): writes the
-// folders under argv[3] (the tables alone, and beside 1 MB and 10 MB of
-// each kind of garbage); reads those of argv[4] MB once, for counting; or
-// reads 1 MB and 10 MB in turns and reports their CPU times.
+// folders under argv[3] (the tables alone, and beside 100 KiB to 10 MiB of
+// each kind of garbage); reads those of argv[4] KiB once, for counting; or
+// reads 1 MiB and 10 MiB in turns and reports their CPU times.
 int probeStrayWrite(int argc, char** argv);
 int probeStrayRead(int argc, char** argv);
 int probeStrayTimed(int argc, char** argv);

@@ -405,8 +405,8 @@ double addedInstructions(const std::string& probe, const std::vector<std::string
 // must cost in proportion to its size: ten times the bytes, at most twelve
 // times the work (a reader that went back over what it read would show a
 // hundred). The XML the fuzzers found nested tens of thousands of levels
-// deep must cost no more than the same bytes unnested, as it did before
-// the readers gave up on it at 256 levels. Counted in instructions where
+// deep must cost no more than the same bytes unnested; before the readers
+// gave up on it at 256 levels it took minutes. Counted in instructions where
 // perf or valgrind can, which hardly moves from run to run; timed as well.
 void benchInputs()
 {
@@ -416,16 +416,19 @@ void benchInputs()
         return;
     }
     std::string tool;
-    const double stray10 = addedInstructions("stray-read", {root, "10"}, {root, "0"}, &tool);
-    const double stray1 = addedInstructions("stray-read", {root, "1"}, {root, "0"}, &tool);
-    if (!std::isnan(stray10) && !std::isnan(stray1) && stray1 > 0) {
-        const double ratio = stray10 / stray1;
-        addRow("Stray file among the tables, 10 MB / 1 MB, instructions", format("%.2f x", ratio), "<= 12 x",
+    // Counted on 1000 KiB and 100 KiB: callgrind would take minutes over
+    // the 10 MiB the tests read. A reader that goes back over what it read
+    // shows at this size as well.
+    const double large = addedInstructions("stray-read", {root, "1000"}, {root, "0"}, &tool);
+    const double small = addedInstructions("stray-read", {root, "100"}, {root, "0"}, &tool);
+    if (!std::isnan(large) && !std::isnan(small) && small > 0) {
+        const double ratio = large / small;
+        addRow("Stray file among the tables, 1000 / 100 KiB, instructions", format("%.2f x", ratio), "<= 12 x",
                ratio <= 12.0);
-        addRow("    10 / 1 MB of each of 5 kinds (" + tool + ")",
-               format("%.0f", stray10 / 1e6) + format(" / %.0f M", stray1 / 1e6));
+        addRow("    1000 / 100 KiB of each of 5 kinds (" + tool + ")",
+               format("%.1f", large / 1e6) + format(" / %.1f M", small / 1e6));
     } else {
-        addRow("Stray file among the tables, 10 MB / 1 MB, instructions", "not counted", "<= 12 x");
+        addRow("Stray file among the tables, 1000 / 100 KiB, instructions", "not counted", "<= 12 x");
     }
     const Child timed = runCommand({g_self, "--probe", "stray-timed", root});
     if (!timed.ok) {
@@ -434,9 +437,9 @@ void benchInputs()
     }
     auto f = [](const Child& c, const std::string& key) { return c.figures.count(key) ? c.figures.at(key) : NAN; };
     const double strayRatio = f(timed, "stray_us_10") / f(timed, "stray_us_1");
-    addRow("Stray file among the tables, 10 MB / 1 MB, CPU time", format("%.2f x", strayRatio), "<= 12 x",
+    addRow("Stray file among the tables, 10 / 1 MiB, CPU time", format("%.2f x", strayRatio), "<= 12 x",
            strayRatio <= 12.0);
-    addRow("    10 / 1 MB of each of 5 kinds, median of 7",
+    addRow("    10 / 1 MiB of each of 5 kinds, median of 7",
            format("%.0f", f(timed, "stray_us_10") / 1000.0) + format(" / %.0f ms", f(timed, "stray_us_1") / 1000.0));
 
     const double deep = addedInstructions("nesting", {"deep"}, {"none"}, &tool);

@@ -5,10 +5,11 @@
 # Builds what is needed in the normal build tree and runs Velomar's
 # benchmarks: start-up against a bare Qt window, one add in a large plan,
 # the device list over 10,000 groups,
-# the report, the catalogue, the command line. Prints each figure with its
+# the report, the catalogue, files the program did not write (a stray file
+# among the tables, the fuzzers' deep XML), the command line. Prints each figure with its
 # target and whether it is met; the exit code is 1 when a target is missed,
 # 2 when a workload or the build failed. Options go to the benchmark:
-# --runs N, --only startup,plan,list,report,catalogue,placement,cli
+# --runs N, --only startup,plan,list,report,catalogue,placement,inputs,cli
 set -euo pipefail
 cd "$(dirname "$0")"
 if [ ! -f build/build.ninja ] && [ ! -f build/Makefile ]; then

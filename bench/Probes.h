@@ -27,6 +27,19 @@ int probeCatalogue(int argc, char** argv);
 // choice over the shipped catalogue).
 int probePlacement(int argc, char** argv);
 
+// A stray file among the bitrate tables (InputProbes.cpp): writes the
+// folders under argv[3] (the tables alone, and beside 100 KiB to 10 MiB of
+// each kind of garbage); reads those of argv[4] KiB once, for counting; or
+// reads 1 MiB and 10 MiB in turns and reports their CPU times.
+int probeStrayWrite(int argc, char** argv);
+int probeStrayRead(int argc, char** argv);
+int probeStrayTimed(int argc, char** argv);
+// The fuzzers' deeply nested XML through the readers that once took minutes
+// over it, against the same bytes unnested: argv[3] "deep", "flat" or
+// "none" (the probe alone) once, for counting; or both in turns, timed.
+int probeNesting(int argc, char** argv);
+int probeNestingTimed(int argc, char** argv);
+
 // Grabs of the window in its main states into the folder argv[3], for
 // comparing two builds' screens.
 int probeShots(int argc, char** argv);

@@ -8,7 +8,7 @@
 // after the other, headless. Every figure is a ratio of two measurements
 // taken in the same run, so it says something on any machine.
 //
-//   velomar_bench [--runs N] [--only startup,plan,list,report,catalogue,placement,cli]
+//   velomar_bench [--runs N] [--only startup,plan,list,report,catalogue,placement,inputs,cli]
 //
 // Start-up is counted in instructions as well as timed: perf's counter where
 // the processor offers it, valgrind's callgrind otherwise.
@@ -206,15 +206,24 @@ struct Count
     std::string tool;
 };
 
-Count countInstructions(const std::string& probe)
+Count countInstructions(const std::string& probe, const std::vector<std::string>& arguments = {})
 {
     static const std::string perf = onPath("perf");
     static const std::string valgrind = onPath("valgrind");
     static bool perfWorks = !perf.empty();
     Count count;
-    const std::string out = g_folder + "/count-" + probe + ".txt";
+    std::string name = probe;
+    for (const std::string& argument : arguments)
+        name += "-" + argument.substr(argument.rfind('/') + 1);
+    const std::string out = g_folder + "/count-" + name + ".txt";
+    auto command = [&](std::vector<std::string> tool) {
+        for (const std::string& part : {g_self, std::string("--probe"), probe})
+            tool.push_back(part);
+        tool.insert(tool.end(), arguments.begin(), arguments.end());
+        return tool;
+    };
     if (perfWorks) {
-        const Child c = runCommand({perf, "stat", "-x,", "-e", "instructions:u", "-o", out, "--", g_self, "--probe", probe});
+        const Child c = runCommand(command({perf, "stat", "-x,", "-e", "instructions:u", "-o", out, "--"}));
         // "<not supported>" where the counter is missing: no number.
         count.instructions = c.ok ? numberAfter(out, "") : NAN;
         if (!std::isnan(count.instructions)) {
@@ -224,7 +233,7 @@ Count countInstructions(const std::string& probe)
         perfWorks = false;
     }
     if (!valgrind.empty()) {
-        const Child c = runCommand({valgrind, "--tool=callgrind", "--callgrind-out-file=" + out, g_self, "--probe", probe});
+        const Child c = runCommand(command({valgrind, "--tool=callgrind", "--callgrind-out-file=" + out}));
         count.instructions = c.ok ? numberAfter(out, "summary:") : NAN;
         count.tool = "callgrind";
     }
@@ -378,6 +387,82 @@ void benchPlacement()
            format("%.1f", f("placement_us_10000") / 1000.0) + format(" / %.2f ms", f("placement_us_1000") / 1000.0));
     addRow("    recorders placed", format("%.0f", f("placement_recorders_10000"))
                                       + format(" / %.0f", f("placement_recorders_1000")));
+}
+
+// What a workload adds to its probe's own cost, counted: the instructions
+// of `probe` with `work`, less those of the same probe with `none`. NAN
+// when it could not be counted.
+double addedInstructions(const std::string& probe, const std::vector<std::string>& work,
+                         const std::vector<std::string>& none, std::string* tool)
+{
+    const Count with = countInstructions(probe, work);
+    const Count without = countInstructions(probe, none);
+    *tool = with.tool;
+    return with.instructions - without.instructions;
+}
+
+// Files the program did not write. A stray file among the bitrate tables
+// must cost in proportion to its size: ten times the bytes, at most twelve
+// times the work (a reader that went back over what it read would show a
+// hundred). The XML the fuzzers found nested tens of thousands of levels
+// deep must cost no more than the same bytes unnested; before the readers
+// gave up on it at 256 levels it took minutes. Counted in instructions where
+// perf or valgrind can, which hardly moves from run to run; timed as well.
+void benchInputs()
+{
+    const std::string root = g_folder + "/inputs";
+    if (!runCommand({g_self, "--probe", "stray-write", root}).ok) {
+        g_failed = true;
+        return;
+    }
+    std::string tool;
+    // Counted on 1000 KiB and 100 KiB: callgrind would take minutes over
+    // the 10 MiB the tests read. A reader that goes back over what it read
+    // shows at this size as well.
+    const double large = addedInstructions("stray-read", {root, "1000"}, {root, "0"}, &tool);
+    const double small = addedInstructions("stray-read", {root, "100"}, {root, "0"}, &tool);
+    if (!std::isnan(large) && !std::isnan(small) && small > 0) {
+        const double ratio = large / small;
+        addRow("Stray file among the tables, 1000 / 100 KiB, instructions", format("%.2f x", ratio), "<= 12 x",
+               ratio <= 12.0);
+        addRow("    1000 / 100 KiB of each of 5 kinds (" + tool + ")",
+               format("%.1f", large / 1e6) + format(" / %.1f M", small / 1e6));
+    } else {
+        addRow("Stray file among the tables, 1000 / 100 KiB, instructions", "not counted", "<= 12 x");
+    }
+    const Child timed = runCommand({g_self, "--probe", "stray-timed", root});
+    if (!timed.ok) {
+        g_failed = true;
+        return;
+    }
+    auto f = [](const Child& c, const std::string& key) { return c.figures.count(key) ? c.figures.at(key) : NAN; };
+    const double strayRatio = f(timed, "stray_us_10") / f(timed, "stray_us_1");
+    addRow("Stray file among the tables, 10 / 1 MiB, CPU time", format("%.2f x", strayRatio), "<= 12 x",
+           strayRatio <= 12.0);
+    addRow("    10 / 1 MiB of each of 5 kinds, median of 7",
+           format("%.0f", f(timed, "stray_us_10") / 1000.0) + format(" / %.0f ms", f(timed, "stray_us_1") / 1000.0));
+
+    const double deep = addedInstructions("nesting", {"deep"}, {"none"}, &tool);
+    const double flat = addedInstructions("nesting", {"flat"}, {"none"}, &tool);
+    if (!std::isnan(deep) && !std::isnan(flat) && flat > 0) {
+        const double ratio = deep / flat;
+        addRow("Found deep XML nesting / the same bytes unnested, instructions", format("%.2f x", ratio), "<= 2 x",
+               ratio <= 2.0);
+        addRow("    deep / flat, 3 readers (" + tool + ")", format("%.1f", deep / 1e6) + format(" / %.1f M", flat / 1e6));
+    } else {
+        addRow("Found deep XML nesting / the same bytes unnested, instructions", "not counted", "<= 2 x");
+    }
+    const Child nesting = runProbe("nesting-timed");
+    if (!nesting.ok) {
+        g_failed = true;
+        return;
+    }
+    const double nestingRatio = f(nesting, "nesting_us_deep") / f(nesting, "nesting_us_flat");
+    addRow("Found deep XML nesting / the same bytes unnested, CPU time", format("%.2f x", nestingRatio), "<= 2 x",
+           nestingRatio <= 2.0);
+    addRow("    deep / flat, 3 readers, median of 9",
+           format("%.2f", f(nesting, "nesting_us_deep") / 1000.0)
+               + format(" / %.2f ms", f(nesting, "nesting_us_flat") / 1000.0));
 }
 
 // A camera list of `groups` groups as installers keep them: IPC and DVR,
@@ -571,6 +656,16 @@ int main(int argc, char** argv)
             return bench::probePlacement(argc, argv);
         if (probe == "shots")
             return bench::probeShots(argc, argv);
+        if (probe == "stray-write")
+            return bench::probeStrayWrite(argc, argv);
+        if (probe == "stray-read")
+            return bench::probeStrayRead(argc, argv);
+        if (probe == "stray-timed")
+            return bench::probeStrayTimed(argc, argv);
+        if (probe == "nesting")
+            return bench::probeNesting(argc, argv);
+        if (probe == "nesting-timed")
+            return bench::probeNestingTimed(argc, argv);
         std::fprintf(stderr, "unknown probe %s\n", probe.c_str());
         return 2;
     }
@@ -587,7 +682,7 @@ int main(int argc, char** argv)
             while (std::getline(list, name, ','))
                 only.insert(name);
         } else {
-            std::fprintf(stderr, "usage: %s [--runs N] [--only startup,plan,list,report,catalogue,placement,cli]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--runs N] [--only startup,plan,list,report,catalogue,placement,inputs,cli]\n", argv[0]);
             return 2;
         }
     }
@@ -631,6 +726,8 @@ int main(int argc, char** argv)
         benchCatalogue();
     if (wanted("placement"))
         benchPlacement();
+    if (wanted("inputs"))
+        benchInputs();
     if (wanted("cli"))
         benchCli(runs);
 

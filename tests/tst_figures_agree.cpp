@@ -5,17 +5,25 @@
 // window's calculator tabs, the PDF report (`Velomar --export-report`) and
 // `velomar-calc --format json`. All three take them from the engine, so
 // they must agree, also where a need lies beyond the 50,000 TB the
-// calculator's disk figure can show.
+// calculator's disk figure can show; and so must the switches, the PoE
+// watts, the bill's total and the comparison with the variants, which each
+// of them formats in its own way.
 
 #include "tests/WindowDriver.h"
 #include "app/ConfigureManager.h"
 #include "app/LanaguageManager.h"
+#include "results/ComparePage.h"
+#include "results/DataCalculatorPage.h"
+#include "results/PowerPage.h"
+#include "results/QuotePage.h"
+#include "results/StorageSystemPage.h"
 #include "toolkit/CGenericDS.h"
 #include "toolkit/KestraGUIToolkit.h"
 #include "zodiz/DialogRunner.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -47,6 +55,17 @@ QString grouped(const QString& figure)
     for (int at = (point < 0 ? int(number.size()) : point) - 3; at > 0; at -= 3)
         number.insert(at, ',');
     return number;
+}
+
+// A figure of the comparison as the window and the report both show it
+// with no unit, from the window's cell ("78776 kbps", "6.12 TB", "—"):
+// the report writes "–" where the window writes "—".
+QString reportFigure(QString windowValue)
+{
+    windowValue.replace(QChar(0x00A0), QLatin1Char(' '));
+    if (windowValue == QStringLiteral("\u2014"))
+        return QStringLiteral("\u2013");
+    return grouped(windowValue.section(' ', 0, 0).remove(QLatin1Char(',')));
 }
 
 QString run(const QString& program, const QStringList& arguments, int* exitCode)
@@ -180,6 +199,172 @@ private slots:
         }
         if (network.value("configured").toBool()) {
             QVERIFY2(says("Uplink \\(Mbps\\).* " + QRegularExpression::escape(grouped(uplink)) + "\\b"), qPrintable(text));
+        }
+    }
+
+    void systemQuoteAndComparisonAgree_data()
+    {
+        QTest::addColumn<QString>("plan");
+        // What the plan has, so that agreeing on nothing cannot pass.
+        QTest::addColumn<int>("switches");
+        QTest::addColumn<QString>("total");   // the bill's, "" when nothing has a price
+        QTest::addColumn<int>("columns");     // the plan and its variants
+        QTest::addColumn<int>("unworkable");  // the column that is not workable, -1: none
+        QTest::newRow("switches chosen automatically, no prices")
+            << "agree-poe.velomar" << 1 << QString() << 1 << -1;
+        // A switch price, a line per channel and a line without a price.
+        QTest::newRow("a quote, one line unpriced") << "quote.velomar" << 2 << "820.00" << 1 << -1;
+        // H.265, two bays in RAID 6 (cannot be built) and a fortnight kept.
+        QTest::newRow("variants, one not workable") << "agree-variants.velomar" << 3 << "1467.00" << 4 << 2;
+    }
+
+    void systemQuoteAndComparisonAgree()
+    {
+        QFETCH(QString, plan);
+        QFETCH(int, switches);
+        QFETCH(QString, total);
+        QFETCH(int, columns);
+        QFETCH(int, unworkable);
+        const QString path = kFixtures + plan;
+
+        // ---- velomar-calc
+        int code = 0;
+        const QString json = run(kBuild + "/velomar-calc", {"--format", "json", path}, &code);
+        QCOMPARE(code, 0);
+        const QJsonObject calc = QJsonDocument::fromJson(json.toUtf8()).object();
+        // The switches the cameras are placed on; a recorder's own ports
+        // are listed with them but are no switch.
+        int calcSwitches = 0;
+        double poeW = 0.0;
+        for (const QJsonValue& entry : calc.value("switches").toArray()) {
+            const QJsonObject port = entry.toObject();
+            calcSwitches += port.value("recorder").isNull() ? 1 : 0;
+            poeW += port.value("poe_w").toDouble();
+        }
+        QCOMPARE(calcSwitches, switches);
+        const QString watts = QString::number(poeW, 'f', 1);
+        const QString currency = calc.value("currency").toString();
+        const QJsonValue bomTotal = calc.value("bom_total");
+        QCOMPARE(bomTotal.isNull() ? QString() : QString::number(bomTotal.toDouble(), 'f', 2), total);
+        const QJsonArray comparison = calc.value("comparison").toArray();
+        QCOMPARE(comparison.size(), columns);
+
+        // ---- the window
+        std::unique_ptr<VelomarMainPage> window = buildLikeStartUp();
+        QVERIFY(window->openPlanFile(path));
+        QWidget* w = window.get();
+        click(child<QPushButton>(w, "calStorageBtn"));
+        auto* calculator = child<DataCalculatorPage>(w, "m_dataCalculatorPage");
+        PowerPage* power = calculator->getStorageSystemPage()->powerPage();
+        QCOMPARE(plain(child<QLabel>(power, "m_labelSwitches")), QString::number(switches));
+        // The window leaves off a decimal that is 0 ("231 W").
+        const QString windowWatts = plain(child<QLabel>(power, "m_labelPoeWattsTotal"));
+        QVERIFY2(windowWatts.endsWith(" W") && windowWatts.section(' ', 0, 0).toDouble() == watts.toDouble(),
+                 qPrintable(windowWatts));
+        const QString windowTotal = plain(child<QLabel>(window->quotePage(), "m_labelBomTotal"));
+        QCOMPARE(windowTotal, total.isEmpty() ? QString("Quantities only")
+                                              : QString("Total: %1 %2").arg(grouped(total), currency));
+
+        click(child<QPushButton>(w, "calCompareBtn"));
+        ComparePage* compare = calculator->getComparePage();
+        QVERIFY(compare->isVisible());
+        QCOMPARE(compare->columnCount(), columns);
+        // The window's cells, row by row, for the report below.
+        QMap<ComparePage::Row, QStringList> shown;
+        for (int c = 0; c < columns; ++c) {
+            const QJsonObject column = comparison.at(c).toObject();
+            auto cell = [compare, c](ComparePage::Row row) {
+                return compare->cell(row, c).value.replace(QChar(0x00A0), QLatin1Char(' '));
+            };
+            for (int r = 0; r < ComparePage::RowCount; ++r) {
+                if (compare->isRowShown(ComparePage::Row(r)))
+                    shown[ComparePage::Row(r)] << cell(ComparePage::Row(r));
+            }
+            const QByteArray where = QByteArray::number(c) + ": " + column.value("name").toString().toUtf8();
+            QVERIFY2(compare->isWorkable(c) == column.value("workable").toBool(), where);
+            QVERIFY2(column.value("workable").toBool() == (c != unworkable), where);
+            QCOMPARE(cell(ComparePage::Recording), QString("%1 kbps").arg(column.value("recording_kbps").toInteger()));
+            QCOMPARE(cell(ComparePage::LiveView), QString("%1 kbps").arg(column.value("live_view_kbps").toInteger()));
+            // The window's TB to two places of the exact need, the JSON's
+            // whole GB rounded up.
+            const double tb = cell(ComparePage::Storage).section(' ', 0, 0).toDouble();
+            QVERIFY2(qAbs(tb - column.value("required_gb").toDouble() / 1000.0) <= 0.01,
+                     qPrintable(cell(ComparePage::Storage)));
+            // A row no column has a figure for is left out; a column
+            // without one shows a dash.
+            auto count = [&column, compare](ComparePage::Row row, const char* key) {
+                const QJsonValue v = column.value(QLatin1String(key));
+                if (!compare->isRowShown(row))
+                    return v.isNull() ? QString() : QStringLiteral("row hidden, but %1 in the JSON").arg(v.toInt());
+                return v.isNull() ? QStringLiteral("\u2014") : QString::number(v.toInt());
+            };
+            QCOMPARE(cell(ComparePage::Disks), count(ComparePage::Disks, "disks"));
+            QCOMPARE(cell(ComparePage::Recorders), count(ComparePage::Recorders, "recorders"));
+            QCOMPARE(cell(ComparePage::Switches), count(ComparePage::Switches, "switches"));
+            const double uplink = cell(ComparePage::Uplink).section(' ', 0, 0).toDouble();
+            QVERIFY2(qAbs(uplink - column.value("uplink_mbps").toDouble()) <= 0.05, qPrintable(cell(ComparePage::Uplink)));
+            const QJsonValue cost = column.value("cost");
+            if (cost.isNull())
+                QCOMPARE(cell(ComparePage::Cost), compare->isRowShown(ComparePage::Cost) ? QStringLiteral("\u2014") : QString());
+            else
+                QVERIFY2(cell(ComparePage::Cost).startsWith(grouped(QString::number(cost.toDouble(), 'f', 2)) + ' ' + currency),
+                         qPrintable(cell(ComparePage::Cost)));
+        }
+        // The plan's own column is the one the other tabs show.
+        QCOMPARE(shown.value(ComparePage::Switches).first(), QString::number(switches));
+        window.reset();
+
+        // ---- the report
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("report.pdf");
+        const QString said = run(kBuild + "/Velomar", {"--export-report", path, pdf}, &code);
+        QVERIFY2(code == 0, qPrintable(said));
+        QString text = run("pdftotext", {"-layout", pdf, "-"}, &code);
+        QCOMPARE(code, 0);
+        text.replace(QRegularExpression("\\s+"), " ");
+        auto says = [&text](const QString& pattern) { return text.contains(QRegularExpression(pattern)); };
+        // The power table's switches and watts, before the next table or
+        // the page's foot.
+        QVERIFY2(says("PoE Total \\(W\\) .*? " + QString::number(switches) + " " + QRegularExpression::escape(grouped(watts))
+                      + " (PoE Ports|Velomar)"),
+                 qPrintable(text));
+        if (total.isEmpty())
+            QVERIFY2(!says("Grand Total"), qPrintable(text));
+        else
+            QVERIFY2(says("Grand Total \\(" + currency + "\\) " + QRegularExpression::escape(grouped(total)) + " "),
+                     qPrintable(text));
+        if (columns < 2)
+            return;
+        // Each row of the alternatives: its caption, then every column's
+        // figure as the window shows it, in the report's own notation.
+        const QList<QPair<ComparePage::Row, QString>> rows = {
+            {ComparePage::Recording, "Recording bandwidth (kbps)"},
+            {ComparePage::LiveView, "Live-view bandwidth (kbps)"},
+            {ComparePage::Storage, "Storage needed (TB)"},
+            {ComparePage::Disks, "Disks"},
+            {ComparePage::Recorders, "Recorders"},
+            {ComparePage::Uplink, "Network uplink (Mbps)"},
+            {ComparePage::Switches, "Switches"},
+            {ComparePage::Cost, "Total cost (" + currency + ")"},
+        };
+        for (const auto& row : rows) {
+            if (!shown.contains(row.first))
+                continue;
+            QStringList figures;
+            for (const QString& value : shown.value(row.first))
+                figures << QRegularExpression::escape(reportFigure(value));
+            QVERIFY2(says(QRegularExpression::escape(row.second) + " " + figures.join(' ') + " "),
+                     qPrintable(row.second + ": " + shown.value(row.first).join(" | ") + "\n" + text));
+        }
+        // Under the table, each variant's note says whether it is workable.
+        const QString notes = text.mid(text.indexOf("Under each variant"));
+        for (int c = 1; c < columns; ++c) {
+            const QString name = comparison.at(c).toObject().value("name").toString();
+            const QRegularExpressionMatch note =
+                QRegularExpression(QRegularExpression::escape(name) + " .*?(Every change could be made|Not workable)")
+                    .match(notes);
+            QVERIFY2(note.hasMatch(), qPrintable(name + "\n" + notes));
+            QCOMPARE(note.captured(1), c == unworkable ? QString("Not workable") : QString("Every change could be made"));
         }
     }
 };

@@ -9,14 +9,11 @@
 #include "zodiz/DialogRunner.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QtTest>
 
 namespace {
 const QString kFuzzFolder = QStringLiteral(VELOMAR_SOURCE_DIR "/fuzz");
-// Far above what any input takes; a found hang must stay fixed.
-const qint64 kSlowMs = 10000;
 } // namespace
 
 class TestFuzzRegressions : public QObject
@@ -75,10 +72,9 @@ void TestFuzzRegressions::replay()
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
     const QByteArray input = file.readAll();
 
-    QElapsedTimer timer;
-    timer.start();
+    // A hang that comes back stops the run at ctest's time-out; a found
+    // slowness that comes back shows in ./bench.sh (the nesting figures).
     body->body(input);
-    QVERIFY2(timer.elapsed() < kSlowMs, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
 }
 
 // A GUI application, as the logo target's fuzzer has one: an SVG's text

@@ -1419,9 +1419,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
         page->aboutMenu()->popup(page->mapToGlobal(QPoint(10, 10)));
         QTRY_VERIFY(page->aboutMenu()->isVisible());
+        // Any change to the plan, however it came, would show here.
+        QSignalSpy reset(page->planDocument(), &PlanDocument::reset);
+        QSignalSpy changed(page->planDocument(), &PlanDocument::planChanged);
         page->openHandedOverFiles({path("later.velomar")});
         page->openHandedOverFiles({path("later.velomar")});
-        QTest::qWait(400);
+        QCoreApplication::processEvents();
+        // The window looks again later on its own; looking again while the
+        // menu is still open (what that later look does, without waiting
+        // for it: a hand-over with no files of its own) still opens nothing.
+        page->openHandedOverFiles({});
+        QCoreApplication::processEvents();
+        QVERIFY(page->aboutMenu()->isVisible());
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(changed.count(), 0);
         QCOMPARE(groupNames(page.get()), QStringList());
         page->aboutMenu()->close();
         QTRY_COMPARE(groupNames(page.get()), QStringList{"Other(1)"});
@@ -1506,16 +1517,21 @@ private slots:
             QVERIFY2(!secondOutput.contains(QStringLiteral("dialog:")), qPrintable(secondOutput));
         }
 
+        // The first copy says when it has dealt with a hand-over, after the
+        // window has (the files open while the message is handled). A
+        // second copy without files hands nothing over.
+        if (!secondFiles.isEmpty())
+            QVERIFY2(waitForLine(first, QStringLiteral("handed over"), &firstOutput), qPrintable(firstOutput.join('\n')));
         if (!question.isEmpty())
-            QVERIFY2(waitForLine(first, question, &firstOutput), qPrintable(firstOutput.join('\n')));
-        if (!title.isEmpty())
-            QVERIFY2(waitForLine(first, title, &firstOutput), qPrintable(firstOutput.join('\n')));
-        // Nothing else happened to the first copy's plan.
-        QTest::qWait(300);
-        firstOutput += QString::fromUtf8(first->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        QStringList titles = firstOutput.filter(QStringLiteral("title: "));
-        QCOMPARE(titles, title.isEmpty() ? QStringList() : QStringList{title});
+            QVERIFY2(firstOutput.contains(question), qPrintable(firstOutput.join('\n')));
         QCOMPARE(first->state(), QProcess::Running);
+        // Ended through its input, the first copy finishes what its events
+        // had queued; whatever else happened to its plan is in its output.
+        first->closeWriteChannel();
+        QVERIFY(first->waitForFinished(10000));
+        firstOutput += QString::fromUtf8(first->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(firstOutput.filter(QStringLiteral("title: ")), title.isEmpty() ? QStringList() : QStringList{title});
+        QCOMPARE(firstOutput.count(QStringLiteral("handed over")), secondFiles.isEmpty() ? 0 : 1);
         stopProbe(first);
     }
 };

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "document/PlanDocument.h"
+#include "engine/Catalogue.h"
 #include "planning/DeviceCardDelegate.h"
 #include "planning/DeviceItemWidget.h"
 #include "planning/DeviceListView.h"
-#include "tests/CalculatorDriver.h"
 #include "report/CalculatorText.h"
 #include "results/BandWidthPage.h"
 #include "results/CapacityCalculation.h"
@@ -33,6 +33,56 @@ class Editor : public QObject
 signals:
     void signalAddDevice(const StructDeviceItem& item);
     void signalAppStart();
+};
+
+// The panel over one plan document, connected as VelomarMainPage connects
+// them (connectPages, connectPanel, connectCalculator): the form's groups
+// and the panel's Clear go to the document; the calculator and the list
+// show what the document holds, and nothing else tells them.
+class WiredPanel
+{
+public:
+    WiredPanel()
+    {
+        DataCalculatorPage* calculator = panel.getDataCalculatorPage();
+        PlanDocument* doc = &document;
+        QObject::connect(&editor, &Editor::signalAddDevice, doc,
+                         [doc](const StructDeviceItem& item) { doc->addGroup(engine::fromDeviceItem(item)); },
+                         Qt::DirectConnection);
+        QObject::connect(&editor, &Editor::signalAppStart, &panel, &CapacityCalculation::showNormalPage,
+                         Qt::DirectConnection);
+        QObject::connect(&panel, &CapacityCalculation::signalClear, panel.getDeviceAddPage(),
+                         &DeviceAddPage::onClearDeviceItems);
+        QObject::connect(calculator, &DataCalculatorPage::calculatorEdited, doc, &PlanDocument::setCalculator,
+                         Qt::DirectConnection);
+        QObject::connect(calculator, &DataCalculatorPage::storageEdited, doc, &PlanDocument::setStorage,
+                         Qt::DirectConnection);
+        QObject::connect(calculator, &DataCalculatorPage::networkEdited, doc, &PlanDocument::setNetwork,
+                         Qt::DirectConnection);
+        QObject::connect(calculator, &DataCalculatorPage::powerEdited, doc, &PlanDocument::setPower,
+                         Qt::DirectConnection);
+        QObject::connect(calculator, &DataCalculatorPage::tabChosen, doc, &PlanDocument::setShownTab,
+                         Qt::DirectConnection);
+        QObject::connect(doc, &PlanDocument::planChanged, calculator,
+                         [doc, calculator] { calculator->showPlan(doc->plan(), doc->figures()); },
+                         Qt::DirectConnection);
+        calculator->showPlan(doc->plan(), doc->figures());
+    }
+
+    // The report's words for the document's figures.
+    QStringList reported() const
+    {
+        const engine::PlanFigures& f = document.figures();
+        const CalculatorText::BandwidthTexts bandwidth = CalculatorText::bandwidth(f.liveView);
+        return QStringList{CalculatorText::requiredDisk(f.disk).text, CalculatorText::recordingTime(f.time).byDay,
+                           bandwidth.value + bandwidth.unit};
+    }
+
+    // Members in the window's order: the tables first, the pages last.
+    engine::Catalogue catalogue;
+    PlanDocument document{&catalogue};
+    CapacityCalculation panel{nullptr, &document};
+    Editor editor;
 };
 
 StructDeviceItem group(const QString& type, const QString& name, int channels, double kbps, int usage)
@@ -182,36 +232,16 @@ private slots:
         QVERIFY(panel.getNullPage()->isVisible());
     }
 
-    // The pages connected as the main window connects them; the figures are
-    // read off the display labels.
+    // The pages connected as the main window connects them, over one plan
+    // document; the figures are read off the display labels.
     void figuresTravelToTheDisplays()
     {
-        CapacityCalculation panel;
-        Editor editor;
+        WiredPanel wired;
+        CapacityCalculation& panel = wired.panel;
+        PlanDocument& document = wired.document;
         DeviceAddPage* list = panel.getDeviceAddPage();
         DataCalculatorPage* calculator = panel.getDataCalculatorPage();
-        QVERIFY(connect(&editor, SIGNAL(signalAddDevice(const StructDeviceItem&)), list,
-                        SLOT(addDeviceTypeItem(const StructDeviceItem&)), Qt::DirectConnection));
-        QVERIFY(connect(&editor, SIGNAL(signalAppStart()), &panel, SLOT(showNormalPage()), Qt::DirectConnection));
-        // The list's groups go to the plan document, whose plan and figures
-        // the calculator shows.
-        CalculatorOverDocument shown(*calculator);
-        connect(list, &DeviceAddPage::signalGroupsChanged, list,
-                [&shown](const QVector<engine::PlanGroup>& groups) { shown.setGroups(groups); });
-        // The report's words for the document's figures.
-        auto reported = [&shown] {
-            const engine::PlanFigures& f = shown.figures();
-            const CalculatorText::BandwidthTexts bandwidth = CalculatorText::bandwidth(f.liveView);
-            return QStringList{CalculatorText::requiredDisk(f.disk).text, CalculatorText::recordingTime(f.time).byDay,
-                               bandwidth.value + bandwidth.unit};
-        };
-        QVERIFY(connect(calculator, SIGNAL(setDiskSize(const QString&, const QString&)),
-                        calculator->getDataDisplayPageSize(), SLOT(displaySize(const QString&, const QString&)),
-                        Qt::DirectConnection));
-        QVERIFY(connect(calculator, SIGNAL(setTime(const QString&, const QString&, const QString&)),
-                        calculator->getDataDisplayPageTime(),
-                        SLOT(displayTime(const QString&, const QString&, const QString&)), Qt::DirectConnection));
-        QVERIFY(connect(&panel, SIGNAL(signalClear()), list, SLOT(onClearDeviceItems())));
+        QCOMPARE(list->document(), &document);
 
         panel.resize(1000, 700);
         panel.show();
@@ -221,13 +251,18 @@ private slots:
         QWidget* time = panel.getDataDisplayPageTime();
         QWidget* size = panel.getDataDisplayPageSize();
 
-        emit editor.signalAppStart();
-        emit editor.signalAddDevice(group("IPC", "Gate(1)", 1, 4096, 3));
+        emit wired.editor.signalAppStart();
+        emit wired.editor.signalAddDevice(group("IPC", "Gate(1)", 1, 4096, 3));
         QVERIFY(panel.isNormalPageShown());
+        QCOMPARE(document.groupCount(), 1);
+        QCOMPARE(list->listView()->model()->rowCount(), 1);
         QCOMPARE(labelText(bandwidth, "channelLabel"), channelHtml("1", "Channel Counts"));
         QCOMPARE(labelText(bandwidth, "bandWidthLabel"), bandwidthHtml("4.0", "Total Band Width(Mpbs)"));
 
+        // A tab chosen on the page is kept by the document, as no step.
         QTest::mouseClick(calculator->findChild<QPushButton*>("calTimeBtn"), Qt::LeftButton);
+        QCOMPARE(document.plan().calculator.tab, engine::CalculatorTab::RecordingTime);
+        QCOMPARE(document.undoStack()->count(), 1);
         QCOMPARE(labelText(time, "m_labelByDay"), timeHtml("88", "60pt"));
         QCOMPARE(labelText(time, "m_labelByWeek"), timeHtml("12", "36pt"));
         QCOMPARE(labelText(time, "m_labelByMonth"), timeHtml("2", "36pt"));
@@ -236,76 +271,85 @@ private slots:
         QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("319", "GB"));
 
         // a recorder group that is only recorded: the disk need grows, the live view does not
-        emit editor.signalAddDevice(group("DVR", "Yard(2)", 4, 4096, 2));
+        emit wired.editor.signalAddDevice(group("DVR", "Yard(2)", 4, 4096, 2));
         QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("2", "TB")); // 1590.2 GB
         QCOMPARE(labelText(bandwidth, "channelLabel"), channelHtml("1", "Channel Counts"));
-        QCOMPARE(reported(), QStringList({"2 TB", "17 day(s)", "4.0Mpbs"}));
+        QCOMPARE(wired.reported(), QStringList({"2 TB", "17 day(s)", "4.0Mpbs"}));
 
-        // deleting through the card's own button
+        // deleting through the card's own button: a step of the document
         DeviceListView* view = list->listView();
         const QModelIndex second = view->model()->index(1, 0);
         const QRect trash = view->cardDelegate()->deleteButtonRect(second, view->visualRect(second));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, trash.center());
+        QCOMPARE(document.groupCount(), 1);
         QCOMPARE(view->model()->rowCount(), 1);
         QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("319", "GB"));
+        // undone in the document, the page follows
+        document.undoStack()->undo();
+        QCOMPARE(view->model()->rowCount(), 2);
+        QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("2", "TB"));
 
-        // clearing through the panel's button
+        // Clear through the panel's button, the question declined: nothing changes.
+        zodiz::DialogRunner::setExecHandler([](QDialog*) { return 0; });
+        QTest::mouseClick(panel.findChild<QPushButton*>("m_btnClear"), Qt::LeftButton);
+        QCOMPARE(document.groupCount(), 2);
+        QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("2", "TB"));
+
+        // and confirmed: the document is empty, and every display says so
         zodiz::DialogRunner::setExecHandler([](QDialog*) { return 1; });
         QTest::mouseClick(panel.findChild<QPushButton*>("m_btnClear"), Qt::LeftButton);
+        QCOMPARE(document.groupCount(), 0);
         QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("0", "GB"));
         QCOMPARE(labelText(bandwidth, "channelLabel"), channelHtml("0", "Channel Counts"));
         QCOMPARE(labelText(bandwidth, "bandWidthLabel"), bandwidthHtml("0.0", "Total Band Width(Kpbs)"));
-        QCOMPARE(reported(), QStringList({"0 GB", "0 day(s)", "0.0Kpbs"}));
+        QCOMPARE(wired.reported(), QStringList({"0 GB", "0 day(s)", "0.0Kpbs"}));
         QVERIFY(panel.isNormalPageShown()); // nothing switches back
+        zodiz::DialogRunner::clearHandlers();
     }
 
-    // Wired as the window wires the list, the document and the calculator,
+    // Wired as the window wires the form, the document and the calculator,
     // a group's own recording settings reach the figures, and a sub-stream
     // the live view.
     void groupSettingsReachTheCalculator()
     {
-        CapacityCalculation panel;
-        DeviceAddPage* list = panel.getDeviceAddPage();
-        DataCalculatorPage* calculator = panel.getDataCalculatorPage();
-        // The list's groups go to the plan document, whose plan and figures
-        // the calculator shows.
-        CalculatorOverDocument shown(*calculator);
-        connect(list, &DeviceAddPage::signalGroupsChanged, list,
-                [&shown](const QVector<engine::PlanGroup>& groups) { shown.setGroups(groups); });
-        // The report's words for the document's figures.
-        auto reported = [&shown] {
-            const engine::PlanFigures& f = shown.figures();
-            const CalculatorText::BandwidthTexts bandwidth = CalculatorText::bandwidth(f.liveView);
-            return QStringList{CalculatorText::requiredDisk(f.disk).text, CalculatorText::recordingTime(f.time).byDay,
-                               bandwidth.value + bandwidth.unit};
-        };
-        QVERIFY(connect(calculator, SIGNAL(setDiskSize(const QString&, const QString&)),
-                        calculator->getDataDisplayPageSize(), SLOT(displaySize(const QString&, const QString&)),
-                        Qt::DirectConnection));
-        QWidget* size = panel.getDataDisplayPageSize();
-        QWidget* bandwidth = panel.getBandWidthPage();
+        WiredPanel wired;
+        PlanDocument& document = wired.document;
+        DataCalculatorPage* calculator = wired.panel.getDataCalculatorPage();
+        QWidget* size = wired.panel.getDataDisplayPageSize();
+        QWidget* bandwidth = wired.panel.getBandWidthPage();
 
         StructDeviceItem gate = group("IPC", "Gate(1)", 1, 4096, 3);
         gate.recording.mode = engine::RecordingMode::Event;
         gate.recording.eventSharePercent = 50;
         gate.recording.substreamKbps = 512;
-        list->addDeviceTypeItem(gate);
+        emit wired.editor.signalAddDevice(gate);
         QTest::mouseClick(calculator->findChild<QPushButton*>("calDiskBtn"), Qt::LeftButton);
         QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("160", "GB")); // half of 318.04 GB
-        QCOMPARE(reported().at(1), QString("176 day(s)"));
+        QCOMPARE(wired.reported().at(1), QString("176 day(s)"));
         QCOMPARE(labelText(bandwidth, "bandWidthLabel"), bandwidthHtml("512.0", "Total Band Width(Kpbs)"));
 
         // A second group on the calculator's settings adds its full share.
-        list->addDeviceTypeItem(group("IPC", "Yard(2)", 1, 4096, 3));
+        emit wired.editor.signalAddDevice(group("IPC", "Yard(2)", 1, 4096, 3));
         QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("478", "GB")); // 159.02 + 318.04 GB
         QCOMPARE(labelText(bandwidth, "bandWidthLabel"), bandwidthHtml("4.5", "Total Band Width(Mpbs)"));
 
         // Deleting the group with settings gives today's figures back.
-        list->document()->removeGroups({0});
+        document.removeGroups({0});
         QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("319", "GB"));
-        QCOMPARE(reported().at(1), QString("88 day(s)"));
+        QCOMPARE(wired.reported().at(1), QString("88 day(s)"));
         // and undoing the delete brings the figures with the settings back
-        list->document()->undoStack()->undo();
+        document.undoStack()->undo();
+        QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("478", "GB"));
+
+        // A setting typed on the calculator goes to the document, and what
+        // the document then holds is what the page shows: a day of 12 hours
+        // halves the need of both groups.
+        engine::CalculatorInputs inputs = document.plan().calculator;
+        inputs.archiveHoursPerDay = 12;
+        emit calculator->calculatorEdited(inputs, -1);
+        QCOMPARE(document.plan().calculator.archiveHoursPerDay, 12);
+        QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("239", "GB"));
+        document.undoStack()->undo();
         QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("478", "GB"));
     }
 };

@@ -14,7 +14,6 @@
 #include "zodiz/DialogRunner.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -30,21 +29,6 @@ const QByteArray kHeader = "Resolution,30,25,20,15,10,5,1\n";
 const QByteArray kRow1080 = "1080P,4096,4096,3072,2048,1536,1024,512\n";
 const QByteArray kSceneHeader = "Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path\n";
 const int kTenMegabytes = 10 * 1024 * 1024;
-// Reading a stray 10 MB file takes well under a second in an optimised build;
-// the bound leaves room for a busy machine. Under AddressSanitizer every large
-// buffer is mapped and unmapped afresh, which costs ten times as much.
-#if defined(__SANITIZE_ADDRESS__)
-const qint64 kSlowMs = 90000;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-const qint64 kSlowMs = 90000;
-#else
-const qint64 kSlowMs = 20000;
-#endif
-#else
-const qint64 kSlowMs = 20000;
-#endif
-
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -246,8 +230,9 @@ void TestUserFiles::largeGarbageAmongTables_data()
 }
 
 // Someone drops a large file (a video, a log) into IPCBitrate/. It becomes an
-// encoding of its own, but reading it must neither hang nor take long, and
-// the real tables must still be read.
+// encoding of its own, and the real tables must still be read. How long such
+// a file takes to read is ./bench.sh's figure (ten times the garbage against
+// one time), where a machine's load cannot fail it.
 void TestUserFiles::largeGarbageAmongTables()
 {
     QFETCH(QByteArray, bytes);
@@ -257,15 +242,8 @@ void TestUserFiles::largeGarbageAmongTables()
     writeFile(dir.filePath("DVRBitrate/H.264.csv"), kHeader + kRow1080);
     KestraGUIToolkit::SetTargetPath(dir.path());
 
-    QElapsedTimer timer;
-    timer.start();
     BitrateTable table;
-    const qint64 tableMs = timer.restart();
     const BitrateConfigReader reader;
-    const qint64 readerMs = timer.elapsed();
-    qInfo("%s: table %lld ms, reader %lld ms", QTest::currentDataTag(), tableMs, readerMs);
-    QVERIFY2(tableMs < kSlowMs, qPrintable(QString::number(tableMs)));
-    QVERIFY2(readerMs < kSlowMs, qPrintable(QString::number(readerMs)));
 
     QCOMPARE(table.ipcEncodingNames(), QStringList({"H.264", "recording"}));
     QCOMPARE(reader.ipcEncodingNames(), QStringList({"H.264", "recording"}));

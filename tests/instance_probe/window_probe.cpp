@@ -9,7 +9,8 @@
 // at once with VELOMAR_PROBE_ANSWER (a result code; 0, "no", by default) and
 // its title and text are printed as "dialog: TITLE | TEXT". Prints
 // "started" once the window is up and "title: TITLE" for the window's title
-// then and whenever it changes. Ends when stdin closes or the time is up;
+// then and whenever it changes, and "handed over" once the window has dealt
+// with what a later copy handed over. Ends when stdin closes or the time is up;
 // returns what start-up returns (-1 when it was refused).
 #include "app/ToolsApplication.h"
 #include "toolkit/KestraGUIToolkit.h"
@@ -70,6 +71,11 @@ int main(int argc, char* argv[])
         say(QStringLiteral("title: ") + window->windowTitle());
         QObject::connect(window, &QWidget::windowTitleChanged, &app,
                          [](const QString& title) { say(QStringLiteral("title: ") + title); });
+        // Connected after the window: said once the window has dealt with
+        // files a later copy handed over, so a test knows the hand-over
+        // is done without waiting for a time.
+        QObject::connect(&app, &SharedTools::QtSingleApplication::messageReceived, &app,
+                         [](const QByteArray&) { say(QStringLiteral("handed over")); });
         // exit(), not quit(): quitting closes the window, which may ask.
         auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &app);
         QObject::connect(input, &QSocketNotifier::activated, &app, [input]() {

@@ -5,6 +5,7 @@
 
 #include "engine/CameraList.h"
 #include "engine/Comparison.h"
+#include "engine/Csv.h"
 #include "engine/Power.h"
 #include "engine/Quote.h"
 
@@ -461,27 +462,6 @@ void writeComparison(JsonWriter& w, const QVector<engine::ComparisonColumn>& com
     w.endArray();
 }
 
-// Splits written CSV into its records, a quoted field's line breaks
-// included, each with its line end.
-QVector<QByteArray> csvRecords(const QByteArray& text)
-{
-    QVector<QByteArray> records;
-    bool quoted = false;
-    int start = 0;
-    for (int i = 0; i < text.size(); ++i) {
-        const char c = text.at(i);
-        if (c == '"')
-            quoted = !quoted;
-        else if (c == '\n' && !quoted) {
-            records.append(text.mid(start, i + 1 - start));
-            start = i + 1;
-        }
-    }
-    if (start < text.size())
-        records.append(text.mid(start));
-    return records;
-}
-
 // The widest a text column of the tables grows: a longer text is cut to
 // it, ending in "…", so that a hostile name cannot make every row of the
 // table as wide as itself.
@@ -787,7 +767,7 @@ QByteArray Output::json(const engine::Plan& plan, const engine::PlanFigures& fig
 
 QByteArray Output::csv(const engine::Plan& plan, const engine::PlanFigures& figures)
 {
-    const QVector<QByteArray> records = csvRecords(engine::writeCameraList(plan.groups));
+    const QVector<QByteArray> records = engine::csv::rawRecords(engine::writeCameraList(plan.groups));
     QByteArray out;
     // The writer's header first, then one record per group; a record that
     // is neither (a preamble, should the writer ever add one) passes as it is.

@@ -11,6 +11,7 @@
 #include "engine/Comparison.h"
 #include "engine/Catalogue.h"
 #include "engine/Equipment.h"
+#include "engine/FileRead.h"
 #include "engine/Figures.h"
 #include "engine/PlanFile.h"
 #include "engine/Quote.h"
@@ -148,16 +149,9 @@ bool Calc::readStream(QFile& in, const QString& name, qint64 maxBytes, QByteArra
 {
     // One byte past the reader's limit is enough for it to refuse a stream
     // that is no list or plan, without holding all of it.
-    const qint64 limit = maxBytes + 1;
-    bytes.clear();
-    while (bytes.size() < limit) {
-        const QByteArray chunk = in.read(qMin<qint64>(1 << 20, limit - bytes.size()));
-        if (chunk.isEmpty())
-            break;
-        bytes += chunk;
-    }
-    if (in.error() != QFileDevice::NoError)
-        return fail(name + QStringLiteral(": ") + in.errorString());
+    QString reason;
+    if (!engine::readAtMost(in, maxBytes, bytes, &reason))
+        return fail(name + QStringLiteral(": ") + reason);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/PlanFile.h"
 
 #include "toolkit/SafeWrite.h"
+#include "engine/FileRead.h"
 #include "engine/Placement.h"
 
 #include <QCoreApplication>
@@ -747,51 +748,6 @@ void locate(const QByteArray& bytes, qsizetype offset, int& line, int& column)
     }
 }
 
-// The offset of the first byte that is not part of well-formed UTF-8
-// (RFC 3629: no overlong forms, no surrogates, nothing past U+10FFFF), or -1.
-qsizetype firstInvalidUtf8(const QByteArray& bytes)
-{
-    const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
-    const qsizetype n = bytes.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const uchar c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int length = 0;
-        uchar low = 0x80, high = 0xBF;   // the range of the second byte
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            if (c == 0xE0)
-                low = 0xA0;
-            else if (c == 0xED)
-                high = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            if (c == 0xF0)
-                low = 0x90;
-            else if (c == 0xF4)
-                high = 0x8F;
-        } else {
-            return i;
-        }
-        for (int k = 1; k < length; ++k) {
-            if (i + k >= n)
-                return i;
-            const uchar next = p[i + k];
-            // The sequence's first byte is where an editor shows the fault.
-            if (k == 1 ? (next < low || next > high) : (next & 0xC0) != 0x80)
-                return i;
-        }
-        i += length;
-    }
-    return -1;
-}
-
 PlanReadResult failure(const QString& fileName, const QString& message)
 {
     PlanReadResult result;
@@ -863,22 +819,21 @@ PlanReadResult readPlan(const QByteArray& bytes, const QString& fileName)
 
 PlanReadResult readPlanFile(const QString& path)
 {
-    const QFileInfo info(path);
-    if (info.isDir())
+    const FileRead file = readFileAtMost(path, kPlanFileMaxBytes);
+    switch (file.fault) {
+    case FileReadFault::None:
+        break;
+    case FileReadFault::Folder:
         return failure(path, QCoreApplication::translate("engine::PlanFile", "is a folder, not a plan file"));
-    // A pipe or a device could keep the reader waiting for ever.
-    if (info.exists() && !info.isFile())
+    case FileReadFault::NotRegular:
         return failure(path, QCoreApplication::translate("engine::PlanFile", "is not a regular file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(path, QCoreApplication::translate("engine::PlanFile", "could not be opened: %1")
-                                 .arg(file.errorString()));
-    // One byte past the limit is enough to refuse it, whatever it holds.
-    const QByteArray bytes = file.read(kPlanFileMaxBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return failure(path, QCoreApplication::translate("engine::PlanFile", "could not be read: %1")
-                                 .arg(file.errorString()));
-    return readPlan(bytes, path);
+    case FileReadFault::Missing:
+    case FileReadFault::CannotOpen:
+        return failure(path, QCoreApplication::translate("engine::PlanFile", "could not be opened: %1").arg(file.reason));
+    case FileReadFault::CannotRead:
+        return failure(path, QCoreApplication::translate("engine::PlanFile", "could not be read: %1").arg(file.reason));
+    }
+    return readPlan(file.bytes, path);
 }
 
 QByteArray writePlan(const Plan& plan)

@@ -218,11 +218,9 @@ ParseResult Arguments::parse(const QStringList& arguments)
     };
 
     if (m_parser.isSet(m_standard)) {
-        const QString value = m_parser.value(m_standard).toLower();
-        if (value == QLatin1String("pal"))
-            o.standard = engine::FrameStandard::Pal;
-        else if (value == QLatin1String("ntsc"))
-            o.standard = engine::FrameStandard::Ntsc;
+        engine::FrameStandard standard = engine::FrameStandard::Pal;
+        if (engine::valueOf(engine::kFrameStandardNames, m_parser.value(m_standard).toLower(), standard))
+            o.standard = standard;
         else
             //~ kind part
             return badValue(m_standard, tr("pal or ntsc"));

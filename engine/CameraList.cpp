@@ -475,13 +475,8 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
 
     // complexity
     const QString complexity = cell(record, ComplexityColumn).toLower();
-    if (complexity.isEmpty() || complexity == QLatin1String("medium"))
-        group.complexity = Complexity::Medium;
-    else if (complexity == QLatin1String("low"))
-        group.complexity = Complexity::Low;
-    else if (complexity == QLatin1String("high"))
-        group.complexity = Complexity::High;
-    else
+    group.complexity = Complexity::Medium;
+    if (!complexity.isEmpty() && !valueOf(kComplexityNames, complexity, group.complexity))
         return fail(cellLine(record, ComplexityColumn), columnName(ComplexityColumn),
                     QCoreApplication::translate("engine::CameraList",
                                                 "unknown complexity '%1'; use low, medium or high")
@@ -489,13 +484,8 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
 
     // usage
     const QString usage = cell(record, UsageColumn).toLower();
-    if (usage.isEmpty() || usage == QLatin1String("both"))
-        group.usage = Usage::Both;
-    else if (usage == QLatin1String("live"))
-        group.usage = Usage::LiveView;
-    else if (usage == QLatin1String("record"))
-        group.usage = Usage::Recording;
-    else
+    group.usage = Usage::Both;
+    if (!usage.isEmpty() && !valueOf(kUsageNames, usage, group.usage))
         return fail(cellLine(record, UsageColumn), columnName(UsageColumn),
                     QCoreApplication::translate("engine::CameraList", "unknown usage '%1'; use live, record or both")
                         .arg(shownValue(cell(record, UsageColumn))));
@@ -506,14 +496,15 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
     // recommended here and a rate given is typed.
     const QString sourceCell = cell(record, BitrateSource);
     const QString source = sourceCell.toLower();
-    if (!source.isEmpty() && source != QLatin1String("typed") && source != QLatin1String("recommended"))
+    bool typedSource = true;
+    if (!source.isEmpty() && !valueOf(kBitrateSourceNames, source, typedSource))
         return fail(cellLine(record, BitrateSource), columnName(BitrateSource),
                     QCoreApplication::translate("engine::CameraList",
                                                 "unknown bitrate source '%1'; use typed or recommended")
                         .arg(shownValue(sourceCell)));
     const QString bitrate = cell(record, Bitrate);
     if (bitrate.isEmpty()) {
-        if (source == QLatin1String("typed"))
+        if (!source.isEmpty() && typedSource)
             return fail(cellLine(record, Bitrate), columnName(Bitrate),
                         QCoreApplication::translate("engine::CameraList",
                                                     "a typed bitrate needs its value; give it, or leave "
@@ -541,7 +532,7 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
                             .arg(0)
                             .arg(qint64(kMaxGroupBitrateKbps)));
         group.bitrateKbps = kbps;
-        group.bitrateTyped = source != QLatin1String("recommended");
+        group.bitrateTyped = typedSource;
     }
 
     if (!readRecording(record, group.recording))
@@ -606,11 +597,8 @@ bool ListReader::readRecording(const Record& record, GroupRecording& r)
 {
     r = GroupRecording();
     const QString mode = cell(record, RecordingColumn).toLower();
-    if (mode.isEmpty() || mode == QLatin1String("continuous"))
-        r.mode = RecordingMode::Continuous;
-    else if (mode == QLatin1String("event"))
-        r.mode = RecordingMode::Event;
-    else
+    r.mode = RecordingMode::Continuous;
+    if (!mode.isEmpty() && !valueOf(kRecordingModeNames, mode, r.mode))
         return fail(cellLine(record, RecordingColumn), columnName(RecordingColumn),
                     QCoreApplication::translate("engine::CameraList",
                                                 "unknown recording '%1'; use continuous or event")
@@ -793,7 +781,7 @@ QByteArray writeCameraList(const QVector<PlanGroup>& groups)
             textCell(group.frameRate),
             complexityName(group.complexity),
             numberCell(group.bitrateKbps),
-            group.bitrateTyped ? QStringLiteral("typed") : QStringLiteral("recommended"),
+            nameOf(kBitrateSourceNames, group.bitrateTyped),
             usageName(group.usage),
         };
         // The recording columns stay empty where the group keeps the default,
@@ -802,7 +790,7 @@ QByteArray writeCameraList(const QVector<PlanGroup>& groups)
         const GroupRecording& r = group.recording;
         const bool event = r.mode == RecordingMode::Event;
         const GroupRecording defaults;
-        cells << (event ? QStringLiteral("event") : QString())
+        cells << (event ? nameOf(kRecordingModeNames, r.mode) : QString())
               << (event && r.eventSharePercent != defaults.eventSharePercent ? QString::number(r.eventSharePercent)
                                                                              : QString())
               << (r.hoursPerDay >= 0 ? QString::number(r.hoursPerDay) : QString())

@@ -260,13 +260,7 @@ bool Reader::row(const QVector<Field>& fields, int line)
     }
     const QString kindText = cell(fields, Kind).toLower();
     EquipmentKind kind;
-    if (kindText == QLatin1String("recorder"))
-        kind = EquipmentKind::Recorder;
-    else if (kindText == QLatin1String("switch"))
-        kind = EquipmentKind::Switch;
-    else if (kindText == QLatin1String("disk"))
-        kind = EquipmentKind::Disk;
-    else
+    if (!valueOf(kEquipmentKindNames, kindText, kind))
         return fail(cellLine(fields, Kind, line), columnName(Kind),
             QCoreApplication::translate("engine::Equipment", "unknown kind '%1'; use recorder, switch or disk")
                 .arg(shownValue(cell(fields, Kind))));
@@ -523,15 +517,7 @@ void EquipmentCatalogue::merge(const EquipmentCatalogue& other)
 
 QString equipmentKindName(EquipmentKind kind)
 {
-    switch (kind) {
-    case EquipmentKind::Recorder:
-        return QStringLiteral("recorder");
-    case EquipmentKind::Switch:
-        return QStringLiteral("switch");
-    case EquipmentKind::Disk:
-        break;
-    }
-    return QStringLiteral("disk");
+    return nameOf(kEquipmentKindNames, kind);
 }
 
 EquipmentReadResult readEquipment(const QByteArray& bytes, const QString& fileName)
@@ -577,15 +563,15 @@ QByteArray writeEquipment(const EquipmentCatalogue& equipment)
         QStringList levels;
         for (RaidLevel level : r.raid)
             levels.append(raidName(level));
-        text += row({QStringLiteral("recorder"), textCell(r.model), QString::number(r.channels),
+        text += row({equipmentKindName(EquipmentKind::Recorder), textCell(r.model), QString::number(r.channels),
             QString::number(r.incomingMbps), QString::number(r.bays), QString::number(r.maxDiskTB),
             levels.join(QLatin1Char(';')), QString::number(r.poePorts), decimal(r.poeBudgetW)});
     }
     for (const SwitchModel& s : equipment.switches)
-        text += row({QStringLiteral("switch"), textCell(s.model), QString(), QString(), QString(), QString(), QString(),
+        text += row({equipmentKindName(EquipmentKind::Switch), textCell(s.model), QString(), QString(), QString(), QString(), QString(),
             QString::number(s.poePorts), decimal(s.poeBudgetW), QString::number(s.poeClassMax), decimal(s.uplinkGbps)});
     for (const DiskModel& d : equipment.disks)
-        text += row({QStringLiteral("disk"), textCell(d.model), QString(), QString(), QString(), QString(), QString(),
+        text += row({equipmentKindName(EquipmentKind::Disk), textCell(d.model), QString(), QString(), QString(), QString(), QString(),
             QString(), QString(), QString(), QString(), QString::number(d.sizeTB)});
     return text.toUtf8();
 }

@@ -349,21 +349,12 @@ QString switchChoiceName(const PowerSystem& power)
 
 QString poeBudgetModeName(PoeBudgetMode mode)
 {
-    return mode == PoeBudgetMode::Measured ? QStringLiteral("measured") : QStringLiteral("class");
+    return nameOf(kPoeBudgetModeNames, mode);
 }
 
 bool poeBudgetModeFromName(const QString& name, PoeBudgetMode& mode)
 {
-    const QString t = name.trimmed().toLower();
-    if (t == QLatin1String("class")) {
-        mode = PoeBudgetMode::Class;
-        return true;
-    }
-    if (t == QLatin1String("measured")) {
-        mode = PoeBudgetMode::Measured;
-        return true;
-    }
-    return false;
+    return valueOf(kPoeBudgetModeNames, name.trimmed().toLower(), mode);
 }
 
 double poeWattsPerCamera(const PlanGroup& group, PoeBudgetMode mode)

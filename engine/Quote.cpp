@@ -26,8 +26,6 @@ namespace {
 
 using csv::Field;
 
-const char* const kItemNames[] = {"recorder", "disk", "switch", "other"};
-
 enum Column { Item, Model, UnitPrice, ColumnCount };
 const char* const kColumnNames[ColumnCount] = {"item", "model", "unit_price"};
 
@@ -240,19 +238,12 @@ double lineTotal(double quantity, double unitPrice)
 
 QString bomItemName(BomItem item)
 {
-    return QLatin1String(kItemNames[int(item)]);
+    return nameOf(kBomItemNames, item);
 }
 
 bool bomItemFromName(const QString& name, BomItem& item)
 {
-    const QString t = name.trimmed().toLower();
-    for (int i = 0; i < 4; ++i) {
-        if (t == QLatin1String(kItemNames[i])) {
-            item = BomItem(i);
-            return true;
-        }
-    }
-    return false;
+    return valueOf(kBomItemNames, name.trimmed().toLower(), item);
 }
 
 const PriceEntry* PriceList::find(BomItem item, const QString& model) const

@@ -89,13 +89,7 @@ bool rangeOf(VariantKey key, Range& range)
 
 bool complexityFromName(const QString& name, Complexity& out)
 {
-    for (Complexity c : {Complexity::Low, Complexity::Medium, Complexity::High}) {
-        if (name == complexityName(c)) {
-            out = c;
-            return true;
-        }
-    }
-    return false;
+    return valueOf(kComplexityNames, name, out);
 }
 
 bool isPictureKey(VariantKey key)
@@ -176,11 +170,13 @@ QString variantChangeProblem(const VariantChange& change, bool translated)
         return text(QT_TRANSLATE_NOOP("engine::Variants", "%1 must be low, medium or high, not \"%2\""), translated)
             .arg(key, shownValue(value));
     }
-    case VariantKey::Recording:
-        if (value == QLatin1String("continuous") || value == QLatin1String("event"))
+    case VariantKey::Recording: {
+        RecordingMode mode;
+        if (valueOf(kRecordingModeNames, value, mode))
             return QString();
         return text(QT_TRANSLATE_NOOP("engine::Variants", "%1 must be continuous or event, not \"%2\""), translated)
             .arg(key, shownValue(value));
+    }
     case VariantKey::Raid: {
         RaidLevel level;
         if (raidFromName(value, level) && raidName(level) == value)
@@ -394,7 +390,8 @@ VariantOutcome applyVariant(const Plan& plan, const Variant& variant, const Cata
             int n = 0;
             switch (c.key) {
             case VariantKey::Recording:
-                g.recording.mode = c.value == QLatin1String("event") ? RecordingMode::Event : RecordingMode::Continuous;
+                g.recording.mode = RecordingMode::Continuous;
+                valueOf(kRecordingModeNames, c.value, g.recording.mode);
                 break;
             case VariantKey::EventShare:
                 wholeNumber(c.value, kMinEventSharePercent, kMaxEventSharePercent, n);

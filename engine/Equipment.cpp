@@ -3,6 +3,7 @@
 
 #include "engine/Equipment.h"
 
+#include "engine/Choices.h"
 #include "engine/Csv.h"
 #include "engine/FileRead.h"
 #include "toolkit/KestraGUIToolkit.h"
@@ -71,22 +72,16 @@ QString columnName(int column)
 // Names that velomar-calc's --recorder takes as words of its own.
 bool reservedName(const QString& name)
 {
-    for (const char* word : {"custom", "auto", "automatic"}) {
-        if (name.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    RecorderChoice choice;
+    return typedChoice(kRecorderChoiceNames, name, choice);
 }
 
 // The same for --switch and a plan's power.switch: a switch named "auto"
 // would be saved as the automatic choice and read back as it.
 bool reservedSwitchName(const QString& name)
 {
-    for (const char* word : {"none", "auto", "automatic"}) {
-        if (name.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    SwitchChoice choice;
+    return typedChoice(kSwitchChoiceNames, name, choice);
 }
 
 // ---------------------------------------------------------------- records

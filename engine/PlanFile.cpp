@@ -4,6 +4,7 @@
 #include "engine/PlanFile.h"
 
 #include "toolkit/SafeWrite.h"
+#include "engine/Choices.h"
 #include "engine/FileRead.h"
 #include "engine/Placement.h"
 
@@ -341,11 +342,7 @@ public:
                                                            "of at most 100 characters, not %2")
                                    .arg(field, describe(QJsonValue(given))));
         s.recorderModel.clear();
-        if (given == QLatin1String("custom")) {
-            s.recorderChoice = RecorderChoice::Custom;
-        } else if (given == QLatin1String("auto")) {
-            s.recorderChoice = RecorderChoice::Automatic;
-        } else {
+        if (!valueOf(kRecorderChoiceNames, given, s.recorderChoice)) {
             s.recorderChoice = RecorderChoice::Model;
             s.recorderModel = given;
         }
@@ -577,11 +574,7 @@ public:
                                 .arg(path(prefix, "switch"), QString::number(kEquipmentMaxNameLength),
                                      describe(QJsonValue(given))));
             p.switchModel.clear();
-            if (given == QLatin1String("none")) {
-                p.choice = SwitchChoice::None;
-            } else if (given == QLatin1String("auto")) {
-                p.choice = SwitchChoice::Automatic;
-            } else {
+            if (!valueOf(kSwitchChoiceNames, given, p.choice)) {
                 p.choice = SwitchChoice::Model;
                 p.switchModel = given;
             }

@@ -2,6 +2,7 @@
 // Copyright: The Velomar developers
 #include "engine/Power.h"
 
+#include "engine/Choices.h"
 #include "engine/Plan.h"
 
 #include <QCoreApplication>
@@ -334,17 +335,10 @@ bool PowerSystem::operator==(const PowerSystem& o) const
 
 QString switchChoiceName(const PowerSystem& power)
 {
-    switch (power.choice) {
-    case SwitchChoice::Automatic:
-        return QStringLiteral("auto");
-    case SwitchChoice::Model:
-        if (!power.switchModel.trimmed().isEmpty())
-            return power.switchModel;
-        break;
-    case SwitchChoice::None:
-        break;
-    }
-    return QStringLiteral("none");
+    // A model without a name is the table's first name, "none".
+    if (power.choice == SwitchChoice::Model && !power.switchModel.trimmed().isEmpty())
+        return power.switchModel;
+    return nameOf(kSwitchChoiceNames, power.choice);
 }
 
 QString poeBudgetModeName(PoeBudgetMode mode)

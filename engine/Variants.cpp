@@ -5,6 +5,7 @@
 #include "engine/Catalogue.h"
 #include "engine/Comparison.h"
 #include "engine/BitrateTable.h"
+#include "engine/Choices.h"
 #include "engine/Plan.h"
 #include "engine/ReadError.h"
 
@@ -498,11 +499,7 @@ VariantOutcome applyVariant(const Plan& plan, const Variant& variant, const Cata
         case VariantKey::Recorder:
             s.configured = true;
             s.recorderModel.clear();
-            if (c.value == QLatin1String("custom")) {
-                s.recorderChoice = RecorderChoice::Custom;
-            } else if (c.value == QLatin1String("auto")) {
-                s.recorderChoice = RecorderChoice::Automatic;
-            } else {
+            if (!valueOf(kRecorderChoiceNames, c.value, s.recorderChoice)) {
                 s.recorderChoice = RecorderChoice::Model;
                 s.recorderModel = c.value;
             }

@@ -4,6 +4,7 @@
 #include "cli/Options.h"
 
 #include "engine/About.h"
+#include "engine/Choices.h"
 #include "engine/Equipment.h"
 #include "engine/Power.h"
 #include "engine/Quote.h"
@@ -218,11 +219,9 @@ ParseResult Arguments::parse(const QStringList& arguments)
     };
 
     if (m_parser.isSet(m_standard)) {
-        const QString value = m_parser.value(m_standard).toLower();
-        if (value == QLatin1String("pal"))
-            o.standard = engine::FrameStandard::Pal;
-        else if (value == QLatin1String("ntsc"))
-            o.standard = engine::FrameStandard::Ntsc;
+        engine::FrameStandard standard = engine::FrameStandard::Pal;
+        if (engine::valueOf(engine::kFrameStandardNames, m_parser.value(m_standard).toLower(), standard))
+            o.standard = standard;
         else
             //~ kind part
             return badValue(m_standard, tr("pal or ntsc"));
@@ -346,11 +345,9 @@ ParseResult Arguments::parse(const QStringList& arguments)
         for (engine::VariantChange& c : variant.variant.changes) {
             if (c.key != engine::VariantKey::Recorder)
                 continue;
-            if (c.value.compare(QLatin1String("custom"), Qt::CaseInsensitive) == 0)
-                c.value = QStringLiteral("custom");
-            else if (c.value.compare(QLatin1String("auto"), Qt::CaseInsensitive) == 0
-                     || c.value.compare(QLatin1String("automatic"), Qt::CaseInsensitive) == 0)
-                c.value = QStringLiteral("auto");
+            engine::RecorderChoice choice;
+            if (engine::typedChoice(engine::kRecorderChoiceNames, c.value, choice))
+                c.value = engine::nameOf(engine::kRecorderChoiceNames, choice);
         }
         for (const engine::Variant& earlier : std::as_const(o.variants)) {
             if (engine::sameVariantName(earlier.name, variant.variant.name))

@@ -8,9 +8,11 @@
 #include "cli/Output.h"
 #include "engine/About.h"
 #include "engine/CameraList.h"
+#include "engine/Choices.h"
 #include "engine/Comparison.h"
 #include "engine/Catalogue.h"
 #include "engine/Equipment.h"
+#include "engine/FileRead.h"
 #include "engine/Figures.h"
 #include "engine/PlanFile.h"
 #include "engine/Quote.h"
@@ -148,16 +150,9 @@ bool Calc::readStream(QFile& in, const QString& name, qint64 maxBytes, QByteArra
 {
     // One byte past the reader's limit is enough for it to refuse a stream
     // that is no list or plan, without holding all of it.
-    const qint64 limit = maxBytes + 1;
-    bytes.clear();
-    while (bytes.size() < limit) {
-        const QByteArray chunk = in.read(qMin<qint64>(1 << 20, limit - bytes.size()));
-        if (chunk.isEmpty())
-            break;
-        bytes += chunk;
-    }
-    if (in.error() != QFileDevice::NoError)
-        return fail(name + QStringLiteral(": ") + in.errorString());
+    QString reason;
+    if (!engine::readAtMost(in, maxBytes, bytes, &reason))
+        return fail(name + QStringLiteral(": ") + reason);
     return true;
 }
 
@@ -291,7 +286,10 @@ bool Calc::needsEquipment() const
     // A variant may choose a recorder the plan does not.
     for (const engine::Variant& v : m_plan.variants + m_variants) {
         for (const engine::VariantChange& c : v.changes) {
-            if (c.key == engine::VariantKey::Recorder && c.value != QLatin1String("custom"))
+            engine::RecorderChoice choice = engine::RecorderChoice::Model;
+            if (c.key == engine::VariantKey::Recorder
+                && !(engine::valueOf(engine::kRecorderChoiceNames, c.value, choice)
+                     && choice == engine::RecorderChoice::Custom))
                 return true;
         }
     }
@@ -305,8 +303,9 @@ bool Calc::checkVariants()
 {
     for (engine::Variant& v : m_variants) {
         for (engine::VariantChange& c : v.changes) {
-            if (c.key != engine::VariantKey::Recorder || c.value == QLatin1String("custom")
-                || c.value == QLatin1String("auto"))
+            engine::RecorderChoice choice;
+            if (c.key != engine::VariantKey::Recorder
+                || engine::valueOf(engine::kRecorderChoiceNames, c.value, choice))
                 continue;
             const engine::RecorderModel* model = m_equipment.recorder(c.value);
             if (!model)
@@ -345,12 +344,7 @@ void Calc::applyFlags()
     if (m_options.recorder) {
         const QString& recorder = *m_options.recorder;
         storage.recorderModel.clear();
-        if (recorder.compare(QLatin1String("custom"), Qt::CaseInsensitive) == 0) {
-            storage.recorderChoice = engine::RecorderChoice::Custom;
-        } else if (recorder.compare(QLatin1String("auto"), Qt::CaseInsensitive) == 0
-                   || recorder.compare(QLatin1String("automatic"), Qt::CaseInsensitive) == 0) {
-            storage.recorderChoice = engine::RecorderChoice::Automatic;
-        } else {
+        if (!engine::typedChoice(engine::kRecorderChoiceNames, recorder, storage.recorderChoice)) {
             storage.recorderChoice = engine::RecorderChoice::Model;
             storage.recorderModel = recorder;
         }
@@ -367,12 +361,7 @@ void Calc::applyFlags()
     if (m_options.switchChoice) {
         const QString& choice = *m_options.switchChoice;
         power.switchModel.clear();
-        if (choice.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0) {
-            power.choice = engine::SwitchChoice::None;
-        } else if (choice.compare(QLatin1String("auto"), Qt::CaseInsensitive) == 0
-                   || choice.compare(QLatin1String("automatic"), Qt::CaseInsensitive) == 0) {
-            power.choice = engine::SwitchChoice::Automatic;
-        } else {
+        if (!engine::typedChoice(engine::kSwitchChoiceNames, choice, power.choice)) {
             power.choice = engine::SwitchChoice::Model;
             power.switchModel = choice;
         }

@@ -5,6 +5,8 @@
 
 #include "engine/BitrateTable.h"
 #include "engine/Catalogue.h"
+#include "engine/Csv.h"
+#include "engine/FileRead.h"
 #include "engine/Rules.h"
 #include "toolkit/SafeWrite.h"
 
@@ -61,270 +63,13 @@ QString columnName(int column)
     return QString::fromLatin1(kColumnNames[column]);
 }
 
-// ---------------------------------------------------------------- text cells
-
-// Spreadsheets run a cell starting with one of these as a formula.
-bool startsFormula(QChar c)
-{
-    return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@');
-}
-
-// True for apostrophes followed by a formula character: the cells an export
-// guards. Counting every leading apostrophe keeps guarding and unguarding
-// exact inverses, so a name that itself starts with "'=" survives.
-bool needsFormulaGuard(const QString& cell)
-{
-    int i = 0;
-    while (i < cell.size() && cell.at(i) == QLatin1Char('\''))
-        ++i;
-    return i < cell.size() && startsFormula(cell.at(i));
-}
-
-QString unguardFormula(const QString& cell)
-{
-    if (cell.startsWith(QLatin1Char('\'')) && needsFormulaGuard(cell))
-        return cell.mid(1);
-    return cell;
-}
-
-QString guardFormula(const QString& cell)
-{
-    return needsFormulaGuard(cell) ? QLatin1Char('\'') + cell : cell;
-}
-
-// Strictly well-formed UTF-8 (no overlong forms, surrogates or code points
-// beyond U+10FFFF); the offset of the first byte that is not, or -1.
-qsizetype firstInvalidUtf8(const QByteArray& bytes)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const qsizetype n = bytes.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int length;
-        char32_t code;
-        char32_t least;
-        if ((c & 0xE0) == 0xC0) {
-            length = 2;
-            code = c & 0x1F;
-            least = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            length = 3;
-            code = c & 0x0F;
-            least = 0x800;
-        } else if ((c & 0xF8) == 0xF0) {
-            length = 4;
-            code = c & 0x07;
-            least = 0x10000;
-        } else {
-            return i;
-        }
-        if (n - i < length)
-            return i;
-        for (int k = 1; k < length; ++k) {
-            const unsigned char d = p[i + k];
-            if ((d & 0xC0) != 0x80)
-                return i;
-            code = (code << 6) | (d & 0x3F);
-        }
-        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return i;
-        i += length;
-    }
-    return -1;
-}
-
-// Decoded text with a byte-order mark dropped and every line end made LF:
-// CRLF, and CR alone as spreadsheets on the Mac write it. A line break
-// inside a quoted value is read as LF too.
-QString decode(const QByteArray& bytes)
-{
-    QString text = QString::fromUtf8(bytes);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
-// The lines `bytes` ends, whichever line ends they use.
-int lineEnds(const QByteArray& bytes)
-{
-    int count = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes.at(i) == '\n' || (bytes.at(i) == '\r' && (i + 1 == bytes.size() || bytes.at(i + 1) != '\n')))
-            ++count;
-    }
-    return count;
-}
-
-// ---------------------------------------------------------------- records
-
-struct Field
-{
-    QString text;
-    int line = 0;   // where the field starts
-};
-
-struct Record
-{
-    QVector<Field> fields;
-    int line = 0;
-
-    bool isBlank() const
-    {
-        for (const Field& field : fields) {
-            if (!field.text.trimmed().isEmpty())
-                return false;
-        }
-        return true;
-    }
-};
-
-enum class Quoting { Fine, Unterminated, TextAfterQuote };
-
-// Splits text (LF line ends) into records: quoted fields hold separators,
-// doubled quotes and line breaks; blanks before an opening quote and after a
-// closing one are allowed, anything else after a closing quote is broken
-// quoting. A quote inside an unquoted field is an ordinary character.
-class RecordReader
-{
-public:
-    RecordReader(const QString& text, QChar separator)
-        : m_text(text)
-        , m_separator(separator)
-    {
-    }
-
-    // The next record; false at the end of the text. On broken quoting the
-    // record holds what was read up to it and quoting() says what broke.
-    bool next(Record& record)
-    {
-        record.fields.clear();
-        record.line = m_line;
-        if (m_pos >= m_text.size())
-            return false;
-        enum class State { Start, Unquoted, Quoted, AfterQuote } state = State::Start;
-        Field field;
-        field.line = m_line;
-        auto finishField = [&]() {
-            record.fields.append(field);
-            field = Field();
-            field.line = m_line;
-            state = State::Start;
-        };
-        const qsizetype n = m_text.size();
-        while (m_pos < n) {
-            const QChar c = m_text.at(m_pos++);
-            switch (state) {
-            case State::Start:
-                if (c == QLatin1Char('"')) {
-                    field.text.clear();
-                    state = State::Quoted;
-                    break;
-                }
-                if (c == QLatin1Char(' ') || c == QLatin1Char('\t')) {
-                    field.text += c;
-                    break;
-                }
-                state = State::Unquoted;
-                [[fallthrough]];
-            case State::Unquoted:
-                if (c == m_separator) {
-                    finishField();
-                } else if (c == QLatin1Char('\n')) {
-                    ++m_line;
-                    record.fields.append(field);
-                    return true;
-                } else {
-                    field.text += c;
-                }
-                break;
-            case State::Quoted:
-                if (c == QLatin1Char('"')) {
-                    if (m_pos < n && m_text.at(m_pos) == QLatin1Char('"')) {
-                        field.text += c;
-                        ++m_pos;
-                    } else {
-                        state = State::AfterQuote;
-                    }
-                    break;
-                }
-                if (c == QLatin1Char('\n'))
-                    ++m_line;
-                field.text += c;
-                break;
-            case State::AfterQuote:
-                if (c == m_separator) {
-                    finishField();
-                } else if (c == QLatin1Char('\n')) {
-                    ++m_line;
-                    record.fields.append(field);
-                    return true;
-                } else if (c != QLatin1Char(' ') && c != QLatin1Char('\t')) {
-                    m_quoting = Quoting::TextAfterQuote;
-                    m_brokenLine = m_line;
-                    record.fields.append(field);
-                    m_pos = n;
-                    return true;
-                }
-                break;
-            }
-        }
-        if (state == State::Quoted) {
-            m_quoting = Quoting::Unterminated;
-            m_brokenLine = field.line;
-        }
-        record.fields.append(field);
-        return true;
-    }
-
-    Quoting quoting() const { return m_quoting; }
-    int brokenLine() const { return m_brokenLine; }
-
-private:
-    const QString& m_text;
-    QChar m_separator;
-    qsizetype m_pos = 0;
-    int m_line = 1;
-    Quoting m_quoting = Quoting::Fine;
-    int m_brokenLine = 0;
-};
-
-// The header decides the separator: whichever of comma and semicolon it holds
-// more of outside quotes (a comma when neither). Lines before it that hold
-// nothing but blanks and separators are passed over, as the reader skips them.
-QChar detectSeparator(const QString& text)
-{
-    int commas = 0;
-    int semicolons = 0;
-    bool content = false;
-    bool quoted = false;
-    for (const QChar c : text) {
-        if (quoted) {
-            if (c == QLatin1Char('"'))
-                quoted = false;
-            continue;
-        }
-        if (c == QLatin1Char('"')) {
-            quoted = true;
-            content = true;
-        } else if (c == QLatin1Char(',')) {
-            ++commas;
-        } else if (c == QLatin1Char(';')) {
-            ++semicolons;
-        } else if (c == QLatin1Char('\n')) {
-            if (content)
-                break;
-            commas = semicolons = 0;
-        } else if (!c.isSpace()) {
-            content = true;
-        }
-    }
-    return semicolons > commas ? QLatin1Char(';') : QLatin1Char(',');
-}
+using csv::Field;
+using csv::Quoting;
+using csv::Record;
+using csv::detectSeparator;
+using csv::textCell;
+using csv::unguardFormula;
+using RecordReader = csv::Reader;
 
 // ---------------------------------------------------------------- values
 
@@ -499,7 +244,7 @@ private:
     int cellLine(const Record& record, int column) const;
     // The column name an error at field `index` of a row shows.
     QString nameOfField(int index) const;
-    void reportBrokenUtf8(const QByteArray& bytes, qsizetype offset);
+    void reportBrokenUtf8(const QByteArray& bytes, qsizetype offset, int line);
     const QStringList& resolutionsFor(const QString& encoding, DeviceKind kind);
 
     QString m_file;
@@ -550,12 +295,14 @@ const QStringList& ListReader::resolutionsFor(const QString& encoding, DeviceKin
     return *found;
 }
 
-void ListReader::reportBrokenUtf8(const QByteArray& bytes, qsizetype offset)
+void ListReader::reportBrokenUtf8(const QByteArray& bytes, qsizetype offset, int line)
 {
-    const int line = lineEnds(bytes.left(offset)) + 1;
     // The text up to the bad byte tells which field it is in; a marker stands
     // for the byte so that a field just begun is counted.
-    const QString before = decode(bytes.left(offset)) + QLatin1Char('x');
+    QString before;
+    int unused = 0;
+    csv::decodeText(bytes.left(offset), before, unused, csv::Nul::Keep);
+    before += QLatin1Char('x');
     RecordReader records(before, detectSeparator(before));
     Record record;
     QStringList header;
@@ -728,13 +475,8 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
 
     // complexity
     const QString complexity = cell(record, ComplexityColumn).toLower();
-    if (complexity.isEmpty() || complexity == QLatin1String("medium"))
-        group.complexity = Complexity::Medium;
-    else if (complexity == QLatin1String("low"))
-        group.complexity = Complexity::Low;
-    else if (complexity == QLatin1String("high"))
-        group.complexity = Complexity::High;
-    else
+    group.complexity = Complexity::Medium;
+    if (!complexity.isEmpty() && !valueOf(kComplexityNames, complexity, group.complexity))
         return fail(cellLine(record, ComplexityColumn), columnName(ComplexityColumn),
                     QCoreApplication::translate("engine::CameraList",
                                                 "unknown complexity '%1'; use low, medium or high")
@@ -742,13 +484,8 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
 
     // usage
     const QString usage = cell(record, UsageColumn).toLower();
-    if (usage.isEmpty() || usage == QLatin1String("both"))
-        group.usage = Usage::Both;
-    else if (usage == QLatin1String("live"))
-        group.usage = Usage::LiveView;
-    else if (usage == QLatin1String("record"))
-        group.usage = Usage::Recording;
-    else
+    group.usage = Usage::Both;
+    if (!usage.isEmpty() && !valueOf(kUsageNames, usage, group.usage))
         return fail(cellLine(record, UsageColumn), columnName(UsageColumn),
                     QCoreApplication::translate("engine::CameraList", "unknown usage '%1'; use live, record or both")
                         .arg(shownValue(cell(record, UsageColumn))));
@@ -759,14 +496,15 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
     // recommended here and a rate given is typed.
     const QString sourceCell = cell(record, BitrateSource);
     const QString source = sourceCell.toLower();
-    if (!source.isEmpty() && source != QLatin1String("typed") && source != QLatin1String("recommended"))
+    bool typedSource = true;
+    if (!source.isEmpty() && !valueOf(kBitrateSourceNames, source, typedSource))
         return fail(cellLine(record, BitrateSource), columnName(BitrateSource),
                     QCoreApplication::translate("engine::CameraList",
                                                 "unknown bitrate source '%1'; use typed or recommended")
                         .arg(shownValue(sourceCell)));
     const QString bitrate = cell(record, Bitrate);
     if (bitrate.isEmpty()) {
-        if (source == QLatin1String("typed"))
+        if (!source.isEmpty() && typedSource)
             return fail(cellLine(record, Bitrate), columnName(Bitrate),
                         QCoreApplication::translate("engine::CameraList",
                                                     "a typed bitrate needs its value; give it, or leave "
@@ -794,7 +532,7 @@ bool ListReader::readRow(const Record& record, PlanGroup& group)
                             .arg(0)
                             .arg(qint64(kMaxGroupBitrateKbps)));
         group.bitrateKbps = kbps;
-        group.bitrateTyped = source != QLatin1String("recommended");
+        group.bitrateTyped = typedSource;
     }
 
     if (!readRecording(record, group.recording))
@@ -859,11 +597,8 @@ bool ListReader::readRecording(const Record& record, GroupRecording& r)
 {
     r = GroupRecording();
     const QString mode = cell(record, RecordingColumn).toLower();
-    if (mode.isEmpty() || mode == QLatin1String("continuous"))
-        r.mode = RecordingMode::Continuous;
-    else if (mode == QLatin1String("event"))
-        r.mode = RecordingMode::Event;
-    else
+    r.mode = RecordingMode::Continuous;
+    if (!mode.isEmpty() && !valueOf(kRecordingModeNames, mode, r.mode))
         return fail(cellLine(record, RecordingColumn), columnName(RecordingColumn),
                     QCoreApplication::translate("engine::CameraList",
                                                 "unknown recording '%1'; use continuous or event")
@@ -905,16 +640,13 @@ CameraListResult ListReader::read(const QByteArray& input)
         return m_result;
     }
 
-    QByteArray bytes = input;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    const qsizetype broken = firstInvalidUtf8(bytes);
-    if (broken >= 0) {
-        reportBrokenUtf8(bytes, broken);
+    QString text;
+    int brokenLine = 0;
+    qsizetype broken = -1;
+    if (!csv::decodeText(input, text, brokenLine, csv::Nul::Keep, &broken)) {
+        reportBrokenUtf8(input.startsWith("\xEF\xBB\xBF") ? input.mid(3) : input, broken, brokenLine);
         return m_result;
     }
-
-    const QString text = decode(bytes);
     m_encodings = m_catalogue.encodings(m_language);
     m_frameRates = m_catalogue.frameRates(m_standard);
 
@@ -976,24 +708,6 @@ CameraListResult ListReader::read(const QByteArray& input)
 
 // ---------------------------------------------------------------- writing
 
-QString csvCell(const QString& text)
-{
-    if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n'))
-        || text.contains(QLatin1Char('\r'))) {
-        QString quoted = text;
-        quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-        return QLatin1Char('"') + quoted + QLatin1Char('"');
-    }
-    return text;
-}
-
-// Blanks around a value are dropped on reading; dropped here first, the
-// formula guard goes where the reader looks for it.
-QString textCell(const QString& text)
-{
-    return csvCell(guardFormula(text.trimmed()));
-}
-
 QString numberCell(double value)
 {
     // Whole rates as whole numbers; any other in the shortest form that
@@ -1020,43 +734,22 @@ CameraListResult readCameraListFile(const QString& path, const Catalogue& catalo
 {
     CameraListResult result;
     result.error.file = path;
-    const QFileInfo info(path);
-    // Only regular files: a pipe or a device would never end.
-    if (!info.isFile()) {
+    const FileRead file = readFileAtMost(path, kCameraListMaxBytes);
+    switch (file.fault) {
+    case FileReadFault::None:
+        return readCameraList(file.bytes, path, catalogue, standard, language);
+    case FileReadFault::Folder:
+    case FileReadFault::NotRegular:
+    case FileReadFault::Missing:
         result.error.message = QCoreApplication::translate("engine::CameraList", "no such file");
-        return result;
-    }
-    if (info.size() > kCameraListMaxBytes) {
-        result.error.message = QCoreApplication::translate("engine::CameraList",
-                                                           "the file is larger than %1 MiB and is not read; "
-                                                           "a camera list is far smaller")
-                                   .arg(kCameraListMaxBytes / (1024 * 1024));
-        return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+        break;
+    case FileReadFault::CannotOpen:
+    case FileReadFault::CannotRead:
         result.error.message =
-            QCoreApplication::translate("engine::CameraList", "cannot be read: %1").arg(file.errorString());
-        return result;
+            QCoreApplication::translate("engine::CameraList", "cannot be read: %1").arg(file.reason);
+        break;
     }
-    // Read in pieces rather than asking for the largest size allowed, which
-    // would set aside 64 MiB for every small list; a file that grew past the
-    // limit meanwhile is still seen, by one byte too many.
-    QByteArray bytes;
-    bytes.reserve(qsizetype(info.size()));
-    char buffer[64 * 1024];
-    while (bytes.size() <= kCameraListMaxBytes) {
-        const qint64 n = file.read(buffer, sizeof buffer);
-        if (n < 0) {
-            result.error.message =
-                QCoreApplication::translate("engine::CameraList", "cannot be read: %1").arg(file.errorString());
-            return result;
-        }
-        if (n == 0)
-            break;
-        bytes.append(buffer, qsizetype(n));
-    }
-    return readCameraList(bytes, path, catalogue, standard, language);
+    return result;
 }
 
 QByteArray writeCameraList(const QVector<PlanGroup>& groups)
@@ -1088,7 +781,7 @@ QByteArray writeCameraList(const QVector<PlanGroup>& groups)
             textCell(group.frameRate),
             complexityName(group.complexity),
             numberCell(group.bitrateKbps),
-            group.bitrateTyped ? QStringLiteral("typed") : QStringLiteral("recommended"),
+            nameOf(kBitrateSourceNames, group.bitrateTyped),
             usageName(group.usage),
         };
         // The recording columns stay empty where the group keeps the default,
@@ -1097,7 +790,7 @@ QByteArray writeCameraList(const QVector<PlanGroup>& groups)
         const GroupRecording& r = group.recording;
         const bool event = r.mode == RecordingMode::Event;
         const GroupRecording defaults;
-        cells << (event ? QStringLiteral("event") : QString())
+        cells << (event ? nameOf(kRecordingModeNames, r.mode) : QString())
               << (event && r.eventSharePercent != defaults.eventSharePercent ? QString::number(r.eventSharePercent)
                                                                              : QString())
               << (r.hoursPerDay >= 0 ? QString::number(r.hoursPerDay) : QString())

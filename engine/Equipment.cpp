@@ -3,7 +3,9 @@
 
 #include "engine/Equipment.h"
 
-#include "engine/CsvRecords.h"
+#include "engine/Choices.h"
+#include "engine/Csv.h"
+#include "engine/FileRead.h"
 #include "toolkit/KestraGUIToolkit.h"
 #include "toolkit/SafeWrite.h"
 
@@ -22,9 +24,7 @@ namespace engine {
 namespace {
 
 using csv::Field;
-using csv::Records;
-using csv::blank;
-using csv::csvCell;
+using csv::textCell;
 
 enum Column {
     Kind,
@@ -72,22 +72,16 @@ QString columnName(int column)
 // Names that velomar-calc's --recorder takes as words of its own.
 bool reservedName(const QString& name)
 {
-    for (const char* word : {"custom", "auto", "automatic"}) {
-        if (name.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    RecorderChoice choice;
+    return typedChoice(kRecorderChoiceNames, name, choice);
 }
 
 // The same for --switch and a plan's power.switch: a switch named "auto"
 // would be saved as the automatic choice and read back as it.
 bool reservedSwitchName(const QString& name)
 {
-    for (const char* word : {"none", "auto", "automatic"}) {
-        if (name.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    SwitchChoice choice;
+    return typedChoice(kSwitchChoiceNames, name, choice);
 }
 
 // ---------------------------------------------------------------- records
@@ -261,13 +255,7 @@ bool Reader::row(const QVector<Field>& fields, int line)
     }
     const QString kindText = cell(fields, Kind).toLower();
     EquipmentKind kind;
-    if (kindText == QLatin1String("recorder"))
-        kind = EquipmentKind::Recorder;
-    else if (kindText == QLatin1String("switch"))
-        kind = EquipmentKind::Switch;
-    else if (kindText == QLatin1String("disk"))
-        kind = EquipmentKind::Disk;
-    else
+    if (!valueOf(kEquipmentKindNames, kindText, kind))
         return fail(cellLine(fields, Kind, line), columnName(Kind),
             QCoreApplication::translate("engine::Equipment", "unknown kind '%1'; use recorder, switch or disk")
                 .arg(shownValue(cell(fields, Kind))));
@@ -282,7 +270,8 @@ bool Reader::row(const QVector<Field>& fields, int line)
                     .arg(equipmentKindName(kind)));
     }
 
-    const QString model = cell(fields, Model);
+    // The guard a writer put before a model that looks like a formula.
+    const QString model = csv::unguardFormula(cell(fields, Model));
     const int modelLine = cellLine(fields, Model, line);
     if (model.isEmpty() && kind != EquipmentKind::Disk)
         return fail(modelLine, columnName(Model),
@@ -378,20 +367,21 @@ EquipmentReadResult Reader::read(const QByteArray& input)
         return m_result;
     }
 
-    Records records(text);
-    QVector<Field> fields;
+    csv::Reader records(text);
+    csv::Record record;
     bool haveHeader = false;
-    bool broken = false;
     int rows = 0;
-    while (records.next(fields, line, broken)) {
-        if (broken) {
-            fail(line, QString(),
+    while (records.next(record)) {
+        const QVector<Field>& fields = record.fields;
+        line = record.line;
+        if (records.quoting() != csv::Quoting::Fine) {
+            fail(records.brokenLine(), QString(),
                 QCoreApplication::translate("engine::Equipment",
                     "a quote is never closed, or text follows a closing quote; a quote inside a "
                     "quoted value is written twice (\"\")"));
             return m_result;
         }
-        if (blank(fields))
+        if (record.isBlank())
             continue;
         if (!haveHeader) {
             haveHeader = true;
@@ -522,15 +512,7 @@ void EquipmentCatalogue::merge(const EquipmentCatalogue& other)
 
 QString equipmentKindName(EquipmentKind kind)
 {
-    switch (kind) {
-    case EquipmentKind::Recorder:
-        return QStringLiteral("recorder");
-    case EquipmentKind::Switch:
-        return QStringLiteral("switch");
-    case EquipmentKind::Disk:
-        break;
-    }
-    return QStringLiteral("disk");
+    return nameOf(kEquipmentKindNames, kind);
 }
 
 EquipmentReadResult readEquipment(const QByteArray& bytes, const QString& fileName)
@@ -546,26 +528,24 @@ EquipmentReadResult readEquipmentFile(const QString& path)
 {
     EquipmentReadResult result;
     result.error.file = path;
-    const QFileInfo info(path);
-    // Only regular files: a pipe or a device would never end.
-    if (!info.isFile()) {
-        result.error.message = info.exists() ? QCoreApplication::translate("engine::Equipment", "is not a regular file")
-                                             : QCoreApplication::translate("engine::Equipment", "no such file");
-        return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const FileRead file = readFileAtMost(path, kEquipmentMaxBytes);
+    switch (file.fault) {
+    case FileReadFault::None:
+        return readEquipment(file.bytes, path);
+    case FileReadFault::Folder:
+    case FileReadFault::NotRegular:
+        result.error.message = QCoreApplication::translate("engine::Equipment", "is not a regular file");
+        break;
+    case FileReadFault::Missing:
+        result.error.message = QCoreApplication::translate("engine::Equipment", "no such file");
+        break;
+    case FileReadFault::CannotOpen:
+    case FileReadFault::CannotRead:
         result.error.message
-            = QCoreApplication::translate("engine::Equipment", "cannot be read: %1").arg(file.errorString());
-        return result;
+            = QCoreApplication::translate("engine::Equipment", "cannot be read: %1").arg(file.reason);
+        break;
     }
-    const QByteArray bytes = file.read(kEquipmentMaxBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        result.error.message
-            = QCoreApplication::translate("engine::Equipment", "cannot be read: %1").arg(file.errorString());
-        return result;
-    }
-    return readEquipment(bytes, path);
+    return result;
 }
 
 QByteArray writeEquipment(const EquipmentCatalogue& equipment)
@@ -578,15 +558,15 @@ QByteArray writeEquipment(const EquipmentCatalogue& equipment)
         QStringList levels;
         for (RaidLevel level : r.raid)
             levels.append(raidName(level));
-        text += row({QStringLiteral("recorder"), csvCell(r.model), QString::number(r.channels),
+        text += row({equipmentKindName(EquipmentKind::Recorder), textCell(r.model), QString::number(r.channels),
             QString::number(r.incomingMbps), QString::number(r.bays), QString::number(r.maxDiskTB),
             levels.join(QLatin1Char(';')), QString::number(r.poePorts), decimal(r.poeBudgetW)});
     }
     for (const SwitchModel& s : equipment.switches)
-        text += row({QStringLiteral("switch"), csvCell(s.model), QString(), QString(), QString(), QString(), QString(),
+        text += row({equipmentKindName(EquipmentKind::Switch), textCell(s.model), QString(), QString(), QString(), QString(), QString(),
             QString::number(s.poePorts), decimal(s.poeBudgetW), QString::number(s.poeClassMax), decimal(s.uplinkGbps)});
     for (const DiskModel& d : equipment.disks)
-        text += row({QStringLiteral("disk"), csvCell(d.model), QString(), QString(), QString(), QString(), QString(),
+        text += row({equipmentKindName(EquipmentKind::Disk), textCell(d.model), QString(), QString(), QString(), QString(), QString(),
             QString(), QString(), QString(), QString(), QString::number(d.sizeTB)});
     return text.toUtf8();
 }

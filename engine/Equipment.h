@@ -3,6 +3,7 @@
 
 #pragma once
 #include "engine/Limits.h"
+#include "engine/Names.h"
 #include "engine/ReadError.h"
 #include "engine/Recording.h"
 
@@ -18,6 +19,8 @@ namespace engine {
 
 
 enum class EquipmentKind { Recorder, Switch, Disk };
+inline constexpr EnumName<EquipmentKind> kEquipmentKindNames[] = {
+    {"recorder", EquipmentKind::Recorder}, {"switch", EquipmentKind::Switch}, {"disk", EquipmentKind::Disk}};
 
 struct RecorderModel {
     QString model;

@@ -3,6 +3,7 @@
 
 #include "engine/Placement.h"
 
+#include "engine/Choices.h"
 #include "engine/Plan.h"
 
 #include <QCoreApplication>
@@ -516,18 +517,11 @@ bool RecorderPlacement::overloaded() const
 
 QString recorderChoiceName(const StorageSystem& system)
 {
-    switch (system.recorderChoice) {
-    case RecorderChoice::Automatic:
-        return QStringLiteral("auto");
-    case RecorderChoice::Model:
-        // A model without a name could not be read back.
-        if (!system.recorderModel.trimmed().isEmpty())
-            return system.recorderModel;
-        break;
-    case RecorderChoice::Custom:
-        break;
-    }
-    return QStringLiteral("custom");
+    // A model without a name could not be read back: it is the table's
+    // first name, "custom".
+    if (system.recorderChoice == RecorderChoice::Model && !system.recorderModel.trimmed().isEmpty())
+        return system.recorderModel;
+    return nameOf(kRecorderChoiceNames, system.recorderChoice);
 }
 
 RecorderPlacement placeRecorders(const Plan& plan, const QVector<GroupStorage>& groupStorage, double requiredTB,

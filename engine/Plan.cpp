@@ -22,28 +22,12 @@ QString deviceTypeName(DeviceKind kind)
 
 QString complexityName(Complexity complexity)
 {
-    switch (complexity) {
-    case Complexity::Low:
-        return QStringLiteral("low");
-    case Complexity::High:
-        return QStringLiteral("high");
-    case Complexity::Medium:
-        break;
-    }
-    return QStringLiteral("medium");
+    return nameOf(kComplexityNames, complexity);
 }
 
 QString usageName(Usage usage)
 {
-    switch (usage) {
-    case Usage::LiveView:
-        return QStringLiteral("live");
-    case Usage::Recording:
-        return QStringLiteral("record");
-    case Usage::Both:
-        break;
-    }
-    return QStringLiteral("both");
+    return nameOf(kUsageNames, usage);
 }
 
 int deviceKindCode(const QString& type)

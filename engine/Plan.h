@@ -3,6 +3,7 @@
 
 #pragma once
 #include "engine/Limits.h"
+#include "engine/Names.h"
 #include "engine/Power.h"
 #include "engine/Quote.h"
 #include "engine/Recording.h"
@@ -19,14 +20,24 @@
 namespace engine {
 
 enum class FrameStandard { Pal = 0, Ntsc = 1 };
+inline constexpr EnumName<FrameStandard> kFrameStandardNames[] = {{"pal", FrameStandard::Pal},
+                                                                   {"ntsc", FrameStandard::Ntsc}};
 enum class DeviceKind { Ipc = 1, Dvr = 2 };
 // What a group's streams are used for; the numbers are the ones stored in
 // StructDeviceItem::iUsage.
 enum class Usage { LiveView = 1, Recording = 2, Both = 3 };
+inline constexpr EnumName<Usage> kUsageNames[] = {
+    {"live", Usage::LiveView}, {"record", Usage::Recording}, {"both", Usage::Both}};
 // The editor's scene-complexity choice; the numbers are its positions.
 enum class Complexity { Low = 0, Medium = 1, High = 2 };
+inline constexpr EnumName<Complexity> kComplexityNames[] = {
+    {"low", Complexity::Low}, {"medium", Complexity::Medium}, {"high", Complexity::High}};
+// Where a group's rate came from: typed by the user, or recommended.
+inline constexpr EnumName<bool> kBitrateSourceNames[] = {{"typed", true}, {"recommended", false}};
 enum class DiskUnit { TB, GB };
 enum class Period { Day, Week, Month };
+inline constexpr EnumName<Period> kPeriodNames[] = {
+    {"day", Period::Day}, {"week", Period::Week}, {"month", Period::Month}};
 // The calculator's tabs, in the order shown.
 enum class CalculatorTab { RecordingTime = 0, DiskSpace = 1, Bandwidth = 2, StorageSystem = 3, Compare = 4 };
 

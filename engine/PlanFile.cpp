@@ -4,6 +4,8 @@
 #include "engine/PlanFile.h"
 
 #include "toolkit/SafeWrite.h"
+#include "engine/Choices.h"
+#include "engine/FileRead.h"
 #include "engine/Placement.h"
 
 #include <QCoreApplication>
@@ -32,44 +34,17 @@ const QLatin1String kFormatName("velomar-plan");
 // here rather than clamped, so a plan never changes by being opened.
 
 template <typename E>
-struct Choice
-{
-    const char* text;
-    E value;
-};
+using Choice = EnumName<E>;
 
-const Choice<FrameStandard> kStandards[] = {{"pal", FrameStandard::Pal}, {"ntsc", FrameStandard::Ntsc}};
-const Choice<Complexity> kComplexities[] = {
-    {"low", Complexity::Low}, {"medium", Complexity::Medium}, {"high", Complexity::High}};
-const Choice<Usage> kUsages[] = {{"live", Usage::LiveView}, {"record", Usage::Recording}, {"both", Usage::Both}};
-const Choice<bool> kBitrateSources[] = {{"typed", true}, {"recommended", false}};
+// The spellings only plan files use; the others are beside their enums.
 const Choice<DiskUnit> kDiskUnits[] = {{"TB", DiskUnit::TB}, {"GB", DiskUnit::GB}};
-const Choice<Period> kPeriods[] = {{"day", Period::Day}, {"week", Period::Week}, {"month", Period::Month}};
 const Choice<CalculatorTab> kTabs[] = {{"recording_time", CalculatorTab::RecordingTime},
                                        {"disk_space", CalculatorTab::DiskSpace},
                                        {"bandwidth", CalculatorTab::Bandwidth},
                                        {"storage_system", CalculatorTab::StorageSystem},
                                        {"compare", CalculatorTab::Compare}};
-const Choice<RecordingMode> kRecordingModes[] = {{"continuous", RecordingMode::Continuous},
-                                                  {"event", RecordingMode::Event}};
-const Choice<PoeBudgetMode> kBudgetModes[] = {{"class", PoeBudgetMode::Class}, {"measured", PoeBudgetMode::Measured}};
-const Choice<RaidLevel> kRaidLevels[] = {
-    {"none", RaidLevel::None}, {"1", RaidLevel::Raid1}, {"5", RaidLevel::Raid5}, {"6", RaidLevel::Raid6},
-    {"10", RaidLevel::Raid10}};
 // The group's type is kept as text in the plan; only these two are devices.
 const char* const kDeviceTypes[] = {"IPC", "DVR"};
-
-template <typename E, size_t N>
-QString choiceText(const Choice<E> (&choices)[N], E value)
-{
-    for (const Choice<E>& choice : choices) {
-        if (choice.value == value)
-            return QLatin1String(choice.text);
-    }
-    // A value no choice names cannot come from the window; the first choice
-    // keeps the file readable.
-    return QLatin1String(choices[0].text);
-}
 
 QString number(double value)
 {
@@ -250,13 +225,8 @@ public:
         if (value.isUndefined())
             return true;
         if (value.isString()) {
-            const QString given = value.toString();
-            for (const Choice<E>& c : choices) {
-                if (given == QLatin1String(c.text)) {
-                    out = c.value;
-                    return true;
-                }
-            }
+            if (valueOf(choices, value.toString(), out))
+                return true;
         }
         QStringList names;
         for (const Choice<E>& c : choices)
@@ -311,10 +281,10 @@ public:
             && text(in, prefix, "resolution", false, group.resolution, kMaxChoiceTextLength)
             && text(in, prefix, "fps", false, group.frameRate, kMaxChoiceTextLength)
             && text(in, prefix, "scene", false, group.scene, kMaxChoiceTextLength)
-            && choice(in, prefix, "complexity", kComplexities, group.complexity)
+            && choice(in, prefix, "complexity", kComplexityNames, group.complexity)
             && real(in, prefix, "bitrate_kbps", 0.0, kMaxGroupBitrateKbps, group.bitrateKbps)
-            && choice(in, prefix, "bitrate_source", kBitrateSources, group.bitrateTyped)
-            && choice(in, prefix, "usage", kUsages, group.usage) && text(in, prefix, "remark", false, group.remark)
+            && choice(in, prefix, "bitrate_source", kBitrateSourceNames, group.bitrateTyped)
+            && choice(in, prefix, "usage", kUsageNames, group.usage) && text(in, prefix, "remark", false, group.remark)
             && recording(in, prefix, group.recording);
     }
 
@@ -327,7 +297,7 @@ public:
         if (!object(group, groupPrefix, "recording", false, in, present))
             return false;
         const QString prefix = path(groupPrefix, "recording");
-        return choice(in, prefix, "mode", kRecordingModes, r.mode)
+        return choice(in, prefix, "mode", kRecordingModeNames, r.mode)
             && whole(in, prefix, "event_share", false, kMinEventSharePercent, kMaxEventSharePercent,
                      r.eventSharePercent)
             && wholeOrFollow(in, prefix, "hours", 0, kMaxRecordingHours, -1, r.hoursPerDay)
@@ -348,7 +318,7 @@ public:
         return boolean(in, prefix, "configured", s.configured)
             && whole(in, prefix, "disk_tb", false, kMinDiskTB, kMaxDiskTB, s.diskTB)
             && whole(in, prefix, "bays", false, kMinBays, kMaxBays, s.bays)
-            && choice(in, prefix, "raid", kRaidLevels, s.raid)
+            && choice(in, prefix, "raid", kRaidNames, s.raid)
             && whole(in, prefix, "hot_spares", false, 0, s.bays, s.hotSpares)
             && whole(in, prefix, "recorder_mbps", false, kMinRecorderMbps, kMaxRecorderMbps, s.recorderMbps)
             && recorder(in, prefix, s)
@@ -372,11 +342,7 @@ public:
                                                            "of at most 100 characters, not %2")
                                    .arg(field, describe(QJsonValue(given))));
         s.recorderModel.clear();
-        if (given == QLatin1String("custom")) {
-            s.recorderChoice = RecorderChoice::Custom;
-        } else if (given == QLatin1String("auto")) {
-            s.recorderChoice = RecorderChoice::Automatic;
-        } else {
+        if (!valueOf(kRecorderChoiceNames, given, s.recorderChoice)) {
             s.recorderChoice = RecorderChoice::Model;
             s.recorderModel = given;
         }
@@ -431,7 +397,7 @@ public:
             || !text(details, d, "prepared_by", false, plan.details.preparedBy))
             return false;
 
-        if (!choice(root, QString(), "frame_standard", kStandards, plan.standard))
+        if (!choice(root, QString(), "frame_standard", kFrameStandardNames, plan.standard))
             return false;
 
         const QJsonValue groups = root.value(QLatin1String("groups"));
@@ -466,7 +432,7 @@ public:
             && choice(calculator, c, "disk_unit", kDiskUnits, in.diskUnit)
             && whole(calculator, c, "time_hours_per_day", false, 0, kMaxRecordingHours, in.timeHoursPerDay)
             && whole(calculator, c, "archive_period", false, 0, kMaxArchivePeriods, in.archivePeriods)
-            && choice(calculator, c, "archive_unit", kPeriods, in.archiveUnit)
+            && choice(calculator, c, "archive_unit", kPeriodNames, in.archiveUnit)
             && whole(calculator, c, "archive_hours_per_day", false, 0, kMaxRecordingHours, in.archiveHoursPerDay)
             && choice(calculator, c, "tab", kTabs, in.tab) && storage(root, plan.storage)
             && network(root, plan.network) && power(root, plan.power) && quote(root, plan.quote)
@@ -608,16 +574,12 @@ public:
                                 .arg(path(prefix, "switch"), QString::number(kEquipmentMaxNameLength),
                                      describe(QJsonValue(given))));
             p.switchModel.clear();
-            if (given == QLatin1String("none")) {
-                p.choice = SwitchChoice::None;
-            } else if (given == QLatin1String("auto")) {
-                p.choice = SwitchChoice::Automatic;
-            } else {
+            if (!valueOf(kSwitchChoiceNames, given, p.choice)) {
                 p.choice = SwitchChoice::Model;
                 p.switchModel = given;
             }
         }
-        return choice(in, prefix, "budget", kBudgetModes, p.mode)
+        return choice(in, prefix, "budget", kPoeBudgetModeNames, p.mode)
             && whole(in, prefix, "headroom_percent", false, 0, kMaxPoeHeadroomPercent, p.headroomPercent);
     }
 
@@ -747,51 +709,6 @@ void locate(const QByteArray& bytes, qsizetype offset, int& line, int& column)
     }
 }
 
-// The offset of the first byte that is not part of well-formed UTF-8
-// (RFC 3629: no overlong forms, no surrogates, nothing past U+10FFFF), or -1.
-qsizetype firstInvalidUtf8(const QByteArray& bytes)
-{
-    const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
-    const qsizetype n = bytes.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const uchar c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int length = 0;
-        uchar low = 0x80, high = 0xBF;   // the range of the second byte
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            if (c == 0xE0)
-                low = 0xA0;
-            else if (c == 0xED)
-                high = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            if (c == 0xF0)
-                low = 0x90;
-            else if (c == 0xF4)
-                high = 0x8F;
-        } else {
-            return i;
-        }
-        for (int k = 1; k < length; ++k) {
-            if (i + k >= n)
-                return i;
-            const uchar next = p[i + k];
-            // The sequence's first byte is where an editor shows the fault.
-            if (k == 1 ? (next < low || next > high) : (next & 0xC0) != 0x80)
-                return i;
-        }
-        i += length;
-    }
-    return -1;
-}
-
 PlanReadResult failure(const QString& fileName, const QString& message)
 {
     PlanReadResult result;
@@ -863,22 +780,21 @@ PlanReadResult readPlan(const QByteArray& bytes, const QString& fileName)
 
 PlanReadResult readPlanFile(const QString& path)
 {
-    const QFileInfo info(path);
-    if (info.isDir())
+    const FileRead file = readFileAtMost(path, kPlanFileMaxBytes);
+    switch (file.fault) {
+    case FileReadFault::None:
+        break;
+    case FileReadFault::Folder:
         return failure(path, QCoreApplication::translate("engine::PlanFile", "is a folder, not a plan file"));
-    // A pipe or a device could keep the reader waiting for ever.
-    if (info.exists() && !info.isFile())
+    case FileReadFault::NotRegular:
         return failure(path, QCoreApplication::translate("engine::PlanFile", "is not a regular file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(path, QCoreApplication::translate("engine::PlanFile", "could not be opened: %1")
-                                 .arg(file.errorString()));
-    // One byte past the limit is enough to refuse it, whatever it holds.
-    const QByteArray bytes = file.read(kPlanFileMaxBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return failure(path, QCoreApplication::translate("engine::PlanFile", "could not be read: %1")
-                                 .arg(file.errorString()));
-    return readPlan(bytes, path);
+    case FileReadFault::Missing:
+    case FileReadFault::CannotOpen:
+        return failure(path, QCoreApplication::translate("engine::PlanFile", "could not be opened: %1").arg(file.reason));
+    case FileReadFault::CannotRead:
+        return failure(path, QCoreApplication::translate("engine::PlanFile", "could not be read: %1").arg(file.reason));
+    }
+    return readPlan(file.bytes, path);
 }
 
 QByteArray writePlan(const Plan& plan)
@@ -898,16 +814,16 @@ QByteArray writePlan(const Plan& plan)
         group.insert(QLatin1String("resolution"), g.resolution);
         group.insert(QLatin1String("fps"), g.frameRate);
         group.insert(QLatin1String("scene"), g.scene);
-        group.insert(QLatin1String("complexity"), choiceText(kComplexities, g.complexity));
+        group.insert(QLatin1String("complexity"), nameOf(kComplexityNames, g.complexity));
         // Qt writes doubles in their shortest exact form, so a fractional
         // rate reads back to the same bits.
         group.insert(QLatin1String("bitrate_kbps"), g.bitrateKbps);
-        group.insert(QLatin1String("bitrate_source"), choiceText(kBitrateSources, g.bitrateTyped));
-        group.insert(QLatin1String("usage"), choiceText(kUsages, g.usage));
+        group.insert(QLatin1String("bitrate_source"), nameOf(kBitrateSourceNames, g.bitrateTyped));
+        group.insert(QLatin1String("usage"), nameOf(kUsageNames, g.usage));
         group.insert(QLatin1String("remark"), g.remark);
         const GroupRecording& r = g.recording;
         QJsonObject recording;
-        recording.insert(QLatin1String("mode"), choiceText(kRecordingModes, r.mode));
+        recording.insert(QLatin1String("mode"), nameOf(kRecordingModeNames, r.mode));
         // Kept while the mode is continuous, so switching back to events
         // finds the share the user had.
         recording.insert(QLatin1String("event_share"), r.eventSharePercent);
@@ -926,19 +842,19 @@ QByteArray writePlan(const Plan& plan)
     const CalculatorInputs& c = plan.calculator;
     QJsonObject calculator;
     calculator.insert(QLatin1String("disk_size"), c.diskSize);
-    calculator.insert(QLatin1String("disk_unit"), choiceText(kDiskUnits, c.diskUnit));
+    calculator.insert(QLatin1String("disk_unit"), nameOf(kDiskUnits, c.diskUnit));
     calculator.insert(QLatin1String("time_hours_per_day"), c.timeHoursPerDay);
     calculator.insert(QLatin1String("archive_period"), c.archivePeriods);
-    calculator.insert(QLatin1String("archive_unit"), choiceText(kPeriods, c.archiveUnit));
+    calculator.insert(QLatin1String("archive_unit"), nameOf(kPeriodNames, c.archiveUnit));
     calculator.insert(QLatin1String("archive_hours_per_day"), c.archiveHoursPerDay);
-    calculator.insert(QLatin1String("tab"), choiceText(kTabs, c.tab));
+    calculator.insert(QLatin1String("tab"), nameOf(kTabs, c.tab));
 
     const StorageSystem& s = plan.storage;
     QJsonObject storage;
     storage.insert(QLatin1String("configured"), s.configured);
     storage.insert(QLatin1String("disk_tb"), s.diskTB);
     storage.insert(QLatin1String("bays"), s.bays);
-    storage.insert(QLatin1String("raid"), choiceText(kRaidLevels, s.raid));
+    storage.insert(QLatin1String("raid"), nameOf(kRaidNames, s.raid));
     storage.insert(QLatin1String("hot_spares"), s.hotSpares);
     storage.insert(QLatin1String("recorder_mbps"), s.recorderMbps);
     storage.insert(QLatin1String("recorder"), recorderChoiceName(s));
@@ -951,7 +867,7 @@ QByteArray writePlan(const Plan& plan)
 
     QJsonObject power;
     power.insert(QLatin1String("switch"), switchChoiceName(plan.power));
-    power.insert(QLatin1String("budget"), choiceText(kBudgetModes, plan.power.mode));
+    power.insert(QLatin1String("budget"), nameOf(kPoeBudgetModeNames, plan.power.mode));
     power.insert(QLatin1String("headroom_percent"), plan.power.headroomPercent);
 
     QJsonObject quote;
@@ -997,7 +913,7 @@ QByteArray writePlan(const Plan& plan)
     root.insert(QLatin1String("format"), kFormatName);
     root.insert(QLatin1String("format_version"), kPlanFormatVersion);
     root.insert(QLatin1String("details"), details);
-    root.insert(QLatin1String("frame_standard"), choiceText(kStandards, plan.standard));
+    root.insert(QLatin1String("frame_standard"), nameOf(kFrameStandardNames, plan.standard));
     root.insert(QLatin1String("groups"), groups);
     root.insert(QLatin1String("calculator"), calculator);
     root.insert(QLatin1String("storage_system"), storage);

@@ -2,6 +2,7 @@
 // Copyright: The Velomar developers
 #include "engine/Power.h"
 
+#include "engine/Choices.h"
 #include "engine/Plan.h"
 
 #include <QCoreApplication>
@@ -334,36 +335,20 @@ bool PowerSystem::operator==(const PowerSystem& o) const
 
 QString switchChoiceName(const PowerSystem& power)
 {
-    switch (power.choice) {
-    case SwitchChoice::Automatic:
-        return QStringLiteral("auto");
-    case SwitchChoice::Model:
-        if (!power.switchModel.trimmed().isEmpty())
-            return power.switchModel;
-        break;
-    case SwitchChoice::None:
-        break;
-    }
-    return QStringLiteral("none");
+    // A model without a name is the table's first name, "none".
+    if (power.choice == SwitchChoice::Model && !power.switchModel.trimmed().isEmpty())
+        return power.switchModel;
+    return nameOf(kSwitchChoiceNames, power.choice);
 }
 
 QString poeBudgetModeName(PoeBudgetMode mode)
 {
-    return mode == PoeBudgetMode::Measured ? QStringLiteral("measured") : QStringLiteral("class");
+    return nameOf(kPoeBudgetModeNames, mode);
 }
 
 bool poeBudgetModeFromName(const QString& name, PoeBudgetMode& mode)
 {
-    const QString t = name.trimmed().toLower();
-    if (t == QLatin1String("class")) {
-        mode = PoeBudgetMode::Class;
-        return true;
-    }
-    if (t == QLatin1String("measured")) {
-        mode = PoeBudgetMode::Measured;
-        return true;
-    }
-    return false;
+    return valueOf(kPoeBudgetModeNames, name.trimmed().toLower(), mode);
 }
 
 double poeWattsPerCamera(const PlanGroup& group, PoeBudgetMode mode)

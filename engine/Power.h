@@ -2,6 +2,7 @@
 // Copyright: The Velomar developers
 #pragma once
 #include "engine/Limits.h"
+#include "engine/Names.h"
 #include "engine/Equipment.h"
 #include "engine/Placement.h"
 
@@ -47,6 +48,8 @@ enum class SwitchChoice { None, Model, Automatic };
 // How a PoE budget is counted: what each port reserves for its class (the
 // safe way, the default), or what the cameras are measured to draw.
 enum class PoeBudgetMode { Class, Measured };
+inline constexpr EnumName<PoeBudgetMode> kPoeBudgetModeNames[] = {{"class", PoeBudgetMode::Class},
+                                                                   {"measured", PoeBudgetMode::Measured}};
 
 struct PowerSystem {
     SwitchChoice choice = SwitchChoice::None;

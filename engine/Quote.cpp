@@ -2,7 +2,8 @@
 // Copyright: The Velomar developers
 #include "engine/Quote.h"
 
-#include "engine/CsvRecords.h"
+#include "engine/Csv.h"
+#include "engine/FileRead.h"
 #include "engine/Placement.h"
 #include "engine/Plan.h"
 #include "engine/Power.h"
@@ -24,8 +25,6 @@ namespace engine {
 namespace {
 
 using csv::Field;
-
-const char* const kItemNames[] = {"recorder", "disk", "switch", "other"};
 
 enum Column { Item, Model, UnitPrice, ColumnCount };
 const char* const kColumnNames[ColumnCount] = {"item", "model", "unit_price"};
@@ -125,7 +124,8 @@ bool Reader::row(const QVector<Field>& fields, int line)
     if (!bomItemFromName(itemText, entry.item))
         return fail(cellLine(fields, Item, line), QStringLiteral("item"),
             QCoreApplication::translate("engine::Quote", "unknown item '%1'; use recorder, disk, switch or other").arg(shownValue(itemText)));
-    entry.model = cell(fields, Model);
+    // The guard a writer put before a model that looks like a formula.
+    entry.model = csv::unguardFormula(cell(fields, Model));
     const int modelLine = cellLine(fields, Model, line);
     if (entry.model.isEmpty())
         return fail(modelLine, QStringLiteral("model"), QCoreApplication::translate("engine::Quote", "every price needs a model (a disk: its size in TB)"));
@@ -175,20 +175,20 @@ PriceListReadResult Reader::read(const QByteArray& input)
         return m_result;
     }
 
-    csv::Records records(text);
-    QVector<Field> fields;
+    csv::Reader records(text);
+    csv::Record record;
     bool haveHeader = false;
-    bool broken = false;
-    int line = 1;
     int rows = 0;
-    while (records.next(fields, line, broken)) {
-        if (broken) {
-            fail(line, QString(),
+    while (records.next(record)) {
+        const QVector<Field>& fields = record.fields;
+        const int line = record.line;
+        if (records.quoting() != csv::Quoting::Fine) {
+            fail(records.brokenLine(), QString(),
                 QCoreApplication::translate("engine::Quote", "a quote is never closed, or text follows a closing quote; a quote inside a quoted value is "
                    "written twice (\"\")"));
             return m_result;
         }
-        if (csv::blank(fields))
+        if (record.isBlank())
             continue;
         if (!haveHeader) {
             haveHeader = true;
@@ -238,19 +238,12 @@ double lineTotal(double quantity, double unitPrice)
 
 QString bomItemName(BomItem item)
 {
-    return QLatin1String(kItemNames[int(item)]);
+    return nameOf(kBomItemNames, item);
 }
 
 bool bomItemFromName(const QString& name, BomItem& item)
 {
-    const QString t = name.trimmed().toLower();
-    for (int i = 0; i < 4; ++i) {
-        if (t == QLatin1String(kItemNames[i])) {
-            item = BomItem(i);
-            return true;
-        }
-    }
-    return false;
+    return valueOf(kBomItemNames, name.trimmed().toLower(), item);
 }
 
 const PriceEntry* PriceList::find(BomItem item, const QString& model) const
@@ -304,34 +297,33 @@ PriceListReadResult readPriceList(const QByteArray& bytes, const QString& fileNa
 PriceListReadResult readPriceListFile(const QString& path)
 {
     PriceListReadResult result;
-    const QFileInfo info(path);
     result.error.file = path;
-    if (info.isDir()) {
+    const FileRead file = readFileAtMost(path, kPriceListMaxBytes);
+    switch (file.fault) {
+    case FileReadFault::None:
+        return readPriceList(file.bytes, path);
+    case FileReadFault::Folder:
         result.error.message = QCoreApplication::translate("engine::Quote", "is a folder, not a price list");
-        return result;
-    }
-    if (info.exists() && !info.isFile()) {
+        break;
+    case FileReadFault::NotRegular:
         result.error.message = QCoreApplication::translate("engine::Quote", "is not a regular file");
-        return result;
+        break;
+    case FileReadFault::Missing:
+    case FileReadFault::CannotOpen:
+        result.error.message = QCoreApplication::translate("engine::Quote", "could not be opened: %1").arg(file.reason);
+        break;
+    case FileReadFault::CannotRead:
+        result.error.message = QCoreApplication::translate("engine::Quote", "could not be read: %1").arg(file.reason);
+        break;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error.message = QCoreApplication::translate("engine::Quote", "could not be opened: %1").arg(file.errorString());
-        return result;
-    }
-    const QByteArray bytes = file.read(kPriceListMaxBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        result.error.message = QCoreApplication::translate("engine::Quote", "could not be read: %1").arg(file.errorString());
-        return result;
-    }
-    return readPriceList(bytes, path);
+    return result;
 }
 
 QByteArray writePriceList(const PriceList& prices)
 {
     QString out = QStringLiteral("item,model,unit_price\n");
     for (const PriceEntry& e : prices.entries)
-        out += bomItemName(e.item) + QLatin1Char(',') + csv::csvCell(e.model) + QLatin1Char(',') + money(e.unitPrice)
+        out += bomItemName(e.item) + QLatin1Char(',') + csv::textCell(e.model) + QLatin1Char(',') + money(e.unitPrice)
             + QLatin1Char('\n');
     return out.toUtf8();
 }
@@ -467,8 +459,8 @@ QByteArray writeBomCsv(const BillOfMaterials& bom)
         QString q = QString::number(l.quantity, 'f', 2);
         if (q.endsWith(QLatin1String(".00")))
             q.chop(3);
-        out += bomItemName(l.item) + QLatin1Char(',') + csv::csvCell(l.model) + QLatin1Char(',')
-            + csv::csvCell(bomLineDescription(l, false)) + QLatin1Char(',') + q + QLatin1Char(',')
+        out += bomItemName(l.item) + QLatin1Char(',') + csv::textCell(l.model) + QLatin1Char(',')
+            + csv::textCell(bomLineDescription(l, false)) + QLatin1Char(',') + q + QLatin1Char(',')
             + (l.priced ? money(l.unitPrice) : QString()) + QLatin1Char(',') + (l.priced ? money(l.total) : QString())
             + QLatin1Char(',') + bom.currency + QLatin1Char('\n');
     }

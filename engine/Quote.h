@@ -2,6 +2,7 @@
 // Copyright: The Velomar developers
 #pragma once
 #include "engine/Limits.h"
+#include "engine/Names.h"
 #include "engine/ReadError.h"
 
 #include <QByteArray>
@@ -19,6 +20,8 @@ struct RecorderPlacement;
 struct PowerPlacement;
 
 enum class BomItem { Recorder, Disk, Switch, Other };
+inline constexpr EnumName<BomItem> kBomItemNames[] = {
+    {"recorder", BomItem::Recorder}, {"disk", BomItem::Disk}, {"switch", BomItem::Switch}, {"other", BomItem::Other}};
 // "recorder", "disk", "switch", "other".
 QString bomItemName(BomItem item);
 bool bomItemFromName(const QString& name, BomItem& item);

@@ -236,38 +236,14 @@ QString linkName(LinkClass link)
     return QStringLiteral("more than 10 Gbit/s");
 }
 
-namespace {
-struct RaidChoice
-{
-    const char* name;
-    RaidLevel level;
-};
-constexpr RaidChoice kRaidChoices[] = {{"none", RaidLevel::None},
-                                       {"1", RaidLevel::Raid1},
-                                       {"5", RaidLevel::Raid5},
-                                       {"6", RaidLevel::Raid6},
-                                       {"10", RaidLevel::Raid10}};
-} // namespace
-
 QString raidName(RaidLevel level)
 {
-    for (const RaidChoice& c : kRaidChoices) {
-        if (c.level == level)
-            return QLatin1String(c.name);
-    }
-    return QStringLiteral("none");
+    return nameOf(kRaidNames, level);
 }
 
 bool raidFromName(const QString& name, RaidLevel& level)
 {
-    const QString wanted = name.trimmed().toLower();
-    for (const RaidChoice& c : kRaidChoices) {
-        if (wanted == QLatin1String(c.name)) {
-            level = c.level;
-            return true;
-        }
-    }
-    return false;
+    return valueOf(kRaidNames, name.trimmed().toLower(), level);
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 
 #pragma once
 #include "engine/Limits.h"
+#include "engine/Names.h"
 #include <QString>
 #include <QVector>
 
@@ -25,6 +26,8 @@ constexpr double kBinaryBlocks = 1.024;
 constexpr double kStorageGBPerKbpsHour = 3600.0 / 8000000.0 * kContainerOverhead * kBinaryBlocks;
 
 enum class RecordingMode { Continuous, Event };
+inline constexpr EnumName<RecordingMode> kRecordingModeNames[] = {{"continuous", RecordingMode::Continuous},
+                                                                   {"event", RecordingMode::Event}};
 
 // The ranges of every recording setting are in engine/Limits.h.
 
@@ -46,6 +49,11 @@ struct GroupRecording
 };
 
 enum class RaidLevel { None, Raid1, Raid5, Raid6, Raid10 };
+inline constexpr EnumName<RaidLevel> kRaidNames[] = {{"none", RaidLevel::None},
+                                                     {"1", RaidLevel::Raid1},
+                                                     {"5", RaidLevel::Raid5},
+                                                     {"6", RaidLevel::Raid6},
+                                                     {"10", RaidLevel::Raid10}};
 
 // Which recorder takes the recordings: the bays and bandwidth typed in the
 // storage system (no channel limit), one model of the equipment catalogue,

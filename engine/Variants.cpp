@@ -5,6 +5,7 @@
 #include "engine/Catalogue.h"
 #include "engine/Comparison.h"
 #include "engine/BitrateTable.h"
+#include "engine/Choices.h"
 #include "engine/Plan.h"
 #include "engine/ReadError.h"
 
@@ -89,13 +90,7 @@ bool rangeOf(VariantKey key, Range& range)
 
 bool complexityFromName(const QString& name, Complexity& out)
 {
-    for (Complexity c : {Complexity::Low, Complexity::Medium, Complexity::High}) {
-        if (name == complexityName(c)) {
-            out = c;
-            return true;
-        }
-    }
-    return false;
+    return valueOf(kComplexityNames, name, out);
 }
 
 bool isPictureKey(VariantKey key)
@@ -176,11 +171,13 @@ QString variantChangeProblem(const VariantChange& change, bool translated)
         return text(QT_TRANSLATE_NOOP("engine::Variants", "%1 must be low, medium or high, not \"%2\""), translated)
             .arg(key, shownValue(value));
     }
-    case VariantKey::Recording:
-        if (value == QLatin1String("continuous") || value == QLatin1String("event"))
+    case VariantKey::Recording: {
+        RecordingMode mode;
+        if (valueOf(kRecordingModeNames, value, mode))
             return QString();
         return text(QT_TRANSLATE_NOOP("engine::Variants", "%1 must be continuous or event, not \"%2\""), translated)
             .arg(key, shownValue(value));
+    }
     case VariantKey::Raid: {
         RaidLevel level;
         if (raidFromName(value, level) && raidName(level) == value)
@@ -394,7 +391,8 @@ VariantOutcome applyVariant(const Plan& plan, const Variant& variant, const Cata
             int n = 0;
             switch (c.key) {
             case VariantKey::Recording:
-                g.recording.mode = c.value == QLatin1String("event") ? RecordingMode::Event : RecordingMode::Continuous;
+                g.recording.mode = RecordingMode::Continuous;
+                valueOf(kRecordingModeNames, c.value, g.recording.mode);
                 break;
             case VariantKey::EventShare:
                 wholeNumber(c.value, kMinEventSharePercent, kMaxEventSharePercent, n);
@@ -501,11 +499,7 @@ VariantOutcome applyVariant(const Plan& plan, const Variant& variant, const Cata
         case VariantKey::Recorder:
             s.configured = true;
             s.recorderModel.clear();
-            if (c.value == QLatin1String("custom")) {
-                s.recorderChoice = RecorderChoice::Custom;
-            } else if (c.value == QLatin1String("auto")) {
-                s.recorderChoice = RecorderChoice::Automatic;
-            } else {
+            if (!valueOf(kRecorderChoiceNames, c.value, s.recorderChoice)) {
                 s.recorderChoice = RecorderChoice::Model;
                 s.recorderModel = c.value;
             }

@@ -219,7 +219,7 @@ int probePlan(int, char** argv)
 {
     return withMainWindow(argv[0], [](VelomarMainPage* window) {
         auto* editor = const_cast<DeviceEditor*>(window->getDeviceEditor());
-        DeviceAddPage* list = const_cast<CapacityCalculation*>(window->getCapacityCalculation())->getDeviceAddPage();
+        DeviceAddPage* list = window->getDeviceAddPage();
         // What the first add from the editor does: the panel shows the list.
         emit editor->signalAppStart();
         settle();
@@ -316,7 +316,7 @@ int probeList(int, char** argv)
 {
     return withMainWindow(argv[0], [](VelomarMainPage* window) {
         auto* editor = const_cast<DeviceEditor*>(window->getDeviceEditor());
-        DeviceAddPage* list = const_cast<CapacityCalculation*>(window->getCapacityCalculation())->getDeviceAddPage();
+        DeviceAddPage* list = window->getDeviceAddPage();
         PlanDocument* document = window->planDocument();
         DeviceListView* view = list->listView();
         // Any question (unsaved changes) is answered "Don't Save".
@@ -473,7 +473,7 @@ int probeReport(int, char** argv)
 {
     return withMainWindow(argv[0], [](VelomarMainPage* window) {
         auto* editor = const_cast<DeviceEditor*>(window->getDeviceEditor());
-        DeviceAddPage* list = const_cast<CapacityCalculation*>(window->getCapacityCalculation())->getDeviceAddPage();
+        DeviceAddPage* list = window->getDeviceAddPage();
         emit editor->signalAppStart();
         settle();
 

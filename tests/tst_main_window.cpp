@@ -586,7 +586,7 @@ private slots:
     {
         auto page = buildLikeStartUp();
         // The list is built on first need; asking for it builds it.
-        auto* deviceList = const_cast<DeviceAddPage*>(page->getDeviceAddPage());
+        auto* deviceList = page->getDeviceAddPage();
         emit deviceList->signalCover();
         QVERIFY(page->isCovered());
         page->resize(page->width() + 40, page->height() + 30);

@@ -390,6 +390,10 @@ void VelomarMainPage::connectPanel()
             &DeviceAddPage::onClearDeviceItems);
     connect(deviceList, &DeviceAddPage::signalCover, this, &VelomarMainPage::enableCover);
     connect(deviceList, &DeviceAddPage::signalDisvocer, this, &VelomarMainPage::disableCover);
+    // The report starts where the last one (or the last bill of materials)
+    // went; the window keeps that folder for the next start.
+    deviceList->setReportFolder(PlanSession::reportFolder());
+    connect(deviceList, &DeviceAddPage::reportFolderChosen, this, &VelomarMainPage::rememberReportFolder);
     connectCalculator();
     connectQuote();
     connectListEditing();
@@ -450,6 +454,8 @@ void VelomarMainPage::connectQuote()
     QuotePage* quote = m_pQuotePage;
     connect(quote, &QuotePage::quoteEdited, document, &PlanDocument::setQuote, Qt::DirectConnection);
     connect(quote, &QuotePage::coverWindow, this, &VelomarMainPage::setCover);
+    quote->setStartFolder(PlanSession::reportFolder());
+    connect(quote, &QuotePage::folderChosen, this, &VelomarMainPage::rememberReportFolder);
     connect(document, &PlanDocument::planChanged, quote,
             [document, quote] { quote->showPlan(document->plan(), document->figures()); }, Qt::DirectConnection);
     quote->showPlan(document->plan(), document->figures());
@@ -564,6 +570,14 @@ void VelomarMainPage::enableCover()
 void VelomarMainPage::disableCover()
 {
     setCover(false);
+}
+
+void VelomarMainPage::rememberReportFolder(const QString& folder)
+{
+    PlanSession::setReportFolder(folder);
+    m_pCapacityCalculation->getDeviceAddPage()->setReportFolder(folder);
+    if (m_pQuotePage)
+        m_pQuotePage->setStartFolder(folder);
 }
 
 void VelomarMainPage::onGetCalResults()

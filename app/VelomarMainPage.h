@@ -181,6 +181,9 @@ private slots:
     void enableCover();
     void disableCover();
     void onGetCalResults();
+    // A report or a bill of materials was written into `folder`: the next
+    // one, in this run or the next, starts there.
+    void rememberReportFolder(const QString& folder);
     // Shows the window in `language` from now on, the plan, its history
     // and every page's state as they are, and stores the choice for the
     // next start.

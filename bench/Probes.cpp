@@ -31,6 +31,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -503,7 +504,12 @@ int probeReport(int, char** argv)
             plan.groups = DeviceAddPage::planGroups(page->getDeviceData());
             const engine::PlanFigures figures = engine::computeFigures(plan);
             const double t0 = processCpuMicros();
+            // The export returns once its writer runs; its end is signalled.
+            QEventLoop written;
+            QObject::connect(page, &DeviceAddPage::reportExported, &written, &QEventLoop::quit);
             page->onExportDeviceItems(plan, figures);
+            if (page->isExporting())
+                written.exec();
             const double spent = processCpuMicros() - t0;
             QFile pdf(target);
             if (!pdf.open(QIODevice::ReadOnly) || !pdf.read(4).startsWith("%PDF"))

@@ -83,7 +83,9 @@ public:
         m_patience.start(kBusyAfterMs);
     }
 
-    // After the worker's end: whether the file was written, and why not.
+    // Waits for the worker: returns at once after its finished signal.
+    void wait() { m_worker->wait(); }
+    // After wait(): whether the file was written, and why not.
     bool written() const { return m_written; }
     QString why() const { return m_why; }
     QString fileName() const { return m_fileName; }
@@ -436,6 +438,7 @@ void DeviceAddPage::finishExport()
 {
     if (!m_export)
         return;
+    m_export->wait();
     // Ending the run gives the cursor and the input back before the hint.
     const bool written = m_export->written();
     const QString fileName = m_export->fileName();

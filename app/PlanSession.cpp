@@ -255,6 +255,26 @@ void PlanSession::forgetRecent(const QString& path)
     emit recentChanged();
 }
 
+QString PlanSession::reportSettingsFilePath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(QStringLiteral("report.json"));
+}
+
+QString PlanSession::reportFolder()
+{
+    return readJson(reportSettingsFilePath()).value(QStringLiteral("lastFolder")).toString();
+}
+
+void PlanSession::setReportFolder(const QString& folder)
+{
+    const QString path = reportSettingsFilePath();
+    // Whatever else the file holds stays.
+    QJsonObject settings = readJson(path);
+    settings.insert(QStringLiteral("lastFolder"), normalised(folder));
+    writeJson(path, settings);
+}
+
 QString PlanSession::lastFolder() const
 {
     if (!m_lastFolder.isEmpty() && QFileInfo(m_lastFolder).isDir())

@@ -67,6 +67,15 @@ public:
     QString lastFolder() const;
     void setLastFolder(const QString& folder);
 
+    // Where the report and the quote's files were last written, as the
+    // user chose it (empty when none yet; the pages fall back to the
+    // documents folder). Kept as "lastFolder" in report.json of the
+    // per-user configuration folder, where earlier versions kept it, so an
+    // upgrade keeps it; written atomically.
+    static QString reportFolder();
+    static void setReportFolder(const QString& folder);
+    static QString reportSettingsFilePath();
+
     // The recovery copy and the file telling which plan file it belongs to,
     // in the per-user data folder.
     static QString recoveryFilePath();

@@ -7,6 +7,8 @@
 #include "app/ConfigureManager.h"
 #include "app/LanaguageManager.h"
 #include "app/VelomarMainPage.h"
+#include "document/PlanDocument.h"
+#include "engine/Catalogue.h"
 #include "toolkit/CFile.h"
 #include "toolkit/KestraGUIToolkit.h"
 #include "toolkit/Logging.h"
@@ -478,8 +480,12 @@ int ToolsApplication::startUp(const QString& id, int& argc, char** argv, const B
     }
 
     // ---- Main window -------------------------------------------------------
-    // Declared after the application object, so it is destroyed first.
-    auto mainPage = std::make_unique<VelomarMainPage>();
+    // The shipped data is read once, here, for every page. The catalogue,
+    // the plan and then the window are declared after the application
+    // object and in this order, so each ends before what it points into.
+    engine::Catalogue catalogue;
+    PlanDocument document(&catalogue);
+    auto mainPage = std::make_unique<VelomarMainPage>(&catalogue, &document);
     mainPage->connectPages();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         placeMainWindow(mainPage.get(), screen->availableGeometry());

@@ -44,8 +44,32 @@
 #include <QVBoxLayout>
 
 
+WindowPlan::WindowPlan(engine::Catalogue* catalogue, PlanDocument* document)
+    : m_catalogue(catalogue)
+    , m_document(document)
+{
+    Q_ASSERT((catalogue == nullptr) == (document == nullptr));
+    Q_ASSERT(!document || document->catalogue() == catalogue);
+    if (!m_document) {
+        // The data files are read once, here, for every page.
+        m_ownCatalogue = std::make_unique<engine::Catalogue>();
+        m_ownDocument = std::make_unique<PlanDocument>(m_ownCatalogue.get());
+        m_catalogue = m_ownCatalogue.get();
+        m_document = m_ownDocument.get();
+    }
+}
+
+// The document goes before the catalogue it re-targets with (members end
+// in reverse order).
+WindowPlan::~WindowPlan() = default;
+
 VelomarMainPage::VelomarMainPage(QWidget* parent)
-    : QMainWindow(parent)
+    : VelomarMainPage(nullptr, nullptr, parent)
+{
+}
+
+VelomarMainPage::VelomarMainPage(engine::Catalogue* catalogue, PlanDocument* document, QWidget* parent)
+    : WindowWithPlan(catalogue, document, parent)
 {
     // Before there are children: changing a window's flags re-parents it,
     // which works out the style sheet again for everything already in it.
@@ -61,12 +85,9 @@ VelomarMainPage::VelomarMainPage(QWidget* parent)
     // into another widget makes Qt work out the style sheet again for every
     // widget in it, which was an eighth of the start-up time.
     m_boardLayout->addLayout(m_pPageLayout);
-    // The data files are read once, here, for every page.
-    m_catalogue = std::make_unique<engine::Catalogue>();
-    m_document = std::make_unique<PlanDocument>(m_catalogue.get());
     m_pDeviceEditor = new DeviceEditor(scrollAreaWidgetContents, apt::LanaguageManager::instance()->getLanguage(),
-                                       m_catalogue.get());
-    m_pCapacityCalculation = new CapacityCalculation(scrollAreaWidgetContents, m_document.get());
+                                       m_catalogue);
+    m_pCapacityCalculation = new CapacityCalculation(scrollAreaWidgetContents, m_document);
     m_pCapacityCalculation->setObjectName(QStringLiteral("m_pCapacityCalculation"));
     connect(m_pCapacityCalculation, &CapacityCalculation::normalPageBuilt, this, &VelomarMainPage::panelBuilt,
             Qt::DirectConnection);
@@ -75,7 +96,7 @@ VelomarMainPage::VelomarMainPage(QWidget* parent)
     // start; the menu's widgets wait until it is first needed (buildMenu).
     // The about card's form waits with them: the action makes it when a
     // menu asks for it.
-    m_pAboutDialog = new AboutDialog();
+    m_pAboutDialog = new AboutDialog(this);
     buildLanguageChoices();
     // F1 opens the manual from anywhere in the window, as desktops expect.
     m_pManualAction = new QAction(tr("User Manual"), this);
@@ -111,28 +132,19 @@ VelomarMainPage::VelomarMainPage(QWidget* parent)
 
 }
 
-VelomarMainPage::~VelomarMainPage()
-{
-    // The menu does not own its action; the action owns the about form.
-    delete m_pAboutDialog;
-    m_pAboutDialog = nullptr;
-    // The pages point into the shared catalogue, which goes with this
-    // object's members, before Qt would delete them as children.
-    delete m_pDeviceEditor;
-    delete m_pCapacityCalculation;
-    // Gone already when the page hosting it was among those.
-    delete m_pQuotePage.data();
-}
+// Qt deletes the pages as children; the catalogue and the document they
+// point into are a base made before QMainWindow, so they are still there.
+VelomarMainPage::~VelomarMainPage() = default;
 
-zodiz::Menu* VelomarMainPage::aboutMenu() const
+zodiz::Menu* VelomarMainPage::aboutMenu()
 {
-    const_cast<VelomarMainPage*>(this)->buildMenu();
+    buildMenu();
     return m_pMenu;
 }
 
-zodiz::Menu* VelomarMainPage::languageMenu() const
+zodiz::Menu* VelomarMainPage::languageMenu()
 {
-    const_cast<VelomarMainPage*>(this)->buildMenu();
+    buildMenu();
     return m_pLanguageMenu;
 }
 
@@ -258,7 +270,7 @@ void VelomarMainPage::showPlanAgain()
     // new language when it is built.
     if (!m_pCapacityCalculation->isNormalPageBuilt())
         return;
-    PlanDocument* document = m_document.get();
+    PlanDocument* document = m_document;
     DataCalculatorPage* calculator = m_pCapacityCalculation->getDataCalculatorPage();
     calculator->showPlan(document->plan(), document->figures());
     if (m_pQuotePage)
@@ -297,7 +309,7 @@ void VelomarMainPage::setupUi()
     // The whole window's content: Tab goes to the fields in it, which it
     // scrolls into view, and never stops on the area itself.
     scrollArea->setFocusPolicy(Qt::NoFocus);
-    scrollAreaWidgetContents = new QWidget();
+    scrollAreaWidgetContents = new QWidget(scrollArea);
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     scrollAreaWidgetContents->setGeometry(QRect(0, 0, 1118, 646));
     gridLayout = new QGridLayout(scrollAreaWidgetContents);
@@ -326,7 +338,7 @@ void VelomarMainPage::connectPages()
     // Every edit goes to the document; the pages show what it holds. A
     // group's number is its place in the list, whatever the editor put in
     // its name.
-    PlanDocument* document = m_document.get();
+    PlanDocument* document = m_document;
     connect(m_pDeviceEditor, &DeviceEditor::signalAddDevice, document,
             [document](const StructDeviceItem& item) { document->addGroup(engine::fromDeviceItem(item)); },
             Qt::DirectConnection);
@@ -362,9 +374,11 @@ void VelomarMainPage::connectPages()
 
 void VelomarMainPage::panelBuilt()
 {
-    // The System tab's third page; built the first time it is shown.
-    m_pQuotePage = new QuotePage();
-    m_pCapacityCalculation->getDataCalculatorPage()->getStorageSystemPage()->setQuotePage(m_pQuotePage);
+    // The System tab's third page, made in the tab that shows it; its
+    // widgets are built the first time it is shown.
+    StorageSystemPage* system = m_pCapacityCalculation->getDataCalculatorPage()->getStorageSystemPage();
+    m_pQuotePage = new QuotePage(system);
+    system->setQuotePage(m_pQuotePage);
     if (m_bPagesConnected)
         connectPanel();
 }
@@ -376,6 +390,10 @@ void VelomarMainPage::connectPanel()
             &DeviceAddPage::onClearDeviceItems);
     connect(deviceList, &DeviceAddPage::signalCover, this, &VelomarMainPage::enableCover);
     connect(deviceList, &DeviceAddPage::signalDisvocer, this, &VelomarMainPage::disableCover);
+    // The report starts where the last one (or the last bill of materials)
+    // went; the window keeps that folder for the next start.
+    deviceList->setReportFolder(PlanSession::reportFolder());
+    connect(deviceList, &DeviceAddPage::reportFolderChosen, this, &VelomarMainPage::rememberReportFolder);
     connectCalculator();
     connectQuote();
     connectListEditing();
@@ -423,7 +441,7 @@ void VelomarMainPage::connectCalculator()
         showComparison();
 }
 
-QuotePage* VelomarMainPage::quotePage() const
+QuotePage* VelomarMainPage::quotePage()
 {
     // The quote page comes with the panel (panelBuilt); asking builds both.
     m_pCapacityCalculation->getNormalPage();
@@ -436,6 +454,8 @@ void VelomarMainPage::connectQuote()
     QuotePage* quote = m_pQuotePage;
     connect(quote, &QuotePage::quoteEdited, document, &PlanDocument::setQuote, Qt::DirectConnection);
     connect(quote, &QuotePage::coverWindow, this, &VelomarMainPage::setCover);
+    quote->setStartFolder(PlanSession::reportFolder());
+    connect(quote, &QuotePage::folderChosen, this, &VelomarMainPage::rememberReportFolder);
     connect(document, &PlanDocument::planChanged, quote,
             [document, quote] { quote->showPlan(document->plan(), document->figures()); }, Qt::DirectConnection);
     quote->showPlan(document->plan(), document->figures());
@@ -450,22 +470,22 @@ void VelomarMainPage::resizeAddBoarder()
 {
 }
 
-const DeviceAddPage* VelomarMainPage::getDeviceAddPage() const
+DeviceAddPage* VelomarMainPage::getDeviceAddPage()
 {
     return m_pCapacityCalculation->getDeviceAddPage();
 }
 
-const SizeDisplayPage* VelomarMainPage::getDataDisplayPageSize() const
+SizeDisplayPage* VelomarMainPage::getDataDisplayPageSize()
 {
     return m_pCapacityCalculation->getDataDisplayPageSize();
 }
 
-const DataDisplayPage* VelomarMainPage::getDataDisplayPageTime() const
+DataDisplayPage* VelomarMainPage::getDataDisplayPageTime()
 {
     return m_pCapacityCalculation->getDataDisplayPageTime();
 }
 
-const DataCalculatorPage* VelomarMainPage::getDataCalculatorPage() const
+DataCalculatorPage* VelomarMainPage::getDataCalculatorPage()
 {
     return m_pCapacityCalculation->getDataCalculatorPage();
 }
@@ -512,13 +532,12 @@ void VelomarMainPage::OnMenuUpdateClicked()
     setCover(false);
 }
 
-zodiz::CoverWidget* VelomarMainPage::coverWidget() const
+zodiz::CoverWidget* VelomarMainPage::coverWidget()
 {
     // Built the first time a dialog covers the window: most sessions start
     // and end without one, and until then it is only more to polish.
     if (!m_pCover) {
-        auto* self = const_cast<VelomarMainPage*>(this);
-        m_pCover = new zodiz::CoverWidget(self);
+        m_pCover = new zodiz::CoverWidget(this);
         m_pCover->setObjectName(QStringLiteral("CoverWidget"));
         m_pCover->resize(size());
         m_pCover->hide();
@@ -551,6 +570,14 @@ void VelomarMainPage::enableCover()
 void VelomarMainPage::disableCover()
 {
     setCover(false);
+}
+
+void VelomarMainPage::rememberReportFolder(const QString& folder)
+{
+    PlanSession::setReportFolder(folder);
+    m_pCapacityCalculation->getDeviceAddPage()->setReportFolder(folder);
+    if (m_pQuotePage)
+        m_pQuotePage->setStartFolder(folder);
 }
 
 void VelomarMainPage::onGetCalResults()

@@ -41,14 +41,50 @@ class Menu;
 class WindowTitle;
 }
 
+// The shipped data and the plan the window shows. The pages point into
+// both, so both must outlive every page: start-up makes them before the
+// window and ends them after it; a window made without them makes its own
+// here.
+class WindowPlan
+{
+protected:
+    WindowPlan(engine::Catalogue* catalogue, PlanDocument* document);
+    ~WindowPlan();
+
+    engine::Catalogue* m_catalogue = nullptr;
+    PlanDocument* m_document = nullptr;
+
+private:
+    std::unique_ptr<engine::Catalogue> m_ownCatalogue;
+    std::unique_ptr<PlanDocument> m_ownDocument;
+};
+
+// The window's data comes first in the list of bases: it is made before
+// QMainWindow and destroyed after it, so after QWidget has deleted the
+// pages. No Q_OBJECT here: moc would take the first base for the QObject
+// one; the window's class below, whose first base this is, has the macro.
+class WindowWithPlan : protected WindowPlan, public QMainWindow
+{
+protected:
+    WindowWithPlan(engine::Catalogue* catalogue, PlanDocument* document, QWidget* parent)
+        : WindowPlan(catalogue, document)
+        , QMainWindow(parent)
+    {
+    }
+};
+
 // The program's only window: the drawn title bar, the add-device form on the
 // left and the capacity panel on the right. It makes every connection
 // between the pages (they never connect to each other), lays a cover over
 // itself while a modal dialog is open and asks before the program ends.
-class VelomarMainPage : public QMainWindow
+class VelomarMainPage : public WindowWithPlan
 {
     Q_OBJECT
 public:
+    // Shows `document`, whose catalogue is `catalogue`; both must outlive
+    // the window. Start-up makes them.
+    VelomarMainPage(engine::Catalogue* catalogue, PlanDocument* document, QWidget* parent = nullptr);
+    // A window with a catalogue and an empty plan of its own.
     explicit VelomarMainPage(QWidget* parent = nullptr);
     ~VelomarMainPage() override;
 
@@ -60,24 +96,23 @@ public:
     static QPoint centredPosition(const QRect& window, const QSize& dialog);
 
     bool isCovered() const { return m_bCovered; }
-    zodiz::CoverWidget* coverWidget() const;
+    zodiz::CoverWidget* coverWidget();
     zodiz::WindowTitle* windowTitleBar() const { return m_pTitle; }
     // The ☰ menu. Its widgets are built the first time it opens or is
     // asked for here; its commands, their keys and their state exist from
     // the start.
-    zodiz::Menu* aboutMenu() const;
+    zodiz::Menu* aboutMenu();
     // The menu's Language entry: one checkable choice per offered language.
-    zodiz::Menu* languageMenu() const;
+    zodiz::Menu* languageMenu();
     AboutDialog* aboutDialog() const { return m_pAboutDialog; }
     QAction* undoAction() const { return m_pUndoAction; }
     QAction* redoAction() const { return m_pRedoAction; }
     // The plan the window shows; every page edits it, and its undo stack
     // is the window's.
-    PlanDocument* planDocument() const { return m_document.get(); }
-    // The plan's quote, shown from the document and editing it. It has no
-    // place of its own: the page that hosts it takes it (reparents it);
-    // the window deletes it with its pages.
-    QuotePage* quotePage() const;
+    PlanDocument* planDocument() const { return m_document; }
+    // The plan's quote, shown from the document and editing it, on the
+    // System tab's third page; asking for it builds the panel.
+    QuotePage* quotePage();
 
 signals:
     void signalGetHelp();
@@ -87,10 +122,11 @@ signals:
 
 public slots:
     void resizeAddBoarder();
-    const DeviceAddPage* getDeviceAddPage() const;
-    const SizeDisplayPage* getDataDisplayPageSize() const;
-    const DataDisplayPage* getDataDisplayPageTime() const;
-    const DataCalculatorPage* getDataCalculatorPage() const;
+    // These four build the panel the first time they are asked.
+    DeviceAddPage* getDeviceAddPage();
+    SizeDisplayPage* getDataDisplayPageSize();
+    DataDisplayPage* getDataDisplayPageTime();
+    DataCalculatorPage* getDataCalculatorPage();
     const CapacityCalculation* getCapacityCalculation() const;
     const DeviceEditor* getDeviceEditor() const;
     const ScenceSelector* getScenceSelector() const;
@@ -105,7 +141,7 @@ public:
     // Tells nobody of a change.
     void applyPlan(const engine::Plan& plan);
     PlanSession* planSession() const { return m_pSession; }
-    zodiz::Menu* recentPlansMenu() const;
+    zodiz::Menu* recentPlansMenu();
     // What start-up does once the window is up: offers to restore a plan a
     // crash left behind, then opens `files` (plans and camera lists).
     void startSession(const QStringList& files);
@@ -145,6 +181,9 @@ private slots:
     void enableCover();
     void disableCover();
     void onGetCalResults();
+    // A report or a bill of materials was written into `folder`: the next
+    // one, in this run or the next, starts there.
+    void rememberReportFolder(const QString& folder);
     // Shows the window in `language` from now on, the plan, its history
     // and every page's state as they are, and stores the choice for the
     // next start.
@@ -189,11 +228,7 @@ private:
     QActionGroup* m_pLanguageChoices = nullptr;
     zodiz::Menu* m_pMenu = nullptr;
     zodiz::Menu* m_pLanguageMenu = nullptr;
-    mutable zodiz::CoverWidget* m_pCover = nullptr;
-    // The shipped data, shared by the pages; they are deleted before it.
-    std::unique_ptr<engine::Catalogue> m_catalogue;
-    // After the catalogue, so it goes first: it re-targets with it.
-    std::unique_ptr<PlanDocument> m_document;
+    zodiz::CoverWidget* m_pCover = nullptr;
     bool m_bCovered = false;
 
     // ---- the plan as a whole

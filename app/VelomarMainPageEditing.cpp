@@ -70,7 +70,7 @@ bool VelomarMainPage::undoAllowed() const
 
 void VelomarMainPage::connectEditing()
 {
-    PlanDocument* document = m_document.get();
+    PlanDocument* document = m_document;
     DeviceEditor* editor = m_pDeviceEditor;
     connect(editor, &DeviceEditor::signalUpdateGroup, document,
             [document](int row, const engine::PlanGroup& group) { document->updateGroup(row, group); });
@@ -92,7 +92,7 @@ void VelomarMainPage::connectEditing()
 
 void VelomarMainPage::connectListEditing()
 {
-    PlanDocument* document = m_document.get();
+    PlanDocument* document = m_document;
     DeviceEditor* editor = m_pDeviceEditor;
     DeviceAddPage* list = m_pCapacityCalculation->getDeviceAddPage();
 

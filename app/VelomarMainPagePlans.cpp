@@ -156,9 +156,9 @@ void VelomarMainPage::addPlanEntries()
     m_pMenu->addSeparator();
 }
 
-zodiz::Menu* VelomarMainPage::recentPlansMenu() const
+zodiz::Menu* VelomarMainPage::recentPlansMenu()
 {
-    const_cast<VelomarMainPage*>(this)->buildMenu();
+    buildMenu();
     return m_pRecentMenu;
 }
 
@@ -167,7 +167,7 @@ void VelomarMainPage::connectPlanSession()
     // Every change to the plan passes one of these: the document's for the
     // groups, the standard and the report's details (undone and redone
     // too); the calculator's inputs have their own.
-    connect(m_document.get(), &PlanDocument::planChanged, this, &VelomarMainPage::planChanged,
+    connect(m_document, &PlanDocument::planChanged, this, &VelomarMainPage::planChanged,
             Qt::DirectConnection);
 }
 

@@ -31,6 +31,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -219,7 +220,7 @@ int probePlan(int, char** argv)
 {
     return withMainWindow(argv[0], [](VelomarMainPage* window) {
         auto* editor = const_cast<DeviceEditor*>(window->getDeviceEditor());
-        DeviceAddPage* list = const_cast<CapacityCalculation*>(window->getCapacityCalculation())->getDeviceAddPage();
+        DeviceAddPage* list = window->getDeviceAddPage();
         // What the first add from the editor does: the panel shows the list.
         emit editor->signalAppStart();
         settle();
@@ -316,7 +317,7 @@ int probeList(int, char** argv)
 {
     return withMainWindow(argv[0], [](VelomarMainPage* window) {
         auto* editor = const_cast<DeviceEditor*>(window->getDeviceEditor());
-        DeviceAddPage* list = const_cast<CapacityCalculation*>(window->getCapacityCalculation())->getDeviceAddPage();
+        DeviceAddPage* list = window->getDeviceAddPage();
         PlanDocument* document = window->planDocument();
         DeviceListView* view = list->listView();
         // Any question (unsaved changes) is answered "Don't Save".
@@ -473,7 +474,7 @@ int probeReport(int, char** argv)
 {
     return withMainWindow(argv[0], [](VelomarMainPage* window) {
         auto* editor = const_cast<DeviceEditor*>(window->getDeviceEditor());
-        DeviceAddPage* list = const_cast<CapacityCalculation*>(window->getCapacityCalculation())->getDeviceAddPage();
+        DeviceAddPage* list = window->getDeviceAddPage();
         emit editor->signalAppStart();
         settle();
 
@@ -503,7 +504,12 @@ int probeReport(int, char** argv)
             plan.groups = DeviceAddPage::planGroups(page->getDeviceData());
             const engine::PlanFigures figures = engine::computeFigures(plan);
             const double t0 = processCpuMicros();
+            // The export returns once its writer runs; its end is signalled.
+            QEventLoop written;
+            QObject::connect(page, &DeviceAddPage::reportExported, &written, &QEventLoop::quit);
             page->onExportDeviceItems(plan, figures);
+            if (page->isExporting())
+                written.exec();
             const double spent = processCpuMicros() - t0;
             QFile pdf(target);
             if (!pdf.open(QIODevice::ReadOnly) || !pdf.read(4).startsWith("%PDF"))

@@ -11,7 +11,6 @@
 #include "report/CalculatorText.h"
 #include "toolkit/KestraGUIToolkit.h"
 #include "toolkit/Logging.h"
-#include "toolkit/SafeWrite.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDateTime>
@@ -20,8 +19,6 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
@@ -907,34 +904,12 @@ QString Report::suggestedFileName(const engine::PlanDetails& plan)
     return name.left(120) + QStringLiteral(".pdf");
 }
 
-QString Report::settingsFilePath()
+QString Report::startFolder(const QString& remembered)
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
-        .filePath(QStringLiteral("report.json"));
-}
-
-QString Report::startFolder()
-{
-    QFile file(settingsFilePath());
-    if (file.open(QIODevice::ReadOnly)) {
-        const QString last =
-            QJsonDocument::fromJson(file.read(64 * 1024)).object().value(QStringLiteral("lastFolder")).toString();
-        if (!last.isEmpty() && QFileInfo(last).isDir())
-            return last;
-    }
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+        return remembered;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
-}
-
-void Report::rememberFolder(const QString& folder)
-{
-    const QString path = settingsFilePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QJsonObject settings;
-    settings.insert(QStringLiteral("lastFolder"), QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
-    QString why;
-    if (!KestraGUIToolkit::SaveFileAtomically(path, QJsonDocument(settings).toJson(), &why))
-        qCWarning(lcReport, "[Report] could not remember the folder in %s: %s", qPrintable(path), qPrintable(why));
 }
 
 QString Report::groupName(const engine::Plan& plan, int index, const QVector<int>& groupNumbers)

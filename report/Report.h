@@ -163,12 +163,10 @@ public:
     // A file name for the report of `plan`: the project's name with the
     // characters file systems refuse replaced, or "Velomar report".
     static QString suggestedFileName(const engine::PlanDetails& plan);
-    // Where the save dialog starts: the folder a report was last saved
-    // to, while it exists, else the user's documents folder. Kept per
-    // user in report.json of the configuration folder.
-    static QString startFolder();
-    static void rememberFolder(const QString& folder);
-    static QString settingsFilePath();
+    // Where a save dialog for a report or the quote's files starts:
+    // `remembered` (the folder the window keeps) while it exists, else the
+    // user's documents folder, else home.
+    static QString startFolder(const QString& remembered);
 
     // A group's name as the report lists it, with its number: the one
     // given in `groupNumbers`, else its place in the plan (from 1),

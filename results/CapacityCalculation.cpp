@@ -49,10 +49,10 @@ void CapacityCalculation::setupUi()
     horizontalLayout_3->addLayout(m_borderLayout);
 }
 
-void CapacityCalculation::ensureNormalPage() const
+void CapacityCalculation::ensureNormalPage()
 {
     if (!m_CapacityWidget)
-        const_cast<CapacityCalculation*>(this)->buildNormalPage();
+        buildNormalPage();
 }
 
 void CapacityCalculation::buildNormalPage()
@@ -145,37 +145,37 @@ void CapacityCalculation::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-DeviceAddPage* CapacityCalculation::getDeviceAddPage() const
+DeviceAddPage* CapacityCalculation::getDeviceAddPage()
 {
     ensureNormalPage();
     return m_deviceAddPage;
 }
 
-DataCalculatorPage* CapacityCalculation::getDataCalculatorPage() const
+DataCalculatorPage* CapacityCalculation::getDataCalculatorPage()
 {
     ensureNormalPage();
     return m_dataCalculatorPage;
 }
 
-QWidget* CapacityCalculation::getNormalPage() const
+QWidget* CapacityCalculation::getNormalPage()
 {
     ensureNormalPage();
     return m_CapacityWidget;
 }
 
-SizeDisplayPage* CapacityCalculation::getDataDisplayPageSize() const
+SizeDisplayPage* CapacityCalculation::getDataDisplayPageSize()
 {
     ensureNormalPage();
     return static_cast<SizeDisplayPage*>(m_dataCalculatorPage->getDataDisplayPageSize());
 }
 
-DataDisplayPage* CapacityCalculation::getDataDisplayPageTime() const
+DataDisplayPage* CapacityCalculation::getDataDisplayPageTime()
 {
     ensureNormalPage();
     return static_cast<DataDisplayPage*>(m_dataCalculatorPage->getDataDisplayPageTime());
 }
 
-BandWidthPage* CapacityCalculation::getBandWidthPage() const
+BandWidthPage* CapacityCalculation::getBandWidthPage()
 {
     ensureNormalPage();
     return m_dataCalculatorPage->getBandWidthPage();

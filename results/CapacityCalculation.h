@@ -30,13 +30,13 @@ public:
     // The list and the calculator are built the first time they are shown
     // or asked for here: a window that starts with nothing planned never
     // builds (and styles) the twenty-odd widgets it does not show.
-    DeviceAddPage* getDeviceAddPage() const;
-    DataCalculatorPage* getDataCalculatorPage() const;
-    SizeDisplayPage* getDataDisplayPageSize() const;
-    DataDisplayPage* getDataDisplayPageTime() const;
-    BandWidthPage* getBandWidthPage() const;
+    DeviceAddPage* getDeviceAddPage();
+    DataCalculatorPage* getDataCalculatorPage();
+    SizeDisplayPage* getDataDisplayPageSize();
+    DataDisplayPage* getDataDisplayPageTime();
+    BandWidthPage* getBandWidthPage();
     WidgetDeviceListBorder* getNullPage() const { return m_nullPage; }
-    QWidget* getNormalPage() const;
+    QWidget* getNormalPage();
     bool isNormalPageBuilt() const { return m_CapacityWidget != nullptr; }
     bool isNormalPageShown() const;
 
@@ -53,7 +53,7 @@ public slots:
 
 private:
     void setupUi();
-    void ensureNormalPage() const;
+    void ensureNormalPage();
     void buildNormalPage();
     void retranslateUi();
     void changeEvent(QEvent* event) override;

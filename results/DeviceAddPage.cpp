@@ -23,12 +23,13 @@
 #include "zodiz/TipDialog.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QThread>
@@ -36,6 +37,122 @@
 
 #include <cmath>
 #include <memory>
+
+// One report being written. The worker has copies of its own of all it
+// writes, so edits made meanwhile cannot change the file. While it runs the
+// window takes no clicks or keys (painting and timers go on), and after
+// kBusyAfterMs it shows a wait cursor and a notice. Ending it waits for the
+// worker: the file is written whole (through a temporary file) or not at
+// all.
+class DeviceAddPage::ExportRun : public QObject
+{
+public:
+    ExportRun(DeviceAddPage* page, const engine::Plan& plan, const engine::PlanFigures& figures,
+              const Report::Details& details, const QString& fileName, const QString& brandingError)
+        : m_page(page)
+        , m_plan(plan)
+        , m_figures(figures)
+        , m_details(details)
+        , m_fileName(fileName)
+        , m_brandingError(brandingError)
+    {
+        m_worker.reset(QThread::create([this] {
+            m_written = Report::writeReport(m_plan, m_figures, m_details, m_fileName, &m_why);
+        }));
+        // Queued: the page finishes in its own thread, after the worker.
+        connect(m_worker.get(), &QThread::finished, page, &DeviceAddPage::finishExport, Qt::QueuedConnection);
+        m_patience.setSingleShot(true);
+        connect(&m_patience, &QTimer::timeout, this, &ExportRun::showBusy);
+    }
+
+    ~ExportRun() override
+    {
+        m_worker->wait();
+        QCoreApplication::instance()->removeEventFilter(this);
+        delete m_notice.data();
+        if (m_waitCursor)
+            QGuiApplication::restoreOverrideCursor();
+    }
+
+    void start()
+    {
+        // Clicks and keys wait until the report is written, as they would
+        // behind a modal dialog.
+        QCoreApplication::instance()->installEventFilter(this);
+        m_worker->start();
+        m_patience.start(kBusyAfterMs);
+    }
+
+    // Waits for the worker: returns at once after its finished signal.
+    void wait() { m_worker->wait(); }
+    // After wait(): whether the file was written, and why not.
+    bool written() const { return m_written; }
+    QString why() const { return m_why; }
+    QString fileName() const { return m_fileName; }
+    QString brandingError() const { return m_brandingError; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+            // Taken, so no shortcut fires.
+            event->accept();
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::TabletMove:
+        case QEvent::DragEnter:
+        case QEvent::Drop:
+            return true;
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+
+private:
+    void showBusy()
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        m_waitCursor = true;
+        QWidget* host = m_page->window();
+        m_notice = new QLabel(DeviceAddPage::tr("Writing the report…"), host);
+        m_notice->setObjectName(QStringLiteral("ReportBusy"));
+        m_notice->setAlignment(Qt::AlignCenter);
+        m_notice->setStyleSheet(QStringLiteral("QLabel#ReportBusy { background: #FFFFFF; color: #333333; "
+                                               "border: 1px solid #ABBDD1; padding: 14px 28px; }"));
+        m_notice->adjustSize();
+        m_notice->move((host->width() - m_notice->width()) / 2, (host->height() - m_notice->height()) / 2);
+        m_notice->show();
+        m_notice->raise();
+    }
+
+    DeviceAddPage* m_page;
+    const engine::Plan m_plan;
+    const engine::PlanFigures m_figures;
+    const Report::Details m_details;
+    const QString m_fileName;
+    const QString m_brandingError;
+    std::unique_ptr<QThread> m_worker;
+    // Written by the worker, read once it has finished.
+    bool m_written = false;
+    QString m_why;
+    QTimer m_patience;
+    QPointer<QLabel> m_notice;
+    bool m_waitCursor = false;
+};
 
 DeviceAddPage::DeviceAddPage(QWidget* parent, PlanDocument* document)
     : QWidget(parent)
@@ -56,6 +173,9 @@ DeviceAddPage::DeviceAddPage(QWidget* parent, PlanDocument* document)
 DeviceAddPage::~DeviceAddPage()
 {
     blockSignals(true);
+    // A report being written is finished first: the file is whole or not
+    // there, and the cursor and the input are the window's again.
+    m_export.reset();
     // The view goes before a document of the page's own.
     delete m_listView;
     m_listView = nullptr;
@@ -255,59 +375,24 @@ void DeviceAddPage::setPlanDetails(const engine::PlanDetails& details)
     m_document->setDetails(details);
 }
 
-bool DeviceAddPage::writeReportWhileBusy(const engine::Plan& plan, const engine::PlanFigures& figures,
-                                         const Report::Details& details, const QString& fileName, QString* error)
+void DeviceAddPage::setReportFolder(const QString& folder)
 {
-    // The worker reads copies of its own; the plan may change once the
-    // loop below runs.
-    const engine::Plan shown = plan;
-    const engine::PlanFigures shownFigures = figures;
-    bool written = false;
-    QString why;
-    std::unique_ptr<QThread> worker(QThread::create(
-        [&shown, &shownFigures, &details, &fileName, &written, &why] {
-            written = Report::writeReport(shown, shownFigures, details, fileName, &why);
-        }));
+    m_reportFolder = folder;
+}
 
-    QEventLoop loop;
-    connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    QTimer patience;
-    patience.setSingleShot(true);
-    std::unique_ptr<QLabel> notice;
-    bool waitCursor = false;
-    connect(&patience, &QTimer::timeout, this, [this, &notice, &waitCursor] {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        waitCursor = true;
-        QWidget* host = window();
-        notice = std::make_unique<QLabel>(tr("Writing the report…"), host);
-        notice->setObjectName(QStringLiteral("ReportBusy"));
-        notice->setAlignment(Qt::AlignCenter);
-        notice->setStyleSheet(QStringLiteral("QLabel#ReportBusy { background: #FFFFFF; color: #333333; "
-                                             "border: 1px solid #ABBDD1; padding: 14px 28px; }"));
-        notice->adjustSize();
-        notice->move((host->width() - notice->width()) / 2, (host->height() - notice->height()) / 2);
-        notice->show();
-        notice->raise();
-    });
-
-    worker->start();
-    patience.start(kBusyAfterMs);
-    // Clicks and keys wait until the report is written; painting and
-    // timers go on.
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    worker->wait();
-    patience.stop();
-    notice.reset();
-    if (waitCursor)
-        QGuiApplication::restoreOverrideCursor();
-
-    if (!written && error)
-        *error = why;
-    return written;
+QString DeviceAddPage::startFolder() const
+{
+    return Report::startFolder(m_reportFolder);
 }
 
 void DeviceAddPage::onExportDeviceItems(const engine::Plan& plan, const engine::PlanFigures& figures)
 {
+    // One report at a time; the window takes no input while one is being
+    // written, so only a caller of its own gets here.
+    if (m_export) {
+        qCDebug(lcReport, "[Report] an export is still being written; this one is refused");
+        return;
+    }
     if (m_document->groupCount() == 0)
         return;
 
@@ -320,7 +405,7 @@ void DeviceAddPage::onExportDeviceItems(const engine::Plan& plan, const engine::
         return;
     setPlanDetails(detailsDialog.details());
 
-    const QString start = QDir(Report::startFolder()).filePath(Report::suggestedFileName(planDetails()));
+    const QString start = QDir(startFolder()).filePath(Report::suggestedFileName(planDetails()));
     const QString chosen = zodiz::DialogRunner::getSaveFileName(this, tr("Save File"), start, tr("File (*.pdf )"));
     if (chosen.isEmpty()) {
         showHint(tr("You didn't select any files."));
@@ -343,15 +428,33 @@ void DeviceAddPage::onExportDeviceItems(const engine::Plan& plan, const engine::
     // The comparison the window shows, unless there is nothing to compare.
     if (!m_document->plan().variants.isEmpty())
         details.comparison = m_document->comparison();
-    QString why;
-    if (writeReportWhileBusy(plan, figures, details, fileName, &why)) {
-        Report::rememberFolder(QFileInfo(fileName).absolutePath());
-        if (branding.error.isEmpty())
+    // The cover stays until the export has ended (finishExport).
+    uncover.dismiss();
+    m_export = std::make_unique<ExportRun>(this, plan, figures, details, fileName, branding.error);
+    m_export->start();
+}
+
+void DeviceAddPage::finishExport()
+{
+    if (!m_export)
+        return;
+    m_export->wait();
+    // Ending the run gives the cursor and the input back before the hint.
+    const bool written = m_export->written();
+    const QString fileName = m_export->fileName();
+    const QString why = m_export->why();
+    const QString brandingError = m_export->brandingError();
+    m_export.reset();
+
+    if (written) {
+        m_reportFolder = QFileInfo(fileName).absolutePath();
+        emit reportFolderChosen(m_reportFolder);
+        if (brandingError.isEmpty())
             showSaved(tr("Saved."), fileName);
         else
             showSaved(tr("The report was saved, but your company branding could not be read in full, so it "
                          "lacks part of it.\n%1")
-                          .arg(branding.error),
+                          .arg(brandingError),
                       fileName);
     } else {
         qCWarning(lcReport, "[Report] could not write %s: %s", qPrintable(fileName), qPrintable(why));
@@ -361,4 +464,6 @@ void DeviceAddPage::onExportDeviceItems(const engine::Plan& plan, const engine::
                  + zodiz::BaseDialog::wrappableHtml(
                      QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(fileName), why)));
     }
+    emit signalDisvocer();
+    emit reportExported(written, fileName);
 }

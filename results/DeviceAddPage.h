@@ -52,6 +52,15 @@ public:
     // How long an export may take before the window shows that it is busy.
     static constexpr int kBusyAfterMs = 500;
 
+    // Where the export's file dialog starts: the folder the window
+    // remembers. Empty, or gone, the documents folder (else home).
+    void setReportFolder(const QString& folder);
+    QString reportFolder() const { return m_reportFolder; }
+    // The folder the next export's file dialog opens in.
+    QString startFolder() const;
+    // A report is being written; another export is refused meanwhile.
+    bool isExporting() const { return m_export != nullptr; }
+
     // Who the plan is for, as the report shows it, kept in the document (a
     // change is a step to undo). The export asks for it each time, starting
     // from what it holds.
@@ -89,6 +98,12 @@ signals:
     void editRequested(int row);
     // The group being edited was deleted, or another plan came.
     void editingRowRemoved();
+    // An export that started writing has ended, its hint answered: `ok`
+    // when `file` was written. An export given up before writing (the
+    // dialog cancelled, no file chosen) sends nothing.
+    void reportExported(bool ok, const QString& file);
+    // A report was written into `folder`: the next one starts there.
+    void reportFolderChosen(const QString& folder);
 
 public slots:
     // Appends the group to the document (its number is its place).
@@ -97,9 +112,12 @@ public slots:
     void setDeviceTypeData(QVector<StructDeviceItem> vectData);
     // Asks "Clear all the channels?"; yes clears the document (one step).
     void onClearDeviceItems();
-    // Asks who the report is for and where to write it, then writes the
-    // report of `plan` and its `figures` (the details from the dialog
-    // replace the plan's). Does nothing while the list is empty.
+    // Asks who the report is for and where to write it, then starts
+    // writing the report of `plan` and its `figures` (the details from the
+    // dialog replace the plan's) and returns; reportExported says when it
+    // is done. The window takes no input meanwhile and shows a wait cursor
+    // and a notice once it takes longer than kBusyAfterMs. Does nothing
+    // while the list is empty or another report is being written.
     void onExportDeviceItems(const engine::Plan& plan, const engine::PlanFigures& figures);
     // The document's groups as the report takes them, keyed by number.
     QMap<long long, StructDeviceItem> getDeviceData() const;
@@ -115,11 +133,8 @@ private:
     // report's folder.
     void showSaved(const QString& text, const QString& fileName);
     bool confirmReplace(const QString& fileName);
-    // writeReport on a worker thread; the window takes no input meanwhile
-    // and shows a wait cursor and a notice once it takes longer than
-    // kBusyAfterMs.
-    bool writeReportWhileBusy(const engine::Plan& plan, const engine::PlanFigures& figures,
-                              const Report::Details& details, const QString& fileName, QString* error);
+    // The worker of the running export is done: the hint, then the end.
+    void finishExport();
 
     PlanDocument* m_document = nullptr;
     DeviceListView* m_listView = nullptr;
@@ -128,4 +143,8 @@ private:
     // re-targets with.
     std::unique_ptr<engine::Catalogue> m_ownCatalogue;
     std::unique_ptr<PlanDocument> m_ownDocument;
+    QString m_reportFolder;
+    // The report being written, with what shows the window is busy.
+    class ExportRun;
+    std::unique_ptr<ExportRun> m_export;
 };

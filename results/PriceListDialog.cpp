@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/PriceListDialog.h"
 
+#include "report/Report.h"
 #include "results/QuoteText.h"
 #include "zodiz/Widget.h"
 
@@ -269,7 +270,7 @@ bool PriceListDialog::checkedPrices(engine::PriceList& list)
 
 void PriceListDialog::importCsv()
 {
-    const QString path = QuoteText::askCsvToOpen(this, tr("Import Price List"), QuoteText::startFolder());
+    const QString path = QuoteText::askCsvToOpen(this, tr("Import Price List"), Report::startFolder(m_startFolder));
     if (path.isEmpty())
         return;
     const engine::PriceListReadResult read = engine::readPriceListFile(path);
@@ -291,7 +292,7 @@ void PriceListDialog::exportCsv()
     if (!checkedPrices(list))
         return;
     const QString path = QuoteText::askCsvToSave(this, tr("Export Price List"),
-                                                 QDir(QuoteText::startFolder()).filePath(QStringLiteral("Prices.csv")));
+                                                 QDir(Report::startFolder(m_startFolder)).filePath(QStringLiteral("Prices.csv")));
     if (path.isEmpty())
         return;
     QString error;

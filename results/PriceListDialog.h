@@ -37,6 +37,9 @@ public:
     bool messageIsError() const;
     // True once Save wrote the list.
     bool saved() const { return m_saved; }
+    // Where importing and exporting a CSV file start: the folder the
+    // window keeps for the files it writes (see Report::startFolder).
+    void setStartFolder(const QString& folder) { m_startFolder = folder; }
 
 public slots:
     void addRow();
@@ -63,4 +66,5 @@ private:
     QPushButton* m_export = nullptr;
     QLabel* m_message = nullptr;
     bool m_saved = false;
+    QString m_startFolder;
 };

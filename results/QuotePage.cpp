@@ -517,6 +517,7 @@ void QuotePage::useMyPriceList()
 void QuotePage::editPriceList()
 {
     PriceListDialog dialog;
+    dialog.setStartFolder(m_startFolder);
     zodiz::centreOnWindow(this, &dialog);
     emit coverWindow(true);
     zodiz::DialogRunner::exec(&dialog);
@@ -535,7 +536,7 @@ void QuotePage::exportBillOfMaterials()
     emit coverWindow(true);
     auto uncover = qScopeGuard([this] { emit coverWindow(false); });
     const QString path = QuoteText::askCsvToSave(this, tr("Export Bill of Materials"),
-                                                 QDir(QuoteText::startFolder()).filePath(name + QStringLiteral(".csv")));
+                                                 QDir(Report::startFolder(m_startFolder)).filePath(name + QStringLiteral(".csv")));
     if (path.isEmpty())
         return;
     QString error;
@@ -543,6 +544,7 @@ void QuotePage::exportBillOfMaterials()
         tell(tr("Export Bill of Materials"), tr("The bill of materials was not exported."), error);
         return;
     }
-    Report::rememberFolder(QFileInfo(path).absolutePath());
+    m_startFolder = QFileInfo(path).absolutePath();
+    emit folderChosen(m_startFolder);
     showMessage(tr("Exported to %1.").arg(QDir::toNativeSeparators(path)), false);
 }

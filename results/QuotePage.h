@@ -52,6 +52,9 @@ public:
     // (empty when there is none), and whether it tells of a fault.
     QString message() const;
     bool messageIsError() const;
+    // Where the bill of materials and the price list's files are offered
+    // first: the folder the window keeps (see Report::startFolder).
+    void setStartFolder(const QString& folder) { m_startFolder = folder; }
 
 public slots:
     // Each asks what it needs through zodiz::DialogRunner.
@@ -75,6 +78,8 @@ signals:
     // A dialog of the page opens (true) or closes (false), for the window
     // to cover itself meanwhile.
     void coverWindow(bool covered);
+    // A file was written into `folder`: the next one starts there.
+    void folderChosen(const QString& folder);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -115,4 +120,5 @@ private:
     // typing.
     QString m_shownCurrency;
     QColor m_noPriceColor{0xc6, 0x28, 0x28};
+    QString m_startFolder;
 };

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/QuoteText.h"
 
-#include "report/Report.h"
 #include "toolkit/KestraGUIToolkit.h"
 #include "zodiz/DialogPlacement.h"
 #include "zodiz/DialogRunner.h"
@@ -111,7 +110,3 @@ QString QuoteText::askCsvToOpen(QWidget* parent, const QString& caption, const Q
     return zodiz::DialogRunner::getOpenFileName(parent, caption, folder, tr("CSV files (*.csv);;All files (*)"));
 }
 
-QString QuoteText::startFolder()
-{
-    return Report::startFolder();
-}

@@ -33,7 +33,4 @@ public:
     static QString askCsvToSave(QWidget* parent, const QString& caption, const QString& suggested);
     // Asks for a CSV file to read; empty when cancelled.
     static QString askCsvToOpen(QWidget* parent, const QString& caption, const QString& folder);
-    // Where the quote's files are offered first: the folder reports and
-    // exports last went to.
-    static QString startFolder();
 };

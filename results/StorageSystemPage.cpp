@@ -149,7 +149,13 @@ void StorageSystemPage::setQuotePage(QWidget* page)
 {
     if (page == m_quoteContent)
         return;
-    delete m_quoteContent;
+    // The page shown before steps aside, hidden; whoever made it may still
+    // hold it, so it stays theirs to delete (or goes with this tab).
+    if (m_quoteContent) {
+        if (m_pageQuote)
+            m_pageQuote->layout()->removeWidget(m_quoteContent);
+        m_quoteContent->hide();
+    }
     m_quoteContent = page;
     if (page && !verticalLayout) {
         // Kept, hidden, until the pages are built.

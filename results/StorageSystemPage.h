@@ -72,8 +72,8 @@ public:
     void showPower(const engine::PowerSystem& power, const engine::PowerPlacement& placement,
                    const QStringList& groupNames = {});
     // Puts `page` (the quote) under the tab's third segment, which stays
-    // hidden until a page is set; the tab owns the page from then on, and
-    // deletes one set before.
+    // hidden until a page is set. The page becomes a child of the tab; one
+    // set before is taken out and hidden, never deleted here.
     void setQuotePage(QWidget* page);
     QWidget* quotePage() const { return m_quoteContent; }
     // Brings a page to the front (the recorders for the quote while there is

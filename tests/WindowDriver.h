@@ -10,6 +10,8 @@
 #include "app/LanaguageManager.h"
 #include "app/ToolsApplication.h"
 #include "app/VelomarMainPage.h"
+#include "document/PlanDocument.h"
+#include "engine/Catalogue.h"
 #include "planning/DeviceCardDelegate.h"
 #include "planning/DeviceItemWidget.h"
 #include "planning/DeviceListView.h"
@@ -27,11 +29,55 @@
 
 namespace {
 
-// The window as start-up builds it: constructed, connected, sized to the
-// primary screen and shown.
-inline std::unique_ptr<VelomarMainPage> buildLikeStartUp()
+// The window with the catalogue and the plan start-up makes for it, which
+// outlive it as they do in the program. Used as a pointer to the window.
+class StartedWindow
 {
-    auto page = std::make_unique<VelomarMainPage>();
+public:
+    // None yet; build() makes one.
+    StartedWindow() = default;
+    static StartedWindow build()
+    {
+        StartedWindow started;
+        started.m_catalogue = std::make_unique<engine::Catalogue>();
+        started.m_document = std::make_unique<PlanDocument>(started.m_catalogue.get());
+        started.m_window = std::make_unique<VelomarMainPage>(started.m_catalogue.get(), started.m_document.get());
+        return started;
+    }
+    StartedWindow(StartedWindow&&) = default;
+    StartedWindow& operator=(StartedWindow&& other) noexcept
+    {
+        reset();
+        m_catalogue = std::move(other.m_catalogue);
+        m_document = std::move(other.m_document);
+        m_window = std::move(other.m_window);
+        return *this;
+    }
+    ~StartedWindow() { reset(); }
+
+    VelomarMainPage* get() const { return m_window.get(); }
+    VelomarMainPage* operator->() const { return m_window.get(); }
+    VelomarMainPage& operator*() const { return *m_window; }
+    explicit operator bool() const { return m_window != nullptr; }
+    // The window first, then what it pointed into, as the program ends.
+    void reset()
+    {
+        m_window.reset();
+        m_document.reset();
+        m_catalogue.reset();
+    }
+
+private:
+    std::unique_ptr<engine::Catalogue> m_catalogue;
+    std::unique_ptr<PlanDocument> m_document;
+    std::unique_ptr<VelomarMainPage> m_window;
+};
+
+// The window as start-up builds it: given the catalogue and the plan,
+// connected, sized to the primary screen and shown.
+inline StartedWindow buildLikeStartUp()
+{
+    StartedWindow page = StartedWindow::build();
     page->connectPages();
     apt::ToolsApplication::placeMainWindow(page.get(), QGuiApplication::primaryScreen()->availableGeometry());
     page->show();

@@ -143,7 +143,7 @@ private slots:
             QCOMPARE(storage.value("recorders").toInt(), recorders);
 
         // ---- the window, with the plan opened as a user opens it
-        std::unique_ptr<VelomarMainPage> window = buildLikeStartUp();
+        StartedWindow window = buildLikeStartUp();
         QVERIFY(window->openPlanFile(path));
         QWidget* w = window.get();
         // Every tab in turn, as a user reads them.

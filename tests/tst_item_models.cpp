@@ -154,7 +154,7 @@ private slots:
         history->clear();
 
         // Every page that holds a model, built as a user's visit builds it.
-        auto* list = const_cast<DeviceAddPage*>(page->getDeviceAddPage());
+        auto* list = page->getDeviceAddPage();
         QVERIFY(page->quotePage());
         for (int tab = 1; tab <= 5; ++tab) {
             QTest::keyClick(page.get(), Qt::Key(Qt::Key_0 + tab), Qt::AltModifier);

@@ -36,6 +36,8 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -401,7 +403,10 @@ private slots:
                 hints << dialogText(dialog);
             return int(QDialog::Accepted);
         });
+        QSignalSpy exported(page->getDeviceAddPage(), &DeviceAddPage::reportExported);
         click(child<QPushButton>(page.get(), "exportBtn"));
+        QTRY_COMPARE_WITH_TIMEOUT(exported.size(), 1, 120000);
+        QCOMPARE(exported[0][0].toBool(), true);
         QCOMPARE(captions, QStringList{QStringLiteral("Export Report")});
         QCOMPARE(hints.size(), 1);
         QVERIFY2(hints.first().contains(QStringLiteral("The report was saved.")), qPrintable(hints.first()));
@@ -447,6 +452,96 @@ private slots:
         typeInto(name, QStringLiteral("Gate"));
         click(add);
         QCOMPARE(deviceList->getDeviceData().last().strChannelName, QStringLiteral("Gate(3)"));
+    }
+
+    // Start-up's catalogue and plan are the window's to show, not to own:
+    // the window shows that plan, ends before it, and leaves it whole and
+    // working; the plan's changes then reach no page of the window.
+    void theWindowShowsThePlanItIsGiven()
+    {
+        engine::Catalogue catalogue;
+        PlanDocument document(&catalogue);
+        {
+            VelomarMainPage window(&catalogue, &document);
+            window.connectPages();
+            QCOMPARE(window.planDocument(), &document);
+            // The quote page is made in the window, never on its own.
+            QVERIFY(window.isAncestorOf(window.quotePage()));
+            engine::PlanGroup gate;
+            gate.name = QStringLiteral("Gate");
+            gate.type = QStringLiteral("IPC");
+            gate.count = 2;
+            gate.encoding = QStringLiteral("H.264");
+            gate.resolution = QStringLiteral("1080P");
+            gate.frameRate = QStringLiteral("25");
+            gate.bitrateKbps = 2048;
+            document.addGroup(gate);
+            QCOMPARE(cardCount(window.getDeviceAddPage()), 1);
+        }
+        QCOMPARE(document.groupCount(), 1);
+        document.undoStack()->undo();
+        QCOMPARE(document.groupCount(), 0);
+        document.undoStack()->redo();
+        QCOMPARE(document.groupCount(), 1);
+    }
+
+    // The report's folder is the window's to keep. What an earlier version
+    // remembered (report.json, "lastFolder") is where the export starts;
+    // a report written elsewhere moves it there for the next export and the
+    // next start, and the rest of the file stays.
+    void theWindowKeepsTheReportFolder()
+    {
+        const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+        QTemporaryDir scratch;
+        qputenv("XDG_CONFIG_HOME", scratch.filePath(QStringLiteral("config")).toLocal8Bit());
+        auto restoreConfig = qScopeGuard([config] {
+            if (config.isNull())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", config);
+        });
+        QTemporaryDir before;
+        QTemporaryDir after;
+        const QString settings = PlanSession::reportSettingsFilePath();
+        QVERIFY(settings.startsWith(scratch.path()));
+        QVERIFY(QDir().mkpath(QFileInfo(settings).absolutePath()));
+        QVERIFY(writeFile(settings, "{\"lastFolder\": \"" + before.path().toUtf8() + "\", \"kept\": 7}"));
+
+        auto page = buildLikeStartUp();
+        engine::PlanGroup gate;
+        gate.name = QStringLiteral("Gate");
+        gate.type = QStringLiteral("IPC");
+        gate.count = 2;
+        gate.encoding = QStringLiteral("H.264");
+        gate.resolution = QStringLiteral("1080P");
+        gate.frameRate = QStringLiteral("25");
+        gate.bitrateKbps = 2048;
+        page->planDocument()->addGroup(gate);
+        QStringList folders;
+        zodiz::DialogRunner::setFileHandler(
+            [&](zodiz::DialogRunner::FileMode, const QString&, const QString& directory, const QString&) {
+                folders << QFileInfo(directory).absolutePath();
+                return QDir(after.path()).filePath(QStringLiteral("plan.pdf"));
+            });
+        zodiz::DialogRunner::setExecHandler([](QDialog*) { return int(QDialog::Accepted); });
+        DeviceAddPage* list = page->getDeviceAddPage();
+        QSignalSpy exported(list, &DeviceAddPage::reportExported);
+        child<QPushButton>(page.get(), "exportBtn")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(exported.size(), 1, 120000);
+        QVERIFY(exported[0][0].toBool());
+        QCOMPARE(folders, QStringList{before.path()});
+
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject kept = QJsonDocument::fromJson(file.readAll()).object();
+        QCOMPARE(kept.value(QStringLiteral("lastFolder")).toString(), after.path());
+        QCOMPARE(kept.value(QStringLiteral("kept")).toInt(), 7);
+        QCOMPARE(list->startFolder(), after.path());
+
+        // The next start begins there too.
+        page.reset();
+        auto next = buildLikeStartUp();
+        QCOMPARE(next->getDeviceAddPage()->startFolder(), after.path());
     }
 
     void clearingAsksUnderTheCover()
@@ -586,7 +681,7 @@ private slots:
     {
         auto page = buildLikeStartUp();
         // The list is built on first need; asking for it builds it.
-        auto* deviceList = const_cast<DeviceAddPage*>(page->getDeviceAddPage());
+        auto* deviceList = page->getDeviceAddPage();
         emit deviceList->signalCover();
         QVERIFY(page->isCovered());
         page->resize(page->width() + 40, page->height() + 30);

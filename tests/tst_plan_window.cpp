@@ -103,10 +103,10 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QStringList groupNames(const VelomarMainPage* page)
+QStringList groupNames(VelomarMainPage* page)
 {
     QStringList names;
-    for (const StructDeviceItem& item : const_cast<DeviceAddPage*>(page->getDeviceAddPage())->getDeviceData())
+    for (const StructDeviceItem& item : page->getDeviceAddPage()->getDeviceData())
         names << item.strChannelName;
     return names;
 }
@@ -545,7 +545,7 @@ private slots:
         QVERIFY(page->importCameraListFile(path("cameras.csv")));
 
         // The calculator's inputs.
-        auto* calculator = const_cast<DataCalculatorPage*>(page->getDataCalculatorPage());
+        auto* calculator = page->getDataCalculatorPage();
         typeInto(child<QLineEdit>(calculator, "m_lineEditGT"), QStringLiteral("20"));
         if (gigabytes)
             click(child<QRadioButton>(calculator, "m_radioBtnGB"));
@@ -575,7 +575,7 @@ private slots:
         details.project = QStringLiteral("North depot");
         details.site = QStringLiteral("Gate 4");
         details.preparedBy = QStringLiteral("A. Installer");
-        const_cast<DeviceAddPage*>(page->getDeviceAddPage())->setPlanDetails(details);
+        page->getDeviceAddPage()->setPlanDetails(details);
 
         const engine::Plan built = page->currentPlan();
         QCOMPARE(built.details, details);
@@ -1028,7 +1028,7 @@ private slots:
         QVERIFY(engine::savePlanFile(path("undone.velomar"), otherPlan()));
         auto page = buildLikeStartUp();
         QVERIFY(page->openPlanFile(path("undone.velomar")));
-        auto* calculator = const_cast<DataCalculatorPage*>(page->getDataCalculatorPage());
+        auto* calculator = page->getDataCalculatorPage();
         auto* disk = child<QLineEdit>(calculator, "m_lineEditGT");
         typeInto(disk, QStringLiteral("40"));
         QVERIFY(page->planSession()->isModified());

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
@@ -48,7 +49,7 @@ engine::PlanGroup camera(const QString& name, int count, int poeClass = engine::
 // The window on the storage-system tab's power page, showing `plan`.
 struct PowerWindow
 {
-    std::unique_ptr<VelomarMainPage> page = buildLikeStartUp();
+    StartedWindow page = buildLikeStartUp();
     PlanDocument* document = page->planDocument();
 
     explicit PowerWindow(const engine::Plan& plan)
@@ -299,7 +300,7 @@ private slots:
         page.showSection(StorageSystemPage::QuoteSection);
         QCOMPARE(page.section(), StorageSystemPage::RecordersSection);
 
-        auto* given = new QLabel(QStringLiteral("quote"));
+        auto* given = new QLabel(QStringLiteral("quote"), &page);
         given->setObjectName(QStringLiteral("givenQuote"));
         page.setQuotePage(given);
         QVERIFY(quote->isVisible());
@@ -313,7 +314,7 @@ private slots:
 
         // Given before the tab is built, the page waits for it, hidden.
         StorageSystemPage early;
-        QPointer<QLabel> waiting = new QLabel(QStringLiteral("quote"));
+        QPointer<QLabel> waiting = new QLabel(QStringLiteral("quote"), &early);
         early.setQuotePage(waiting);
         QCOMPARE(waiting->parent(), &early);
         QVERIFY(!waiting->isVisibleTo(&early));
@@ -323,9 +324,15 @@ private slots:
         early.showSection(StorageSystemPage::QuoteSection);
         QVERIFY(waiting->isVisible());
         QCOMPARE(waiting->parentWidget(), child<QWidget>(early, "m_pageQuote"));
-        // Another page takes its place; the first is deleted.
-        early.setQuotePage(new QLabel(QStringLiteral("another")));
-        QVERIFY(waiting.isNull());
+        // Another page takes its place; the first steps aside, hidden, and
+        // is not deleted: whoever made it may still hold it.
+        auto* another = new QLabel(QStringLiteral("another"), &early);
+        early.setQuotePage(another);
+        QVERIFY(!waiting.isNull());
+        QVERIFY(waiting->isHidden());
+        QVERIFY(another->isVisible());
+        QCOMPARE(early.quotePage(), another);
+        QCOMPARE(child<QWidget>(early, "m_pageQuote")->layout()->indexOf(waiting), -1);
     }
 };
 

@@ -32,6 +32,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -42,7 +43,9 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <memory>
 #include <optional>
+#include <thread>
 
 Q_DECLARE_METATYPE(engine::PlanDetails)
 Q_DECLARE_METATYPE(engine::PoeBudgetMode)
@@ -206,6 +209,40 @@ QStringList entries(const QString& dir)
     return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
 
+// The report's printer for one test: a quick one that writes just enough
+// of a PDF, or the real one held until the test lets it go.
+class HeldPrinter
+{
+public:
+    enum Mode { Quick, Hold };
+    explicit HeldPrinter(Mode mode)
+    {
+        Report::setReportPrinter([mode, go = m_go, printing = m_printing](QTextDocument* document, QIODevice* device) {
+            if (mode == Quick) {
+                device->write("%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\ntrailer\n<< /Size 2 /Root 1 0 R >>\n"
+                              "startxref\n9\n%%EOF\n");
+                return;
+            }
+            printing->release();
+            go->acquire();
+            Report::printReport(document, device);
+        });
+    }
+    // Lets a writer still held go, so that the page's end can wait for it.
+    ~HeldPrinter()
+    {
+        release();
+        Report::setReportPrinter(nullptr);
+    }
+    // True once the writer is in the printer (the report's text is made).
+    bool waitUntilPrinting() { return m_printing->tryAcquire(1, 120000); }
+    void release() { m_go->release(1000); }
+
+private:
+    std::shared_ptr<QSemaphore> m_go = std::make_shared<QSemaphore>();
+    std::shared_ptr<QSemaphore> m_printing = std::make_shared<QSemaphore>();
+};
+
 } // namespace
 
 class TestReport : public QObject
@@ -227,7 +264,17 @@ private:
     }
     static void exportPlan(DeviceAddPage& page, const engine::Plan& plan)
     {
-        page.onExportDeviceItems(plan, engine::computeFigures(plan));
+        exportAndWait(page, plan, engine::computeFigures(plan));
+    }
+    // Exports as the window does and, when the export got as far as
+    // writing, waits until it has ended.
+    static void exportAndWait(DeviceAddPage& page, const engine::Plan& plan, const engine::PlanFigures& figures)
+    {
+        QSignalSpy ended(&page, &DeviceAddPage::reportExported);
+        page.onExportDeviceItems(plan, figures);
+        if (page.isExporting())
+            QVERIFY(ended.wait(120000));
+        QVERIFY(!page.isExporting());
     }
 
 private slots:
@@ -240,10 +287,6 @@ private slots:
     void cleanupTestCase()
     {
         KestraGUIToolkit::SetTargetPath(QString());
-    }
-    void init()
-    {
-        QFile::remove(Report::settingsFilePath());
     }
 
     void sectionMarkup()
@@ -735,7 +778,7 @@ private slots:
 
         Dialogs dialogs;
         dialogs.answer = dir.filePath("plan.pdf");
-        page.onExportDeviceItems(document.plan(), document.figures());
+        exportAndWait(page, document.plan(), document.figures());
         QCOMPARE(dialogs.hintTexts(), QStringList({"Saved."}));
         QString text = pdfText(dialogs.answer);
         text.replace(QRegularExpression("\\s+"), " ");
@@ -752,7 +795,7 @@ private slots:
 
         Dialogs dialogs;
         dialogs.answer = dir.filePath("plan.pdf");
-        const QString start = QDir(Report::startFolder()).filePath("Velomar report.pdf");
+        const QString start = QDir(page.startFolder()).filePath("Velomar report.pdf");
         exportPlan(page, plan);
 
         QCOMPARE(dialogs.detailsShown.size(), 1);
@@ -823,7 +866,7 @@ private slots:
 
         Dialogs dialogs;
         dialogs.answer = dir.filePath("plan.pdf");
-        page.onExportDeviceItems(shown.plan(), shown.figures());
+        exportAndWait(page, shown.plan(), shown.figures());
         QCOMPARE(dialogs.hintTexts(), QStringList({"Saved."}));
 
         const QString text = pdfText(dialogs.answer);
@@ -1581,91 +1624,168 @@ private slots:
         QCOMPARE(Report::suggestedFileName({project, "", ""}), file);
     }
 
-    // The save dialog starts where the last report went, while that folder
-    // exists; else in the documents folder.
-    void saveDialogStartsInTheLastFolder()
+    // The save dialog starts in the folder the window gives, while that
+    // folder exists, else in the documents folder. A written report moves
+    // it there and tells the window; a failed one moves nothing.
+    void saveDialogStartsInTheGivenFolder()
     {
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         const QString fallback = QFileInfo(documents).isDir() ? documents : QDir::homePath();
-        QCOMPARE(Report::startFolder(), fallback);
-
-        auto dir = std::make_unique<QTemporaryDir>();
         DeviceAddPage page;
         const engine::Plan plan = makePlan(page);
+        QCOMPARE(page.startFolder(), fallback);
+        QTemporaryDir given;
+        page.setReportFolder(given.path());
+        QCOMPARE(page.startFolder(), given.path());
+
+        auto dir = std::make_unique<QTemporaryDir>();
+        QSignalSpy chosen(&page, &DeviceAddPage::reportFolderChosen);
         Dialogs dialogs;
         dialogs.answer = dir->filePath("plan.pdf");
         exportPlan(page, plan);
-        QCOMPARE(Report::startFolder(), dir->path());
+        QCOMPARE(dialogs.fileRequests[0][2], QDir(given.path()).filePath("Velomar report.pdf"));
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen[0][0].toString(), dir->path());
+        QCOMPARE(page.startFolder(), dir->path());
 
-        // A failed export does not move it.
         dialogs.answer = QDir::tempPath() + "/no such folder/plan.pdf";
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Report\\] could not write"));
         exportPlan(page, plan);
         QCOMPARE(dialogs.fileRequests[1][2], QDir(dir->path()).filePath("Velomar report.pdf"));
-        QCOMPARE(Report::startFolder(), dir->path());
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(page.startFolder(), dir->path());
 
         dir.reset();
-        QCOMPARE(Report::startFolder(), fallback);
+        QCOMPARE(page.startFolder(), fallback);
     }
 
     // ---------------------------------------------------------------- busy
 
     // A slow export shows a wait cursor and a notice over the window until
-    // it is done; a quick one shows neither.
+    // it is done, and the window takes no clicks meanwhile; a quick one shows
+    // neither. The slow writer waits for the test to let it go once the
+    // notice is up.
     void slowExportShowsItIsBusy_data()
     {
-        QTest::addColumn<int>("printMs");
-        QTest::addColumn<bool>("busyShown");
-        QTest::newRow("quick") << 0 << false;
-        QTest::newRow("slow") << 1200 << true;
+        QTest::addColumn<bool>("held");
+        QTest::newRow("quick") << false;
+        QTest::newRow("slow") << true;
     }
 
     void slowExportShowsItIsBusy()
     {
-        QFETCH(int, printMs);
-        QFETCH(bool, busyShown);
-        // The quick printer writes just enough of a PDF to be finished.
-        Report::setReportPrinter([printMs](QTextDocument* document, QIODevice* device) {
-            if (printMs == 0) {
-                device->write("%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\ntrailer\n<< /Size 2 /Root 1 0 R >>\n"
-                            "startxref\n9\n%%EOF\n");
-                return;
-            }
-            QThread::msleep(printMs);
-            Report::printReport(document, device);
-        });
-        auto restore = qScopeGuard([] { Report::setReportPrinter(nullptr); });
-
+        QFETCH(bool, held);
         QTemporaryDir dir;
         DeviceAddPage page;
         const engine::Plan plan = makePlan(page);
         Dialogs dialogs;
         dialogs.answer = dir.filePath("plan.pdf");
+        QPushButton probe(QStringLiteral("probe"));
+        QSignalSpy probed(&probe, &QPushButton::clicked);
+        probe.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&probe));
+        // After the page and the probe: it lets a held writer go before
+        // either ends.
+        HeldPrinter printer(held ? HeldPrinter::Hold : HeldPrinter::Quick);
 
         bool noticeSeen = false;
         bool waitCursorSeen = false;
-        QString noticeText;
         QTimer look;
-        look.setInterval(50);
+        look.setInterval(20);
         connect(&look, &QTimer::timeout, [&] {
-            if (auto* notice = page.findChild<QLabel*>("ReportBusy"); notice && !notice->isHidden()) {
+            if (auto* notice = page.findChild<QLabel*>("ReportBusy"); notice && !notice->isHidden())
                 noticeSeen = true;
-                noticeText = notice->text();
-            }
             if (QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor)
                 waitCursorSeen = true;
         });
         look.start();
-        exportPlan(page, plan);
+        QSignalSpy ended(&page, &DeviceAddPage::reportExported);
+        page.onExportDeviceItems(plan, engine::computeFigures(plan));
+        QVERIFY(page.isExporting());
+        if (held) {
+            QTRY_VERIFY_WITH_TIMEOUT(noticeSeen && waitCursorSeen, 60000);
+            QCOMPARE(page.findChild<QLabel*>("ReportBusy")->text(), QString("Writing the report…"));
+            QTest::mouseClick(&probe, Qt::LeftButton);
+            QVERIFY(probed.isEmpty());
+            printer.release();
+        }
+        QVERIFY(ended.wait(120000));
         look.stop();
 
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended[0][0].toBool(), true);
+        QCOMPARE(ended[0][1].toString(), dialogs.answer);
         QCOMPARE(dialogs.hintTexts(), QStringList({"Saved."}));
-        QCOMPARE(noticeSeen, busyShown);
-        QCOMPARE(waitCursorSeen, busyShown);
-        if (busyShown)
-            QCOMPARE(noticeText, QString("Writing the report…"));
+        QCOMPARE(noticeSeen, held);
+        QCOMPARE(waitCursorSeen, held);
         QVERIFY(!page.findChild<QLabel*>("ReportBusy"));
         QVERIFY(!QGuiApplication::overrideCursor());
+        // Clicks count again.
+        QTest::mouseClick(&probe, Qt::LeftButton);
+        QCOMPARE(probed.size(), 1);
+    }
+
+    // What is written is the plan as it was when the export began: edits
+    // made while the report is written change the plan, not the file. A
+    // second export meanwhile is refused, never run beside the first.
+    void editsWhileWritingLeaveTheReportAlone()
+    {
+        QTemporaryDir dir;
+        DeviceAddPage page;
+        makePlan(page);
+        Dialogs dialogs;
+        dialogs.answer = dir.filePath("first.pdf");
+        HeldPrinter printer(HeldPrinter::Hold);
+        QSignalSpy ended(&page, &DeviceAddPage::reportExported);
+        PlanDocument* document = page.document();
+        // As the window passes them: the document's own plan and figures.
+        page.onExportDeviceItems(document->plan(), document->figures());
+        QVERIFY(page.isExporting());
+        QVERIFY(printer.waitUntilPrinting());
+
+        document->resetPlan(planOf({group("Edited meanwhile", 1, 512, "CIF", "25", "H.264")}));
+        dialogs.answer = dir.filePath("second.pdf");
+        page.onExportDeviceItems(document->plan(), document->figures());
+        QCOMPARE(dialogs.detailsShown.size(), 1);
+        QCOMPARE(dialogs.fileRequests.size(), 1);
+
+        printer.release();
+        QVERIFY(ended.wait(120000));
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended[0][1].toString(), dir.filePath("first.pdf"));
+        QCOMPARE(dialogs.hintTexts(), QStringList({"Saved."}));
+        const QString text = pdfText(dir.filePath("first.pdf"));
+        QVERIFY2(text.contains("Bay B") && text.contains("Aisle A") && !text.contains("Edited meanwhile"),
+                 qPrintable(text));
+        QCOMPARE(entries(dir.path()), QStringList{"first.pdf"});
+        QCOMPARE(document->plan().groups.size(), 1);
+    }
+
+    // A page that ends while its report is written (the window closed)
+    // waits for the writer: nothing crashes, the file is whole, no
+    // temporary file stays, and the cursor is the application's again.
+    void endingThePageWhileWritingWaitsForTheFile()
+    {
+        QTemporaryDir dir;
+        auto page = std::make_unique<DeviceAddPage>();
+        makePlan(*page);
+        Dialogs dialogs;
+        dialogs.answer = dir.filePath("plan.pdf");
+        HeldPrinter printer(HeldPrinter::Hold);
+        page->onExportDeviceItems(page->document()->plan(), page->document()->figures());
+        QVERIFY(printer.waitUntilPrinting());
+        // From another thread: the page's end holds this one until the
+        // writer is done.
+        std::thread letGo([&printer] { printer.release(); });
+        page.reset();
+        letGo.join();
+
+        QVERIFY(dialogs.hints.isEmpty());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(entries(dir.path()), QStringList{"plan.pdf"});
+        const QByteArray pdf = readFile(dir.filePath("plan.pdf"));
+        QVERIFY(pdf.startsWith("%PDF"));
+        QVERIFY(pdf.trimmed().endsWith("%%EOF"));
     }
 
     // The report's own words follow the interface language; the plan's

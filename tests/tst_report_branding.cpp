@@ -634,7 +634,9 @@ private slots:
             [&](zodiz::DialogRunner::FileMode, const QString&, const QString&, const QString&) { return out; });
         if (broken)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Report\\] the company branding is not complete"));
+        QSignalSpy exported(&page, &DeviceAddPage::reportExported);
         page.onExportDeviceItems(plan, engine::computeFigures(plan));
+        QTRY_COMPARE_WITH_TIMEOUT(exported.size(), 1, 120000);
 
         QCOMPARE(hints.size(), 1);
         QVERIFY2(plainText(pdfPageText(out, 1)).contains("Installer Harbourline Security Systems Ltd"),

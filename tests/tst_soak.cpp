@@ -229,7 +229,7 @@ public:
         if (!QTest::qWaitForWindowActive(m_window.get()))
             return false;
         m_doc = m_window->planDocument();
-        m_list = const_cast<DeviceAddPage*>(m_window->getDeviceAddPage());
+        m_list = m_window->getDeviceAddPage();
         m_view = m_list->listView();
         m_editor = const_cast<DeviceEditor*>(m_window->getDeviceEditor());
         zodiz::DialogRunner::setExecHandler([this](QDialog* dialog) { return answer(dialog); });
@@ -751,7 +751,7 @@ private:
     Dice m_dice;
     bool m_random = false;
     const bool m_verbose = qEnvironmentVariableIsSet("VELOMAR_SOAK_VERBOSE");
-    std::unique_ptr<VelomarMainPage> m_window;
+    StartedWindow m_window;
     PlanDocument* m_doc = nullptr;
     DeviceAddPage* m_list = nullptr;
     DeviceListView* m_view = nullptr;

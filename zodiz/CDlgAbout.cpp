@@ -266,9 +266,9 @@ void CDlgAbout::setButtonVisible(QPushButton* button, bool visible)
     button->setVisible(visible);
 }
 
-Widget* CDlgAbout::form() const
+Widget* CDlgAbout::form()
 {
-    const_cast<CDlgAbout*>(this)->buildForm();
+    buildForm();
     return m_form;
 }
 

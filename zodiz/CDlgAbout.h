@@ -41,7 +41,7 @@ public:
     void setBtn2Visible(bool visible);
 
     // The about form (also the action's default widget), its contents built.
-    Widget* form() const;
+    Widget* form();
 
 protected:
     // Makes the form, which becomes the default widget the menu gets.

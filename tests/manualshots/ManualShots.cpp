@@ -110,7 +110,7 @@ public:
         if (!m_window->openPlanFile(plan))
             throw Failed("could not open " + plan.toStdString());
         settle();
-        auto* calculator = const_cast<DataCalculatorPage*>(m_window->getDataCalculatorPage());
+        auto* calculator = m_window->getDataCalculatorPage();
         if (!calculator)
             throw Failed("no calculator page");
 

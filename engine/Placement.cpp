@@ -393,7 +393,7 @@ Outcome place(
     }
     // The largest channels first, so the smallest fill what room is left.
     std::stable_sort(rest.begin(), rest.end(),
-        [&spec](const Item& a, const Item& b) { return a.size / a.count > b.size / b.count; });
+        [](const Item& a, const Item& b) { return a.size / a.count > b.size / b.count; });
     if (!packer.placeRest(rest)) {
         out.tooMany = true;
         return out;

@@ -131,8 +131,6 @@ private:
         m_notice = new QLabel(DeviceAddPage::tr("Writing the report…"), host);
         m_notice->setObjectName(QStringLiteral("ReportBusy"));
         m_notice->setAlignment(Qt::AlignCenter);
-        m_notice->setStyleSheet(QStringLiteral("QLabel#ReportBusy { background: #FFFFFF; color: #333333; "
-                                               "border: 1px solid #ABBDD1; padding: 14px 28px; }"));
         m_notice->adjustSize();
         m_notice->move((host->width() - m_notice->width()) / 2, (host->height() - m_notice->height()) / 2);
         m_notice->show();

@@ -360,14 +360,27 @@ private:
                 checkIndicator(view, index, option, where);
                 const QString display = index.data(Qt::DisplayRole).toString();
                 const QString tip = index.data(Qt::ToolTipRole).toString();
-                for (const QString& piece : canvas.texts()) {
-                    if (!piece.contains(kEllipsis) || display.contains(piece))
+                // A shortened text ends (or starts) at its "…", which may be
+                // painted as a text item of its own: the text next to it
+                // must be in the tooltip.
+                const QStringList pieces = canvas.texts();
+                for (int i = 0; i < pieces.size(); ++i) {
+                    const QString& piece = pieces.at(i);
+                    const int at = piece.indexOf(kEllipsis);
+                    if (at < 0 || display.contains(piece))
                         continue;
-                    bool whole = true;
-                    for (const QString& part : piece.split(kEllipsis, Qt::SkipEmptyParts))
-                        whole = whole && tip.contains(part.trimmed());
-                    if (!whole || tip.isEmpty())
-                        report(where, w, piece, QStringLiteral("is shortened in row %1 without the whole text as its tooltip").arg(row));
+                    QString before = piece.left(at).trimmed();
+                    QString after = piece.mid(at + 1).trimmed();
+                    if (before.isEmpty() && after.isEmpty()) {
+                        before = pieces.value(i - 1).trimmed();
+                        after = pieces.value(i + 1).trimmed();
+                    }
+                    const QString shown = before + kEllipsis + after;
+                    const bool whole = !tip.isEmpty() && (before.isEmpty() || tip.contains(before))
+                        && (!before.isEmpty() || tip.contains(after));
+                    if (!whole)
+                        report(where, w, shown,
+                               QStringLiteral("is shortened in row %1 without the whole text as its tooltip").arg(row));
                 }
             }
         }
@@ -391,6 +404,13 @@ private:
         const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
         if (!option.rect.contains(box))
             report(where, view, option.text, QStringLiteral("has its check box outside its row"));
+        const QRect next = view->visualRect(index.sibling(index.row() + 1, index.column()));
+        const int pitch = next.top() - option.rect.top();
+        if (next.isValid() && pitch > 0 && box.height() > pitch - 3)
+            report(where, view, option.text,
+                   QStringLiteral("has its check box of %1 px %2 px above the next row's: they run into one another")
+                       .arg(box.height())
+                       .arg(pitch));
         else if (!option.text.isEmpty() && box.intersects(text))
             report(where, view, option.text, QStringLiteral("has its check box over its text"));
     }

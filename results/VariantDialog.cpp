@@ -251,7 +251,7 @@ VariantDialog::VariantDialog(const engine::Plan& plan, const engine::Variant& va
     layout->addWidget(m_allGroups);
     m_groups = new QListWidget(form);
     m_groups->setObjectName(QStringLiteral("variantGroups"));
-    m_groups->setMaximumHeight(110);
+    m_groups->setMaximumHeight(150);
     m_groups->setUniformItemSizes(true);
     // Rows as tall as their text leave each check box touching the next.
     m_groups->setSpacing(3);

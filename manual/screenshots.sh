@@ -7,6 +7,11 @@
 #   manual/screenshots.sh            en, zh and ru
 #   manual/screenshots.sh zh ru      only these
 #   BUILD=dir manual/screenshots.sh  another build tree (default: build/)
+#   SHOTS=dir manual/screenshots.sh  into dir/<lang>/ instead, with the
+#                                    review pictures (the whole window on
+#                                    each Storage System page and Compare,
+#                                    the Add Variant dialog) beside them;
+#                                    the manual's own pictures stay as they are
 #
 # For each language the program runs from a folder of its own, a copy of
 # the build tree's whose Setup.xml names the language, so it starts exactly
@@ -49,6 +54,12 @@ for lang in "${languages[@]}"; do
     plans=("$root/manual/sample/$lang"/*.velomar)
     plan="${plans[0]}"
     out="$root/manual/images/$lang"
+    review=()
+    if [ -n "${SHOTS:-}" ]; then
+        mkdir -p "$SHOTS/$lang"
+        out=$(cd "$SHOTS/$lang" && pwd)
+        review=(--review)
+    fi
     [ ${#plans[@]} -eq 1 ] && [ -f "$plan" ] || { echo "screenshots.sh: manual/sample/$lang/ needs one plan" >&2; exit 1; }
 
     # The program's folder for this language: the build tree's data,
@@ -69,7 +80,7 @@ for lang in "${languages[@]}"; do
 
     mkdir -p "$out"
     rm -f "$out"/*.png
-    (cd "$scratch" && "$tree/velomar_manual_shots" "$plan" "$out")
+    (cd "$scratch" && "$tree/velomar_manual_shots" "$plan" "$out" ${review[@]+"${review[@]}"})
 
     "$tree/Velomar" --export-report "$plan" "$scratch/report-$lang.pdf"
     pdftoppm -f 1 -l 1 -r 110 -png -singlefile "$scratch/report-$lang.pdf" "$out/report-page"

@@ -254,6 +254,7 @@ void DeviceItemWidget::updateFixedRate(QString frameRate, double bitrate)
     // The recommendation is whole kbps; a fractional rate is shown cut, not rounded.
     const qint64 whole = static_cast<qint64>(bitrate);
     m_labelDeviceBitRate->setText(tr("Fixted Rate : %1 kbps").arg(whole));
+    adjustLayout(width());
 }
 
 void DeviceItemWidget::setRecording(const engine::GroupRecording& recording, int recorderPin)
@@ -281,7 +282,22 @@ void DeviceItemWidget::adjustLayout(int width)
                             line3, m_labelEncodeType, line4, m_labelScenceName};
 
     // Widths below zero would only produce warnings; a label cannot be narrower than nothing.
-    auto rest = [width](int used) { return qMax(0, width - used); };
+    // `grown` is what the labels before the last took beyond their column
+    // to show their whole text (a long caption in some languages): the
+    // last label, which has the whole text as its tooltip, gives it up.
+    int grown = 0;
+    auto rest = [width, &grown](int used) { return qMax(0, width - used - grown); };
+    auto fit = [&grown](QLabel* label, int column, bool inLastRow) {
+        // Measured from the text: a label's own hint is never below the
+        // width it was last given.
+        const QMargins margins = label->contentsMargins();
+        const int text = label->fontMetrics().horizontalAdvance(label->text()) + margins.left() + margins.right()
+            + 2 * label->margin();
+        const int needed = qMax(column, text);
+        label->setFixedWidth(needed);
+        if (inLastRow)
+            grown += needed - column;
+    };
 
     if (width < kOneRowWidth) {
         for (QWidget* w : {all[0], all[1], all[2], all[3]}) {
@@ -290,12 +306,14 @@ void DeviceItemWidget::adjustLayout(int width)
         }
         line1->setVisible(true);
         line2->setVisible(false);
-        m_labelDeviceBitRate->setFixedWidth(200);
+        fit(m_labelDeviceCounts, 120, false);
+        fit(m_labelDeviceBitRate, 200, false);
+        fit(m_labelDeviceResolution, 120, true);
         if (width >= 460) {
-            m_labelEncodeType->setFixedWidth(200);
+            fit(m_labelEncodeType, 200, true);
             m_labelScenceName->setFixedWidth(rest(346));
         } else {
-            m_labelEncodeType->setFixedWidth(120);
+            fit(m_labelEncodeType, 120, true);
             m_labelScenceName->setFixedWidth(rest(266));
         }
     } else {
@@ -305,13 +323,15 @@ void DeviceItemWidget::adjustLayout(int width)
             m_hlayout3->addWidget(w);
         line1->setVisible(true);
         line2->setVisible(true);
+        fit(m_labelDeviceCounts, 120, true);
+        fit(m_labelDeviceResolution, 120, true);
         if (width > 740) {
-            m_labelDeviceBitRate->setFixedWidth(200);
-            m_labelEncodeType->setFixedWidth(200);
+            fit(m_labelDeviceBitRate, 200, true);
+            fit(m_labelEncodeType, 200, true);
             m_labelScenceName->setFixedWidth(rest(426));
         } else {
-            m_labelDeviceBitRate->setFixedWidth(120);
-            m_labelEncodeType->setFixedWidth(120);
+            fit(m_labelDeviceBitRate, 120, true);
+            fit(m_labelEncodeType, 120, true);
             m_labelScenceName->setFixedWidth(rest(266));
         }
     }

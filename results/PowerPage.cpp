@@ -13,6 +13,7 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -83,9 +84,14 @@ void PowerPage::setupUi()
         *captions[row].first = makeLabel(this, captions[row].second);
         (*captions[row].first)->setWordWrap(true);
         inputs->addWidget(*captions[row].first, row, 0);
-        // The model names are long: their choice is wider than the
-        // recorders page's fields, the others as wide as those.
-        fields[row]->setFixedWidth(row == 0 ? 180 : 118);
+        // A drop-down is as wide as its longest choice (the model names
+        // are long), so the one chosen reads whole; the captions wrap.
+        if (auto* combo = qobject_cast<QComboBox*>(fields[row])) {
+            combo->setMinimumWidth(118);
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        } else {
+            fields[row]->setFixedWidth(118);
+        }
         inputs->addWidget(fields[row], row, 1, Qt::AlignRight);
     }
     layout->addLayout(inputs);

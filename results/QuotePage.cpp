@@ -11,6 +11,7 @@
 #include "zodiz/BaseDialog.h"
 #include "zodiz/DialogPlacement.h"
 #include "zodiz/DialogRunner.h"
+#include "zodiz/FlowLayout.h"
 
 #include <QDir>
 #include <QEvent>
@@ -170,26 +171,24 @@ void QuotePage::setupUi()
     totals->addWidget(m_labelTotal, 1);
     m_layout->addLayout(totals);
 
-    auto* lines = new QHBoxLayout;
+    // The buttons go on to a second line where a language's captions are
+    // too long for one.
+    auto* lines = new zodiz::FlowLayout(nullptr, 8);
     lines->setObjectName(QStringLiteral("horizontalLayout_QuoteLines"));
-    lines->setSpacing(8);
     m_btnAddLine = makeButton(this, "m_btnAddQuoteLine");
     m_btnEditLine = makeButton(this, "m_btnEditQuoteLine");
     m_btnRemoveLine = makeButton(this, "m_btnRemoveQuoteLine");
     for (QPushButton* button : {m_btnAddLine, m_btnEditLine, m_btnRemoveLine})
         lines->addWidget(button);
-    lines->addStretch(1);
     m_layout->addLayout(lines);
 
-    auto* prices = new QHBoxLayout;
+    auto* prices = new zodiz::FlowLayout(nullptr, 8);
     prices->setObjectName(QStringLiteral("horizontalLayout_QuotePrices"));
-    prices->setSpacing(8);
     m_btnUsePrices = makeButton(this, "m_btnUsePriceList");
     m_btnPriceList = makeButton(this, "m_btnPriceList");
     m_btnExport = makeButton(this, "m_btnExportBom");
     for (QPushButton* button : {m_btnUsePrices, m_btnPriceList, m_btnExport})
         prices->addWidget(button);
-    prices->addStretch(1);
     m_layout->addLayout(prices);
 
     m_labelMessage = makeLabel(this, "m_labelQuoteMessage");

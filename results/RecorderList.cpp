@@ -73,13 +73,15 @@ QVariant RecorderListModel::data(const QModelIndex& index, int role) const
         return text;
     }
     case Qt::AccessibleDescriptionRole:
-        // The groups on it, and why it is over, as the tooltip says.
-        return data(index, Qt::ToolTipRole);
     case Qt::ToolTipRole: {
+        // The groups on it, and why it is over; the tooltip first names the
+        // model whole, which a narrow row shortens.
         QString tip = tr("Groups: %1").arg(data(index, GroupsRole).toString());
         const QString why = problems();
         if (!why.isEmpty())
             tip += QLatin1Char('\n') + why;
+        if (role == Qt::ToolTipRole)
+            tip.prepend(data(index, ModelRole).toString() + QLatin1Char('\n'));
         return tip;
     }
     case NumberRole:

@@ -16,6 +16,7 @@
 #include "zodiz/Restyle.h"
 
 #include <QEvent>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QAbstractItemView>
@@ -313,7 +314,14 @@ void StorageSystemPage::setupUi()
     for (const Input& input : inputs) {
         *input.caption = makeLabel(this, input.captionName);
         (*input.caption)->setWordWrap(true);
-        input.field->setFixedWidth(118);
+        // A drop-down is as wide as its longest choice, so the one chosen
+        // reads whole; the captions beside it wrap instead.
+        if (auto* combo = qobject_cast<QComboBox*>(input.field)) {
+            combo->setMinimumWidth(118);
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        } else {
+            input.field->setFixedWidth(118);
+        }
         gridLayout_StorageInputs->addWidget(*input.caption, row, 0);
         gridLayout_StorageInputs->addWidget(input.field, row, 1);
         ++row;

@@ -56,10 +56,12 @@ QVariant SwitchListModel::data(const QModelIndex& index, int role) const
         return text;
     }
     case Qt::AccessibleDescriptionRole:
-        // The groups on it, and why it is over, as the tooltip says.
-        return data(index, Qt::ToolTipRole);
     case Qt::ToolTipRole: {
+        // The groups on it, and why it is over; the tooltip first names the
+        // model whole, which a narrow row shortens.
         QString tip = tr("Groups: %1").arg(data(index, GroupsRole).toString());
+        if (role == Qt::ToolTipRole)
+            tip.prepend((s.recorder > 0 ? tr("PoE ports of %1").arg(s.model) : s.model) + QLatin1Char('\n'));
         if (s.poeBudgetFullW > s.poeBudgetW)
             tip += QLatin1Char('\n') + tr("PoE budget %1 W, of which %2 W is usable after the headroom")
                                            .arg(figure(s.poeBudgetFullW), figure(s.poeBudgetW));

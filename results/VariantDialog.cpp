@@ -251,8 +251,10 @@ VariantDialog::VariantDialog(const engine::Plan& plan, const engine::Variant& va
     layout->addWidget(m_allGroups);
     m_groups = new QListWidget(form);
     m_groups->setObjectName(QStringLiteral("variantGroups"));
-    m_groups->setMaximumHeight(110);
+    m_groups->setMaximumHeight(150);
     m_groups->setUniformItemSizes(true);
+    // Rows as tall as their text leave each check box touching the next.
+    m_groups->setSpacing(3);
     for (int i = 0; i < plan.groups.size(); ++i) {
         const QString number = QString::number(i + 1);
         auto* item = new QListWidgetItem(QStringLiteral("%1 %2").arg(number, plan.groups.at(i).name), m_groups);

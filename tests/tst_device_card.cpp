@@ -207,12 +207,34 @@ private slots:
         QCOMPARE(rowContent(card, "m_hlayout3"), secondRow);
         QVERIFY(!widget(card, "line1")->isHidden());
         QCOMPARE(!widget(card, "line2")->isHidden(), line2Shown);
-        QCOMPARE(widget(card, "m_labelDeviceBitRate")->maximumWidth(), bitrateWidth);
-        QCOMPARE(widget(card, "m_labelEncodeType")->maximumWidth(), encodeWidth);
-        QCOMPARE(widget(card, "m_labelScenceName")->maximumWidth(), sceneWidth);
-        QCOMPARE(widget(card, "m_labelScenceName")->minimumWidth(), sceneWidth);
-        QCOMPARE(widget(card, "m_labelDeviceCounts")->maximumWidth(), 120);
-        QCOMPARE(widget(card, "m_labelDeviceResolution")->maximumWidth(), 120);
+        // A value wider than its column takes the room it needs, the last
+        // value of its row (the scene, whose tooltip has it whole) giving
+        // it up; the source texts here are longer than some columns.
+        const bool oneRow = width >= DeviceItemWidget::kOneRowWidth;
+        int grown = 0;
+        const auto column = [&](const char* name, int nominal, bool lastRow) {
+            auto* label = qobject_cast<QLabel*>(widget(card, name));
+            const QMargins margins = label->contentsMargins();
+            const int text = label->fontMetrics().horizontalAdvance(label->text()) + margins.left() + margins.right()
+                + 2 * label->margin();
+            const int needed = qMax(nominal, text);
+            if (lastRow)
+                grown += needed - nominal;
+            return needed;
+        };
+        const int counts = column("m_labelDeviceCounts", 120, oneRow);
+        const int bitrate = column("m_labelDeviceBitRate", bitrateWidth, oneRow);
+        const int resolution = column("m_labelDeviceResolution", 120, true);
+        const int encode = column("m_labelEncodeType", encodeWidth, true);
+        const int scene = qMax(0, sceneWidth - grown);
+        QCOMPARE(widget(card, "m_labelDeviceBitRate")->maximumWidth(), bitrate);
+        QCOMPARE(widget(card, "m_labelEncodeType")->maximumWidth(), encode);
+        QCOMPARE(widget(card, "m_labelScenceName")->maximumWidth(), scene);
+        QCOMPARE(widget(card, "m_labelScenceName")->minimumWidth(), scene);
+        QCOMPARE(widget(card, "m_labelDeviceCounts")->maximumWidth(), counts);
+        QCOMPARE(widget(card, "m_labelDeviceResolution")->maximumWidth(), resolution);
+        if (oneRow && width <= 740)
+            QVERIFY2(bitrate > bitrateWidth, "the source text of the rate is wider than the narrow one-row column");
     }
 
     void frameStandardUpdate_data()

@@ -1,13 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Velomar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// velomar_manual_shots PLAN.velomar OUT_DIR
+// velomar_manual_shots PLAN.velomar OUT_DIR [--review]
 //
 // Starts the program as Velomar starts (the language is the Setup.xml's
 // beside this executable, which manual/screenshots.sh places in a folder
 // of its own for each language), opens the plan and drives the window to
 // each state the manual shows, saving a PNG of each into OUT_DIR. Exits
-// non-zero, naming the step, when one cannot be reached.
+// non-zero, naming the step, when one cannot be reached. With --review it
+// also saves the whole window on each Storage System page and on Compare,
+// and the Add Variant dialog: pictures the manual does not use, for a
+// person to look over for cut or overlapping text in each language.
 
 #include "app/ToolsApplication.h"
 #include "app/VelomarMainPage.h"
@@ -16,6 +19,7 @@
 #include "results/DataCalculatorPage.h"
 #include "results/DeviceAddPage.h"
 #include "results/ReportDetailsDialog.h"
+#include "results/VariantDialog.h"
 #include "zodiz/DialogRunner.h"
 #include "zodiz/Menu.h"
 #include "zodiz/WindowTitle.h"
@@ -78,9 +82,10 @@ void press(QAbstractButton* button)
 class Shooter
 {
 public:
-    Shooter(VelomarMainPage* window, const QString& folder)
+    Shooter(VelomarMainPage* window, const QString& folder, bool review)
         : m_window(window)
         , m_folder(folder)
+        , m_review(review)
     {
     }
 
@@ -190,19 +195,53 @@ public:
         zodiz::DialogRunner::clearHandlers();
         if (!asked)
             throw Failed("Export did not ask who the report is for");
+        if (m_review)
+            review(calculator);
+    }
+
+    // The whole window on each page the manual shows only a part of, and
+    // the dialog that adds a variant.
+    void review(DataCalculatorPage* calculator)
+    {
+        press(find<QPushButton>(calculator, "calStorageBtn"));
+        press(find<QPushButton>(calculator, "m_btnSystemRecorders"));
+        shoot(m_window, "review-window-recorders.png");
+        press(find<QPushButton>(calculator, "m_btnSystemPower"));
+        shoot(m_window, "review-window-power.png");
+        press(find<QPushButton>(calculator, "m_btnSystemQuote"));
+        shoot(m_window, "review-window-quote.png");
+        press(find<QPushButton>(calculator, "calCompareBtn"));
+        shoot(m_window, "review-window-compare.png");
+        bool shown = false;
+        zodiz::DialogRunner::setExecHandler([&](QDialog* dialog) {
+            if (qobject_cast<VariantDialog*>(dialog)) {
+                dialog->show();
+                shoot(dialog, "review-add-variant.png");
+                dialog->hide();
+                shown = true;
+            }
+            return int(QDialog::Rejected);
+        });
+        press(find<QPushButton>(calculator, "compareAddVariant"));
+        zodiz::DialogRunner::clearHandlers();
+        if (!shown)
+            throw Failed("Add Variant did not open its dialog");
+        press(find<QPushButton>(calculator, "calBandWithBtn"));
     }
 
 private:
     VelomarMainPage* m_window;
     QString m_folder;
+    bool m_review = false;
 };
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: velomar_manual_shots PLAN.velomar OUT_DIR\n");
+    const bool review = argc == 4 && QByteArray(argv[3]) == "--review";
+    if (argc != 3 && !review) {
+        std::fprintf(stderr, "usage: velomar_manual_shots PLAN.velomar OUT_DIR [--review]\n");
         return 2;
     }
     const QString plan = QDir(QDir::currentPath()).absoluteFilePath(QString::fromLocal8Bit(argv[1]));
@@ -226,9 +265,9 @@ int main(int argc, char* argv[])
         QApplication::setEffectEnabled(Qt::UI_FadeMenu, false);
         // A text cursor that does not blink is in the same state in every run.
         QApplication::setCursorFlashTime(0);
-        QTimer::singleShot(0, mainWindow, [&app, window, plan, folder, &result] {
+        QTimer::singleShot(0, mainWindow, [&app, window, plan, folder, review, &result] {
             try {
-                Shooter(window, folder).run(plan);
+                Shooter(window, folder, review).run(plan);
                 result = 0;
             } catch (const Failed& failure) {
                 std::fprintf(stderr, "velomar_manual_shots: %s\n", failure.what());

@@ -8,6 +8,7 @@
 #include "app/LanaguageManager.h"
 #include "app/PlanSession.h"
 #include "app/ToolsApplication.h"
+#include "app/WindowPreferences.h"
 #include "catalogue/UpdateDialog.h"
 #include "document/PlanDocument.h"
 #include "engine/Catalogue.h"
@@ -35,12 +36,12 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 
@@ -291,15 +292,14 @@ void VelomarMainPage::setupUi()
     topLayout->setSpacing(6);
     gridLayout_2->addLayout(topLayout, 0, 0, 1, 1);
 
-    scrollArea = new QScrollArea(centralWidget_);
-    scrollArea->setObjectName(QStringLiteral("scrollArea"));
-    scrollArea->setWidgetResizable(true);
-    // The whole window's content: Tab goes to the fields in it, which it
-    // scrolls into view, and never stops on the area itself.
-    scrollArea->setFocusPolicy(Qt::NoFocus);
-    scrollAreaWidgetContents = new QWidget();
-    scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
-    scrollAreaWidgetContents->setGeometry(QRect(0, 0, 1118, 646));
+    // The window never scrolls as a whole: the form scrolls its own fields
+    // and the panel its own lists, so the title bar, the form's heading and
+    // its buttons always stay in view.
+    // A frame, so that the window's border the skin draws on it keeps the
+    // pages inside.
+    scrollAreaWidgetContents = new QFrame(centralWidget_);
+    scrollAreaWidgetContents->setObjectName(QStringLiteral("pagesWidget"));
+    scrollAreaWidgetContents->setAttribute(Qt::WA_StyledBackground, true);
     gridLayout = new QGridLayout(scrollAreaWidgetContents);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
     gridLayout->setSpacing(0);
@@ -309,8 +309,7 @@ void VelomarMainPage::setupUi()
     m_boardLayout->setSpacing(0);
     m_boardLayout->setContentsMargins(-1, 0, -1, -1);
     gridLayout->addLayout(m_boardLayout, 0, 0, 1, 1);
-    scrollArea->setWidget(scrollAreaWidgetContents);
-    gridLayout_2->addWidget(scrollArea, 1, 0, 1, 1);
+    gridLayout_2->addWidget(scrollAreaWidgetContents, 1, 0, 1, 1);
 
     setCentralWidget(centralWidget_);
     setWindowTitle(QStringLiteral("VelomarMainPage"));
@@ -365,6 +364,9 @@ void VelomarMainPage::panelBuilt()
     // The System tab's third page; built the first time it is shown.
     m_pQuotePage = new QuotePage();
     m_pCapacityCalculation->getDataCalculatorPage()->getStorageSystemPage()->setQuotePage(m_pQuotePage);
+    // The handle between the list and the results stays where the user
+    // left it, from one start to the next.
+    WindowPreferences::keepSplitter(m_pCapacityCalculation->resultsSplitter(), QStringLiteral("resultsSplitter"));
     if (m_bPagesConnected)
         connectPanel();
 }

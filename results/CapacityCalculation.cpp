@@ -18,7 +18,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QSplitter>
 #include <QVBoxLayout>
+
+namespace {
+
+// What the list is given at first, and keeps while the comparison takes
+// the rest.
+constexpr int kListRoomBesideComparison = 400;
+
+} // namespace
 
 CapacityCalculation::CapacityCalculation(QWidget* parent, PlanDocument* document)
     : QWidget(parent)
@@ -37,7 +46,8 @@ void CapacityCalculation::setupUi()
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("CapacityCalculation"));
-    setMinimumSize(800, 650);
+    // No least size of its own: the list, the handle and the results say
+    // what they need, and the window fits a 1024 by 768 screen.
 
     horizontalLayout_3 = new QHBoxLayout(this);
     horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));
@@ -97,20 +107,34 @@ void CapacityCalculation::buildNormalPage()
     horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
     horizontalLayout_2->setSpacing(0);
     horizontalLayout_2->setContentsMargins(0, 20, 0, -1);
-    m_deviceAddPage = new DeviceAddPage(m_widgetDeviceList, m_document);
+    // The list and the results share the width as the user drags the
+    // handle between them; the window keeps where it was left.
+    m_resultsSplitter = new QSplitter(Qt::Horizontal, m_widgetDeviceList);
+    m_resultsSplitter->setObjectName(QStringLiteral("m_resultsSplitter"));
+    m_resultsSplitter->setChildrenCollapsible(false);
+    // Wide enough to grab; the skin draws the line in it.
+    m_resultsSplitter->setHandleWidth(7);
+    m_deviceAddPage = new DeviceAddPage(m_resultsSplitter, m_document);
     m_deviceAddPage->setObjectName(QStringLiteral("m_deviceAddPage"));
-    m_deviceAddPage->setMinimumWidth(400);
-    horizontalLayout_2->addWidget(m_deviceAddPage);
-    m_boardVline = new QFrame(m_widgetDeviceList);
-    m_boardVline->setObjectName(QStringLiteral("m_boardVline"));
-    m_boardVline->setFrameShape(QFrame::VLine);
-    m_boardVline->setFrameShadow(QFrame::Plain);
-    horizontalLayout_2->addWidget(m_boardVline);
-    m_dataCalculatorPage = new DataCalculatorPage(m_widgetDeviceList);
+    // Narrow enough that the form, the list and the results' five tabs fit
+    // a window of 1200 pixels (at first the list has more: the stretch).
+    m_deviceAddPage->setMinimumWidth(300);
+    m_resultsSplitter->addWidget(m_deviceAddPage);
+    m_dataCalculatorPage = new DataCalculatorPage(m_resultsSplitter);
     m_dataCalculatorPage->setObjectName(QStringLiteral("m_dataCalculatorPage"));
-    // Five tabs side by side, in every language.
-    m_dataCalculatorPage->setMaximumWidth(420);
-    horizontalLayout_2->addWidget(m_dataCalculatorPage);
+    m_resultsSplitter->addWidget(m_dataCalculatorPage);
+    // Both grow with the window: a wider window shows more of the results'
+    // names and columns, not only a wider list.
+    m_resultsSplitter->setStretchFactor(0, 1);
+    m_resultsSplitter->setStretchFactor(1, 1);
+    // Until the user places the handle: room for the cards on one line
+    // and for the results' tabs, the rest shared.
+    m_resultsSplitter->setSizes({kListRoomBesideComparison, 500});
+    horizontalLayout_2->addWidget(m_resultsSplitter);
+    connect(m_dataCalculatorPage, &DataCalculatorPage::wantsRoom, this, &CapacityCalculation::giveResultsRoom);
+    // Dragged by the user, the handle stays where it was put.
+    connect(m_resultsSplitter, &QSplitter::splitterMoved, this, [this]() { m_sizesBeforeWidening.clear(); });
+    m_resultsSplitter->installEventFilter(this);
     verticalLayout->addWidget(m_widgetDeviceList, 1);
 
     retranslateUi();
@@ -129,6 +153,41 @@ void CapacityCalculation::buildNormalPage()
     connect(exportBtn, &QPushButton::clicked, this, &CapacityCalculation::signalExport);
 
     emit normalPageBuilt();
+    if (m_dataCalculatorPage->wantsRoomNow())
+        giveResultsRoom(true);
+}
+
+void CapacityCalculation::giveResultsRoom(bool wide)
+{
+    m_widenPending = false;
+    const QList<int> sizes = m_resultsSplitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (wide) {
+        if (total <= 0) {
+            // Not laid out yet: widened when it first has a width.
+            m_widenPending = true;
+            return;
+        }
+        if (m_sizesBeforeWidening.isEmpty())
+            m_sizesBeforeWidening = sizes;
+        // The list keeps room for its cards on one line where it can.
+        const int list = qMax(m_deviceAddPage->minimumWidth(),
+                              qMin(kListRoomBesideComparison, total - m_dataCalculatorPage->minimumWidth()));
+        m_resultsSplitter->setSizes({list, total - list});
+    } else if (!m_sizesBeforeWidening.isEmpty()) {
+        m_resultsSplitter->setSizes(m_sizesBeforeWidening);
+        m_sizesBeforeWidening.clear();
+    }
+}
+
+bool CapacityCalculation::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_resultsSplitter && event->type() == QEvent::Resize && m_widenPending)
+        QMetaObject::invokeMethod(this, [this]() {
+            if (m_widenPending && m_dataCalculatorPage->wantsRoomNow())
+                giveResultsRoom(true);
+        }, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
 }
 
 void CapacityCalculation::retranslateUi()
@@ -149,6 +208,12 @@ DeviceAddPage* CapacityCalculation::getDeviceAddPage() const
 {
     ensureNormalPage();
     return m_deviceAddPage;
+}
+
+QSplitter* CapacityCalculation::resultsSplitter() const
+{
+    ensureNormalPage();
+    return m_resultsSplitter;
 }
 
 DataCalculatorPage* CapacityCalculation::getDataCalculatorPage() const

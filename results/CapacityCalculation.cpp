@@ -123,10 +123,10 @@ void CapacityCalculation::buildNormalPage()
     m_dataCalculatorPage = new DataCalculatorPage(m_resultsSplitter);
     m_dataCalculatorPage->setObjectName(QStringLiteral("m_dataCalculatorPage"));
     m_resultsSplitter->addWidget(m_dataCalculatorPage);
-    // Both grow with the window: a wider window shows more of the results'
-    // names and columns, not only a wider list.
+    // Both grow with the window, the results twice as fast: a wider window
+    // shows more of their names and columns, not only a wider list.
     m_resultsSplitter->setStretchFactor(0, 1);
-    m_resultsSplitter->setStretchFactor(1, 1);
+    m_resultsSplitter->setStretchFactor(1, 2);
     // Until the user places the handle: room for the cards on one line
     // and for the results' tabs, the rest shared.
     m_resultsSplitter->setSizes({kListRoomBesideComparison, 500});

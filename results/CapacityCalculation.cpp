@@ -23,9 +23,11 @@
 
 namespace {
 
-// What the list is given at first, and keeps while the comparison takes
-// the rest.
-constexpr int kListRoomBesideComparison = 400;
+// What the list keeps while the comparison takes the rest: about the
+// narrowest its cards' two lines still read whole in.
+constexpr int kListRoomBesideComparison = 340;
+// The first split between the list and the results, as a ratio.
+constexpr int kSplitUnit = 200;
 
 } // namespace
 
@@ -117,19 +119,17 @@ void CapacityCalculation::buildNormalPage()
     m_deviceAddPage = new DeviceAddPage(m_resultsSplitter, m_document);
     m_deviceAddPage->setObjectName(QStringLiteral("m_deviceAddPage"));
     // Narrow enough that the form, the list and the results' five tabs fit
-    // a window of 1200 pixels (at first the list has more: the stretch).
+    // a window of 1200 pixels.
     m_deviceAddPage->setMinimumWidth(300);
     m_resultsSplitter->addWidget(m_deviceAddPage);
     m_dataCalculatorPage = new DataCalculatorPage(m_resultsSplitter);
     m_dataCalculatorPage->setObjectName(QStringLiteral("m_dataCalculatorPage"));
     m_resultsSplitter->addWidget(m_dataCalculatorPage);
-    // Both grow with the window, the results twice as fast: a wider window
-    // shows more of their names and columns, not only a wider list.
-    m_resultsSplitter->setStretchFactor(0, 1);
-    m_resultsSplitter->setStretchFactor(1, 2);
-    // Until the user places the handle: room for the cards on one line
-    // and for the results' tabs, the rest shared.
-    m_resultsSplitter->setSizes({kListRoomBesideComparison, 500});
+    // The splitter keeps the ratio of the two as the window changes size.
+    // Until the user moves the handle the list has two fifths: at 1366
+    // pixels the results' five tabs and three compared columns fit beside
+    // it, and a wider window shows more of the results' names.
+    m_resultsSplitter->setSizes({2 * kSplitUnit, 3 * kSplitUnit});
     horizontalLayout_2->addWidget(m_resultsSplitter);
     connect(m_dataCalculatorPage, &DataCalculatorPage::wantsRoom, this, &CapacityCalculation::giveResultsRoom);
     // Dragged by the user, the handle stays where it was put.
@@ -170,9 +170,10 @@ void CapacityCalculation::giveResultsRoom(bool wide)
         }
         if (m_sizesBeforeWidening.isEmpty())
             m_sizesBeforeWidening = sizes;
-        // The list keeps room for its cards on one line where it can.
-        const int list = qMax(m_deviceAddPage->minimumWidth(),
-                              qMin(kListRoomBesideComparison, total - m_dataCalculatorPage->minimumWidth()));
+        // Never a narrower comparison than the other tabs had.
+        const int list = qMin(sizes.value(0), qMax(m_deviceAddPage->minimumWidth(),
+                                                   qMin(kListRoomBesideComparison,
+                                                        total - m_dataCalculatorPage->minimumWidth())));
         m_resultsSplitter->setSizes({list, total - list});
     } else if (!m_sizesBeforeWidening.isEmpty()) {
         m_resultsSplitter->setSizes(m_sizesBeforeWidening);

@@ -294,9 +294,8 @@ void VelomarMainPage::setupUi()
 
     // The window never scrolls as a whole: the form scrolls its own fields
     // and the panel its own lists, so the title bar, the form's heading and
-    // its buttons always stay in view.
-    // A frame, so that the window's border the skin draws on it keeps the
-    // pages inside.
+    // its buttons always stay in view. A frame, so that the window's border
+    // the skin draws on it keeps the pages inside.
     scrollAreaWidgetContents = new QFrame(centralWidget_);
     scrollAreaWidgetContents->setObjectName(QStringLiteral("pagesWidget"));
     scrollAreaWidgetContents->setAttribute(Qt::WA_StyledBackground, true);

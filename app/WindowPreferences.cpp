@@ -17,9 +17,9 @@
 
 namespace {
 
-QJsonObject readSettings()
+QJsonObject readSettings(const QString& path)
 {
-    QFile file(PlanSession::settingsFilePath());
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QJsonObject();
     return QJsonDocument::fromJson(file.read(1024 * 1024)).object();
@@ -66,21 +66,25 @@ namespace WindowPreferences {
 
 QByteArray value(const QString& key)
 {
-    return QByteArray::fromBase64(readSettings().value(key).toString().toLatin1());
+    return QByteArray::fromBase64(readSettings(PlanSession::settingsFilePath()).value(key).toString().toLatin1());
 }
 
 bool store(const QString& key, const QByteArray& value)
 {
     const QString path = PlanSession::settingsFilePath();
-    QJsonObject settings = readSettings();
-    settings.insert(key, QString::fromLatin1(value.toBase64()));
-    QDir().mkpath(QFileInfo(path).absolutePath());
     QString why;
-    if (!KestraGUIToolkit::SaveFileAtomically(path, QJsonDocument(settings).toJson(), &why)) {
-        qCWarning(lcApp, "[WindowPreferences] could not write %s: %s", qPrintable(path), qPrintable(why));
-        return false;
-    }
-    return true;
+    if (storeIn(path, key, value, &why))
+        return true;
+    qCWarning(lcApp, "[WindowPreferences] could not write %s: %s", qPrintable(path), qPrintable(why));
+    return false;
+}
+
+bool storeIn(const QString& file, const QString& key, const QByteArray& value, QString* why)
+{
+    QJsonObject settings = readSettings(file);
+    settings.insert(key, QString::fromLatin1(value.toBase64()));
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    return KestraGUIToolkit::SaveFileAtomically(file, QJsonDocument(settings).toJson(), why);
 }
 
 void keepSplitter(QSplitter* splitter, const QString& key)

@@ -17,6 +17,9 @@ QByteArray value(const QString& key);
 // Stores `value` under `key`, keeping every other entry of the file; false
 // (with a warning in the log) when the file could not be written.
 bool store(const QString& key, const QByteArray& value);
+// The same in the preferences file `file`; `why` says the system's reason
+// when it could not be written.
+bool storeIn(const QString& file, const QString& key, const QByteArray& value, QString* why = nullptr);
 
 // Puts `splitter` where the user last left it and keeps its position from
 // now on, whenever the user moves it (written shortly after the drag ends,

@@ -49,7 +49,7 @@ void CapacityCalculation::setupUi()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("CapacityCalculation"));
     // No least size of its own: the list, the handle and the results say
-    // what they need, and the window fits a 1024 by 768 screen.
+    // what they need, and the window fits a screen 768 pixels high.
 
     horizontalLayout_3 = new QHBoxLayout(this);
     horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));

@@ -7,6 +7,7 @@
 #include "app/PlanSession.h"
 #include "app/ToolsApplication.h"
 #include "app/VelomarMainPage.h"
+#include "app/WindowPreferences.h"
 #include "catalogue/UpdateDialog.h"
 #include "document/PlanDocument.h"
 #include "planning/DeviceEditor.h"
@@ -616,6 +617,30 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         panel = child<CapacityCalculation>(window.get(), "m_pCapacityCalculation");
         QCOMPARE(panel->resultsSplitter()->sizes(), dragged);
+    }
+
+    // The window's preferences and the recent plans share one file: each
+    // writer keeps what the other wrote.
+    void windowPreferencesAndRecentPlansShareTheFile()
+    {
+        const QString path = PlanSession::settingsFilePath();
+        QFile::remove(path);
+        QTemporaryDir plans;
+        const QString plan = plans.filePath(QStringLiteral("depot.velomar"));
+        QVERIFY(writeFile(plan, "{}"));
+
+        QVERIFY(WindowPreferences::store(QStringLiteral("resultsSplitter"), QByteArray("\x00\x01state", 7)));
+        {
+            PlanSession session([] { return engine::Plan(); });
+            session.addRecent(plan);
+        }
+        QCOMPARE(WindowPreferences::value(QStringLiteral("resultsSplitter")), QByteArray("\x00\x01state", 7));
+        QVERIFY(WindowPreferences::store(QStringLiteral("resultsSplitter"), QByteArray("other")));
+        PlanSession session([] { return engine::Plan(); });
+        QCOMPARE(session.recentPlans(), QStringList{QDir::cleanPath(plan)});
+        QCOMPARE(WindowPreferences::value(QStringLiteral("resultsSplitter")), QByteArray("other"));
+        // Nothing stored: nothing to restore.
+        QVERIFY(WindowPreferences::value(QStringLiteral("noSuchSplitter")).isEmpty());
     }
 
     // ------------------------------------------------------------ exit confirmation

@@ -25,7 +25,7 @@ namespace {
 
 // What the list keeps while the comparison takes the rest: about the
 // narrowest its cards' two lines still read whole in.
-constexpr int kListRoomBesideComparison = 340;
+constexpr int kListRoomBesideComparison = 380;
 // The first split between the list and the results, as a ratio.
 constexpr int kSplitUnit = 200;
 

@@ -216,7 +216,8 @@ void PlanSession::loadSettings()
 
 void PlanSession::saveSettings()
 {
-    QJsonObject settings;
+    // The window keeps its own preferences in the same file.
+    QJsonObject settings = readJson(settingsFilePath());
     settings.insert(QStringLiteral("recentPlans"), QJsonArray::fromStringList(m_recent));
     settings.insert(QStringLiteral("lastFolder"), m_lastFolder);
     writeJson(settingsFilePath(), settings);

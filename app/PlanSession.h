@@ -80,7 +80,8 @@ public:
     // in the per-user data folder.
     static QString recoveryFilePath();
     static QString recoveryOriginPath();
-    // The recent plans and last folder, in the per-user configuration folder.
+    // The recent plans and last folder, in the per-user configuration folder;
+    // the window's own preferences (WindowPreferences) are kept there too.
     static QString settingsFilePath();
 
     struct Recovery

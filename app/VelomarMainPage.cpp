@@ -8,6 +8,7 @@
 #include "app/LanaguageManager.h"
 #include "app/PlanSession.h"
 #include "app/ToolsApplication.h"
+#include "app/WindowPreferences.h"
 #include "catalogue/UpdateDialog.h"
 #include "document/PlanDocument.h"
 #include "engine/Catalogue.h"
@@ -35,12 +36,12 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 
@@ -303,15 +304,13 @@ void VelomarMainPage::setupUi()
     topLayout->setSpacing(6);
     gridLayout_2->addLayout(topLayout, 0, 0, 1, 1);
 
-    scrollArea = new QScrollArea(centralWidget_);
-    scrollArea->setObjectName(QStringLiteral("scrollArea"));
-    scrollArea->setWidgetResizable(true);
-    // The whole window's content: Tab goes to the fields in it, which it
-    // scrolls into view, and never stops on the area itself.
-    scrollArea->setFocusPolicy(Qt::NoFocus);
-    scrollAreaWidgetContents = new QWidget(scrollArea);
-    scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
-    scrollAreaWidgetContents->setGeometry(QRect(0, 0, 1118, 646));
+    // The window never scrolls as a whole: the form scrolls its own fields
+    // and the panel its own lists, so the title bar, the form's heading and
+    // its buttons always stay in view. A frame, so that the window's border
+    // the skin draws on it keeps the pages inside.
+    scrollAreaWidgetContents = new QFrame(centralWidget_);
+    scrollAreaWidgetContents->setObjectName(QStringLiteral("pagesWidget"));
+    scrollAreaWidgetContents->setAttribute(Qt::WA_StyledBackground, true);
     gridLayout = new QGridLayout(scrollAreaWidgetContents);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
     gridLayout->setSpacing(0);
@@ -321,8 +320,7 @@ void VelomarMainPage::setupUi()
     m_boardLayout->setSpacing(0);
     m_boardLayout->setContentsMargins(-1, 0, -1, -1);
     gridLayout->addLayout(m_boardLayout, 0, 0, 1, 1);
-    scrollArea->setWidget(scrollAreaWidgetContents);
-    gridLayout_2->addWidget(scrollArea, 1, 0, 1, 1);
+    gridLayout_2->addWidget(scrollAreaWidgetContents, 1, 0, 1, 1);
 
     setCentralWidget(centralWidget_);
     setWindowTitle(QStringLiteral("VelomarMainPage"));
@@ -379,6 +377,9 @@ void VelomarMainPage::panelBuilt()
     StorageSystemPage* system = m_pCapacityCalculation->getDataCalculatorPage()->getStorageSystemPage();
     m_pQuotePage = new QuotePage(system);
     system->setQuotePage(m_pQuotePage);
+    // The handle between the list and the results stays where the user
+    // left it, from one start to the next.
+    WindowPreferences::keepSplitter(m_pCapacityCalculation->resultsSplitter(), QStringLiteral("resultsSplitter"));
     if (m_bPagesConnected)
         connectPanel();
 }

@@ -30,7 +30,6 @@ class DeviceAddPage;
 class DeviceEditor;
 class QGridLayout;
 class QHBoxLayout;
-class QScrollArea;
 class QVBoxLayout;
 class ScenceSelector;
 class SizeDisplayPage;
@@ -214,7 +213,7 @@ private:
     QWidget* centralWidget_ = nullptr;
     QGridLayout* gridLayout_2 = nullptr;
     QVBoxLayout* topLayout = nullptr;
-    QScrollArea* scrollArea = nullptr;
+    // Holds the form and the panel (the name is from when it scrolled).
     QWidget* scrollAreaWidgetContents = nullptr;
     QGridLayout* gridLayout = nullptr;
     QVBoxLayout* m_boardLayout = nullptr;

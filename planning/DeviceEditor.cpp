@@ -29,9 +29,12 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QStandardItem>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -58,6 +61,11 @@ struct DeviceEditor::Form
     QHBoxLayout* horizontalLayout_Editor = nullptr;
     QWidget* m_verticalWidgetAddBorder = nullptr;
     QVBoxLayout* verticalLayout_AddBorder = nullptr;
+    // The fields between the heading and the buttons scroll on their own,
+    // so the buttons stay in view whatever the open sections take.
+    QScrollArea* m_scrollAreaFields = nullptr;
+    QWidget* m_widgetFields = nullptr;
+    QVBoxLayout* verticalLayout_Fields = nullptr;
 
     QHBoxLayout* horizontalLayout_Title = nullptr;
     QLabel* m_labelStrech = nullptr;
@@ -167,6 +175,26 @@ void DeviceEditor::setupUi()
     f.horizontalLayout_Title->addWidget(f.PalNtscSwitch);
     f.verticalLayout_AddBorder->addLayout(f.horizontalLayout_Title);
 
+    f.m_scrollAreaFields = new QScrollArea(border);
+    f.m_scrollAreaFields->setObjectName(QStringLiteral("m_scrollAreaFields"));
+    f.m_scrollAreaFields->setFrameShape(QFrame::NoFrame);
+    f.m_scrollAreaFields->setWidgetResizable(true);
+    f.m_scrollAreaFields->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes to the fields, which the area scrolls into view; the area
+    // itself is no stop.
+    f.m_scrollAreaFields->setFocusPolicy(Qt::NoFocus);
+    f.m_widgetFields = new QWidget();
+    f.m_widgetFields->setObjectName(QStringLiteral("m_widgetFields"));
+    f.verticalLayout_Fields = new QVBoxLayout(f.m_widgetFields);
+    f.verticalLayout_Fields->setObjectName(QStringLiteral("verticalLayout_Fields"));
+    f.verticalLayout_Fields->setSpacing(f.verticalLayout_AddBorder->spacing());
+    f.verticalLayout_Fields->setContentsMargins(0, 0, 0, 0);
+    f.m_scrollAreaFields->setWidget(f.m_widgetFields);
+    f.verticalLayout_AddBorder->addWidget(f.m_scrollAreaFields, 1);
+    // The widgets below are made on the form and moved into the scrolled
+    // fields by the layouts they join, as are those made later.
+    QVBoxLayout* fields = f.verticalLayout_Fields;
+
     // channel name and channel count side by side
     f.horizontalLayout_Channel = new QHBoxLayout();
     f.horizontalLayout_Channel->setObjectName(QStringLiteral("horizontalLayout_Channel"));
@@ -190,7 +218,7 @@ void DeviceEditor::setupUi()
     f.m_lineEditChannelCounts->setFixedSize(QSize(96, 30));
     f.verticalLayout_ChannelCounts->addWidget(f.m_lineEditChannelCounts);
     f.horizontalLayout_Channel->addLayout(f.verticalLayout_ChannelCounts);
-    f.verticalLayout_AddBorder->addLayout(f.horizontalLayout_Channel);
+    fields->addLayout(f.horizontalLayout_Channel);
 
     // device type
     f.verticalLayout_DeviceType = fieldGroup("verticalLayout_DeviceType");
@@ -200,7 +228,7 @@ void DeviceEditor::setupUi()
     f.m_comboBoxDeviceType->setObjectName(QStringLiteral("m_comboBoxDeviceType"));
     f.m_comboBoxDeviceType->setMinimumSize(QSize(0, 30));
     f.verticalLayout_DeviceType->addWidget(f.m_comboBoxDeviceType);
-    f.verticalLayout_AddBorder->addLayout(f.verticalLayout_DeviceType);
+    fields->addLayout(f.verticalLayout_DeviceType);
 
     // rate options
     f.horizontalLayout_Rate = new QHBoxLayout();
@@ -214,7 +242,7 @@ void DeviceEditor::setupUi()
     f.m_radioButtonVarRate->setObjectName(QStringLiteral("m_radioButtonVarRate"));
     f.horizontalLayout_Rate->addWidget(f.m_radioButtonVarRate);
     f.horizontalLayout_Rate->addStretch(1);
-    f.verticalLayout_AddBorder->addLayout(f.horizontalLayout_Rate);
+    fields->addLayout(f.horizontalLayout_Rate);
 
     // the column of choices
     f.verticalLayout = new QVBoxLayout();
@@ -295,14 +323,14 @@ void DeviceEditor::setupUi()
     // (updateTableNotice()).
     f.verticalLayout->addLayout(f.verticalLayout_RecommandRate);
 
-    f.verticalLayout_AddBorder->addLayout(f.verticalLayout);
+    fields->addLayout(f.verticalLayout);
 
     f.m_recordingSection = new RecordingSection(border);
-    f.verticalLayout_AddBorder->addWidget(f.m_recordingSection);
+    fields->addWidget(f.m_recordingSection);
     f.m_powerSection = new PowerSection(border);
-    f.verticalLayout_AddBorder->addWidget(f.m_powerSection);
+    fields->addWidget(f.m_powerSection);
 
-    f.verticalLayout_AddBorder->addStretch(1);
+    fields->addStretch(1);
 
     // Why Add or Update did nothing goes here, above the buttons, when it
     // first has something to say (showFormProblem()).
@@ -365,6 +393,19 @@ void DeviceEditor::chainSectionFields(const FormSection* section)
         chainTabOrder({f.m_recordingSection->lastTabStop(), f.m_powerSection->header()});
     else
         chainTabOrder({f.m_powerSection->lastTabStop(), f.m_btnCancelEdit, f.m_btnAddDevice});
+}
+
+void DeviceEditor::scrollSectionIntoView(const FormSection* section)
+{
+    Form& f = *m_pForm;
+    if (!section->isOpen())
+        return;
+    QScrollBar* bar = f.m_scrollAreaFields->verticalScrollBar();
+    const QRect place(section->mapTo(f.m_widgetFields, QPoint(0, 0)), section->size());
+    const int shown = f.m_scrollAreaFields->viewport()->height();
+    // Down far enough for its end, never so far that its header leaves.
+    const int wanted = std::min(place.top(), std::max(bar->value(), place.bottom() + 1 - shown));
+    bar->setValue(wanted);
 }
 
 void DeviceEditor::buildHiddenControls()
@@ -614,8 +655,15 @@ DeviceEditor::DeviceEditor(QWidget* parent, int language, engine::Catalogue* cat
             setRecordingSectionOpen(false);
     });
     for (FormSection* section : {static_cast<FormSection*>(f.m_recordingSection),
-                                 static_cast<FormSection*>(f.m_powerSection)})
+                                 static_cast<FormSection*>(f.m_powerSection)}) {
         connect(section, &FormSection::fieldsBuilt, this, [this, section]() { chainSectionFields(section); });
+        // An opened section shows as much of itself as the form has room
+        // for, its header first, once the fields have been laid out.
+        connect(section, &FormSection::openChanged, this, [this, section](bool open) {
+            if (open)
+                QTimer::singleShot(0, section, [this, section]() { scrollSectionIntoView(section); });
+        });
+    }
     // "By type" says what it means for the type shown.
     connect(f.m_comboBoxDeviceType, &QComboBox::currentIndexChanged, this,
             [this]() { m_pForm->m_powerSection->setDeviceType(m_pForm->m_comboBoxDeviceType->currentText()); });

@@ -174,6 +174,7 @@ private:
     // The fields of `section` were just built: they take their place in
     // the form's Tab order.
     void chainSectionFields(const FormSection* section);
+    void scrollSectionIntoView(const FormSection* section);
     void retranslateHiddenControls();
     void retranslateUi();
     void retranslateComplexity();

@@ -18,7 +18,18 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QSplitter>
 #include <QVBoxLayout>
+
+namespace {
+
+// What the list keeps while the comparison takes the rest: about the
+// narrowest its cards' two lines still read whole in.
+constexpr int kListRoomBesideComparison = 380;
+// The first split between the list and the results, as a ratio.
+constexpr int kSplitUnit = 200;
+
+} // namespace
 
 CapacityCalculation::CapacityCalculation(QWidget* parent, PlanDocument* document)
     : QWidget(parent)
@@ -37,7 +48,8 @@ void CapacityCalculation::setupUi()
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("CapacityCalculation"));
-    setMinimumSize(800, 650);
+    // No least size of its own: the list, the handle and the results say
+    // what they need, and the window fits a screen 768 pixels high.
 
     horizontalLayout_3 = new QHBoxLayout(this);
     horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));
@@ -97,20 +109,32 @@ void CapacityCalculation::buildNormalPage()
     horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
     horizontalLayout_2->setSpacing(0);
     horizontalLayout_2->setContentsMargins(0, 20, 0, -1);
-    m_deviceAddPage = new DeviceAddPage(m_widgetDeviceList, m_document);
+    // The list and the results share the width as the user drags the
+    // handle between them; the window keeps where it was left.
+    m_resultsSplitter = new QSplitter(Qt::Horizontal, m_widgetDeviceList);
+    m_resultsSplitter->setObjectName(QStringLiteral("m_resultsSplitter"));
+    m_resultsSplitter->setChildrenCollapsible(false);
+    // Wide enough to grab; the skin draws the line in it.
+    m_resultsSplitter->setHandleWidth(7);
+    m_deviceAddPage = new DeviceAddPage(m_resultsSplitter, m_document);
     m_deviceAddPage->setObjectName(QStringLiteral("m_deviceAddPage"));
-    m_deviceAddPage->setMinimumWidth(400);
-    horizontalLayout_2->addWidget(m_deviceAddPage);
-    m_boardVline = new QFrame(m_widgetDeviceList);
-    m_boardVline->setObjectName(QStringLiteral("m_boardVline"));
-    m_boardVline->setFrameShape(QFrame::VLine);
-    m_boardVline->setFrameShadow(QFrame::Plain);
-    horizontalLayout_2->addWidget(m_boardVline);
-    m_dataCalculatorPage = new DataCalculatorPage(m_widgetDeviceList);
+    // Narrow enough that the form, the list and the results' five tabs fit
+    // a window of 1200 pixels.
+    m_deviceAddPage->setMinimumWidth(300);
+    m_resultsSplitter->addWidget(m_deviceAddPage);
+    m_dataCalculatorPage = new DataCalculatorPage(m_resultsSplitter);
     m_dataCalculatorPage->setObjectName(QStringLiteral("m_dataCalculatorPage"));
-    // Five tabs side by side, in every language.
-    m_dataCalculatorPage->setMaximumWidth(420);
-    horizontalLayout_2->addWidget(m_dataCalculatorPage);
+    m_resultsSplitter->addWidget(m_dataCalculatorPage);
+    // The splitter keeps the ratio of the two as the window changes size.
+    // Until the user moves the handle the list has two fifths: at 1366
+    // pixels the results' five tabs and three compared columns fit beside
+    // it, and a wider window shows more of the results' names.
+    m_resultsSplitter->setSizes({2 * kSplitUnit, 3 * kSplitUnit});
+    horizontalLayout_2->addWidget(m_resultsSplitter);
+    connect(m_dataCalculatorPage, &DataCalculatorPage::wantsRoom, this, &CapacityCalculation::giveResultsRoom);
+    // Dragged by the user, the handle stays where it was put.
+    connect(m_resultsSplitter, &QSplitter::splitterMoved, this, [this]() { m_sizesBeforeWidening.clear(); });
+    m_resultsSplitter->installEventFilter(this);
     verticalLayout->addWidget(m_widgetDeviceList, 1);
 
     retranslateUi();
@@ -129,6 +153,42 @@ void CapacityCalculation::buildNormalPage()
     connect(exportBtn, &QPushButton::clicked, this, &CapacityCalculation::signalExport);
 
     emit normalPageBuilt();
+    if (m_dataCalculatorPage->wantsRoomNow())
+        giveResultsRoom(true);
+}
+
+void CapacityCalculation::giveResultsRoom(bool wide)
+{
+    m_widenPending = false;
+    const QList<int> sizes = m_resultsSplitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (wide) {
+        if (total <= 0) {
+            // Not laid out yet: widened when it first has a width.
+            m_widenPending = true;
+            return;
+        }
+        if (m_sizesBeforeWidening.isEmpty())
+            m_sizesBeforeWidening = sizes;
+        // Never a narrower comparison than the other tabs had.
+        const int list = qMin(sizes.value(0), qMax(m_deviceAddPage->minimumWidth(),
+                                                   qMin(kListRoomBesideComparison,
+                                                        total - m_dataCalculatorPage->minimumWidth())));
+        m_resultsSplitter->setSizes({list, total - list});
+    } else if (!m_sizesBeforeWidening.isEmpty()) {
+        m_resultsSplitter->setSizes(m_sizesBeforeWidening);
+        m_sizesBeforeWidening.clear();
+    }
+}
+
+bool CapacityCalculation::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_resultsSplitter && event->type() == QEvent::Resize && m_widenPending)
+        QMetaObject::invokeMethod(this, [this]() {
+            if (m_widenPending && m_dataCalculatorPage->wantsRoomNow())
+                giveResultsRoom(true);
+        }, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
 }
 
 void CapacityCalculation::retranslateUi()
@@ -149,6 +209,12 @@ DeviceAddPage* CapacityCalculation::getDeviceAddPage()
 {
     ensureNormalPage();
     return m_deviceAddPage;
+}
+
+QSplitter* CapacityCalculation::resultsSplitter()
+{
+    ensureNormalPage();
+    return m_resultsSplitter;
 }
 
 DataCalculatorPage* CapacityCalculation::getDataCalculatorPage()

@@ -13,6 +13,7 @@ class QFrame;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QSplitter;
 class QVBoxLayout;
 class SizeDisplayPage;
 class WidgetDeviceListBorder;
@@ -37,6 +38,9 @@ public:
     BandWidthPage* getBandWidthPage();
     WidgetDeviceListBorder* getNullPage() const { return m_nullPage; }
     QWidget* getNormalPage();
+    // Between the device list and the results; the window restores and
+    // keeps its position.
+    QSplitter* resultsSplitter();
     bool isNormalPageBuilt() const { return m_CapacityWidget != nullptr; }
     bool isNormalPageShown() const;
 
@@ -58,6 +62,10 @@ private:
     void retranslateUi();
     void changeEvent(QEvent* event) override;
     void emptyBorderLayout();
+    // The results take all the width the list can leave them, or go back
+    // to what they had before.
+    void giveResultsRoom(bool wide);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QHBoxLayout* horizontalLayout_3 = nullptr;
     QHBoxLayout* m_borderLayout = nullptr;
@@ -72,7 +80,11 @@ private:
     QWidget* m_widgetDeviceList = nullptr;
     QHBoxLayout* horizontalLayout_2 = nullptr;
     DeviceAddPage* m_deviceAddPage = nullptr;
-    QFrame* m_boardVline = nullptr;
+    QSplitter* m_resultsSplitter = nullptr;
+    // The list's and the results' widths before the comparison widened the
+    // results (empty when it has not, or the user moved the handle since).
+    QList<int> m_sizesBeforeWidening;
+    bool m_widenPending = false;
     DataCalculatorPage* m_dataCalculatorPage = nullptr;
 
     WidgetDeviceListBorder* m_nullPage = nullptr;

@@ -73,7 +73,8 @@ DataCalculatorPage::DataCalculatorPage(QWidget* parent)
     : zodiz::BuiltOnShow(parent)
 {
     setObjectName(QStringLiteral("DataCalculatorPage"));
-    setFixedWidth(300);
+    // As wide as the window's splitter gives it; never narrower than this.
+    setMinimumWidth(300);
     m_tab = int(m_inputs.tab);
     styleTabs(m_tab);
 
@@ -123,7 +124,6 @@ void DataCalculatorPage::ensureUi()
     }
     connectFields();
     m_unfittedMinimum = minimumWidth();
-    m_unfittedMaximum = m_narrowMaximum >= 0 ? m_narrowMaximum : maximumWidth();
     fitTabCaptions();
 }
 
@@ -134,10 +134,6 @@ void DataCalculatorPage::changeEvent(QEvent* event)
         // As wide as this language's captions need, as if it had started
         // in it: narrower ones give the room back.
         setMinimumWidth(m_unfittedMinimum);
-        if (m_narrowMaximum >= 0)
-            m_narrowMaximum = m_unfittedMaximum;
-        else
-            setMaximumWidth(m_unfittedMaximum);
         fitTabCaptions();
     }
     zodiz::BuiltOnShow::changeEvent(event);
@@ -156,11 +152,6 @@ void DataCalculatorPage::fitTabCaptions()
     needed += m_hlayoutTabs->spacing() * (tabs.size() - 1);
     if (minimumWidth() < needed)
         setMinimumWidth(needed);
-    if (maximumWidth() < needed)
-        setMaximumWidth(needed);
-    // Widened for the comparison already: the narrow width to go back to.
-    if (m_narrowMaximum >= 0 && m_narrowMaximum < needed)
-        m_narrowMaximum = needed;
 }
 
 void DataCalculatorPage::connectFields()
@@ -456,21 +447,13 @@ void DataCalculatorPage::styleShownTab()
 
 void DataCalculatorPage::fitWidthToTab()
 {
-    // The other tabs keep the narrow column the window gives them; the
-    // comparison takes what the device list leaves.
+    // The other tabs live in the column the user gave them; the comparison
+    // asks for what the device list leaves (the window's splitter decides).
     const bool wide = m_tab == 4;
-    if (wide && m_narrowMaximum < 0) {
-        m_narrowMaximum = maximumWidth();
-        m_narrowPolicy = sizePolicy();
-        setMaximumWidth(QWIDGETSIZE_MAX);
-        QSizePolicy policy(QSizePolicy::Expanding, m_narrowPolicy.verticalPolicy());
-        policy.setHorizontalStretch(3);
-        setSizePolicy(policy);
-    } else if (!wide && m_narrowMaximum >= 0) {
-        setMaximumWidth(m_narrowMaximum);
-        setSizePolicy(m_narrowPolicy);
-        m_narrowMaximum = -1;
-    }
+    if (wide == m_wide)
+        return;
+    m_wide = wide;
+    emit wantsRoom(wide);
 }
 
 void DataCalculatorPage::showInputs()

@@ -59,15 +59,17 @@ public:
     ~DataCalculatorPage() override;
 
     // The column's wrapped notes take their height within it. Passing
-    // their height-for-width on made the window's scroll area size its
-    // contents by every page's preferred height, scrolling the form's Add
-    // out of a 768-pixel window on the Bandwidth and Storage System tabs.
+    // their height-for-width on made the window size its contents by every
+    // page's preferred height, pushing the form's Add out of a 768-pixel
+    // window on the Bandwidth and Storage System tabs.
     bool hasHeightForWidth() const override { return false; }
 
     // The tabs and their fields are built the first time the page is shown
     // (or a display page is asked for); until then the page keeps what it
     // was last given to show.
     void ensureUi() override;
+    // The tab in front wants all the room it can have (wantsRoom).
+    bool wantsRoomNow() const { return m_wide; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -106,6 +108,9 @@ signals:
     // The user brought another tab to the front: kept with the plan, but no
     // change to any figure.
     void tabChosen(engine::CalculatorTab tab);
+    // The tab in front wants all the room the device list can leave it
+    // (the comparison's columns), or no longer does.
+    void wantsRoom(bool wide);
 
 public slots:
     QObject* getDataDisplayPageSize();
@@ -183,14 +188,11 @@ private:
     engine::CalculatorInputs m_inputs;
     int m_tab = 2;
     QString m_tabStyles[5];
-    // While the comparison is in front: the width limit and policy the
-    // other tabs have (-1: not widened).
-    int m_narrowMaximum = -1;
-    // The column's width limits before the captions were fitted into it,
-    // to fit captions of another language from.
+    // The comparison is in front, and has asked for room.
+    bool m_wide = false;
+    // The column's least width before the captions were fitted into it, to
+    // fit captions of another language from.
     int m_unfittedMinimum = -1;
-    int m_unfittedMaximum = -1;
-    QSizePolicy m_narrowPolicy;
     // What the displays show, once a plan was.
     bool m_figuresGiven = false;
     QString m_shownDay = QStringLiteral("0"), m_shownWeek = QStringLiteral("0"), m_shownMonth = QStringLiteral("0");

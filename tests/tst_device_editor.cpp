@@ -25,6 +25,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -259,6 +261,57 @@ private slots:
         const int recommended = table.lookupBitrate(resolutions.first(), 1, frames->currentText().toDouble());
         QVERIFY(recommended > 0);
         QCOMPARE(edit(editor, "m_lineEditScenceRecommandRate")->text(), QString::number(recommended));
+    }
+
+    // However short the form, its heading and its buttons stay in it: the
+    // fields between them scroll, and an opened section's header is
+    // brought into view among them.
+    void shortFormScrollsItsFieldsOnly_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<bool>("editing");
+        QTest::newRow("recording, 480 high") << 480 << QByteArray("Recording") << false;
+        QTest::newRow("power, 480 high") << 480 << QByteArray("Power") << false;
+        QTest::newRow("recording while editing, 420 high") << 420 << QByteArray("Recording") << true;
+        QTest::newRow("power while editing, 640 high") << 640 << QByteArray("Power") << true;
+    }
+    void shortFormScrollsItsFieldsOnly()
+    {
+        QFETCH(int, height);
+        QFETCH(QByteArray, section);
+        QFETCH(bool, editing);
+        useShippedData();
+        DeviceEditor editor;
+        editor.resize(400, height);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        if (editing)
+            editor.beginEdit(0, plannedGroup(editor));
+        // Opened as its header's click opens it (a group being edited may
+        // have opened it already).
+        child<QToolButton>(editor, "m_btn" + section + "Section")->setChecked(true);
+        QTRY_VERIFY(child<QWidget>(editor, "m_widget" + section) && child<QWidget>(editor, "m_widget" + section)->isVisible());
+        QCoreApplication::processEvents();
+
+        QCOMPARE(editor.height(), height);
+        auto inForm = [&editor](const QWidget* widget) {
+            return widget->isVisible()
+                   && editor.rect().contains(QRect(widget->mapTo(&editor, QPoint()), widget->size()));
+        };
+        QVERIFY(inForm(child<QWidget>(editor, "m_label_AddDevice")));
+        QVERIFY(inForm(child<QWidget>(editor, "m_btnAddDevice")));
+        if (editing)
+            QVERIFY(inForm(child<QWidget>(editor, "m_btnCancelEdit")));
+        // The fields did not fit: they scroll, and the opened header shows.
+        auto* fields = child<QScrollArea>(editor, "m_scrollAreaFields");
+        QVERIFY(fields->verticalScrollBar()->isVisible());
+        QVERIFY(fields->verticalScrollBar()->value() > 0);
+        const QWidget* header = child<QWidget>(editor, "m_btn" + section + "Section");
+        QTRY_VERIFY(fields->viewport()->rect().contains(QRect(header->mapTo(fields->viewport(), QPoint()), header->size())));
+        // Nothing of the fields is drawn over the buttons.
+        const QWidget* add = child<QWidget>(editor, "m_btnAddDevice");
+        QVERIFY(fields->mapTo(&editor, QPoint(0, fields->height())).y() <= add->mapTo(&editor, QPoint()).y());
     }
 
     void startsWithTheFixedRateFormOnly()

@@ -7,6 +7,7 @@
 #include "app/PlanSession.h"
 #include "app/ToolsApplication.h"
 #include "app/VelomarMainPage.h"
+#include "app/WindowPreferences.h"
 #include "catalogue/UpdateDialog.h"
 #include "document/PlanDocument.h"
 #include "planning/DeviceEditor.h"
@@ -47,6 +48,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QUndoStack>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -229,16 +231,15 @@ private slots:
         QCOMPARE(page->centralWidget()->objectName(), QStringLiteral("centralWidget"));
         for (const char* name : {"gridLayout_2", "topLayout", "gridLayout", "m_boardLayout"})
             QVERIFY2(page->findChild<QLayout*>(QString::fromLatin1(name)), name);
-        auto* scroll = child<QScrollArea>(page.get(), "scrollArea");
-        QVERIFY(scroll && scroll->widgetResizable());
-        QCOMPARE(scroll->widget()->objectName(), QStringLiteral("scrollAreaWidgetContents"));
+        auto* pages = child<QWidget>(page.get(), "pagesWidget");
+        QVERIFY(pages);
 
-        // Title bar on top, the form beside the panel inside the scroll area.
-        QVERIFY(page->windowTitleBar()->geometry().bottom() < scroll->geometry().top());
+        // Title bar on top, the form beside the panel below it.
+        QVERIFY(page->windowTitleBar()->geometry().bottom() < pages->geometry().top());
         auto* panel = child<CapacityCalculation>(page.get(), "m_pCapacityCalculation");
         QVERIFY(panel);
-        QVERIFY(scroll->widget()->isAncestorOf(panel));
-        QVERIFY(scroll->widget()->isAncestorOf(const_cast<DeviceEditor*>(page->getDeviceEditor())));
+        QVERIFY(pages->isAncestorOf(panel));
+        QVERIFY(pages->isAncestorOf(const_cast<DeviceEditor*>(page->getDeviceEditor())));
         QVERIFY(page->getScenceSelector());
         QCOMPARE(page->getDeviceAddPage(), panel->getDeviceAddPage());
 
@@ -568,8 +569,8 @@ private slots:
 
     // A note (why Add did nothing, a folded section's summary, the
     // network's captions, the power page's hints) takes its lines within
-    // its column: the window does not start to scroll, so Add stays in
-    // view on a 768-pixel screen, on every calculator tab.
+    // its column: the window keeps its size, so Add stays in view on a
+    // 768-pixel screen, on every calculator tab.
     void notesLeaveAddInView_data()
     {
         QTest::addColumn<QString>("tab");
@@ -590,22 +591,151 @@ private slots:
         click(child<QPushButton>(window.get(), qPrintable(tab)));
         if (!page.isEmpty())
             click(child<QPushButton>(window.get(), qPrintable(page)));
-        auto* scroll = child<QScrollArea>(window.get(), "scrollArea");
         QCoreApplication::processEvents();
-        const int height = scroll->widget()->height();
-        QCOMPARE(height, scroll->viewport()->height());
+        QCOMPARE(window->size(), QSize(1194, 768));
 
         typeInto(child<QLineEdit>(window.get(), "m_lineEditChannelCounts"), QString());
         click(add);
         QCoreApplication::processEvents();
         auto* message = child<QLabel>(window.get(), "m_labelFormMessage");
         QVERIFY(message->isVisible());
-        QCOMPARE(scroll->widget()->height(), height);
-        const QRect shown = scroll->viewport()->rect();
-        QVERIFY(shown.contains(QRect(add->mapTo(scroll->viewport(), QPoint()), add->size())));
-        QVERIFY(shown.contains(QRect(message->mapTo(scroll->viewport(), QPoint()), message->size())));
+        QCOMPARE(window->size(), QSize(1194, 768));
+        const QRect shown = window->rect();
+        QVERIFY(shown.contains(QRect(add->mapTo(window.get(), QPoint()), add->size())));
+        QVERIFY(shown.contains(QRect(message->mapTo(window.get(), QPoint()), message->size())));
         // The whole message shows: no line of it under the button.
         QVERIFY(message->height() >= message->heightForWidth(message->width()));
+    }
+
+    // The window never scrolls as a whole, on a small screen and a large
+    // one, in a short language and a long one: the form's heading stays
+    // below the title bar and its Add in the window whichever section is
+    // open; the results grow with the window, and the handle between them
+    // and the list stays where the user left it.
+    void windowFitsItsScreen_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("otherSize");
+        QTest::addColumn<int>("language");
+        const QSize small(1365, 768), large(1920, 1080);
+        QTest::newRow("1365x768 en") << small << large << 0;
+        QTest::newRow("1920x1080 en") << large << small << 0;
+        QTest::newRow("1365x768 ru") << small << large << 8;
+        QTest::newRow("1920x1080 ru") << large << small << 8;
+        QTest::newRow("1365x768 zh") << small << large << 1;
+    }
+    void windowFitsItsScreen()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QSize, otherSize);
+        QFETCH(int, language);
+        useLanguage(language);
+        QFile::remove(PlanSession::settingsFilePath());
+
+        // A window with a plan, its panel shown, at the screen's size.
+        auto build = [&size]() {
+            auto window = buildLikeStartUp();
+            window->resize(size);
+            click(child<QPushButton>(window.get(), "m_btnAddDevice"));
+            QCoreApplication::processEvents();
+            return window;
+        };
+        auto window = build();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto* editor = const_cast<DeviceEditor*>(window->getDeviceEditor());
+        auto* panel = child<CapacityCalculation>(window.get(), "m_pCapacityCalculation");
+        QVERIFY(panel->isNormalPageShown());
+
+        for (const char* section : {"m_btnRecordingSection", "m_btnPowerSection"}) {
+            click(child<QToolButton>(window.get(), section));
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            QVERIFY2(child<QToolButton>(window.get(), section)->isChecked(), section);
+            // The window kept its size: nothing in it asks for more.
+            QCOMPARE(window->size(), size);
+            // No scroll area holds the form or the panel as a whole.
+            for (const QScrollArea* area : window->findChildren<QScrollArea*>()) {
+                QVERIFY2(!area->widget()->isAncestorOf(editor), qPrintable(area->objectName()));
+                QVERIFY2(!area->widget()->isAncestorOf(panel), qPrintable(area->objectName()));
+            }
+            const QRect shown = window->rect();
+            auto* add = child<QPushButton>(window.get(), "m_btnAddDevice");
+            QVERIFY2(add->isVisible(), section);
+            QVERIFY2(shown.contains(QRect(add->mapTo(window.get(), QPoint()), add->size())), section);
+            auto* heading = child<QLabel>(window.get(), "m_label_AddDevice");
+            const QRect headingPlace(heading->mapTo(window.get(), QPoint()), heading->size());
+            QVERIFY2(headingPlace.top() > window->windowTitleBar()->geometry().bottom(), section);
+            QVERIFY2(shown.contains(headingPlace), section);
+            // The opened section's header is in view among the form's fields.
+            auto* fields = child<QScrollArea>(editor, "m_scrollAreaFields");
+            auto* header = child<QToolButton>(window.get(), section);
+            QVERIFY2(fields->viewport()->rect().contains(
+                         QRect(header->mapTo(fields->viewport(), QPoint()), header->size())),
+                     section);
+        }
+
+        QSplitter* splitter = panel->resultsSplitter();
+        QVERIFY(splitter);
+        QCOMPARE(splitter->count(), 2);
+        QCOMPARE(splitter->widget(0), static_cast<QWidget*>(panel->getDeviceAddPage()));
+        QCOMPARE(splitter->widget(1), static_cast<QWidget*>(panel->getDataCalculatorPage()));
+        QSplitterHandle* handle = splitter->handle(1);
+        QVERIFY(handle->isVisible());
+        QVERIFY(handle->width() >= 5);
+
+        // The results take part of what a larger window has, and give it
+        // back in a smaller one.
+        const int results = panel->getDataCalculatorPage()->width();
+        window->resize(otherSize);
+        QCoreApplication::processEvents();
+        const int otherResults = panel->getDataCalculatorPage()->width();
+        if (size.width() > otherSize.width())
+            QVERIFY2(results > otherResults, qPrintable(QStringLiteral("%1 %2").arg(results).arg(otherResults)));
+        else
+            QVERIFY2(results < otherResults, qPrintable(QStringLiteral("%1 %2").arg(results).arg(otherResults)));
+        window->resize(size);
+        QCoreApplication::processEvents();
+
+        // Dragged to the left, the handle is there again in the next window.
+        const QList<int> before = splitter->sizes();
+        const QPoint grip = handle->rect().center();
+        QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(handle, grip - QPoint(60, 0));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, grip - QPoint(60, 0));
+        const QList<int> dragged = splitter->sizes();
+        QVERIFY2(dragged.value(0) <= before.value(0) - 60,
+                 qPrintable(QStringLiteral("%1 %2").arg(dragged.value(0)).arg(before.value(0))));
+        window.reset();
+        QVERIFY(QFile::exists(PlanSession::settingsFilePath()));
+
+        window = build();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        panel = child<CapacityCalculation>(window.get(), "m_pCapacityCalculation");
+        QCOMPARE(panel->resultsSplitter()->sizes(), dragged);
+    }
+
+    // The window's preferences and the recent plans share one file: each
+    // writer keeps what the other wrote.
+    void windowPreferencesAndRecentPlansShareTheFile()
+    {
+        const QString path = PlanSession::settingsFilePath();
+        QFile::remove(path);
+        QTemporaryDir plans;
+        const QString plan = plans.filePath(QStringLiteral("depot.velomar"));
+        QVERIFY(writeFile(plan, "{}"));
+
+        QVERIFY(WindowPreferences::store(QStringLiteral("resultsSplitter"), QByteArray("\x00\x01state", 7)));
+        {
+            PlanSession session([] { return engine::Plan(); });
+            session.addRecent(plan);
+        }
+        QCOMPARE(WindowPreferences::value(QStringLiteral("resultsSplitter")), QByteArray("\x00\x01state", 7));
+        QVERIFY(WindowPreferences::store(QStringLiteral("resultsSplitter"), QByteArray("other")));
+        PlanSession session([] { return engine::Plan(); });
+        QCOMPARE(session.recentPlans(), QStringList{QDir::cleanPath(plan)});
+        QCOMPARE(WindowPreferences::value(QStringLiteral("resultsSplitter")), QByteArray("other"));
+        // Nothing stored: nothing to restore.
+        QVERIFY(WindowPreferences::value(QStringLiteral("noSuchSplitter")).isEmpty());
     }
 
     // ------------------------------------------------------------ exit confirmation

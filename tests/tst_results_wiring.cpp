@@ -196,7 +196,9 @@ private slots:
     void panelPagesAndButtons()
     {
         CapacityCalculation panel;
-        QCOMPARE(panel.minimumSize(), QSize(800, 650));
+        // No least size of its own: what it holds decides, and the list with
+        // the results fits beside the form in a window 1200 pixels wide.
+        QCOMPARE(panel.minimumSize(), QSize(0, 0));
         QCOMPARE(panel.getDeviceAddPage()->objectName(), QString("m_deviceAddPage"));
         QCOMPARE(panel.getDataCalculatorPage()->objectName(), QString("m_dataCalculatorPage"));
         QCOMPARE(panel.getDataDisplayPageSize(), panel.getDataCalculatorPage()->getDataDisplayPageSize());
@@ -215,6 +217,8 @@ private slots:
         QVERIFY(panel.getNormalPage()->isVisible());
         panel.showNormalPage(); // twice: still one page in the swap layout
         QVERIFY(panel.isNormalPageShown());
+        QVERIFY2(panel.minimumSizeHint().width() <= 800, qPrintable(QString::number(panel.minimumSizeHint().width())));
+        QVERIFY2(panel.minimumSizeHint().height() <= 650, qPrintable(QString::number(panel.minimumSizeHint().height())));
 
         // the page swap is laid out by the next event round, as on screen
         QTRY_COMPARE(panel.getNormalPage()->width(), panel.width());
@@ -297,6 +301,9 @@ private slots:
 
         // and confirmed: the document is empty, and every display says so
         zodiz::DialogRunner::setExecHandler([](QDialog*) { return 1; });
+        // Laid out by the next event round, as on screen, before a click
+        // can reach the button.
+        QTRY_COMPARE(panel.getNormalPage()->width(), panel.width());
         QTest::mouseClick(panel.findChild<QPushButton*>("m_btnClear"), Qt::LeftButton);
         QCOMPARE(document.groupCount(), 0);
         QCOMPARE(labelText(size, "m_labelDisplaySize"), sizeHtml("0", "GB"));

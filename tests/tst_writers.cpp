@@ -7,6 +7,7 @@
 // number of bytes (KestraGUIToolkit::WriteFaultForTests), so no small
 // file system is needed.
 #include "app/ReportCommand.h"
+#include "app/WindowPreferences.h"
 #include "catalogue/UpdateDialog.h"
 #include "engine/BitrateConfigReader.h"
 #include "engine/CameraList.h"
@@ -109,6 +110,9 @@ bool write(const QString& writer, const QString& target, QString* message)
         *message = dialog.findChild<QLabel*>(QStringLiteral("m_tipText"))->toolTip();
         return dialog.statusText() == QLatin1String("Export Success.");
     }
+    if (writer == QLatin1String("window preferences"))
+        return WindowPreferences::storeIn(target, QStringLiteral("resultsSplitter"), QByteArray("\x00\xff split", 8),
+                                          message);
     if (writer == QLatin1String("report")) {
         Report::Details details;
         details.plan = site.plan.details;
@@ -144,6 +148,7 @@ private slots:
                                                                 {"bitrate list", "DVRBitrateConfig.xml"},
                                                                 {"scene list", "Scene.csv"},
                                                                 {"scene template", "Template.csv"},
+                                                                {"window preferences", "plans.json"},
                                                                 {"report", "site.pdf"},
                                                                 {"report command", "site.pdf"}};
         for (const auto& w : writers) {

@@ -86,9 +86,9 @@ VelomarMainPage::VelomarMainPage(engine::Catalogue* catalogue, PlanDocument* doc
     // into another widget makes Qt work out the style sheet again for every
     // widget in it, which was an eighth of the start-up time.
     m_boardLayout->addLayout(m_pPageLayout);
-    m_pDeviceEditor = new DeviceEditor(scrollAreaWidgetContents, apt::LanaguageManager::instance()->getLanguage(),
+    m_pDeviceEditor = new DeviceEditor(m_pagesWidget, apt::LanaguageManager::instance()->getLanguage(),
                                        m_catalogue);
-    m_pCapacityCalculation = new CapacityCalculation(scrollAreaWidgetContents, m_document);
+    m_pCapacityCalculation = new CapacityCalculation(m_pagesWidget, m_document);
     m_pCapacityCalculation->setObjectName(QStringLiteral("m_pCapacityCalculation"));
     connect(m_pCapacityCalculation, &CapacityCalculation::normalPageBuilt, this, &VelomarMainPage::panelBuilt,
             Qt::DirectConnection);
@@ -308,10 +308,10 @@ void VelomarMainPage::setupUi()
     // and the panel its own lists, so the title bar, the form's heading and
     // its buttons always stay in view. A frame, so that the window's border
     // the skin draws on it keeps the pages inside.
-    scrollAreaWidgetContents = new QFrame(centralWidget_);
-    scrollAreaWidgetContents->setObjectName(QStringLiteral("pagesWidget"));
-    scrollAreaWidgetContents->setAttribute(Qt::WA_StyledBackground, true);
-    gridLayout = new QGridLayout(scrollAreaWidgetContents);
+    m_pagesWidget = new QFrame(centralWidget_);
+    m_pagesWidget->setObjectName(QStringLiteral("pagesWidget"));
+    m_pagesWidget->setAttribute(Qt::WA_StyledBackground, true);
+    gridLayout = new QGridLayout(m_pagesWidget);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
     gridLayout->setSpacing(0);
     gridLayout->setContentsMargins(0, 0, 0, 0);
@@ -320,7 +320,7 @@ void VelomarMainPage::setupUi()
     m_boardLayout->setSpacing(0);
     m_boardLayout->setContentsMargins(-1, 0, -1, -1);
     gridLayout->addLayout(m_boardLayout, 0, 0, 1, 1);
-    gridLayout_2->addWidget(scrollAreaWidgetContents, 1, 0, 1, 1);
+    gridLayout_2->addWidget(m_pagesWidget, 1, 0, 1, 1);
 
     setCentralWidget(centralWidget_);
     setWindowTitle(QStringLiteral("VelomarMainPage"));

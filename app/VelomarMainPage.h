@@ -213,8 +213,8 @@ private:
     QWidget* centralWidget_ = nullptr;
     QGridLayout* gridLayout_2 = nullptr;
     QVBoxLayout* topLayout = nullptr;
-    // Holds the form and the panel (the name is from when it scrolled).
-    QWidget* scrollAreaWidgetContents = nullptr;
+    // Holds the form and the panel.
+    QWidget* m_pagesWidget = nullptr;
     QGridLayout* gridLayout = nullptr;
     QVBoxLayout* m_boardLayout = nullptr;
 

@@ -3,7 +3,6 @@
 
 #include "app/ToolsApplication.h"
 #include "engine/DeviceInfoManager.h"
-#include "engine/StructDeviceItem.h"
 #include "catalogue/UpdateDialog.h"
 #include "planning/DeviceEditor.h"
 #include "planning/DeviceItemWidget.h"
@@ -296,17 +295,14 @@ private slots:
         KestraGUIToolkit::SetTargetPath(QString());
         QCOMPARE(kinds.size(), 2);
 
-        QMap<long long, StructDeviceItem> groups;
-        StructDeviceItem ipc;
-        ipc.strDeviceType = kinds.at(0);
-        ipc.iChannelCount = 4;
-        ipc.dBitrate = 2048;
-        StructDeviceItem dvr = ipc;
-        dvr.strDeviceType = kinds.at(1);
-        dvr.iChannelCount = 3;
-        groups.insert(1, ipc);
-        groups.insert(2, dvr);
-        const DeviceAddPage::Totals totals = DeviceAddPage::computeTotals(groups);
+        engine::PlanGroup ipc;
+        ipc.type = kinds.at(0);
+        ipc.count = 4;
+        ipc.bitrateKbps = 2048;
+        engine::PlanGroup dvr = ipc;
+        dvr.type = kinds.at(1);
+        dvr.count = 3;
+        const engine::Totals totals = engine::computeTotals({ipc, dvr});
         QCOMPARE(totals.channelCount, 7);
         QCOMPARE(totals.ipcCount, 4);
         QCOMPARE(totals.dvrCount, 3);

@@ -145,10 +145,10 @@ private slots:
         addLanguageRows(list, "Saved.");
         addLanguageRows(list, "Saving failed.");
         addLanguageRows(list, "You didn't select any files.");
-        addLanguageRows(list, "Space Given");
-        addLanguageRows(calculator, "%n day(s)");
-        addLanguageRows(calculator, "%n week(s)");
-        addLanguageRows(calculator, "%n month(s)");
+        addLanguageRows("Report", "Space Given");         // the report's captions and figures
+        addLanguageRows("Report", "%n day(s)");
+        addLanguageRows("Report", "%n week(s)");
+        addLanguageRows("Report", "%n month(s)");
         addLanguageRows(calculator, "h");
         addLanguageRows("DeviceListView", "Duplicate");    // the cards' context menu
         addLanguageRows("DeviceListView", "Move Down");
@@ -210,7 +210,8 @@ private slots:
         QTest::newRow("total bandwidth") << "BandWidthPage" << "Total Band Width(%1)" << "Total Bandwidth (%1)";
         QTest::newRow("disk size") << calculator << "set disk size : " << "Disk Capacity: ";
         QTest::newRow("retention") << "DataDisplayPage" << "Video can be saved:" << "Retention Period:";
-        QTest::newRow("report's days") << calculator << "%n day(s)" << "%n days";
+        QTest::newRow("report's days") << "Report" << "%n day(s)" << "%n days";
+        QTest::newRow("report's kbps") << "Report" << "Kpbs" << "kbps";
         QTest::newRow("rate caption") << editor << "Recommend Rate :" << "Recommended Bitrate:";
         QTest::newRow("padding kept") << editor << "Frame Rate :     " << "Frame Rate (fps):     ";
         QTest::newRow("OK") << zodiz::BaseDialog::staticMetaObject.className() << "Confirm" << "OK";

@@ -152,23 +152,23 @@ void settle()
 
 // A channel group as the editor builds it; the values vary the way a real
 // plan does.
-StructDeviceItem makeGroup(int number)
+engine::PlanGroup makeGroup(int number)
 {
     static const char* const encodings[] = {"H.264", "H.265", "H.264 Vavev", "H.265"};
     static const char* const resolutions[] = {"1080P", "4MP", "720P", "8MP", "3MP"};
     static const char* const rates[] = {"25", "15", "20", "25", "10"};
     static const double bitrates[] = {2432, 3712, 1216, 7360, 3072};
-    StructDeviceItem item;
-    item.strDeviceType = QStringLiteral("IPC");
-    item.strChannelName = QStringLiteral("Entrance camera(%1)").arg(number);
-    item.strEncodingType = QString::fromLatin1(encodings[number % 4]);
-    item.iChannelCount = 1 + number % 16;
-    item.strResolution = QString::fromLatin1(resolutions[number % 5]);
-    item.strFrameRate = QString::fromLatin1(rates[number % 5]);
-    item.dBitrate = bitrates[number % 5];
-    item.iChannelGroupNumber = number;
-    item.iUsage = 1 + number % 3;
-    return item;
+    static const engine::Usage usages[] = {engine::Usage::LiveView, engine::Usage::Recording, engine::Usage::Both};
+    engine::PlanGroup group;
+    group.type = QStringLiteral("IPC");
+    group.name = QStringLiteral("Entrance camera");
+    group.encoding = QString::fromLatin1(encodings[number % 4]);
+    group.count = 1 + number % 16;
+    group.resolution = QString::fromLatin1(resolutions[number % 5]);
+    group.frameRate = QString::fromLatin1(rates[number % 5]);
+    group.bitrateKbps = bitrates[number % 5];
+    group.usage = usages[number % 3];
+    return group;
 }
 
 std::int64_t heapInUse()
@@ -229,7 +229,7 @@ int probePlan(int, char** argv)
         PlanDocument* document = list->document();
         auto grow = [&](int groups) {
             while (document->groupCount() < groups) {
-                list->addDeviceTypeItem(makeGroup(next++));
+                document->addGroup(makeGroup(next++));
                 settle();
             }
         };
@@ -264,7 +264,7 @@ int probePlan(int, char** argv)
                             rows->scrollToTop();
                         settle();
                         const double t0 = processCpuMicros();
-                        list->addDeviceTypeItem(makeGroup(next++));
+                        document->addGroup(makeGroup(next++));
                         settle();
                         whole.push_back(processCpuMicros() - t0);
                     }
@@ -303,7 +303,7 @@ engine::Plan makePlan(int groups)
     engine::Plan plan;
     plan.groups.reserve(groups);
     for (int i = 1; i <= groups; ++i) {
-        engine::PlanGroup g = engine::fromDeviceItem(makeGroup(i));
+        engine::PlanGroup g = makeGroup(i);
         if (i % 4 == 0)
             g.recording.retentionDays = 30;
         plan.groups.append(g);
@@ -490,9 +490,9 @@ int probeReport(int, char** argv)
         // take turns and whatever else the machine does falls on both alike.
         DeviceAddPage small;
         for (int i = 1; i <= 10; ++i)
-            small.addDeviceTypeItem(makeGroup(i));
+            small.document()->addGroup(makeGroup(i));
         for (int i = 1; i <= 1000; ++i)
-            list->addDeviceTypeItem(makeGroup(i));
+            list->document()->addGroup(makeGroup(i));
         settle();
 
         int failures = 0;
@@ -501,7 +501,7 @@ int probeReport(int, char** argv)
             // The plan the page lists, with the window's calculator inputs,
             // and its figures, worked out before the clock starts.
             engine::Plan plan = window->currentPlan();
-            plan.groups = DeviceAddPage::planGroups(page->getDeviceData());
+            plan.groups = page->document()->plan().groups;
             const engine::PlanFigures figures = engine::computeFigures(plan);
             const double t0 = processCpuMicros();
             // The export returns once its writer runs; its end is signalled.

@@ -3,6 +3,8 @@
 
 #include "engine/Plan.h"
 
+#include "engine/StructDeviceItem.h"
+
 namespace engine {
 
 int textLength(const QString& text)
@@ -85,11 +87,16 @@ bool Plan::operator==(const Plan& o) const
         && variants == o.variants;
 }
 
+QString numberedName(const QString& name, int number)
+{
+    return name + QLatin1Char('(') + QString::number(number) + QLatin1Char(')');
+}
+
 StructDeviceItem toDeviceItem(const PlanGroup& group, int groupNumber)
 {
     StructDeviceItem item;
     item.strDeviceType = group.type;
-    item.strChannelName = group.name + QLatin1Char('(') + QString::number(groupNumber) + QLatin1Char(')');
+    item.strChannelName = numberedName(group.name, groupNumber);
     item.strRemark = group.remark;
     item.strScence = group.scene;
     item.strEncodingType = group.encoding;
@@ -112,7 +119,7 @@ PlanGroup fromDeviceItem(const StructDeviceItem& item)
 {
     PlanGroup group;
     group.name = item.strChannelName;
-    const QString suffix = QLatin1Char('(') + QString::number(item.iChannelGroupNumber) + QLatin1Char(')');
+    const QString suffix = numberedName(QString(), item.iChannelGroupNumber);
     if (group.name.endsWith(suffix))
         group.name.chop(suffix.size());
     group.type = item.strDeviceType;

@@ -8,11 +8,14 @@
 #include "engine/Quote.h"
 #include "engine/Recording.h"
 #include "engine/Variants.h"
-#include "engine/StructDeviceItem.h"
 
 #include <QMetaType>
 #include <QString>
 #include <QVector>
+
+// The record the program's named interfaces (the form's signal, the device
+// list's slots) pass groups in; it is met only through the conversions below.
+struct StructDeviceItem;
 
 // The plan as a value: what an installer describes and what the calculator
 // is asked. Pages, files and the command line all read and write this one
@@ -23,8 +26,8 @@ enum class FrameStandard { Pal = 0, Ntsc = 1 };
 inline constexpr EnumName<FrameStandard> kFrameStandardNames[] = {{"pal", FrameStandard::Pal},
                                                                    {"ntsc", FrameStandard::Ntsc}};
 enum class DeviceKind { Ipc = 1, Dvr = 2 };
-// What a group's streams are used for; the numbers are the ones stored in
-// StructDeviceItem::iUsage.
+// What a group's streams are used for; the numbers are the ones the form's
+// list and the old interfaces use.
 enum class Usage { LiveView = 1, Recording = 2, Both = 3 };
 inline constexpr EnumName<Usage> kUsageNames[] = {
     {"live", Usage::LiveView}, {"record", Usage::Recording}, {"both", Usage::Both}};
@@ -132,10 +135,14 @@ struct Plan
     bool operator!=(const Plan& other) const { return !(*this == other); }
 };
 
-// A group as the window's device list keeps it: the name gets its group
-// number appended, "Lobby" with number 3 becomes "Lobby(3)".
+// A group's name as the card and the report show it, with the group's
+// number (its place in the plan, from 1): "Lobby" and 3 give "Lobby(3)".
+QString numberedName(const QString& name, int number);
+
+// The only way between a group and the record the named interfaces pass:
+// the record's name carries the number (numberedName), which is taken off
+// again on the way back when it is the record's own number.
 StructDeviceItem toDeviceItem(const PlanGroup& group, int groupNumber);
-// The other way: the group number suffix is taken off the name again.
 PlanGroup fromDeviceItem(const StructDeviceItem& item);
 
 } // namespace engine

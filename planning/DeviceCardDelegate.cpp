@@ -60,17 +60,18 @@ NM_Velomar::DeviceItemWidget* DeviceCardDelegate::card(const QModelIndex& index,
     const auto* model = qobject_cast<const DeviceListModel*>(index.model());
     if (!model || index.row() < 0 || index.row() >= model->rowCount())
         return nullptr;
-    const StructDeviceItem item = model->deviceItem(index.row());
+    const engine::PlanGroup& group = model->group(index.row());
+    const int number = index.row() + 1;
     NM_Velomar::DeviceItemWidget* widget = stamp();
     // The width first: the values are arranged for it as they are set.
     if (widget->size() != size) {
         widget->resize(size);
         widget->adjustLayout(size.width());
     }
-    widget->setTitle(item.strDeviceType, item.strChannelName, item.strRemark);
-    widget->setItemInfo(item.iChannelCount, item.strResolution, item.strFrameRate, item.dBitrate,
-                         item.iChannelGroupNumber, item.iChannelGroupNumber, item.strEncodingType, item.strScence);
-    widget->setRecording(item.recording, item.iRecorderPin);
+    widget->setTitle(group.type, engine::numberedName(group.name, number), group.remark);
+    widget->setItemInfo(group.count, group.resolution, group.frameRate, group.bitrateKbps, number, number,
+                        group.encoding, group.scene);
+    widget->setRecording(group.recording, group.recorderPin);
     widget->setDeleteButtonHovered(m_hoveredDelete.isValid() && m_hoveredDelete == index);
     if (QLayout* layout = widget->layout()) {
         layout->invalidate();

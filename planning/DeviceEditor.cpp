@@ -1048,7 +1048,6 @@ void DeviceEditor::OnFrametareStandardNTSC()
 
 void DeviceEditor::OnBtnAddDeviceClicked()
 {
-    Form& f = *m_pForm;
     const QString problem = formProblem();
     showFormProblem(problem);
     if (!problem.isEmpty())
@@ -1062,46 +1061,10 @@ void DeviceEditor::OnBtnAddDeviceClicked()
         emit signalUpdateGroup(row, group);
         return;
     }
-    StructDeviceItem item;
-
-    bool ok = false;
-    item.dBitrate = f.m_lineEditScenceRecommandRate->text().toDouble(&ok);
-    if (!ok)
-        item.dBitrate = 0.0;
-    item.iChannelCount = f.m_lineEditChannelCounts->text().toInt(&ok, 10);
-    if (!ok)
-        item.iChannelCount = 0;
-    item.strEncodingType = f.m_comboxEncodingType->currentText();
-    item.bSelected = false;
-    item.iChannelGroupNumber = m_pDeviceInfoManager->allocateChannelGroupNumber();
-    item.strChannelName = f.m_lineEditChannelName->text() + QLatin1Char('(')
-        + QString::number(item.iChannelGroupNumber) + QLatin1Char(')');
-    item.strRemark = QString();
-    item.strResolution = f.m_comboBoxResolution->currentText();
-    const bool fixed = isFixedRateMode();
-    item.strScence = fixed ? QString() : m_pDeviceInfoManager->getSceneName(m_iCurrentScenceType);
-    item.strFrameRate = fixed ? f.m_comboxFrameRate->currentText() : QString();
-    item.strDeviceType = f.m_comboBoxDeviceType->currentText();
-    item.iComplexity = f.m_comboxSceneComplexity->currentIndex();
-    if (item.iComplexity < 0)
-        item.iComplexity = kComplexityMedium;
-    item.bBitrateTyped = m_bRateTyped;
-    switch (f.viewOrRecordingCmbx->currentIndex()) {
-    case 1:
-        item.iUsage = 1;
-        break;
-    case 2:
-        item.iUsage = 2;
-        break;
-    default:
-        item.iUsage = 3;
-        break;
-    }
-
-    item.recording = recording();
-    item.iRecorderPin = recorderPin();
-    item.iPoeClass = poeClass();
-    item.dPoeWatts = poeWatts();
+    // A new group is numbered as the form always numbered it; the list
+    // takes the number off again and numbers the group by its place.
+    const StructDeviceItem item =
+        engine::toDeviceItem(formGroup(), m_pDeviceInfoManager->allocateChannelGroupNumber());
 
     if (!m_bStarted) {
         m_bStarted = true;

@@ -45,11 +45,6 @@ const engine::PlanGroup& DeviceListModel::group(int row) const
     return m_document->group(row);
 }
 
-StructDeviceItem DeviceListModel::deviceItem(int row) const
-{
-    return engine::toDeviceItem(m_document->group(row), row + 1);
-}
-
 int DeviceListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() || !m_document ? 0 : m_document->groupCount();

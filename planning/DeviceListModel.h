@@ -31,8 +31,6 @@ public:
 
     PlanDocument* document() const { return m_document; }
     const engine::PlanGroup& group(int row) const;
-    // The group as the card and the report show it: "Name(3)".
-    StructDeviceItem deviceItem(int row) const;
 
     // The interface language changed: every row's texts are told as
     // changed, so the views paint and read them out in the new one.

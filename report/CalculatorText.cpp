@@ -24,17 +24,17 @@ static int count(qint64 n)
 
 static QString days(qint64 n)
 {
-    return QCoreApplication::translate("DataCalculatorPage", "%n day(s)", nullptr, count(n));
+    return QCoreApplication::translate("Report", "%n day(s)", nullptr, count(n));
 }
 
 static QString weeks(qint64 n)
 {
-    return QCoreApplication::translate("DataCalculatorPage", "%n week(s)", nullptr, count(n));
+    return QCoreApplication::translate("Report", "%n week(s)", nullptr, count(n));
 }
 
 static QString months(qint64 n)
 {
-    return QCoreApplication::translate("DataCalculatorPage", "%n month(s)", nullptr, count(n));
+    return QCoreApplication::translate("Report", "%n month(s)", nullptr, count(n));
 }
 
 RecordingTimeTexts recordingTime(const engine::RecordingTime& time)
@@ -73,11 +73,11 @@ RequiredDiskTexts requiredDisk(const engine::RequiredDisk& disk)
 {
     RequiredDiskTexts t;
     t.text = QString::number(disk.value)
-        + (disk.terabytes ? QCoreApplication::translate("DataCalculatorPage", " TB")
-                          : QCoreApplication::translate("DataCalculatorPage", " GB"));
+        + (disk.terabytes ? QCoreApplication::translate("Report", " TB")
+                          : QCoreApplication::translate("Report", " GB"));
     t.size = QString::number(disk.value);
-    t.unit = disk.terabytes ? QCoreApplication::translate("DataCalculatorPage", "TB")
-                            : QCoreApplication::translate("DataCalculatorPage", "GB");
+    t.unit = disk.terabytes ? QCoreApplication::translate("Report", "TB")
+                            : QCoreApplication::translate("Report", "GB");
     return t;
 }
 
@@ -87,13 +87,13 @@ BandwidthTexts bandwidth(const engine::RateFigure& figure)
     t.value = engine::formatRateValue(figure);
     switch (figure.unit) {
     case engine::RateUnit::Gbps:
-        t.unit = QCoreApplication::translate("DeviceAddPage", "Gpbs");
+        t.unit = QCoreApplication::translate("Report", "Gpbs");
         break;
     case engine::RateUnit::Mbps:
-        t.unit = QCoreApplication::translate("DeviceAddPage", "Mpbs");
+        t.unit = QCoreApplication::translate("Report", "Mpbs");
         break;
     case engine::RateUnit::Kbps:
-        t.unit = QCoreApplication::translate("DeviceAddPage", "Kpbs");
+        t.unit = QCoreApplication::translate("Report", "Kpbs");
         break;
     }
     return t;

@@ -8,8 +8,8 @@
 #include <QString>
 
 // The calculator's figures as its tabs and the report write them. Only
-// formatting: the numbers come from engine::computeFigures. The texts keep
-// the translation contexts of the pages that first showed them.
+// formatting: the numbers come from engine::computeFigures. The texts are
+// translated in the report's context, wherever they are shown.
 namespace CalculatorText {
 
 // The disk as entered: "4 TB", "500 GB".

@@ -5,7 +5,6 @@
 #include "engine/Comparison.h"
 #include "engine/Figures.h"
 #include "engine/Plan.h"
-#include "engine/StructDeviceItem.h"
 #include "report/Branding.h"
 
 #include <QByteArray>
@@ -36,10 +35,6 @@ public:
     {
         engine::PlanDetails plan;
         QDate date = QDate::currentDate();
-        // The numbers the groups carry where the report is made (the
-        // window's list keeps a group's number after a delete), in plan
-        // order; the groups without one are numbered by their place.
-        QVector<int> groupNumbers;
         // The plan beside its variants (engine::compareVariants), the plan
         // first; with more than the plan's own column the report ends with
         // an "Alternatives" page. The report only formats them.
@@ -67,19 +62,17 @@ public:
     // The calculator's sections, in print order; each entry is the caption
     // table followed directly by the data table. Cell values are
     // HTML-escaped.
-    static QStringList reportSections(const engine::Plan& plan, const engine::PlanFigures& figures,
-                                      const QVector<int>& groupNumbers = {});
+    static QStringList reportSections(const engine::Plan& plan, const engine::PlanFigures& figures);
     // What is inserted after each section.
     static QString reportSectionGap();
 
     // The assumptions section: where each bitrate came from, the storage
     // rule, the units, the hours, which groups count for what, and the
     // groups that record with settings of their own.
-    static QString assumptions(const engine::Plan& plan, const QVector<int>& groupNumbers = {});
+    static QString assumptions(const engine::Plan& plan);
     // The same, and with a storage system set, the recorders: the model or
     // the automatic choice, the reserve and how groups are placed.
-    static QString assumptions(const engine::Plan& plan, const engine::PlanFigures& figures,
-                               const QVector<int>& groupNumbers = {});
+    static QString assumptions(const engine::Plan& plan, const engine::PlanFigures& figures);
 
     // One bar of a share chart: a group, or the groups left over.
     struct Share
@@ -91,9 +84,8 @@ public:
     // the storage (GB kept for the archive period, each group with its own
     // recording settings), in plan order. Groups that do not record have
     // no part.
-    static QVector<Share> bandwidthShares(const engine::Plan& plan, const QVector<int>& groupNumbers = {});
-    static QVector<Share> storageShares(const engine::Plan& plan, const engine::PlanFigures& figures,
-                                       const QVector<int>& groupNumbers = {});
+    static QVector<Share> bandwidthShares(const engine::Plan& plan);
+    static QVector<Share> storageShares(const engine::Plan& plan, const engine::PlanFigures& figures);
     // The bars a chart shows: the largest shares first, at most
     // `maxBars`; beyond that the smallest are summed into one bar.
     static QVector<Share> chartBars(QVector<Share> shares, int maxBars = 10);
@@ -102,8 +94,7 @@ public:
     // two share charts as one object drawn with the document (vector lines
     // and text in the PDF), which a page break never divides. The document
     // must have the chart registered.
-    static void insertChart(QTextCursor& cursor, const engine::Plan& plan, const engine::PlanFigures& figures,
-                            const QVector<int>& groupNumbers = {});
+    static void insertChart(QTextCursor& cursor, const engine::Plan& plan, const engine::PlanFigures& figures);
     // Lets `document` lay out and draw charts; a copy of a document needs
     // it again.
     static void registerChart(QTextDocument* document);
@@ -168,10 +159,7 @@ public:
     // user's documents folder, else home.
     static QString startFolder(const QString& remembered);
 
-    // A group's name as the report lists it, with its number: the one
-    // given in `groupNumbers`, else its place in the plan (from 1),
-    // "Lobby(3)".
-    static QString groupName(const engine::Plan& plan, int index, const QVector<int>& groupNumbers = {});
-    // The groups as the sections list them, numbered so.
-    static QVector<StructDeviceItem> listedGroups(const engine::Plan& plan, const QVector<int>& groupNumbers);
+    // A group's name as the report lists it, with its number, its place
+    // in the plan (from 1): "Lobby(3)", as its card shows it.
+    static QString groupName(const engine::Plan& plan, int index);
 };

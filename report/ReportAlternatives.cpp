@@ -10,6 +10,7 @@
 #include "engine/Plan.h"
 #include "engine/Variants.h"
 #include "report/FigureText.h"
+#include "report/ReportParts.h"
 #include "toolkit/KestraGUIToolkit.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -22,14 +23,6 @@
 
 #include <cmath>
 #include <functional>
-
-QT_BEGIN_NAMESPACE
-Q_GUI_EXPORT int qt_defaultDpiY();
-QT_END_NAMESPACE
-
-namespace reportdetail {
-void registerComparisonChart(QTextDocument* document);
-}
 
 namespace {
 
@@ -177,19 +170,13 @@ class ComparisonChart : public QObject, public QTextObjectInterface
 public:
     using QObject::QObject;
 
-    static qreal scale(QTextDocument* doc)
-    {
-        const QPaintDevice* device = doc->documentLayout()->paintDevice();
-        return device ? qreal(device->logicalDpiY()) / qt_defaultDpiY() : 1.0;
-    }
-
     static qreal width(QTextDocument* doc)
     {
         const qreal page = doc->pageSize().width();
         if (page <= 0)
             return kWidth;
         const QTextFrameFormat frame = doc->rootFrame()->frameFormat();
-        const qreal text = page / scale(doc) - frame.leftMargin() - frame.rightMargin();
+        const qreal text = page / reportdetail::deviceScale(doc) - frame.leftMargin() - frame.rightMargin();
         return text > 100 ? text * kShare : kWidth;
     }
 
@@ -203,13 +190,13 @@ public:
 
     QSizeF intrinsicSize(QTextDocument* doc, int, const QTextFormat& format) override
     {
-        return QSizeF(width(doc), height(format.property(kComparisonPanels).toList())) * scale(doc);
+        return QSizeF(width(doc), height(format.property(kComparisonPanels).toList())) * reportdetail::deviceScale(doc);
     }
 
     void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int, const QTextFormat& format) override
     {
         const QVariantList panels = format.property(kComparisonPanels).toList();
-        const qreal s = scale(doc);
+        const qreal s = reportdetail::deviceScale(doc);
         const qreal w = rect.width() / s;
         painter->save();
         painter->translate(rect.topLeft());

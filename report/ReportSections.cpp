@@ -6,7 +6,6 @@
 #include "engine/Figures.h"
 #include "engine/Power.h"
 #include "engine/Quote.h"
-#include "engine/StructDeviceItem.h"
 #include "report/CalculatorText.h"
 #include "report/FigureText.h"
 #include "report/RecordingText.h"
@@ -16,14 +15,11 @@
 
 namespace {
 
-// The sections keep the texts, and their translations, they had when the
-// device list wrote them.
 class Sections
 {
-    Q_DECLARE_TR_FUNCTIONS(DeviceAddPage)
+    Q_DECLARE_TR_FUNCTIONS(Report)
 public:
-    static QStringList build(const engine::Plan& plan, const engine::PlanFigures& figures,
-                             const QVector<int>& groupNumbers);
+    static QStringList build(const engine::Plan& plan, const engine::PlanFigures& figures);
 };
 
 QString joinRow(const QString& prefix, const QStringList& cells, const QString& separator, const QString& suffix)
@@ -66,16 +62,14 @@ QStringList decimalsAligned(QStringList figures)
 
 } // namespace
 
-QStringList Report::reportSections(const engine::Plan& plan, const engine::PlanFigures& figures,
-                                   const QVector<int>& groupNumbers)
+QStringList Report::reportSections(const engine::Plan& plan, const engine::PlanFigures& figures)
 {
-    return Sections::build(plan, figures, groupNumbers);
+    return Sections::build(plan, figures);
 }
 
-QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures& figures,
-                            const QVector<int>& groupNumbers)
+QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures& figures)
 {
-    const QVector<StructDeviceItem> groups = Report::listedGroups(plan, groupNumbers);
+    const QVector<engine::PlanGroup>& groups = plan.groups;
     const engine::CalculatorInputs& in = plan.calculator;
     const QString t6 = QStringLiteral("\t\t\t\t\t\t");
     const QString t5 = QStringLiteral("\t\t\t\t\t");
@@ -158,15 +152,15 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
                   {1, 3, 5});
     qint64 channels = 0;
     QStringList bitrates;
-    for (const StructDeviceItem& g : groups)
-        bitrates << FigureText::quantity(g.dBitrate);
+    for (const engine::PlanGroup& g : groups)
+        bitrates << FigureText::quantity(g.bitrateKbps);
     bitrates = decimalsAligned(bitrates);
     for (int i = 0; i < groups.size(); ++i) {
-        const StructDeviceItem& g = groups.at(i);
-        channels += g.iChannelCount;
+        const engine::PlanGroup& g = groups.at(i);
+        channels += g.count;
         devices += row(t6,
-                       {g.strChannelName, FigureText::figure(g.iChannelCount), g.strResolution, g.strFrameRate,
-                        g.strEncodingType, bitrates.at(i)},
+                       {Report::groupName(plan, i), FigureText::figure(g.count), g.resolution, g.frameRate,
+                        g.encoding, bitrates.at(i)},
                        {1, 3, 5});
     }
     devices += markupRow(t6, bold(escaped({tr("Total"), FigureText::figure(double(channels)), QString(), QString(),
@@ -196,7 +190,7 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
     // Groups recording their own way: how each records and what it stores,
     // with the calculator's hours and period where a group follows them.
     bool ownSettings = false;
-    for (const StructDeviceItem& g : groups)
+    for (const engine::PlanGroup& g : groups)
         ownSettings = ownSettings || !g.recording.isDefault();
     if (ownSettings) {
         QString recording = captionTable(t6, tr("Recording"))
@@ -206,11 +200,11 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
         double perDay = 0.0;
         double required = 0.0;
         for (int i = 0; i < groups.size() && i < figures.groups.size(); ++i) {
-            const StructDeviceItem& g = groups.at(i);
+            const engine::PlanGroup& g = groups.at(i);
             const engine::GroupStorage& storage = figures.groups.at(i);
             perDay += storage.gbPerDay;
             required += storage.requiredGB;
-            recording += row(t6, {g.strChannelName, RecordingText::mode(g.recording),
+            recording += row(t6, {Report::groupName(plan, i), RecordingText::mode(g.recording),
                                   RecordingText::hours(storage.hoursPerDay), RecordingText::days(storage.retentionDays),
                                   g.recording.substreamKbps > 0 ? FigureText::figure(g.recording.substreamKbps)
                                                                 : QStringLiteral("\u2013"),
@@ -264,7 +258,8 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
         QString storage = captionTable(t6, tr("Storage System"));
         if (f.valid) {
             storage += header(t5, inputs + QStringList{tr("Data Disks per Recorder"), tr("Usable per Recorder (TB / TiB)"),
-                                                       tr("Required Capacity (TB)"), tr("Recorders"), tr("Disks")},
+                                                       tr("Required Capacity (TB)"), tr("Recorders", "storage tables"),
+                                                       tr("Disks", "storage tables")},
                               figureColumns(inputs.size() + 5))
                 + row(t6, values + QStringList{FigureText::figure(f.dataDisksPerRecorder),
                                                FigureText::figure(f.usableTBPerRecorder, 2, true) + QStringLiteral("\u00a0/\u00a0")
@@ -280,14 +275,14 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
 
         // Which recorder takes which groups, each against its limits.
         if (f.valid && !placement.recorders.isEmpty()) {
-            QString recorders = captionTable(t6, tr("Recorders"))
+            QString recorders = captionTable(t6, tr("Recorders", "storage tables"))
                 + header(t5, {tr("Recorder"), tr("Model"), tr("Channels"), tr("Incoming (Mbps)"), tr("Storage (TB)"),
-                              tr("Disks"), tr("Groups"), tr("Problems")},
+                              tr("Disks", "storage tables"), tr("Groups"), tr("Problems")},
                          {0, 2, 3, 4, 5});
             for (const engine::RecorderFigures& r : placement.recorders) {
                 QStringList groupsHeld;
                 for (const engine::RecorderShare& share : r.groups)
-                    groupsHeld << tr("%1: %2 ch").arg(Report::groupName(plan, share.group, groupNumbers))
+                    groupsHeld << tr("%1: %2 ch").arg(Report::groupName(plan, share.group))
                                       .arg(share.channels);
                 QStringList problems;
                 for (const engine::RecorderProblem problem : r.problems)
@@ -371,7 +366,7 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
             auto portsRow = [&](const engine::SwitchFigures& s) {
                 QStringList groupsHeld;
                 for (const engine::SwitchShare& share : s.groups)
-                    groupsHeld << tr("%1: %2").arg(Report::groupName(plan, share.group, groupNumbers))
+                    groupsHeld << tr("%1: %2").arg(Report::groupName(plan, share.group))
                                       .arg(share.cameras);
                 // A recorder's own ports have no uplink of their own.
                 const QString uplink = s.recorder > 0 ? QStringLiteral("\u2013")

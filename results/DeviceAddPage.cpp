@@ -216,14 +216,6 @@ int DeviceAddPage::editingRow() const
 
 // ------------------------------------------------------------------ totals
 
-DeviceAddPage::Totals DeviceAddPage::computeTotals(const QMap<long long, StructDeviceItem>& groups)
-{
-    Totals t;
-    for (const StructDeviceItem& g : groups)
-        engine::addToTotals(t, g.strDeviceType, g.iChannelCount, g.dBitrate, g.iUsage, g.recording.substreamKbps);
-    return t;
-}
-
 void DeviceAddPage::formatBitrate(double totalKbps, QString& value, QString& unit)
 {
     const engine::RateFigure figure = engine::bandwidthFigure(totalKbps);
@@ -239,15 +231,6 @@ void DeviceAddPage::formatBitrate(double totalKbps, QString& value, QString& uni
         unit = tr("Kpbs");
         break;
     }
-}
-
-QVector<engine::PlanGroup> DeviceAddPage::planGroups(const QMap<long long, StructDeviceItem>& groups)
-{
-    QVector<engine::PlanGroup> out;
-    out.reserve(groups.size());
-    for (const StructDeviceItem& g : groups)
-        out.append(engine::fromDeviceItem(g));
-    return out;
 }
 
 void DeviceAddPage::announceTotals()

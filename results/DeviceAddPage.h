@@ -44,7 +44,6 @@ public:
     explicit DeviceAddPage(QWidget* parent = nullptr, PlanDocument* document = nullptr);
     ~DeviceAddPage() override;
 
-    static Totals computeTotals(const QMap<long long, StructDeviceItem>& groups);
     // Live-view bandwidth in kbps to the value and unit texts ("Kpbs",
     // "Mpbs", "Gpbs"): factors of 1024, rounded up to one decimal.
     static void formatBitrate(double totalKbps, QString& value, QString& unit);
@@ -78,9 +77,6 @@ public:
     void setEditingRow(int row);
     int editingRow() const;
 
-    // The groups as the engine models them, in the order they were added.
-    static QVector<engine::PlanGroup> planGroups(const QMap<long long, StructDeviceItem>& groups);
-
 signals:
     // Announced after every change, just before SignalDeviceChanged.
     void signalGroupsChanged(const QVector<engine::PlanGroup>& groups);
@@ -106,6 +102,10 @@ signals:
     void reportFolderChosen(const QString& folder);
 
 public slots:
+    // The slots below take and give groups in the record the program's
+    // interface names; each converts with engine::toDeviceItem or
+    // engine::fromDeviceItem and nothing more.
+
     // Appends the group to the document (its number is its place).
     void addDeviceTypeItem(StructDeviceItem deviceTypeItem);
     // Asks "Clear all the channels?" first, then adds `vectData` as one step.

@@ -173,14 +173,20 @@ private slots:
         page.addDeviceTypeItem(group("A(1)", 4, 2048, 3, "IPC"));
         page.addDeviceTypeItem(group("B(2)", 2, 1536.5, 1, "DVR"));
         page.addDeviceTypeItem(group("C(3)", 8, 1024, 2, "DVR"));
+        Announcements seen(page);
         page.addDeviceTypeItem(group("D(4)", 1, 512, 3, "ipc")); // kind compared exactly
 
-        const DeviceAddPage::Totals t = DeviceAddPage::computeTotals(page.getDeviceData());
-        QCOMPARE(t.recordingKbps, 4 * 2048.0 + 8 * 1024.0 + 512.0);
-        QCOMPARE(t.liveViewKbps, 4 * 2048.0 + 2 * 1536.5 + 512.0);
-        QCOMPARE(t.channelCount, 7);
-        QCOMPARE(t.ipcCount, 4);
-        QCOMPARE(t.dvrCount, 2);
+        // What the page announces is the totals of the whole list: live
+        // view counts the channels watched, by kind.
+        QCOMPARE(seen.recording, QList<double>({4 * 2048.0 + 8 * 1024.0 + 512.0}));
+        QString value, unit;
+        DeviceAddPage::formatBitrate(4 * 2048.0 + 2 * 1536.5 + 512.0, value, unit);
+        QCOMPARE(seen.bandwidth.size(), 1);
+        QCOMPARE(seen.bandwidth[0].channels, QString("7"));
+        QCOMPARE(seen.bandwidth[0].ipc, QString("4"));
+        QCOMPARE(seen.bandwidth[0].dvr, QString("2"));
+        QCOMPARE(seen.bandwidth[0].value, value);
+        QCOMPARE(seen.bandwidth[0].unit, unit);
     }
 
     // A group's number is its place: the groups after a deleted one move up

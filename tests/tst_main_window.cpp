@@ -334,7 +334,7 @@ private slots:
 
         auto* deviceList = child<DeviceAddPage>(page.get(), "m_deviceAddPage");
         QCOMPARE(cardCount(deviceList), 3);
-        QCOMPARE(deviceList->getDeviceData().value(3).strChannelName, QStringLiteral("Lobby(3)"));
+        QCOMPARE(deviceList->cardFor(2)->channelGroupName(), QStringLiteral("Lobby(3)"));
 
         // NTSC: the recommended groups follow the recommendation, the typed
         // rate stays. The editor now recommends the same NTSC figure.
@@ -344,17 +344,17 @@ private slots:
         QCOMPARE(frameRate->currentText(), QStringLiteral("30"));
         const int ntscRate = rate->text().toInt();
         QVERIFY(ntscRate > 0);
-        QMap<long long, StructDeviceItem> groups = deviceList->getDeviceData();
-        QCOMPARE(groups.value(1).strFrameRate, QStringLiteral("30"));
-        QCOMPARE(groups.value(1).dBitrate, double(ntscRate));
-        QCOMPARE(groups.value(3).dBitrate, 3000.0);
+        const PlanDocument* document = deviceList->document();
+        QCOMPARE(document->group(0).frameRate, QStringLiteral("30"));
+        QCOMPARE(document->group(0).bitrateKbps, double(ntscRate));
+        QCOMPARE(document->group(2).bitrateKbps, 3000.0);
 
         // Delete the second Gate from its card; the Lobby moves up a number.
         clickCardTrash(deviceList, 1);
         QCOMPARE(cardCount(deviceList), 2);
-        groups = deviceList->getDeviceData();
-        QCOMPARE(groups.keys(), (QList<long long>{1, 2}));
-        QCOMPARE(groups.value(2).strChannelName, QStringLiteral("Lobby(2)"));
+        QCOMPARE(document->groupCount(), 2);
+        QCOMPARE(document->group(1).name, QStringLiteral("Lobby"));
+        QCOMPARE(deviceList->cardFor(1)->channelGroupName(), QStringLiteral("Lobby(2)"));
 
         // Totals on the bandwidth page (shown from the start).
         const double total = 4.0 * ntscRate + 2 * 3000.0;
@@ -452,7 +452,7 @@ private slots:
         zodiz::DialogRunner::clearHandlers();
         typeInto(name, QStringLiteral("Gate"));
         click(add);
-        QCOMPARE(deviceList->getDeviceData().last().strChannelName, QStringLiteral("Gate(3)"));
+        QCOMPARE(deviceList->cardFor(2)->channelGroupName(), QStringLiteral("Gate(3)"));
     }
 
     // Start-up's catalogue and plan are the window's to show, not to own:
@@ -564,7 +564,8 @@ private slots:
         QCOMPARE(cardCount(deviceList), 0);
         // The next group is (1) again.
         click(child<QPushButton>(page.get(), "m_btnAddDevice"));
-        QVERIFY(deviceList->getDeviceData().last().strChannelName.endsWith(QStringLiteral("(1)")));
+        QCOMPARE(deviceList->document()->groupCount(), 1);
+        QVERIFY(deviceList->cardFor(0)->channelGroupName().endsWith(QStringLiteral("(1)")));
     }
 
     // A note (why Add did nothing, a folded section's summary, the

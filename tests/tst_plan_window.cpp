@@ -22,6 +22,7 @@
 #include "report/CalculatorText.h"
 #include "results/CapacityCalculation.h"
 #include "results/DataCalculatorPage.h"
+#include "planning/DeviceItemWidget.h"
 #include "results/DeviceAddPage.h"
 #include "toolkit/CGenericDS.h"
 #include "toolkit/KestraGUIToolkit.h"
@@ -103,11 +104,13 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The groups' names as their cards show them, numbered.
 QStringList groupNames(VelomarMainPage* page)
 {
+    const DeviceAddPage* list = page->getDeviceAddPage();
     QStringList names;
-    for (const StructDeviceItem& item : page->getDeviceAddPage()->getDeviceData())
-        names << item.strChannelName;
+    for (int row = 0; row < list->document()->groupCount(); ++row)
+        names << list->cardFor(row)->channelGroupName();
     return names;
 }
 

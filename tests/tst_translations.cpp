@@ -3,7 +3,6 @@
 
 #include "app/ToolsApplication.h"
 #include "engine/DeviceInfoManager.h"
-#include "engine/StructDeviceItem.h"
 #include "catalogue/UpdateDialog.h"
 #include "planning/DeviceEditor.h"
 #include "planning/DeviceItemWidget.h"
@@ -146,10 +145,10 @@ private slots:
         addLanguageRows(list, "Saved.");
         addLanguageRows(list, "Saving failed.");
         addLanguageRows(list, "You didn't select any files.");
-        addLanguageRows(list, "Space Given");
-        addLanguageRows(calculator, "%n day(s)");
-        addLanguageRows(calculator, "%n week(s)");
-        addLanguageRows(calculator, "%n month(s)");
+        addLanguageRows("Report", "Space Given");         // the report's captions and figures
+        addLanguageRows("Report", "%n day(s)");
+        addLanguageRows("Report", "%n week(s)");
+        addLanguageRows("Report", "%n month(s)");
         addLanguageRows(calculator, "h");
         addLanguageRows("DeviceListView", "Duplicate");    // the cards' context menu
         addLanguageRows("DeviceListView", "Move Down");
@@ -211,7 +210,8 @@ private slots:
         QTest::newRow("total bandwidth") << "BandWidthPage" << "Total Band Width(%1)" << "Total Bandwidth (%1)";
         QTest::newRow("disk size") << calculator << "set disk size : " << "Disk Capacity: ";
         QTest::newRow("retention") << "DataDisplayPage" << "Video can be saved:" << "Retention Period:";
-        QTest::newRow("report's days") << calculator << "%n day(s)" << "%n days";
+        QTest::newRow("report's days") << "Report" << "%n day(s)" << "%n days";
+        QTest::newRow("report's kbps") << "Report" << "Kpbs" << "kbps";
         QTest::newRow("rate caption") << editor << "Recommend Rate :" << "Recommended Bitrate:";
         QTest::newRow("padding kept") << editor << "Frame Rate :     " << "Frame Rate (fps):     ";
         QTest::newRow("OK") << zodiz::BaseDialog::staticMetaObject.className() << "Confirm" << "OK";
@@ -296,17 +296,14 @@ private slots:
         KestraGUIToolkit::SetTargetPath(QString());
         QCOMPARE(kinds.size(), 2);
 
-        QMap<long long, StructDeviceItem> groups;
-        StructDeviceItem ipc;
-        ipc.strDeviceType = kinds.at(0);
-        ipc.iChannelCount = 4;
-        ipc.dBitrate = 2048;
-        StructDeviceItem dvr = ipc;
-        dvr.strDeviceType = kinds.at(1);
-        dvr.iChannelCount = 3;
-        groups.insert(1, ipc);
-        groups.insert(2, dvr);
-        const DeviceAddPage::Totals totals = DeviceAddPage::computeTotals(groups);
+        engine::PlanGroup ipc;
+        ipc.type = kinds.at(0);
+        ipc.count = 4;
+        ipc.bitrateKbps = 2048;
+        engine::PlanGroup dvr = ipc;
+        dvr.type = kinds.at(1);
+        dvr.count = 3;
+        const engine::Totals totals = engine::computeTotals({ipc, dvr});
         QCOMPARE(totals.channelCount, 7);
         QCOMPARE(totals.ipcCount, 4);
         QCOMPARE(totals.dvrCount, 3);

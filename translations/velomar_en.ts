@@ -471,15 +471,7 @@ Mail or web address</source>
 <context>
     <name>DataCalculatorPage</name>
     <message>
-        <source> GB</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>GB</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source> TB</source>
         <translation></translation>
     </message>
     <message>
@@ -533,27 +525,6 @@ Mail or web address</source>
     <message>
         <source>Storage System</source>
         <translation></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n day(s)</source>
-        <translation>
-            <numerusform>%n day</numerusform>
-            <numerusform>%n days</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n week(s)</source>
-        <translation>
-            <numerusform>%n week</numerusform>
-            <numerusform>%n weeks</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n month(s)</source>
-        <translation>
-            <numerusform>%n month</numerusform>
-            <numerusform>%n months</numerusform>
-        </translation>
     </message>
     <message>
         <source>Compare</source>
@@ -614,86 +585,6 @@ Mail or web address</source>
         <translation>Remove all devices from the list?</translation>
     </message>
     <message>
-        <source>Devices</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Device Name</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Device Quantity</source>
-        <translation>Channels</translation>
-    </message>
-    <message>
-        <source>Resolution</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Frame Rate(fps)</source>
-        <translation>Frame Rate (fps)</translation>
-    </message>
-    <message>
-        <source>Encoding</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Recommended Bitrate(kbps)</source>
-        <translation>Bitrate per Channel (kbps)</translation>
-    </message>
-    <message>
-        <source>Space Given</source>
-        <translation>Retention for a Given Disk Capacity</translation>
-    </message>
-    <message>
-        <source>Disk Space</source>
-        <translation>Disk Capacity</translation>
-    </message>
-    <message>
-        <source>Recording Time/day</source>
-        <translation>Recording Hours per Day</translation>
-    </message>
-    <message>
-        <source>Recording Time By Day</source>
-        <translation>Retention in Days</translation>
-    </message>
-    <message>
-        <source>Recording Time By Week</source>
-        <translation>Retention in Weeks</translation>
-    </message>
-    <message>
-        <source>Recording Time By Month</source>
-        <translation>Retention in Months</translation>
-    </message>
-    <message>
-        <source>h</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Time Given</source>
-        <translation>Disk Capacity for a Given Retention Period</translation>
-    </message>
-    <message>
-        <source>Recording Time</source>
-        <translation>Retention Period</translation>
-    </message>
-    <message>
-        <source>Required Disk Space</source>
-        <translation>Required Disk Capacity</translation>
-    </message>
-    <message>
-        <source>Bandwidth</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Total device number</source>
-        <translation>Total Channels</translation>
-    </message>
-    <message>
-        <source>Total Band Width</source>
-        <translation>Total Bandwidth</translation>
-    </message>
-    <message>
         <source>Hint</source>
         <translation>Notice</translation>
     </message>
@@ -718,82 +609,6 @@ Mail or web address</source>
         <translation>The report could not be saved.</translation>
     </message>
     <message>
-        <source>Recording</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Recording Mode</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Hours per Day</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Retention</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Sub-stream (kbps)</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Storage per Day (GB)</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Required Storage (GB)</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Disk Bays</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>RAID</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Hot Spares</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Storage System</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Data Disks per Recorder</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Recorders</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Disks</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Problem</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Network</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Live-view Clients</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Link</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>Export</source>
         <translation></translation>
     </message>
@@ -807,192 +622,6 @@ Mail or web address</source>
     </message>
     <message>
         <source>Add Groups</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Recorder Model</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>%1 (automatic)</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Recorder</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Model</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Incoming (Mbps)</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Storage (TB)</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Groups</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Problems</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>%1: %2 ch</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>PoE Ports</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Switch Model</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>PoE Budget</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Cameras</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Switches</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>PoE Total (W)</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>By measured draw</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>By PoE class reservation</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Cameras without a Port</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Network and Power</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Problem: %1</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Switch</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Ports Used</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>PoE (W)</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Uplink (Mbps)</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Groups: Cameras</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Recorder %1</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Uplink exceeded</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Quantity</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Unit Price (%1)</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Total (%1)</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Bill of Materials</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Prices are not set: the bill shows quantities only.</source>
-        <translation></translation>
-        <extra-kind>help</extra-kind>
-    </message>
-    <message>
-        <source>Grand Total (%1)</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Lines without a price: %1 of %2; the total leaves them out.</source>
-        <translation></translation>
-        <extra-kind>help</extra-kind>
-    </message>
-    <message>
-        <source>Disk Size (TB)</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Recorder Bandwidth (Mbps)</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Reserve (%)</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Usable per Recorder (TB / TiB)</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Required Capacity (TB)</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Headroom (%)</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Utilisation (%)</source>
         <translation></translation>
     </message>
     <message>
@@ -2699,6 +2328,391 @@ Mail or web address</source>
     <message>
         <source>Not workable: its figures are not an offer.</source>
         <translation></translation>
+    </message>
+    <message>
+        <source>Gpbs</source>
+        <translation>Gbps</translation>
+    </message>
+    <message>
+        <source>Mpbs</source>
+        <translation>Mbps</translation>
+    </message>
+    <message>
+        <source>Kpbs</source>
+        <translation>kbps</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device Quantity</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Frame Rate(fps)</source>
+        <translation>Frame Rate (fps)</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recommended Bitrate(kbps)</source>
+        <translation>Bitrate per Channel (kbps)</translation>
+    </message>
+    <message>
+        <source>Space Given</source>
+        <translation>Retention for a Given Disk Capacity</translation>
+    </message>
+    <message>
+        <source>Disk Space</source>
+        <translation>Disk Capacity</translation>
+    </message>
+    <message>
+        <source>Recording Time/day</source>
+        <translation>Recording Hours per Day</translation>
+    </message>
+    <message>
+        <source>Recording Time By Day</source>
+        <translation>Retention in Days</translation>
+    </message>
+    <message>
+        <source>Recording Time By Week</source>
+        <translation>Retention in Weeks</translation>
+    </message>
+    <message>
+        <source>Recording Time By Month</source>
+        <translation>Retention in Months</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Time Given</source>
+        <translation>Disk Capacity for a Given Retention Period</translation>
+    </message>
+    <message>
+        <source>Recording Time</source>
+        <translation>Retention Period</translation>
+    </message>
+    <message>
+        <source>Required Disk Space</source>
+        <translation>Required Disk Capacity</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Total device number</source>
+        <translation>Total Channels</translation>
+    </message>
+    <message>
+        <source>Total Band Width</source>
+        <translation>Total Bandwidth</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording Mode</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Hours per Day</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Retention</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sub-stream (kbps)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage per Day (GB)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Required Storage (GB)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disk Bays</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>RAID</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Hot Spares</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage System</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Data Disks per Recorder</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <comment>storage tables</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <comment>storage tables</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Live-view Clients</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorder Model</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 (automatic)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Incoming (Mbps)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage (TB)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1: %2 ch</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PoE Ports</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Switch Model</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PoE Budget</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cameras</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PoE Total (W)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>By measured draw</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>By PoE class reservation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cameras without a Port</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Network and Power</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Ports Used</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PoE (W)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Uplink (Mbps)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Groups: Cameras</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorder %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Uplink exceeded</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Unit Price (%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Total (%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Prices are not set: the bill shows quantities only.</source>
+        <translation></translation>
+        <extra-kind>help</extra-kind>
+    </message>
+    <message>
+        <source>Grand Total (%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Lines without a price: %1 of %2; the total leaves them out.</source>
+        <translation></translation>
+        <extra-kind>help</extra-kind>
+    </message>
+    <message>
+        <source>Disk Size (TB)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorder Bandwidth (Mbps)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Reserve (%)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Usable per Recorder (TB / TiB)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Required Capacity (TB)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Headroom (%)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Utilisation (%)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s)</source>
+        <translation>
+            <numerusform>%n week</numerusform>
+            <numerusform>%n weeks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n month</numerusform>
+            <numerusform>%n months</numerusform>
+        </translation>
     </message>
 </context>
 <context>

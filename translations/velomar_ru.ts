@@ -476,16 +476,8 @@ Mail or web address</source>
 <context>
     <name>DataCalculatorPage</name>
     <message>
-        <source> GB</source>
-        <translation> GB</translation>
-    </message>
-    <message>
         <source>GB</source>
         <translation>GB</translation>
-    </message>
-    <message>
-        <source> TB</source>
-        <translation> TB</translation>
     </message>
     <message>
         <source>TB</source>
@@ -538,30 +530,6 @@ Mail or web address</source>
     <message>
         <source>Storage System</source>
         <translation>СХД</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n day(s)</source>
-        <translation>
-            <numerusform>%n день</numerusform>
-            <numerusform>%n дня</numerusform>
-            <numerusform>%n дней</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n week(s)</source>
-        <translation>
-            <numerusform>%n неделя</numerusform>
-            <numerusform>%n недели</numerusform>
-            <numerusform>%n недель</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n month(s)</source>
-        <translation>
-            <numerusform>%n месяц</numerusform>
-            <numerusform>%n месяца</numerusform>
-            <numerusform>%n месяцев</numerusform>
-        </translation>
     </message>
     <message>
         <source>Compare</source>
@@ -622,86 +590,6 @@ Mail or web address</source>
         <translation>Удалить все устройства из списка?</translation>
     </message>
     <message>
-        <source>Devices</source>
-        <translation>Устройства</translation>
-    </message>
-    <message>
-        <source>Device Name</source>
-        <translation>Название</translation>
-    </message>
-    <message>
-        <source>Device Quantity</source>
-        <translation>Каналов</translation>
-    </message>
-    <message>
-        <source>Resolution</source>
-        <translation>Разрешение</translation>
-    </message>
-    <message>
-        <source>Frame Rate(fps)</source>
-        <translation>Частота кадров (к/с)</translation>
-    </message>
-    <message>
-        <source>Encoding</source>
-        <translation>Кодек</translation>
-    </message>
-    <message>
-        <source>Recommended Bitrate(kbps)</source>
-        <translation>Битрейт канала (кбит/с)</translation>
-    </message>
-    <message>
-        <source>Space Given</source>
-        <translation>Срок хранения при заданном объёме диска</translation>
-    </message>
-    <message>
-        <source>Disk Space</source>
-        <translation>Объём диска</translation>
-    </message>
-    <message>
-        <source>Recording Time/day</source>
-        <translation>Часов записи в сутки</translation>
-    </message>
-    <message>
-        <source>Recording Time By Day</source>
-        <translation>Срок хранения (дни)</translation>
-    </message>
-    <message>
-        <source>Recording Time By Week</source>
-        <translation>Срок хранения (недели)</translation>
-    </message>
-    <message>
-        <source>Recording Time By Month</source>
-        <translation>Срок хранения (месяцы)</translation>
-    </message>
-    <message>
-        <source>h</source>
-        <translation>ч</translation>
-    </message>
-    <message>
-        <source>Time Given</source>
-        <translation>Объём диска для заданного срока хранения</translation>
-    </message>
-    <message>
-        <source>Recording Time</source>
-        <translation>Срок хранения</translation>
-    </message>
-    <message>
-        <source>Required Disk Space</source>
-        <translation>Требуемый объём диска</translation>
-    </message>
-    <message>
-        <source>Bandwidth</source>
-        <translation>Полоса пропускания</translation>
-    </message>
-    <message>
-        <source>Total device number</source>
-        <translation>Всего каналов</translation>
-    </message>
-    <message>
-        <source>Total Band Width</source>
-        <translation>Общая полоса</translation>
-    </message>
-    <message>
         <source>Hint</source>
         <translation>Сообщение</translation>
     </message>
@@ -726,82 +614,6 @@ Mail or web address</source>
         <translation>Не удалось сохранить отчёт.</translation>
     </message>
     <message>
-        <source>Recording</source>
-        <translation>Запись</translation>
-    </message>
-    <message>
-        <source>Recording Mode</source>
-        <translation>Режим записи</translation>
-    </message>
-    <message>
-        <source>Hours per Day</source>
-        <translation>Часов в сутки</translation>
-    </message>
-    <message>
-        <source>Retention</source>
-        <translation>Хранение</translation>
-    </message>
-    <message>
-        <source>Sub-stream (kbps)</source>
-        <translation>Доп. поток (кбит/с)</translation>
-    </message>
-    <message>
-        <source>Storage per Day (GB)</source>
-        <translation>Объём в сутки (GB)</translation>
-    </message>
-    <message>
-        <source>Required Storage (GB)</source>
-        <translation>Требуемый объём (GB)</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Итого</translation>
-    </message>
-    <message>
-        <source>Disk Bays</source>
-        <translation>Отсеков</translation>
-    </message>
-    <message>
-        <source>RAID</source>
-        <translation>RAID</translation>
-    </message>
-    <message>
-        <source>Hot Spares</source>
-        <translation>Резервных дисков</translation>
-    </message>
-    <message>
-        <source>Storage System</source>
-        <translation>Хранилище</translation>
-    </message>
-    <message>
-        <source>Data Disks per Recorder</source>
-        <translation>Дисков с данными на регистратор</translation>
-    </message>
-    <message>
-        <source>Recorders</source>
-        <translation>Регистраторов</translation>
-    </message>
-    <message>
-        <source>Disks</source>
-        <translation>Дисков</translation>
-    </message>
-    <message>
-        <source>Problem</source>
-        <translation>Проблема</translation>
-    </message>
-    <message>
-        <source>Network</source>
-        <translation>Сеть</translation>
-    </message>
-    <message>
-        <source>Live-view Clients</source>
-        <translation>Клиентов просмотра</translation>
-    </message>
-    <message>
-        <source>Link</source>
-        <translation>Подключение</translation>
-    </message>
-    <message>
         <source>Export</source>
         <translation>Экспорт</translation>
     </message>
@@ -816,192 +628,6 @@ Mail or web address</source>
     <message>
         <source>Add Groups</source>
         <translation>Добавить группы</translation>
-    </message>
-    <message>
-        <source>Recorder Model</source>
-        <translation>Модель видеорегистратора</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Автоматически</translation>
-    </message>
-    <message>
-        <source>%1 (automatic)</source>
-        <translation>%1 (автоматически)</translation>
-    </message>
-    <message>
-        <source>Recorder</source>
-        <translation>Видеорегистратор</translation>
-    </message>
-    <message>
-        <source>Model</source>
-        <translation>Модель</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Каналы</translation>
-    </message>
-    <message>
-        <source>Incoming (Mbps)</source>
-        <translation>Входящий поток (Мбит/с)</translation>
-    </message>
-    <message>
-        <source>Storage (TB)</source>
-        <translation>Хранилище (ТБ)</translation>
-    </message>
-    <message>
-        <source>Groups</source>
-        <translation>Группы</translation>
-    </message>
-    <message>
-        <source>Problems</source>
-        <translation>Проблемы</translation>
-    </message>
-    <message>
-        <source>%1: %2 ch</source>
-        <translation>%1: %2 кан.</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Своя настройка</translation>
-    </message>
-    <message>
-        <source>PoE Ports</source>
-        <translation>Порты PoE</translation>
-    </message>
-    <message>
-        <source>Switch Model</source>
-        <translation>Модель коммутатора</translation>
-    </message>
-    <message>
-        <source>PoE Budget</source>
-        <translation>Бюджет PoE</translation>
-    </message>
-    <message>
-        <source>Cameras</source>
-        <translation>Камеры</translation>
-    </message>
-    <message>
-        <source>Switches</source>
-        <translation>Коммутаторы</translation>
-    </message>
-    <message>
-        <source>PoE Total (W)</source>
-        <translation>PoE всего (Вт)</translation>
-    </message>
-    <message>
-        <source>By measured draw</source>
-        <translation>По измеренному потреблению</translation>
-    </message>
-    <message>
-        <source>By PoE class reservation</source>
-        <translation>По резерву класса PoE</translation>
-    </message>
-    <message>
-        <source>Cameras without a Port</source>
-        <translation>Камеры без порта</translation>
-    </message>
-    <message>
-        <source>Network and Power</source>
-        <translation>Сеть и питание</translation>
-    </message>
-    <message>
-        <source>Problem: %1</source>
-        <translation>Проблема: %1</translation>
-    </message>
-    <message>
-        <source>Switch</source>
-        <translation>Коммутатор</translation>
-    </message>
-    <message>
-        <source>Ports Used</source>
-        <translation>Занято портов</translation>
-    </message>
-    <message>
-        <source>PoE (W)</source>
-        <translation>PoE (Вт)</translation>
-    </message>
-    <message>
-        <source>Uplink (Mbps)</source>
-        <translation>Канал (Мбит/с)</translation>
-    </message>
-    <message>
-        <source>Groups: Cameras</source>
-        <translation>Группы: камеры</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Recorder %1</source>
-        <translation>Регистратор %1</translation>
-    </message>
-    <message>
-        <source>Uplink exceeded</source>
-        <translation>Канал перегружен</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>Позиция</translation>
-    </message>
-    <message>
-        <source>Quantity</source>
-        <translation>Количество</translation>
-    </message>
-    <message>
-        <source>Unit Price (%1)</source>
-        <translation>Цена за ед. (%1)</translation>
-    </message>
-    <message>
-        <source>Total (%1)</source>
-        <translation>Сумма (%1)</translation>
-    </message>
-    <message>
-        <source>Bill of Materials</source>
-        <translation>Перечень оборудования</translation>
-    </message>
-    <message>
-        <source>Prices are not set: the bill shows quantities only.</source>
-        <translation>Цены не заданы: в перечне указаны только количества.</translation>
-        <extra-kind>help</extra-kind>
-    </message>
-    <message>
-        <source>Grand Total (%1)</source>
-        <translation>Итого (%1)</translation>
-    </message>
-    <message>
-        <source>Lines without a price: %1 of %2; the total leaves them out.</source>
-        <translation>Позиций без цены: %1 из %2; в итог они не входят.</translation>
-        <extra-kind>help</extra-kind>
-    </message>
-    <message>
-        <source>Disk Size (TB)</source>
-        <translation>Ёмкость диска (ТБ)</translation>
-    </message>
-    <message>
-        <source>Recorder Bandwidth (Mbps)</source>
-        <translation>Входящий поток регистратора (Мбит/с)</translation>
-    </message>
-    <message>
-        <source>Reserve (%)</source>
-        <translation>Резерв (%)</translation>
-    </message>
-    <message>
-        <source>Usable per Recorder (TB / TiB)</source>
-        <translation>Полезный объём на регистратор (ТБ / ТиБ)</translation>
-    </message>
-    <message>
-        <source>Required Capacity (TB)</source>
-        <translation>Требуемый объём (ТБ)</translation>
-    </message>
-    <message>
-        <source>Headroom (%)</source>
-        <translation>Запас (%)</translation>
-    </message>
-    <message>
-        <source>Utilisation (%)</source>
-        <translation>Загрузка (%)</translation>
     </message>
     <message>
         <source>The report was saved, but your company branding could not be read in full, so it lacks part of it.
@@ -2718,6 +2344,394 @@ Mail or web address</source>
     <message>
         <source>Not workable: its figures are not an offer.</source>
         <translation>Неработоспособен: его показатели не являются предложением.</translation>
+    </message>
+    <message>
+        <source>Gpbs</source>
+        <translation>Гбит/с</translation>
+    </message>
+    <message>
+        <source>Mpbs</source>
+        <translation>Мбит/с</translation>
+    </message>
+    <message>
+        <source>Kpbs</source>
+        <translation>кбит/с</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Устройства</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Device Quantity</source>
+        <translation>Каналов</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>Frame Rate(fps)</source>
+        <translation>Частота кадров (к/с)</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Кодек</translation>
+    </message>
+    <message>
+        <source>Recommended Bitrate(kbps)</source>
+        <translation>Битрейт канала (кбит/с)</translation>
+    </message>
+    <message>
+        <source>Space Given</source>
+        <translation>Срок хранения при заданном объёме диска</translation>
+    </message>
+    <message>
+        <source>Disk Space</source>
+        <translation>Объём диска</translation>
+    </message>
+    <message>
+        <source>Recording Time/day</source>
+        <translation>Часов записи в сутки</translation>
+    </message>
+    <message>
+        <source>Recording Time By Day</source>
+        <translation>Срок хранения (дни)</translation>
+    </message>
+    <message>
+        <source>Recording Time By Week</source>
+        <translation>Срок хранения (недели)</translation>
+    </message>
+    <message>
+        <source>Recording Time By Month</source>
+        <translation>Срок хранения (месяцы)</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>ч</translation>
+    </message>
+    <message>
+        <source>Time Given</source>
+        <translation>Объём диска для заданного срока хранения</translation>
+    </message>
+    <message>
+        <source>Recording Time</source>
+        <translation>Срок хранения</translation>
+    </message>
+    <message>
+        <source>Required Disk Space</source>
+        <translation>Требуемый объём диска</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>Полоса пропускания</translation>
+    </message>
+    <message>
+        <source>Total device number</source>
+        <translation>Всего каналов</translation>
+    </message>
+    <message>
+        <source>Total Band Width</source>
+        <translation>Общая полоса</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Recording Mode</source>
+        <translation>Режим записи</translation>
+    </message>
+    <message>
+        <source>Hours per Day</source>
+        <translation>Часов в сутки</translation>
+    </message>
+    <message>
+        <source>Retention</source>
+        <translation>Хранение</translation>
+    </message>
+    <message>
+        <source>Sub-stream (kbps)</source>
+        <translation>Доп. поток (кбит/с)</translation>
+    </message>
+    <message>
+        <source>Storage per Day (GB)</source>
+        <translation>Объём в сутки (GB)</translation>
+    </message>
+    <message>
+        <source>Required Storage (GB)</source>
+        <translation>Требуемый объём (GB)</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Итого</translation>
+    </message>
+    <message>
+        <source>Disk Bays</source>
+        <translation>Отсеков</translation>
+    </message>
+    <message>
+        <source>RAID</source>
+        <translation>RAID</translation>
+    </message>
+    <message>
+        <source>Hot Spares</source>
+        <translation>Резервных дисков</translation>
+    </message>
+    <message>
+        <source>Storage System</source>
+        <translation>Хранилище</translation>
+    </message>
+    <message>
+        <source>Data Disks per Recorder</source>
+        <translation>Дисков с данными на регистратор</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <comment>storage tables</comment>
+        <translation>Регистраторов</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <comment>storage tables</comment>
+        <translation>Дисков</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Проблема</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <source>Live-view Clients</source>
+        <translation>Клиентов просмотра</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <source>Recorder Model</source>
+        <translation>Модель видеорегистратора</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>%1 (automatic)</source>
+        <translation>%1 (автоматически)</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>Видеорегистратор</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>Incoming (Mbps)</source>
+        <translation>Входящий поток (Мбит/с)</translation>
+    </message>
+    <message>
+        <source>Storage (TB)</source>
+        <translation>Хранилище (ТБ)</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Группы</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Проблемы</translation>
+    </message>
+    <message>
+        <source>%1: %2 ch</source>
+        <translation>%1: %2 кан.</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Своя настройка</translation>
+    </message>
+    <message>
+        <source>PoE Ports</source>
+        <translation>Порты PoE</translation>
+    </message>
+    <message>
+        <source>Switch Model</source>
+        <translation>Модель коммутатора</translation>
+    </message>
+    <message>
+        <source>PoE Budget</source>
+        <translation>Бюджет PoE</translation>
+    </message>
+    <message>
+        <source>Cameras</source>
+        <translation>Камеры</translation>
+    </message>
+    <message>
+        <source>PoE Total (W)</source>
+        <translation>PoE всего (Вт)</translation>
+    </message>
+    <message>
+        <source>By measured draw</source>
+        <translation>По измеренному потреблению</translation>
+    </message>
+    <message>
+        <source>By PoE class reservation</source>
+        <translation>По резерву класса PoE</translation>
+    </message>
+    <message>
+        <source>Cameras without a Port</source>
+        <translation>Камеры без порта</translation>
+    </message>
+    <message>
+        <source>Network and Power</source>
+        <translation>Сеть и питание</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Коммутатор</translation>
+    </message>
+    <message>
+        <source>Ports Used</source>
+        <translation>Занято портов</translation>
+    </message>
+    <message>
+        <source>PoE (W)</source>
+        <translation>PoE (Вт)</translation>
+    </message>
+    <message>
+        <source>Uplink (Mbps)</source>
+        <translation>Канал (Мбит/с)</translation>
+    </message>
+    <message>
+        <source>Groups: Cameras</source>
+        <translation>Группы: камеры</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Recorder %1</source>
+        <translation>Регистратор %1</translation>
+    </message>
+    <message>
+        <source>Uplink exceeded</source>
+        <translation>Канал перегружен</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Позиция</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Unit Price (%1)</source>
+        <translation>Цена за ед. (%1)</translation>
+    </message>
+    <message>
+        <source>Total (%1)</source>
+        <translation>Сумма (%1)</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Перечень оборудования</translation>
+    </message>
+    <message>
+        <source>Prices are not set: the bill shows quantities only.</source>
+        <translation>Цены не заданы: в перечне указаны только количества.</translation>
+        <extra-kind>help</extra-kind>
+    </message>
+    <message>
+        <source>Grand Total (%1)</source>
+        <translation>Итого (%1)</translation>
+    </message>
+    <message>
+        <source>Lines without a price: %1 of %2; the total leaves them out.</source>
+        <translation>Позиций без цены: %1 из %2; в итог они не входят.</translation>
+        <extra-kind>help</extra-kind>
+    </message>
+    <message>
+        <source>Disk Size (TB)</source>
+        <translation>Ёмкость диска (ТБ)</translation>
+    </message>
+    <message>
+        <source>Recorder Bandwidth (Mbps)</source>
+        <translation>Входящий поток регистратора (Мбит/с)</translation>
+    </message>
+    <message>
+        <source>Reserve (%)</source>
+        <translation>Резерв (%)</translation>
+    </message>
+    <message>
+        <source>Usable per Recorder (TB / TiB)</source>
+        <translation>Полезный объём на регистратор (ТБ / ТиБ)</translation>
+    </message>
+    <message>
+        <source>Required Capacity (TB)</source>
+        <translation>Требуемый объём (ТБ)</translation>
+    </message>
+    <message>
+        <source>Headroom (%)</source>
+        <translation>Запас (%)</translation>
+    </message>
+    <message>
+        <source>Utilisation (%)</source>
+        <translation>Загрузка (%)</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation> TB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s)</source>
+        <translation>
+            <numerusform>%n неделя</numerusform>
+            <numerusform>%n недели</numerusform>
+            <numerusform>%n недель</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n месяц</numerusform>
+            <numerusform>%n месяца</numerusform>
+            <numerusform>%n месяцев</numerusform>
+        </translation>
     </message>
 </context>
 <context>

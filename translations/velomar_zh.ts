@@ -476,16 +476,8 @@ Mail or web address</source>
 <context>
     <name>DataCalculatorPage</name>
     <message>
-        <source> GB</source>
-        <translation> GB</translation>
-    </message>
-    <message>
         <source>GB</source>
         <translation>GB</translation>
-    </message>
-    <message>
-        <source> TB</source>
-        <translation> TB</translation>
     </message>
     <message>
         <source>TB</source>
@@ -538,24 +530,6 @@ Mail or web address</source>
     <message>
         <source>Storage System</source>
         <translation>存储系统</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n day(s)</source>
-        <translation>
-            <numerusform>%n 天</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n week(s)</source>
-        <translation>
-            <numerusform>%n 周</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n month(s)</source>
-        <translation>
-            <numerusform>%n 个月</numerusform>
-        </translation>
     </message>
     <message>
         <source>Compare</source>
@@ -616,86 +590,6 @@ Mail or web address</source>
         <translation>确定清空列表中的所有设备？</translation>
     </message>
     <message>
-        <source>Devices</source>
-        <translation>设备</translation>
-    </message>
-    <message>
-        <source>Device Name</source>
-        <translation>设备名称</translation>
-    </message>
-    <message>
-        <source>Device Quantity</source>
-        <translation>通道数</translation>
-    </message>
-    <message>
-        <source>Resolution</source>
-        <translation>分辨率</translation>
-    </message>
-    <message>
-        <source>Frame Rate(fps)</source>
-        <translation>帧率(fps)</translation>
-    </message>
-    <message>
-        <source>Encoding</source>
-        <translation>编码格式</translation>
-    </message>
-    <message>
-        <source>Recommended Bitrate(kbps)</source>
-        <translation>单通道码率(kbps)</translation>
-    </message>
-    <message>
-        <source>Space Given</source>
-        <translation>按硬盘容量计算保存时长</translation>
-    </message>
-    <message>
-        <source>Disk Space</source>
-        <translation>硬盘容量</translation>
-    </message>
-    <message>
-        <source>Recording Time/day</source>
-        <translation>每日录像时长</translation>
-    </message>
-    <message>
-        <source>Recording Time By Day</source>
-        <translation>保存时长(天)</translation>
-    </message>
-    <message>
-        <source>Recording Time By Week</source>
-        <translation>保存时长(周)</translation>
-    </message>
-    <message>
-        <source>Recording Time By Month</source>
-        <translation>保存时长(月)</translation>
-    </message>
-    <message>
-        <source>h</source>
-        <translation>小时</translation>
-    </message>
-    <message>
-        <source>Time Given</source>
-        <translation>按保存时长计算所需硬盘容量</translation>
-    </message>
-    <message>
-        <source>Recording Time</source>
-        <translation>保存时长</translation>
-    </message>
-    <message>
-        <source>Required Disk Space</source>
-        <translation>所需硬盘容量</translation>
-    </message>
-    <message>
-        <source>Bandwidth</source>
-        <translation>带宽</translation>
-    </message>
-    <message>
-        <source>Total device number</source>
-        <translation>通道总数</translation>
-    </message>
-    <message>
-        <source>Total Band Width</source>
-        <translation>总带宽</translation>
-    </message>
-    <message>
         <source>Hint</source>
         <translation>提示</translation>
     </message>
@@ -720,82 +614,6 @@ Mail or web address</source>
         <translation>报告保存失败。</translation>
     </message>
     <message>
-        <source>Recording</source>
-        <translation>录像</translation>
-    </message>
-    <message>
-        <source>Recording Mode</source>
-        <translation>录像方式</translation>
-    </message>
-    <message>
-        <source>Hours per Day</source>
-        <translation>每天录像时长</translation>
-    </message>
-    <message>
-        <source>Retention</source>
-        <translation>保存时长</translation>
-    </message>
-    <message>
-        <source>Sub-stream (kbps)</source>
-        <translation>子码流 (kbps)</translation>
-    </message>
-    <message>
-        <source>Storage per Day (GB)</source>
-        <translation>每天存储量 (GB)</translation>
-    </message>
-    <message>
-        <source>Required Storage (GB)</source>
-        <translation>所需存储 (GB)</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>合计</translation>
-    </message>
-    <message>
-        <source>Disk Bays</source>
-        <translation>盘位数</translation>
-    </message>
-    <message>
-        <source>RAID</source>
-        <translation>RAID</translation>
-    </message>
-    <message>
-        <source>Hot Spares</source>
-        <translation>热备盘</translation>
-    </message>
-    <message>
-        <source>Storage System</source>
-        <translation>存储系统</translation>
-    </message>
-    <message>
-        <source>Data Disks per Recorder</source>
-        <translation>每台数据盘</translation>
-    </message>
-    <message>
-        <source>Recorders</source>
-        <translation>录像机数量</translation>
-    </message>
-    <message>
-        <source>Disks</source>
-        <translation>硬盘数量</translation>
-    </message>
-    <message>
-        <source>Problem</source>
-        <translation>问题</translation>
-    </message>
-    <message>
-        <source>Network</source>
-        <translation>网络</translation>
-    </message>
-    <message>
-        <source>Live-view Clients</source>
-        <translation>预览客户端</translation>
-    </message>
-    <message>
-        <source>Link</source>
-        <translation>链路</translation>
-    </message>
-    <message>
         <source>Export</source>
         <translation>导出</translation>
     </message>
@@ -810,192 +628,6 @@ Mail or web address</source>
     <message>
         <source>Add Groups</source>
         <translation>添加通道组</translation>
-    </message>
-    <message>
-        <source>Recorder Model</source>
-        <translation>录像机型号</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>自动</translation>
-    </message>
-    <message>
-        <source>%1 (automatic)</source>
-        <translation>%1（自动）</translation>
-    </message>
-    <message>
-        <source>Recorder</source>
-        <translation>录像机</translation>
-    </message>
-    <message>
-        <source>Model</source>
-        <translation>型号</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>通道</translation>
-    </message>
-    <message>
-        <source>Incoming (Mbps)</source>
-        <translation>接入带宽 (Mbps)</translation>
-    </message>
-    <message>
-        <source>Storage (TB)</source>
-        <translation>存储 (TB)</translation>
-    </message>
-    <message>
-        <source>Groups</source>
-        <translation>分组</translation>
-    </message>
-    <message>
-        <source>Problems</source>
-        <translation>问题</translation>
-    </message>
-    <message>
-        <source>%1: %2 ch</source>
-        <translation>%1：%2 路</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>自定义</translation>
-    </message>
-    <message>
-        <source>PoE Ports</source>
-        <translation>PoE 端口</translation>
-    </message>
-    <message>
-        <source>Switch Model</source>
-        <translation>交换机型号</translation>
-    </message>
-    <message>
-        <source>PoE Budget</source>
-        <translation>PoE 功率预算</translation>
-    </message>
-    <message>
-        <source>Cameras</source>
-        <translation>摄像机</translation>
-    </message>
-    <message>
-        <source>Switches</source>
-        <translation>交换机</translation>
-    </message>
-    <message>
-        <source>PoE Total (W)</source>
-        <translation>PoE 合计 (W)</translation>
-    </message>
-    <message>
-        <source>By measured draw</source>
-        <translation>按实测功耗</translation>
-    </message>
-    <message>
-        <source>By PoE class reservation</source>
-        <translation>按 PoE 等级预留</translation>
-    </message>
-    <message>
-        <source>Cameras without a Port</source>
-        <translation>无端口的摄像机</translation>
-    </message>
-    <message>
-        <source>Network and Power</source>
-        <translation>网络与供电</translation>
-    </message>
-    <message>
-        <source>Problem: %1</source>
-        <translation>问题：%1</translation>
-    </message>
-    <message>
-        <source>Switch</source>
-        <translation>交换机</translation>
-    </message>
-    <message>
-        <source>Ports Used</source>
-        <translation>已用端口</translation>
-    </message>
-    <message>
-        <source>PoE (W)</source>
-        <translation>PoE (W)</translation>
-    </message>
-    <message>
-        <source>Uplink (Mbps)</source>
-        <translation>上行带宽 (Mbps)</translation>
-    </message>
-    <message>
-        <source>Groups: Cameras</source>
-        <translation>分组：摄像机数</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1：%2</translation>
-    </message>
-    <message>
-        <source>Recorder %1</source>
-        <translation>录像机 %1</translation>
-    </message>
-    <message>
-        <source>Uplink exceeded</source>
-        <translation>超出上行带宽</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>项目</translation>
-    </message>
-    <message>
-        <source>Quantity</source>
-        <translation>数量</translation>
-    </message>
-    <message>
-        <source>Unit Price (%1)</source>
-        <translation>单价 (%1)</translation>
-    </message>
-    <message>
-        <source>Total (%1)</source>
-        <translation>合计 (%1)</translation>
-    </message>
-    <message>
-        <source>Bill of Materials</source>
-        <translation>物料清单</translation>
-    </message>
-    <message>
-        <source>Prices are not set: the bill shows quantities only.</source>
-        <translation>未设置价格：清单仅显示数量。</translation>
-        <extra-kind>help</extra-kind>
-    </message>
-    <message>
-        <source>Grand Total (%1)</source>
-        <translation>总计 (%1)</translation>
-    </message>
-    <message>
-        <source>Lines without a price: %1 of %2; the total leaves them out.</source>
-        <translation>无价格的条目：%2 项中有 %1 项；总计不含这些条目。</translation>
-        <extra-kind>help</extra-kind>
-    </message>
-    <message>
-        <source>Disk Size (TB)</source>
-        <translation>单盘容量 (TB)</translation>
-    </message>
-    <message>
-        <source>Recorder Bandwidth (Mbps)</source>
-        <translation>录像机接入带宽 (Mbps)</translation>
-    </message>
-    <message>
-        <source>Reserve (%)</source>
-        <translation>预留 (%)</translation>
-    </message>
-    <message>
-        <source>Usable per Recorder (TB / TiB)</source>
-        <translation>每台可用容量 (TB / TiB)</translation>
-    </message>
-    <message>
-        <source>Required Capacity (TB)</source>
-        <translation>所需容量 (TB)</translation>
-    </message>
-    <message>
-        <source>Headroom (%)</source>
-        <translation>余量 (%)</translation>
-    </message>
-    <message>
-        <source>Utilisation (%)</source>
-        <translation>利用率 (%)</translation>
     </message>
     <message>
         <source>The report was saved, but your company branding could not be read in full, so it lacks part of it.
@@ -2700,6 +2332,388 @@ Mail or web address</source>
     <message>
         <source>Not workable: its figures are not an offer.</source>
         <translation>不可行：其数值不能作为报价。</translation>
+    </message>
+    <message>
+        <source>Gpbs</source>
+        <translation>Gbps</translation>
+    </message>
+    <message>
+        <source>Mpbs</source>
+        <translation>Mbps</translation>
+    </message>
+    <message>
+        <source>Kpbs</source>
+        <translation>kbps</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Device Quantity</source>
+        <translation>通道数</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Frame Rate(fps)</source>
+        <translation>帧率(fps)</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>编码格式</translation>
+    </message>
+    <message>
+        <source>Recommended Bitrate(kbps)</source>
+        <translation>单通道码率(kbps)</translation>
+    </message>
+    <message>
+        <source>Space Given</source>
+        <translation>按硬盘容量计算保存时长</translation>
+    </message>
+    <message>
+        <source>Disk Space</source>
+        <translation>硬盘容量</translation>
+    </message>
+    <message>
+        <source>Recording Time/day</source>
+        <translation>每日录像时长</translation>
+    </message>
+    <message>
+        <source>Recording Time By Day</source>
+        <translation>保存时长(天)</translation>
+    </message>
+    <message>
+        <source>Recording Time By Week</source>
+        <translation>保存时长(周)</translation>
+    </message>
+    <message>
+        <source>Recording Time By Month</source>
+        <translation>保存时长(月)</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>Time Given</source>
+        <translation>按保存时长计算所需硬盘容量</translation>
+    </message>
+    <message>
+        <source>Recording Time</source>
+        <translation>保存时长</translation>
+    </message>
+    <message>
+        <source>Required Disk Space</source>
+        <translation>所需硬盘容量</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>带宽</translation>
+    </message>
+    <message>
+        <source>Total device number</source>
+        <translation>通道总数</translation>
+    </message>
+    <message>
+        <source>Total Band Width</source>
+        <translation>总带宽</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Recording Mode</source>
+        <translation>录像方式</translation>
+    </message>
+    <message>
+        <source>Hours per Day</source>
+        <translation>每天录像时长</translation>
+    </message>
+    <message>
+        <source>Retention</source>
+        <translation>保存时长</translation>
+    </message>
+    <message>
+        <source>Sub-stream (kbps)</source>
+        <translation>子码流 (kbps)</translation>
+    </message>
+    <message>
+        <source>Storage per Day (GB)</source>
+        <translation>每天存储量 (GB)</translation>
+    </message>
+    <message>
+        <source>Required Storage (GB)</source>
+        <translation>所需存储 (GB)</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合计</translation>
+    </message>
+    <message>
+        <source>Disk Bays</source>
+        <translation>盘位数</translation>
+    </message>
+    <message>
+        <source>RAID</source>
+        <translation>RAID</translation>
+    </message>
+    <message>
+        <source>Hot Spares</source>
+        <translation>热备盘</translation>
+    </message>
+    <message>
+        <source>Storage System</source>
+        <translation>存储系统</translation>
+    </message>
+    <message>
+        <source>Data Disks per Recorder</source>
+        <translation>每台数据盘</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <comment>storage tables</comment>
+        <translation>录像机数量</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <comment>storage tables</comment>
+        <translation>硬盘数量</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>问题</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <source>Live-view Clients</source>
+        <translation>预览客户端</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>链路</translation>
+    </message>
+    <message>
+        <source>Recorder Model</source>
+        <translation>录像机型号</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>%1 (automatic)</source>
+        <translation>%1（自动）</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>录像机</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Incoming (Mbps)</source>
+        <translation>接入带宽 (Mbps)</translation>
+    </message>
+    <message>
+        <source>Storage (TB)</source>
+        <translation>存储 (TB)</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>问题</translation>
+    </message>
+    <message>
+        <source>%1: %2 ch</source>
+        <translation>%1：%2 路</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>PoE Ports</source>
+        <translation>PoE 端口</translation>
+    </message>
+    <message>
+        <source>Switch Model</source>
+        <translation>交换机型号</translation>
+    </message>
+    <message>
+        <source>PoE Budget</source>
+        <translation>PoE 功率预算</translation>
+    </message>
+    <message>
+        <source>Cameras</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>PoE Total (W)</source>
+        <translation>PoE 合计 (W)</translation>
+    </message>
+    <message>
+        <source>By measured draw</source>
+        <translation>按实测功耗</translation>
+    </message>
+    <message>
+        <source>By PoE class reservation</source>
+        <translation>按 PoE 等级预留</translation>
+    </message>
+    <message>
+        <source>Cameras without a Port</source>
+        <translation>无端口的摄像机</translation>
+    </message>
+    <message>
+        <source>Network and Power</source>
+        <translation>网络与供电</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>交换机</translation>
+    </message>
+    <message>
+        <source>Ports Used</source>
+        <translation>已用端口</translation>
+    </message>
+    <message>
+        <source>PoE (W)</source>
+        <translation>PoE (W)</translation>
+    </message>
+    <message>
+        <source>Uplink (Mbps)</source>
+        <translation>上行带宽 (Mbps)</translation>
+    </message>
+    <message>
+        <source>Groups: Cameras</source>
+        <translation>分组：摄像机数</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Recorder %1</source>
+        <translation>录像机 %1</translation>
+    </message>
+    <message>
+        <source>Uplink exceeded</source>
+        <translation>超出上行带宽</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Unit Price (%1)</source>
+        <translation>单价 (%1)</translation>
+    </message>
+    <message>
+        <source>Total (%1)</source>
+        <translation>合计 (%1)</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>物料清单</translation>
+    </message>
+    <message>
+        <source>Prices are not set: the bill shows quantities only.</source>
+        <translation>未设置价格：清单仅显示数量。</translation>
+        <extra-kind>help</extra-kind>
+    </message>
+    <message>
+        <source>Grand Total (%1)</source>
+        <translation>总计 (%1)</translation>
+    </message>
+    <message>
+        <source>Lines without a price: %1 of %2; the total leaves them out.</source>
+        <translation>无价格的条目：%2 项中有 %1 项；总计不含这些条目。</translation>
+        <extra-kind>help</extra-kind>
+    </message>
+    <message>
+        <source>Disk Size (TB)</source>
+        <translation>单盘容量 (TB)</translation>
+    </message>
+    <message>
+        <source>Recorder Bandwidth (Mbps)</source>
+        <translation>录像机接入带宽 (Mbps)</translation>
+    </message>
+    <message>
+        <source>Reserve (%)</source>
+        <translation>预留 (%)</translation>
+    </message>
+    <message>
+        <source>Usable per Recorder (TB / TiB)</source>
+        <translation>每台可用容量 (TB / TiB)</translation>
+    </message>
+    <message>
+        <source>Required Capacity (TB)</source>
+        <translation>所需容量 (TB)</translation>
+    </message>
+    <message>
+        <source>Headroom (%)</source>
+        <translation>余量 (%)</translation>
+    </message>
+    <message>
+        <source>Utilisation (%)</source>
+        <translation>利用率 (%)</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation> TB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n 天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s)</source>
+        <translation>
+            <numerusform>%n 周</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n 个月</numerusform>
+        </translation>
     </message>
 </context>
 <context>

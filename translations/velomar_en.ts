@@ -2979,6 +2979,10 @@ Mail or web address</source>
         <source>%1 %2 (%3)</source>
         <translation></translation>
     </message>
+    <message>
+        <source>PoE ports of %1</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>SwitchRowDelegate</name>

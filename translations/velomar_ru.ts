@@ -2998,6 +2998,10 @@ Mail or web address</source>
         <source>%1 %2 (%3)</source>
         <translation>%1 %2 (%3)</translation>
     </message>
+    <message>
+        <source>PoE ports of %1</source>
+        <translation>Порты PoE: %1</translation>
+    </message>
 </context>
 <context>
     <name>SwitchRowDelegate</name>

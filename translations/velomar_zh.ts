@@ -2980,6 +2980,10 @@ Mail or web address</source>
         <source>%1 %2 (%3)</source>
         <translation>%1 %2（%3）</translation>
     </message>
+    <message>
+        <source>PoE ports of %1</source>
+        <translation>%1 的 PoE 端口</translation>
+    </message>
 </context>
 <context>
     <name>SwitchRowDelegate</name>

@@ -44,34 +44,20 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-
-WindowPlan::WindowPlan(engine::Catalogue* catalogue, PlanDocument* document)
-    : m_catalogue(catalogue)
-    , m_document(document)
-{
-    Q_ASSERT((catalogue == nullptr) == (document == nullptr));
-    Q_ASSERT(!document || document->catalogue() == catalogue);
-    if (!m_document) {
-        // The data files are read once, here, for every page.
-        m_ownCatalogue = std::make_unique<engine::Catalogue>();
-        m_ownDocument = std::make_unique<PlanDocument>(m_ownCatalogue.get());
-        m_catalogue = m_ownCatalogue.get();
-        m_document = m_ownDocument.get();
-    }
-}
-
-// The document goes before the catalogue it re-targets with (members end
-// in reverse order).
-WindowPlan::~WindowPlan() = default;
-
 VelomarMainPage::VelomarMainPage(QWidget* parent)
     : VelomarMainPage(nullptr, nullptr, parent)
 {
 }
 
 VelomarMainPage::VelomarMainPage(engine::Catalogue* catalogue, PlanDocument* document, QWidget* parent)
-    : WindowWithPlan(catalogue, document, parent)
+    : WithPlan<QMainWindow>(document, parent)
+    , m_catalogue(m_document->catalogue())
 {
+    // Start-up hands over both, made for each other; a window made alone
+    // makes its own.
+    Q_ASSERT((catalogue == nullptr) == (document == nullptr));
+    Q_ASSERT(!document || document->catalogue() == catalogue);
+    Q_UNUSED(catalogue);
     // Before there are children: changing a window's flags re-parents it,
     // which works out the style sheet again for everything already in it.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "document/PlanHolder.h"
 #include <QList>
 #include <QMainWindow>
 #include <QPoint>
@@ -40,43 +41,11 @@ class Menu;
 class WindowTitle;
 }
 
-// The shipped data and the plan the window shows. The pages point into
-// both, so both must outlive every page: start-up makes them before the
-// window and ends them after it; a window made without them makes its own
-// here.
-class WindowPlan
-{
-protected:
-    WindowPlan(engine::Catalogue* catalogue, PlanDocument* document);
-    ~WindowPlan();
-
-    engine::Catalogue* m_catalogue = nullptr;
-    PlanDocument* m_document = nullptr;
-
-private:
-    std::unique_ptr<engine::Catalogue> m_ownCatalogue;
-    std::unique_ptr<PlanDocument> m_ownDocument;
-};
-
-// The window's data comes first in the list of bases: it is made before
-// QMainWindow and destroyed after it, so after QWidget has deleted the
-// pages. No Q_OBJECT here: moc would take the first base for the QObject
-// one; the window's class below, whose first base this is, has the macro.
-class WindowWithPlan : protected WindowPlan, public QMainWindow
-{
-protected:
-    WindowWithPlan(engine::Catalogue* catalogue, PlanDocument* document, QWidget* parent)
-        : WindowPlan(catalogue, document)
-        , QMainWindow(parent)
-    {
-    }
-};
-
 // The program's only window: the drawn title bar, the add-device form on the
 // left and the capacity panel on the right. It makes every connection
 // between the pages (they never connect to each other), lays a cover over
 // itself while a modal dialog is open and asks before the program ends.
-class VelomarMainPage : public WindowWithPlan
+class VelomarMainPage : public WithPlan<QMainWindow>
 {
     Q_OBJECT
 public:
@@ -197,6 +166,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The document's shipped data, which the form reads its choices from.
+    engine::Catalogue* m_catalogue = nullptr;
     void setupUi();
     // The ☰ menu's widgets, from the commands made at start-up.
     void buildMenu();

@@ -153,14 +153,8 @@ private:
 };
 
 DeviceAddPage::DeviceAddPage(QWidget* parent, PlanDocument* document)
-    : QWidget(parent)
-    , m_document(document)
+    : WithPlan<QWidget>(document, parent)
 {
-    if (!m_document) {
-        m_ownCatalogue = std::make_unique<engine::Catalogue>();
-        m_ownDocument = std::make_unique<PlanDocument>(m_ownCatalogue.get());
-        m_document = m_ownDocument.get();
-    }
     setupUi();
     connect(m_document, &PlanDocument::planChanged, this, &DeviceAddPage::announceTotals);
     connect(m_document, &PlanDocument::detailsChanged, this, &DeviceAddPage::signalPlanDetailsChanged);
@@ -174,9 +168,6 @@ DeviceAddPage::~DeviceAddPage()
     // A report being written is finished first: the file is whole or not
     // there, and the cursor and the input are the window's again.
     m_export.reset();
-    // The view goes before a document of the page's own.
-    delete m_listView;
-    m_listView = nullptr;
 }
 
 void DeviceAddPage::setupUi()

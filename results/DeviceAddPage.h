@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "document/PlanHolder.h"
 #include "engine/Figures.h"
 #include "engine/Plan.h"
 #include "engine/StructDeviceItem.h"
@@ -31,7 +32,7 @@ class DeviceItemWidget;
 // one painted card a group, numbered by its place (row + 1). Announces the
 // plan's totals after every change of the document and writes the PDF
 // report.
-class DeviceAddPage : public QWidget
+class DeviceAddPage : public WithPlan<QWidget>
 {
     Q_OBJECT
 public:
@@ -136,13 +137,8 @@ private:
     // The worker of the running export is done: the hint, then the end.
     void finishExport();
 
-    PlanDocument* m_document = nullptr;
     DeviceListView* m_listView = nullptr;
     QHBoxLayout* horizontalLayout = nullptr;
-    // Without a window's document: the page's own, and the tables it
-    // re-targets with.
-    std::unique_ptr<engine::Catalogue> m_ownCatalogue;
-    std::unique_ptr<PlanDocument> m_ownDocument;
     QString m_reportFolder;
     // The report being written, with what shows the window is busy.
     class ExportRun;

@@ -155,6 +155,7 @@ private slots:
         addLanguageRows("PlanDocument", "Delete %1");      // what Undo and Redo name
         addLanguageRows(card, "Counts : %1");
         addLanguageRows(card, "Fixted Rate : %1 kbps");
+        addLanguageRows(card, "Bitrate: %1 kbps (typed)");
         addLanguageRows("DeviceItemWidget", "Counts :");   // the card's design-time texts
         addLanguageRows(app, "Velomar is already running.");
         addLanguageRows(update, "Import Success, Restart Software to Work.");
@@ -206,7 +207,7 @@ private slots:
         QTest::newRow("kbps") << list << "Kpbs" << "kbps";
         QTest::newRow("Mbps") << list << "Mpbs" << "Mbps";
         QTest::newRow("Gbps") << list << "Gpbs" << "Gbps";
-        QTest::newRow("card's fixed rate") << card << "Fixted Rate : %1 kbps" << "Fixed Rate: %1 kbps";
+        QTest::newRow("card's bitrate") << card << "Fixted Rate : %1 kbps" << "Bitrate: %1 kbps";
         QTest::newRow("total bandwidth") << "BandWidthPage" << "Total Band Width(%1)" << "Total Bandwidth (%1)";
         QTest::newRow("disk size") << calculator << "set disk size : " << "Disk Capacity: ";
         QTest::newRow("retention") << "DataDisplayPage" << "Video can be saved:" << "Retention Period:";

@@ -193,6 +193,25 @@ private slots:
         QVERIFY2(text != source, qPrintable(text));
     }
 
+    // The report's recorder table is headed by what its rows are, the
+    // recorders; the storage table's column of the same English word holds
+    // their number, and reads so.
+    void recorderTableHeadings_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("column");
+        QTest::newRow("zh") << "zh" << QString::fromUtf8("录像机") << QString::fromUtf8("录像机数量");
+        QTest::newRow("ru") << "ru" << QString::fromUtf8("Регистраторы") << QString::fromUtf8("Регистраторов");
+    }
+
+    void recorderTableHeadings()
+    {
+        QFETCH(QString, lang);
+        QTEST(translator(lang)->translate("Report", "Recorders", "recorder table caption"), "caption");
+        QTEST(translator(lang)->translate("Report", "Recorders", "storage tables"), "column");
+    }
+
     // What an English reader sees: the program's English catalogue words
     // the terse or misspelt sources anew (the sources stay the keys).
     void englishWording_data()

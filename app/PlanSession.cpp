@@ -267,13 +267,46 @@ QString PlanSession::reportFolder()
     return readJson(reportSettingsFilePath()).value(QStringLiteral("lastFolder")).toString();
 }
 
-void PlanSession::setReportFolder(const QString& folder)
+void PlanSession::setReportFolder(const QString& folder, const QString& planPath)
 {
     const QString path = reportSettingsFilePath();
     // Whatever else the file holds stays.
     QJsonObject settings = readJson(path);
     settings.insert(QStringLiteral("lastFolder"), normalised(folder));
+    if (!planPath.isEmpty()) {
+        const QString plan = normalised(planPath);
+        QJsonArray plans{QJsonObject{{QStringLiteral("plan"), plan}, {QStringLiteral("folder"), normalised(folder)}}};
+        for (const QJsonValue& entry : settings.value(QStringLiteral("plans")).toArray()) {
+            if (plans.size() >= kMaxPlanReportFolders)
+                break;
+            if (entry.isObject() && entry.toObject().value(QStringLiteral("plan")).toString() != plan)
+                plans.append(entry);
+        }
+        settings.insert(QStringLiteral("plans"), plans);
+    }
     writeJson(path, settings);
+}
+
+QString PlanSession::reportFolderFor(const QString& planPath)
+{
+    if (planPath.isEmpty())
+        return reportFolder();
+    // A user who put this plan's report somewhere else wants it there
+    // again; otherwise the report belongs beside the plan, wherever the
+    // last report of another plan went.
+    const QString plan = normalised(planPath);
+    const QJsonArray plans = readJson(reportSettingsFilePath()).value(QStringLiteral("plans")).toArray();
+    for (const QJsonValue& entry : plans) {
+        const QJsonObject object = entry.toObject();
+        if (object.value(QStringLiteral("plan")).toString() != plan)
+            continue;
+        const QString folder = object.value(QStringLiteral("folder")).toString();
+        if (QFileInfo(folder).isDir())
+            return folder;
+        break;
+    }
+    const QString own = QFileInfo(plan).absolutePath();
+    return QFileInfo(own).isDir() ? own : reportFolder();
 }
 
 QString PlanSession::lastFolder() const

@@ -73,7 +73,15 @@ public:
     // per-user configuration folder, where earlier versions kept it, so an
     // upgrade keeps it; written atomically.
     static QString reportFolder();
-    static void setReportFolder(const QString& folder);
+    // `planPath` non-empty: the report was of the plan in that file, which
+    // is remembered too (reportFolderFor).
+    static void setReportFolder(const QString& folder, const QString& planPath = QString());
+    // Where a report of the plan in `planPath` starts: the folder a report
+    // of that plan last went to, else the plan's own folder. A plan never
+    // saved (empty) has no folder of its own and starts at reportFolder().
+    static QString reportFolderFor(const QString& planPath);
+    // How many plans' report folders are remembered; the oldest go first.
+    static constexpr int kMaxPlanReportFolders = 32;
     static QString reportSettingsFilePath();
 
     // The recovery copy and the file telling which plan file it belongs to,

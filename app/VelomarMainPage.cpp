@@ -377,9 +377,9 @@ void VelomarMainPage::connectPanel()
             &DeviceAddPage::onClearDeviceItems);
     connect(deviceList, &DeviceAddPage::signalCover, this, &VelomarMainPage::enableCover);
     connect(deviceList, &DeviceAddPage::signalDisvocer, this, &VelomarMainPage::disableCover);
-    // The report starts where the last one (or the last bill of materials)
-    // went; the window keeps that folder for the next start.
-    deviceList->setReportFolder(PlanSession::reportFolder());
+    // The report starts beside the plan, or where this plan's last report
+    // (or bill of materials) went; the window keeps that for the next start.
+    deviceList->setReportFolder(PlanSession::reportFolderFor(m_pSession ? m_pSession->path() : QString()));
     connect(deviceList, &DeviceAddPage::reportFolderChosen, this, &VelomarMainPage::rememberReportFolder);
     connectCalculator();
     connectQuote();
@@ -441,7 +441,7 @@ void VelomarMainPage::connectQuote()
     QuotePage* quote = m_pQuotePage;
     connect(quote, &QuotePage::quoteEdited, document, &PlanDocument::setQuote, Qt::DirectConnection);
     connect(quote, &QuotePage::coverWindow, this, &VelomarMainPage::setCover);
-    quote->setStartFolder(PlanSession::reportFolder());
+    quote->setStartFolder(PlanSession::reportFolderFor(m_pSession ? m_pSession->path() : QString()));
     connect(quote, &QuotePage::folderChosen, this, &VelomarMainPage::rememberReportFolder);
     connect(document, &PlanDocument::planChanged, quote,
             [document, quote] { quote->showPlan(document->plan(), document->figures()); }, Qt::DirectConnection);
@@ -561,8 +561,15 @@ void VelomarMainPage::disableCover()
 
 void VelomarMainPage::rememberReportFolder(const QString& folder)
 {
-    PlanSession::setReportFolder(folder);
-    m_pCapacityCalculation->getDeviceAddPage()->setReportFolder(folder);
+    PlanSession::setReportFolder(folder, m_pSession ? m_pSession->path() : QString());
+    showReportFolder();
+}
+
+void VelomarMainPage::showReportFolder()
+{
+    const QString folder = PlanSession::reportFolderFor(m_pSession ? m_pSession->path() : QString());
+    if (m_pCapacityCalculation->isNormalPageBuilt())
+        m_pCapacityCalculation->getDeviceAddPage()->setReportFolder(folder);
     if (m_pQuotePage)
         m_pQuotePage->setStartFolder(folder);
 }

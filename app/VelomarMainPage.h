@@ -152,6 +152,9 @@ private slots:
     // A report or a bill of materials was written into `folder`: the next
     // one, in this run or the next, starts there.
     void rememberReportFolder(const QString& folder);
+    // The report and the bill of materials start where a report of the plan
+    // shown belongs (PlanSession::reportFolderFor).
+    void showReportFolder();
     // Shows the window in `language` from now on, the plan, its history
     // and every page's state as they are, and stores the choice for the
     // next start.

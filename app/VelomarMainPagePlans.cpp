@@ -83,6 +83,8 @@ void VelomarMainPage::buildPlanCommands()
 {
     m_pSession = new PlanSession([this]() { return currentPlan(); }, this);
     connect(m_pSession, &PlanSession::stateChanged, this, &VelomarMainPage::showPlanTitle);
+    // Another plan, or the same one under a new name, has its own folder.
+    connect(m_pSession, &PlanSession::stateChanged, this, &VelomarMainPage::showReportFolder);
 
     auto command = [this](const char* name, const QKeySequence& keys) {
         auto* action = new QAction(this);

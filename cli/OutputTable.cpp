@@ -344,6 +344,12 @@ QString Output::table(const engine::Plan& plan, const engine::PlanFigures& figur
     if (anyOwn)
         out += tr("* the group's own setting; the others follow the calculator") + QLatin1Char('\n');
 
+    // Whole weeks and months are counted down: a disk that holds a few days
+    // is "less than a week", not "0 weeks", as in the report. The JSON
+    // keeps the bare counts.
+    auto shortPeriod = [&figures](int whole, const QString& counted, const QString& less) {
+        return figures.time.days > 0 && whole == 0 ? less : counted;
+    };
     QVector<QPair<QString, QString>> figuresRows = {
         {tr("Channels (live view)"), tr("%1 (IPC %2, DVR %3)").arg(t.channelCount).arg(t.ipcCount).arg(t.dvrCount)},
         {tr("Recording bandwidth"), number(t.recordingKbps) + QStringLiteral(" kbps")},
@@ -351,7 +357,10 @@ QString Output::table(const engine::Plan& plan, const engine::PlanFigures& figur
         {tr("Recording time on %1 at %2 h a day").arg(diskText(in)).arg(in.timeHoursPerDay),
          tr("%1, %2, %3")
              .arg(tr("%n day(s)", nullptr, int(qMin<qint64>(figures.time.days, 1 << 30))),
-                  tr("%n week(s)", nullptr, figures.time.weeks), tr("%n month(s)", nullptr, figures.time.months))},
+                  shortPeriod(figures.time.weeks, tr("%n week(s)", nullptr, figures.time.weeks),
+                              tr("less than a week")),
+                  shortPeriod(figures.time.months, tr("%n month(s)", nullptr, figures.time.months),
+                              tr("less than a month")))},
         {tr("Disk for %1 at %2 h a day").arg(period).arg(in.archiveHoursPerDay), requiredText(figures.disk)},
     };
     // The storage system and the network only once they were set, as on the

@@ -70,7 +70,7 @@ NM_Velomar::DeviceItemWidget* DeviceCardDelegate::card(const QModelIndex& index,
     }
     widget->setTitle(group.type, engine::numberedName(group.name, number), group.remark);
     widget->setItemInfo(group.count, group.resolution, group.frameRate, group.bitrateKbps, number, number,
-                        group.encoding, group.scene);
+                        group.encoding, group.scene, group.bitrateTyped);
     widget->setRecording(group.recording, group.recorderPin);
     widget->setDeleteButtonHovered(m_hoveredDelete.isValid() && m_hoveredDelete == index);
     if (QLayout* layout = widget->layout()) {

@@ -217,7 +217,7 @@ void DeviceItemWidget::changeEvent(QEvent* event)
 }
 
 void DeviceItemWidget::setItemInfo(int channelCount, QString resolution, QString frameRate, double bitrate, int key,
-                                   int channelGroupNumber, QString encodingType, QString scence)
+                                   int channelGroupNumber, QString encodingType, QString scence, bool bitrateTyped)
 {
     const QString count = QString::number(channelCount);
     const QString rate = QString::number(bitrate, 'g', 6);
@@ -229,12 +229,16 @@ void DeviceItemWidget::setItemInfo(int channelCount, QString resolution, QString
 
     show(m_labelDeviceCounts, tr("Counts : %1").arg(count));
     if (scence.isEmpty()) {
-        show(m_labelDeviceBitRate, tr("Fixted Rate : %1 kbps").arg(rate));
+        // A rate the user typed is not the tables' recommendation: the card
+        // says so, or a reader takes it for one.
+        show(m_labelDeviceBitRate, bitrateTyped ? tr("Bitrate: %1 kbps (typed)").arg(rate)
+                                                : tr("Fixted Rate : %1 kbps").arg(rate));
         show(m_labelDeviceResolution, tr("Frame Rate : %1").arg(frameRate));
         show(m_labelEncodeType, tr("Resolution : %1").arg(resolution));
         show(m_labelScenceName, tr("Encode Type : %1").arg(encodingType));
     } else {
-        show(m_labelDeviceBitRate, tr("Variable Rate : %1 kbps").arg(rate));
+        show(m_labelDeviceBitRate, bitrateTyped ? tr("Variable Rate: %1 kbps (typed)").arg(rate)
+                                                : tr("Variable Rate : %1 kbps").arg(rate));
         m_labelDeviceResolution->setText(tr("Resolution : %1").arg(resolution));
         m_labelDeviceResolution->setToolTip(QString());
         show(m_labelEncodeType, tr("Encode Type : %1").arg(encodingType));

@@ -36,7 +36,7 @@ public:
     // The type icon and the title, for a card shown for another group.
     void setTitle(const QString& deviceType, const QString& channelGroupName, const QString& remark);
     void setItemInfo(int channelCount, QString resolution, QString frameRate, double bitrate, int key,
-                     int channelGroupNumber, QString encodingType, QString scence);
+                     int channelGroupNumber, QString encodingType, QString scence, bool bitrateTyped = false);
     void updateFixedRate(QString frameRate, double bitrate);
     void adjustLayout(int width);
     // One more line under the values when the group records differently

@@ -53,6 +53,17 @@ RecordingTimeTexts recordingTime(const engine::RecordingTime& time)
     t.day = QString::number(time.days);
     t.week = QString::number(time.weeks);
     t.month = QString::number(time.months);
+    // The whole periods are counted down: a disk that holds a few days is
+    // not "0 weeks", so such a period is said to be shorter instead. Under
+    // a day every count is 0, as for no disk at all: nothing whole is kept.
+    if (time.days > 0 && time.weeks == 0) {
+        t.byWeek = QCoreApplication::translate("Report", "less than a week");
+        t.week = QStringLiteral("&lt;1");
+    }
+    if (time.days > 0 && time.months == 0) {
+        t.byMonth = QCoreApplication::translate("Report", "less than a month");
+        t.month = QStringLiteral("&lt;1");
+    }
     return t;
 }
 

@@ -17,7 +17,9 @@ QString diskSpace(const engine::CalculatorInputs& inputs);
 
 // How long the disk holds the recordings: the report's texts ("88 days",
 // "12 weeks", "2 months" in English) and the bare numbers the display shows ("88",
-// "12", "2"); all zero when the figure shows nothing.
+// "12", "2"); all zero when the figure shows nothing. Past a day but under
+// a week or a month, that one reads "less than a week" and the like, the
+// display "<1" (as rich text).
 struct RecordingTimeTexts
 {
     QString byDay, byWeek, byMonth;

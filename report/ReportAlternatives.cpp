@@ -446,7 +446,7 @@ QString Report::alternatives(const engine::Plan& plan, const QVector<engine::Com
             text += (text.isEmpty() ? QString() : QStringLiteral("<br/>")) + QStringLiteral("<b>")
                 + escaped(tr("Not workable: its figures are not an offer.")) + QStringLiteral("</b>");
         if (c.problems.isEmpty()) {
-            text += (text.isEmpty() ? QString() : QStringLiteral("<br/>")) + escaped(tr("Every change could be made."));
+            text += (text.isEmpty() ? QString() : QStringLiteral("<br/>")) + escaped(tr("All changes apply."));
         } else {
             for (const QString& problem : c.problems)
                 text += (text.isEmpty() ? QString() : QStringLiteral("<br/>"))

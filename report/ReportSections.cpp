@@ -275,7 +275,7 @@ QStringList Sections::build(const engine::Plan& plan, const engine::PlanFigures&
 
         // Which recorder takes which groups, each against its limits.
         if (f.valid && !placement.recorders.isEmpty()) {
-            QString recorders = captionTable(t6, tr("Recorders", "storage tables"))
+            QString recorders = captionTable(t6, tr("Recorders", "recorder table caption"))
                 + header(t5, {tr("Recorder"), tr("Model"), tr("Channels"), tr("Incoming (Mbps)"), tr("Storage (TB)"),
                               tr("Disks", "storage tables"), tr("Groups"), tr("Problems")},
                          {0, 2, 3, 4, 5});

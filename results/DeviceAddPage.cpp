@@ -308,21 +308,8 @@ void DeviceAddPage::showHint(const QString& text)
 
 void DeviceAddPage::showSaved(const QString& text, const QString& fileName)
 {
-    zodiz::BaseDialog dialog;
-    dialog.prepareMessage(QStringLiteral("Hint"), tr("Hint"), text, QSize(350, 220), true);
-    bool openFolder = false;
-    QPushButton* open = dialog.addBottomButton(tr("Open Folder"), QStringLiteral("btnOpenFolder"));
-    connect(open, &QPushButton::clicked, &dialog, [&openFolder, &dialog]() {
-        openFolder = true;
-        dialog.accept();
-    });
-    zodiz::centreOnWindow(this, &dialog);
-    zodiz::DialogRunner::exec(&dialog);
-    // After the hint is gone: a file manager opens beside the window, or
-    // the message that there is none takes the hint's place.
-    if (openFolder)
-        zodiz::DesktopOpener::openOrShowPath(this, QFileInfo(fileName).absolutePath(),
-                                             zodiz::DesktopOpener::noFileManager());
+    // Where the report went, with the file and its folder a click away.
+    zodiz::DesktopOpener::showSaved(this, text, fileName);
 }
 
 bool DeviceAddPage::confirmReplace(const QString& fileName)

@@ -52,6 +52,16 @@ constexpr Range kHotSpares{0, 128};
 constexpr Range kRecorderMbps{1, 100000};
 constexpr Range kReserve{0, engine::kMaxReservePercent};
 
+// `value` in `spin`, or a dash where there is no value to show: one below
+// the range stands for it, and only there, so a value typed later is
+// never taken for none.
+void showCount(QSpinBox* spin, const Range& range, bool none, int value)
+{
+    spin->setSpecialValueText(none ? QStringLiteral("\u2013") : QString());
+    spin->setMinimum(none ? range.minimum - 1 : range.minimum);
+    spin->setValue(none ? range.minimum - 1 : value);
+}
+
 // The recorder choice's item data: the choice as plan files spell it.
 const QString kCustomKey = QStringLiteral("custom");
 const QString kAutomaticKey = QStringLiteral("auto");
@@ -529,16 +539,19 @@ void StorageSystemPage::showInputs()
     m_comboRecorderModel->setCurrentIndex(choice);
     m_spinReserve->setValue(m_system.reservePercent);
     // A catalogue model brings its own bays and bandwidth: shown, not typed.
+    // A model that cannot be used places nothing and shows none, rather
+    // than the custom recorder's values as if they were its own.
     const bool fromModel = !custom && m_placement.bays > 0;
+    const bool none = !custom && !fromModel;
     m_spinBays->setEnabled(custom);
     m_spinRecorderMbps->setEnabled(custom);
     m_spinDiskTB->setValue(m_system.diskTB);
-    m_spinBays->setValue(fromModel ? kBays.bound(m_placement.bays) : m_system.bays);
+    showCount(m_spinBays, kBays, none, fromModel ? kBays.bound(m_placement.bays) : m_system.bays);
     m_comboRaid->setCurrentIndex(int(std::find(std::begin(kRaidLevels), std::end(kRaidLevels), m_system.raid)
                                      - std::begin(kRaidLevels)));
     m_spinHotSpares->setValue(m_system.hotSpares);
-    m_spinRecorderMbps->setValue(fromModel ? kRecorderMbps.bound(int(m_placement.incomingMbps + 0.5))
-                                           : m_system.recorderMbps);
+    showCount(m_spinRecorderMbps, kRecorderMbps, none,
+              fromModel ? kRecorderMbps.bound(int(m_placement.incomingMbps + 0.5)) : m_system.recorderMbps);
 }
 
 void StorageSystemPage::showStorage(const engine::StorageSystem& system, const engine::StorageSystemFigures& figures,

@@ -147,6 +147,16 @@ private slots:
         QTest::newRow("12 h doubles the days") << 4 << true << 12 << 4096.0 << "4 TB"
                                                << QStringList{"176 day(s)", "25 week(s)", "5 month(s)"}
                                                << QStringList{"176", "25", "5"};
+        // Under a week (and a month) the whole periods count down to none:
+        // said as less than one, not as 0 weeks. Under a day nothing whole
+        // is kept at all.
+        QTest::newRow("5 days") << 4 << true << 24 << 72000.0 << "4 TB"
+                                << QStringList{"5 day(s)", "less than a week", "less than a month"}
+                                << QStringList{"5", "<1", "<1"};
+        QTest::newRow("3 weeks") << 4 << true << 24 << 16384.0 << "4 TB"
+                                 << QStringList{"22 day(s)", "3 week(s)", "less than a month"}
+                                 << QStringList{"22", "3", "<1"};
+        QTest::newRow("under a day") << 4 << true << 24 << 400000.0 << "4 TB" << zeroTexts << zeros;
         QTest::newRow("3650 days shown") << 50000 << false << 24 << 1234.7 << "50000 GB"
                                          << QStringList{"3650 day(s)", "521 week(s)", "121 month(s)"}
                                          << QStringList{"3650", "521", "121"};

@@ -249,6 +249,36 @@ private slots:
         QCOMPARE(json.value("totals").toObject().value("live_view_text").toString(), liveView);
     }
 
+    // The table says a time under a week or a month as shorter, not as 0
+    // of it; the JSON above keeps the bare counts ({4, 0, 0}).
+    void tableRecordingTime_data()
+    {
+        QTest::addColumn<QString>("kbps");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("months") << "4096" << QStringList() << "88 days, 12 weeks, 2 months";
+        QTest::newRow("weeks") << "16384" << QStringList() << "22 days, 3 weeks, less than a month";
+        QTest::newRow("days") << "90150" << QStringList() << "4 days, less than a week, less than a month";
+        QTest::newRow("under a day keeps nothing whole") << "400000" << QStringList() << "0 days, 0 weeks, 0 months";
+        QTest::newRow("no disk") << "4096" << QStringList{"--disk", "0"} << "0 days, 0 weeks, 0 months";
+    }
+
+    void tableRecordingTime()
+    {
+        QFETCH(QString, kbps);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, said);
+        const QByteArray list = "name,count,type,encoding,resolution,fps,complexity,bitrate_kbps,usage\n"
+                                "Gate,1,IPC,H.264,1080P,25,medium," + kbps.toLatin1() + ",both\n";
+        const Run run = calc(arguments + QStringList{"-"}, list);
+        QVERIFY2(run.code == 0, run.err.constData());
+        const QString out = QString::fromUtf8(run.out);
+        const QRegularExpression line("Recording time on [^\n]*?  +(\\d[^\n]*|less[^\n]*)\n");
+        const QRegularExpressionMatch found = line.match(out);
+        QVERIFY2(found.hasMatch(), qPrintable(out));
+        QCOMPARE(found.captured(1).trimmed(), said);
+    }
+
     // ------------------------------------------------------------ bad input
 
     void badInput_data()

@@ -58,28 +58,40 @@ private slots:
         QTest::addColumn<double>("bitrate");
         QTest::addColumn<QString>("encoding");
         QTest::addColumn<QString>("scene");
+        QTest::addColumn<bool>("typed");
         QTest::addColumn<QStringList>("texts");     // the five labels in form order
         QTest::addColumn<QStringList>("toolTips");
 
         const QStringList fixed = {"Counts : 4", "Fixted Rate : 4096 kbps", "Frame Rate : 25", "Resolution : 1080P",
                                    "Encode Type : H.264"};
-        QTest::newRow("fixed rate") << 4 << "1080P" << "25" << 4096.0 << "H.264" << "" << fixed << fixed;
+        QTest::newRow("fixed rate") << 4 << "1080P" << "25" << 4096.0 << "H.264" << "" << false << fixed << fixed;
+        // A rate the user typed is marked so on the card and in its tip,
+        // so it is not read as the tables' recommendation.
+        QStringList typed = fixed;
+        typed[1] = "Bitrate: 3000.5 kbps (typed)";
+        QTest::newRow("typed fixed rate") << 4 << "1080P" << "25" << 3000.5 << "H.264" << "" << true << typed << typed;
 
         const QStringList variable = {"Counts : 8", "Variable Rate : 1536.5 kbps", "Resolution : 720P",
                                       "Encode Type : H.265", "Scene Type : Parking lot"};
         QStringList variableTips = variable;
         variableTips[2] = QString();
         QTest::newRow("variable rate, resolution has no tool tip")
-            << 8 << "720P" << "" << 1536.5 << "H.265" << "Parking lot" << variable << variableTips;
+            << 8 << "720P" << "" << 1536.5 << "H.265" << "Parking lot" << false << variable << variableTips;
+        QStringList typedVariable = variable;
+        typedVariable[1] = "Variable Rate: 1536.5 kbps (typed)";
+        QStringList typedVariableTips = typedVariable;
+        typedVariableTips[2] = QString();
+        QTest::newRow("typed variable rate")
+            << 8 << "720P" << "" << 1536.5 << "H.265" << "Parking lot" << true << typedVariable << typedVariableTips;
 
         // Six significant digits: a million or more comes out in exponent form.
         const QStringList big = {"Counts : 1", "Fixted Rate : 1.23457e+06 kbps", "Frame Rate : 30",
                                  "Resolution : 12MP", "Encode Type : H.264"};
-        QTest::newRow("exponent notation") << 1 << "12MP" << "30" << 1234567.0 << "H.264" << "" << big << big;
+        QTest::newRow("exponent notation") << 1 << "12MP" << "30" << 1234567.0 << "H.264" << "" << false << big << big;
 
         const QStringList odd = {"Counts : -2", "Fixted Rate : 0 kbps", "Frame Rate : ", "Resolution : ",
                                  "Encode Type : "};
-        QTest::newRow("odd values shown unchanged") << -2 << "" << "" << 0.0 << "" << "" << odd << odd;
+        QTest::newRow("odd values shown unchanged") << -2 << "" << "" << 0.0 << "" << "" << false << odd << odd;
     }
 
     void valueTexts()
@@ -90,11 +102,12 @@ private slots:
         QFETCH(double, bitrate);
         QFETCH(QString, encoding);
         QFETCH(QString, scene);
+        QFETCH(bool, typed);
         QFETCH(QStringList, texts);
         QFETCH(QStringList, toolTips);
 
         DeviceItemWidget card(nullptr, "IPC", "Gate(1)", "remark");
-        card.setItemInfo(count, resolution, frameRate, bitrate, 1, 1, encoding, scene);
+        card.setItemInfo(count, resolution, frameRate, bitrate, 1, 1, encoding, scene, typed);
         for (int i = 0; i < kValueLabels.size(); ++i) {
             const QLabel* l = label(card, qPrintable(kValueLabels.at(i)));
             QCOMPARE(l->text(), texts.at(i));

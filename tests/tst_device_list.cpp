@@ -374,7 +374,7 @@ private slots:
         QCOMPARE(cardText(page, 0, "m_labelDeviceBitRate"), QString("Fixted Rate : %1 kbps").arg(ntsc1080));
         QCOMPARE(data[2].strFrameRate, QString("30"));
         QCOMPARE(data[2].dBitrate, 3000.5);
-        QCOMPARE(cardText(page, 1, "m_labelDeviceBitRate"), QString("Fixted Rate : 3000.5 kbps"));
+        QCOMPARE(cardText(page, 1, "m_labelDeviceBitRate"), QString("Bitrate: 3000.5 kbps (typed)"));
         QCOMPARE(cardText(page, 1, "m_labelDeviceResolution"), QString("Frame Rate : 30"));
         QCOMPARE(data[3].strFrameRate, QString("12"));
         QCOMPARE(cardText(page, 2, "m_labelDeviceResolution"), QString("Frame Rate : 12"));

@@ -361,10 +361,10 @@ private slots:
         for (int c = 1; c < columns; ++c) {
             const QString name = comparison.at(c).toObject().value("name").toString();
             const QRegularExpressionMatch note =
-                QRegularExpression(QRegularExpression::escape(name) + " .*?(Every change could be made|Not workable)")
+                QRegularExpression(QRegularExpression::escape(name) + " .*?(All changes apply|Not workable)")
                     .match(notes);
             QVERIFY2(note.hasMatch(), qPrintable(name + "\n" + notes));
-            QCOMPARE(note.captured(1), c == unworkable ? QString("Not workable") : QString("Every change could be made"));
+            QCOMPARE(note.captured(1), c == unworkable ? QString("Not workable") : QString("All changes apply"));
         }
     }
 };

@@ -10,6 +10,7 @@
 #include "app/WindowPreferences.h"
 #include "catalogue/UpdateDialog.h"
 #include "document/PlanDocument.h"
+#include "engine/PlanFile.h"
 #include "planning/DeviceEditor.h"
 #include "planning/DeviceItemWidget.h"
 #include "planning/DeviceListView.h"
@@ -369,8 +370,12 @@ private slots:
         click(child<QPushButton>(page.get(), "calTimeBtn"));
         const double days = 4000.0 / (total * 3600 / 8000000 * 1.0030090270812437 * 1.024) / 24;
         QCOMPARE(plain(child<QLabel>(page.get(), "m_labelByDay")), QString::number(qint64(days)));
-        QCOMPARE(plain(child<QLabel>(page.get(), "m_labelByWeek")), QString::number(int(days / 7)));
-        QCOMPARE(plain(child<QLabel>(page.get(), "m_labelByMonth")), QString::number(int(days / 30)));
+        // A period the disk holds a day or more of, but not a whole one, is "<1".
+        auto whole = [days](int length) {
+            return days >= 1 && days < length ? QStringLiteral("<1") : QString::number(int(days / length));
+        };
+        QCOMPARE(plain(child<QLabel>(page.get(), "m_labelByWeek")), whole(7));
+        QCOMPARE(plain(child<QLabel>(page.get(), "m_labelByMonth")), whole(30));
 
         // Disk for the default one week at 24 h a day.
         click(child<QPushButton>(page.get(), "calDiskBtn"));
@@ -543,6 +548,72 @@ private slots:
         page.reset();
         auto next = buildLikeStartUp();
         QCOMPARE(next->getDeviceAddPage()->startFolder(), after.path());
+    }
+
+    // A saved plan's report starts beside the plan, wherever other plans'
+    // reports went; once a report of this plan went elsewhere, it starts
+    // there, also after a restart. A plan never saved starts where the last
+    // report went.
+    void theReportStartsBesideThePlan()
+    {
+        const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+        QTemporaryDir scratch;
+        qputenv("XDG_CONFIG_HOME", scratch.filePath(QStringLiteral("config")).toLocal8Bit());
+        auto restoreConfig = qScopeGuard([config] {
+            if (config.isNull())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", config);
+        });
+        QTemporaryDir last, siteA, siteB, elsewhere;
+        const QString settings = PlanSession::reportSettingsFilePath();
+        QVERIFY(QDir().mkpath(QFileInfo(settings).absolutePath()));
+        QVERIFY(writeFile(settings, "{\"lastFolder\": \"" + last.path().toUtf8() + "\"}"));
+        engine::Plan plan;
+        engine::PlanGroup gate;
+        gate.name = QStringLiteral("Gate");
+        gate.count = 2;
+        gate.encoding = QStringLiteral("H.264");
+        gate.resolution = QStringLiteral("1080P");
+        gate.frameRate = QStringLiteral("25");
+        gate.bitrateKbps = 2048;
+        plan.groups << gate;
+        const QString planA = siteA.filePath(QStringLiteral("a.velomar"));
+        const QString planB = siteB.filePath(QStringLiteral("b.velomar"));
+        QVERIFY(engine::savePlanFile(planA, plan));
+        QVERIFY(engine::savePlanFile(planB, plan));
+
+        QStringList folders;
+        QString answer;
+        zodiz::DialogRunner::setFileHandler(
+            [&](zodiz::DialogRunner::FileMode, const QString&, const QString& directory, const QString&) {
+                folders << QFileInfo(directory).absolutePath();
+                return answer;
+            });
+        zodiz::DialogRunner::setExecHandler([](QDialog*) { return int(QDialog::Accepted); });
+        // Opens `path` (none: a new plan with the group) in a window of its
+        // own and exports its report to `to`; the folder the dialog started in.
+        auto exportFrom = [&](const QString& path, const QString& to) -> QString {
+            auto page = buildLikeStartUp();
+            if (path.isEmpty())
+                page->planDocument()->addGroup(gate);
+            else if (!page->openPlanFile(path))
+                return QStringLiteral("not opened");
+            folders.clear();
+            answer = QDir(to).filePath(QStringLiteral("report.pdf"));
+            QSignalSpy exported(page->getDeviceAddPage(), &DeviceAddPage::reportExported);
+            child<QPushButton>(page.get(), "exportBtn")->click();
+            if (!exported.wait(120000) || !exported[0][0].toBool())
+                return QStringLiteral("not exported");
+            return folders.value(0);
+        };
+
+        QCOMPARE(exportFrom(planA, elsewhere.path()), siteA.path());    // beside the plan, not the last folder
+        QCOMPARE(exportFrom(planA, siteA.path()), elsewhere.path());    // where this plan's report went
+        QCOMPARE(exportFrom(planA, elsewhere.path()), siteA.path());    // and back
+        QCOMPARE(exportFrom(planB, siteB.path()), siteB.path());        // another plan: its own folder
+        QCOMPARE(exportFrom(QString(), last.path()), siteB.path());     // a new plan: where the last report went
+        QCOMPARE(exportFrom(planA, siteA.path()), elsewhere.path());    // remembered over a restart
     }
 
     void clearingAsksUnderTheCover()

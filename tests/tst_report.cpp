@@ -146,6 +146,12 @@ struct Dialogs
     }
 };
 
+// The hint after a written report: its words, then where the file is.
+QString saved(const QString& path)
+{
+    return QStringLiteral("Saved.\n\n") + QDir::toNativeSeparators(path);
+}
+
 QString pdfText(const QString& path)
 {
     QProcess p;
@@ -779,7 +785,7 @@ private slots:
         Dialogs dialogs;
         dialogs.answer = dir.filePath("plan.pdf");
         exportAndWait(page, document.plan(), document.figures());
-        QCOMPARE(dialogs.hintTexts(), QStringList({"Saved."}));
+        QCOMPARE(dialogs.hintTexts(), QStringList({saved(dialogs.answer)}));
         QString text = pdfText(dialogs.answer);
         text.replace(QRegularExpression("\\s+"), " ");
         QVERIFY2(text.contains(QString::fromUtf8("Alternatives Figure Plan H.265 Recording bandwidth (kbps) 16,384 "
@@ -804,8 +810,8 @@ private slots:
         QCOMPARE(dialogs.hints.size(), 1);
         QCOMPARE(dialogs.hints[0].objectName, QString("Hint"));
         QCOMPARE(dialogs.hints[0].title, QString("Hint"));
-        QCOMPARE(dialogs.hints[0].text, QString("Saved."));
-        QCOMPARE(dialogs.hints[0].size, QSize(350, 220));
+        QCOMPARE(dialogs.hints[0].text, saved(dialogs.answer));
+        QCOMPARE(dialogs.hints[0].size, QSize(460, 250));   // room for the path
         QCOMPARE(entries(dir.path()), QStringList({"plan.pdf"}));
         QVERIFY(readFile(dialogs.answer).startsWith("%PDF"));
 
@@ -827,7 +833,7 @@ private slots:
         const QString rowA = text.mid(a, text.indexOf('\n', a) - a);
         QVERIFY2(rowB.contains("1080P") && rowB.trimmed().endsWith("4,096"), qPrintable(rowB));
         QVERIFY2(rowA.contains("D1") && rowA.trimmed().endsWith("1,536.5"), qPrintable(rowA));
-        QVERIFY2(text.contains(QRegularExpression("4 TB\\s+24h\\s+18 day\\(s\\)\\s+2 week\\(s\\)\\s+0 month\\(s\\)")),
+        QVERIFY2(text.contains(QRegularExpression("4 TB\\s+24h\\s+18 day\\(s\\)\\s+2 week\\(s\\)\\s+less\\s+than\\s+a\\s+month")),
                  qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("1 week\\(s\\)\\s+24h\\s+2 TB")), qPrintable(text)); // 168 h at 19457 kbps: 1511 GB
         QVERIFY2(text.contains(QRegularExpression("\\b6\\s+19\\.1 Mpbs")), qPrintable(text)); // 4 x 4096 + 2 x 1536.5 kbps live
@@ -867,7 +873,7 @@ private slots:
         Dialogs dialogs;
         dialogs.answer = dir.filePath("plan.pdf");
         exportAndWait(page, shown.plan(), shown.figures());
-        QCOMPARE(dialogs.hintTexts(), QStringList({"Saved."}));
+        QCOMPARE(dialogs.hintTexts(), QStringList({saved(dialogs.answer)}));
 
         const QString text = pdfText(dialogs.answer);
         int at = 0;
@@ -902,7 +908,7 @@ private slots:
         Dialogs dialogs;
         dialogs.answer = target;
         exportPlan(page, plan);
-        QCOMPARE(dialogs.hintTexts(), QStringList({"Saved."}));
+        QCOMPARE(dialogs.hintTexts(), QStringList({saved(target)}));
         QVERIFY(readFile(target).startsWith("%PDF"));
         QCOMPARE(entries(dir.path()), QStringList({"plan.pdf"}));
     }
@@ -931,48 +937,55 @@ private slots:
         QVERIFY(dialogs.hints.isEmpty());
     }
 
-    // The hint after a written report opens the report's folder on
-    // request; where the desktop has no program to show folders, the
-    // message says so and gives the folder's path to copy.
+    // The hint after a written report names the file and opens it or its
+    // folder on request; where the desktop has no program for it, the
+    // message says so and gives the path to copy.
     void savedReportOffersItsFolder_data()
     {
-        QTest::addColumn<bool>("click");
+        QTest::addColumn<QString>("button");     // empty: the hint is only closed
         QTest::addColumn<bool>("desktopOpens");
-        QTest::newRow("left alone") << false << true;
-        QTest::newRow("a file manager shows it") << true << true;
-        QTest::newRow("no program shows folders") << true << false;
+        QTest::addColumn<bool>("folder");        // the folder is opened rather than the file
+        QTest::newRow("left alone") << QString() << true << false;
+        QTest::newRow("a file manager shows it") << "btnOpenFolder" << true << true;
+        QTest::newRow("no program shows folders") << "btnOpenFolder" << false << true;
+        QTest::newRow("a viewer opens the report") << "btnOpenFile" << true << false;
+        QTest::newRow("no program opens it") << "btnOpenFile" << false << false;
     }
 
     void savedReportOffersItsFolder()
     {
-        QFETCH(bool, click);
+        QFETCH(QString, button);
         QFETCH(bool, desktopOpens);
+        QFETCH(bool, folder);
         QTemporaryDir dir;
         DeviceAddPage page;
         const engine::Plan plan = makePlan(page);
         Dialogs dialogs;
-        dialogs.answer = dir.filePath("site.pdf");
-        if (click)
-            dialogs.clickButtons = QStringList{"btnOpenFolder", "btnCopyPath"};
+        const QString file = dir.filePath("site.pdf");
+        dialogs.answer = file;
+        if (!button.isEmpty())
+            dialogs.clickButtons = QStringList{button, "btnCopyPath"};
         QList<QUrl> asked;
         zodiz::DesktopOpener::setHandler([&](const QUrl& url) { return asked << url, desktopOpens; });
         auto restore = qScopeGuard([] { zodiz::DesktopOpener::setHandler(nullptr); });
         QGuiApplication::clipboard()->clear();
 
         exportPlan(page, plan);
-        QVERIFY(QFileInfo(dir.filePath("site.pdf")).size() > 0);
-        QCOMPARE(dialogs.hints.value(0).text, QString("Saved."));
-        QCOMPARE(asked, click ? QList<QUrl>{QUrl::fromLocalFile(dir.path())} : QList<QUrl>());
-        if (desktopOpens) {
-            QCOMPARE(dialogs.hintTexts(), QStringList({"Saved."}));
+        QVERIFY(QFileInfo(file).size() > 0);
+        QCOMPARE(dialogs.hints.value(0).text, saved(file));
+        const QString opened = folder ? dir.path() : file;
+        QCOMPARE(asked, button.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl::fromLocalFile(opened)});
+        if (button.isEmpty() || desktopOpens) {
+            QCOMPARE(dialogs.hintTexts(), QStringList({saved(file)}));
             return;
         }
         QCOMPARE(dialogs.hints.size(), 2);
         const Hint& failed = dialogs.hints.at(1);
         QCOMPARE(failed.objectName, QString("OpenFailedDialog"));
-        QVERIFY2(failed.text.startsWith("No program to show folders was found."), qPrintable(failed.text));
-        QVERIFY2(failed.text.endsWith(QDir::toNativeSeparators(dir.path())), qPrintable(failed.text));
-        QCOMPARE(dialogs.clipboard, QDir::toNativeSeparators(dir.path()));
+        const QString lead = folder ? "No program to show folders was found." : "No program to open this file was found.";
+        QVERIFY2(failed.text.startsWith(lead), qPrintable(failed.text));
+        QVERIFY2(failed.text.endsWith(QDir::toNativeSeparators(opened)), qPrintable(failed.text));
+        QCOMPARE(dialogs.clipboard, QDir::toNativeSeparators(opened));
     }
 
     void failureIsReportedAndLeavesNoTrace_data()
@@ -1059,14 +1072,14 @@ private slots:
                            "Recording bandwidth (kbps) 16,384 8,192 \u22128,192 (\u221250 %)",
                            "Live-view bandwidth (kbps) 16,384 8,192 \u22128,192 (\u221250 %)",
                            "Storage needed (TB) 1.27 0.64 \u22120.64 (\u221250 %)",
-                           "H.265 Encoding H.265 Every change could be made."}
+                           "H.265 Encoding H.265 All changes apply."}
             << 4;   // both rates, the storage and the uplink
         // 7 days become 14: the storage doubles, the rates stay.
         QTest::newRow("retention doubled")
             << QStringList{"Two weeks:retention_days=14"}
             << QStringList{"Recording bandwidth (kbps) 16,384 16,384 \u00b10",
                            "Storage needed (TB) 1.27 2.54 +1.27 (+100 %)",
-                           "Two weeks Retention 14 days Every change could be made."}
+                           "Two weeks Retention 14 days All changes apply."}
             << 1;
         // Nothing the variant can change: its figures are the plan's, and
         // no cell is the lowest.
@@ -1515,7 +1528,7 @@ private slots:
         Dialogs dialogs;
         dialogs.answer = dir.filePath(typed);
         exportPlan(page, plan);
-        QCOMPARE(dialogs.hintTexts(), QStringList({"Saved."}));
+        QCOMPARE(dialogs.hintTexts(), QStringList({saved(dir.filePath(written))}));
         QCOMPARE(entries(dir.path()), QStringList({written}));
         QVERIFY(readFile(dir.filePath(written)).startsWith("%PDF"));
     }
@@ -1545,7 +1558,7 @@ private slots:
 
         QCOMPARE(dialogs.hints.value(0).objectName, QString("ReportReplace"));
         QCOMPARE(dialogs.hints.value(0).text, QString("plan.pdf already exists. Replace it?"));
-        QCOMPARE(dialogs.hintTexts().mid(1), replaced ? QStringList({"Saved."}) : QStringList());
+        QCOMPARE(dialogs.hintTexts().mid(1), replaced ? QStringList({saved(dir.filePath("plan.pdf"))}) : QStringList());
         QCOMPARE(readFile(dir.filePath("plan.pdf")).startsWith("%PDF"), replaced);
         QCOMPARE(entries(dir.path()), QStringList({"plan.pdf"}));
     }
@@ -1715,7 +1728,7 @@ private slots:
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended[0][0].toBool(), true);
         QCOMPARE(ended[0][1].toString(), dialogs.answer);
-        QCOMPARE(dialogs.hintTexts(), QStringList({"Saved."}));
+        QCOMPARE(dialogs.hintTexts(), QStringList({saved(dialogs.answer)}));
         QCOMPARE(noticeSeen, held);
         QCOMPARE(waitCursorSeen, held);
         QVERIFY(!page.findChild<QLabel*>("ReportBusy"));
@@ -1753,7 +1766,7 @@ private slots:
         QVERIFY(ended.wait(120000));
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended[0][1].toString(), dir.filePath("first.pdf"));
-        QCOMPARE(dialogs.hintTexts(), QStringList({"Saved."}));
+        QCOMPARE(dialogs.hintTexts(), QStringList({saved(dir.filePath("first.pdf"))}));
         const QString text = pdfText(dir.filePath("first.pdf"));
         QVERIFY2(text.contains("Bay B") && text.contains("Aisle A") && !text.contains("Edited meanwhile"),
                  qPrintable(text));
@@ -1799,7 +1812,7 @@ private slots:
                                                 "第 1", "共 2", "Gate(1)"};
         QTest::newRow("Russian") << "ru"
                                  << QStringList{"Отчёт Velomar", "Дата", "Доли групп", "Допущения",
-                                                "около 0.000462 GB", "Страница 1 из 2", "Gate(1)"};
+                                                "около 0.000462 ГБ", "Страница 1 из 2", "Gate(1)"};
     }
 
     void reportSpeaksTheLanguage()

@@ -121,7 +121,7 @@ private slots:
             QVERIFY2(text.contains(QLatin1String(expected)), expected);
         // 83,000 kbps recorded: 8 TB last 10 days at 20 h; 3 days at 12 h
         // need 1.4 TB; 46,008 kbps watched live on 23 channels.
-        QVERIFY2(text.contains(QRegularExpression("8 TB\\s+20h\\s+10 days\\s+1 week\\s+0 months")),
+        QVERIFY2(text.contains(QRegularExpression("8 TB\\s+20h\\s+10 days\\s+1 week\\s+less\\s+than\\s+a\\s+month")),
                  qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("3 days\\s+12h\\s+2 TB")), qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("\\b23\\s+45\\.0 Mbps")), qPrintable(text));
@@ -198,7 +198,7 @@ private slots:
         for (const QString& expected :
              {QString::fromUtf8("Recording bandwidth \\(kbps\\) 16,384 8,192 16,384 \u22128,192 \\(\u221250 %\\) \u00b10"),
               QString::fromUtf8("Storage needed \\(TB\\) 1.27 0.64 1.27 \u22120.64 \\(\u221250 %\\) \u00b10"),
-              QString("H.265 Encoding H.265 Every change could be made\\."),
+              QString("H.265 Encoding H.265 All changes apply\\."),
               QString("Missing group 15 fps; group 7 Problem: "), QString("The plan and its variants")})
             QVERIFY2(last.contains(QRegularExpression(expected)), qPrintable(expected + "\n" + last));
         for (const QString& page : pages.mid(0, pages.size() - 1))

@@ -190,20 +190,33 @@ private slots:
 
     // A model the catalogue lacks stays chosen, with the reason in place
     // of figures; a group one channel of which no recorder takes is named.
+    // The bays and bandwidth are the model's where it is known and usable,
+    // and none where it cannot be used: never the custom recorder's 6 bays
+    // and 500 Mbps kept aside.
     void problemsInsteadOfRecorders_data()
     {
         QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("diskTB");
         QTest::addColumn<double>("kbps");
         QTest::addColumn<QString>("problem");
-        QTest::newRow("unknown model") << "NVR 999ch" << 1024.0
-                                       << "The recorder model \"NVR 999ch\" is not in the equipment catalogue.";
-        QTest::newRow("a channel too large") << "NVR 16ch 2-bay" << 70000.0
+        QTest::addColumn<QString>("bays");   // as the field shows them
+        QTest::addColumn<QString>("mbps");
+        const QString none = QStringLiteral("\u2013");
+        QTest::newRow("unknown model") << "NVR 999ch" << 8 << 1024.0
+                                       << "The recorder model \"NVR 999ch\" is not in the equipment catalogue."
+                                       << none << none;
+        QTest::newRow("disks too large for it") << "NVR 16ch 2-bay" << 20 << 1024.0
+                                                << "The recorder NVR 16ch 2-bay takes disks of up to 16 TB, not 20 TB."
+                                                << none << none;
+        QTest::newRow("a channel too large") << "NVR 16ch 2-bay" << 8 << 70000.0
                                              << "Group 1 (Mast): one channel sends 68.36 Mbps, more than a recorder "
-                                                "takes in (60.00 Mbps).";
+                                                "takes in (60.00 Mbps)."
+                                             << "2" << "80 Mbps";
     }
     void problemsInsteadOfRecorders()
     {
         QFETCH(QString, model);
+        QFETCH(int, diskTB);
         QFETCH(double, kbps);
         QFETCH(QString, problem);
         DataCalculatorPage page;
@@ -213,12 +226,23 @@ private slots:
         CalculatorOverDocument shown(page);
         engine::Plan plan = sixteenChannelPlan({group("Mast", 2, kbps)});
         plan.storage.recorderModel = model;
+        plan.storage.diskTB = diskTB;
         shown.open(plan);
         auto* label = child<QLabel>(page, "m_labelStorageProblem");
         QVERIFY(label->isVisible());
         QCOMPARE(label->text(), problem);
         QVERIFY(!child<RecorderListView>(page, "m_listRecorders")->isVisible());
         QCOMPARE(child<QComboBox>(page, "m_comboRecorderModel")->currentText(), model);
+        QTEST(child<QSpinBox>(page, "m_spinBays")->text(), "bays");
+        QTEST(child<QSpinBox>(page, "m_spinRecorderMbps")->text(), "mbps");
+
+        // Back to the custom recorder: the user's own values, in their range.
+        auto* choice = child<QComboBox>(page, "m_comboRecorderModel");
+        choice->setCurrentIndex(0);
+        QCOMPARE(child<QSpinBox>(page, "m_spinBays")->value(), 6);
+        QCOMPARE(child<QSpinBox>(page, "m_spinBays")->minimum(), 1);
+        QCOMPARE(child<QSpinBox>(page, "m_spinRecorderMbps")->text(), QString("500 Mbps"));
+        QCOMPARE(shown.plan().storage.bays, 6);
     }
 
     // Thousands of recorders are rows of one list, not widgets.

@@ -155,6 +155,7 @@ private slots:
         addLanguageRows("PlanDocument", "Delete %1");      // what Undo and Redo name
         addLanguageRows(card, "Counts : %1");
         addLanguageRows(card, "Fixted Rate : %1 kbps");
+        addLanguageRows(card, "Bitrate: %1 kbps (typed)");
         addLanguageRows("DeviceItemWidget", "Counts :");   // the card's design-time texts
         addLanguageRows(app, "Velomar is already running.");
         addLanguageRows(update, "Import Success, Restart Software to Work.");
@@ -192,6 +193,25 @@ private slots:
         QVERIFY2(text != source, qPrintable(text));
     }
 
+    // The report's recorder table is headed by what its rows are, the
+    // recorders; the storage table's column of the same English word holds
+    // their number, and reads so.
+    void recorderTableHeadings_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("column");
+        QTest::newRow("zh") << "zh" << QString::fromUtf8("录像机") << QString::fromUtf8("录像机数量");
+        QTest::newRow("ru") << "ru" << QString::fromUtf8("Регистраторы") << QString::fromUtf8("Регистраторов");
+    }
+
+    void recorderTableHeadings()
+    {
+        QFETCH(QString, lang);
+        QTEST(translator(lang)->translate("Report", "Recorders", "recorder table caption"), "caption");
+        QTEST(translator(lang)->translate("Report", "Recorders", "storage tables"), "column");
+    }
+
     // What an English reader sees: the program's English catalogue words
     // the terse or misspelt sources anew (the sources stay the keys).
     void englishWording_data()
@@ -206,7 +226,7 @@ private slots:
         QTest::newRow("kbps") << list << "Kpbs" << "kbps";
         QTest::newRow("Mbps") << list << "Mpbs" << "Mbps";
         QTest::newRow("Gbps") << list << "Gpbs" << "Gbps";
-        QTest::newRow("card's fixed rate") << card << "Fixted Rate : %1 kbps" << "Fixed Rate: %1 kbps";
+        QTest::newRow("card's bitrate") << card << "Fixted Rate : %1 kbps" << "Bitrate: %1 kbps";
         QTest::newRow("total bandwidth") << "BandWidthPage" << "Total Band Width(%1)" << "Total Bandwidth (%1)";
         QTest::newRow("disk size") << calculator << "set disk size : " << "Disk Capacity: ";
         QTest::newRow("retention") << "DataDisplayPage" << "Video can be saved:" << "Retention Period:";

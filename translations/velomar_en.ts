@@ -629,10 +629,6 @@ Mail or web address</source>
 %1</source>
         <translation></translation>
     </message>
-    <message>
-        <source>Open Folder</source>
-        <translation></translation>
-    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -947,7 +943,7 @@ Mail or web address</source>
     </message>
     <message>
         <source>Fixted Rate : %1 kbps</source>
-        <translation>Fixed Rate: %1 kbps</translation>
+        <translation>Bitrate: %1 kbps</translation>
     </message>
     <message>
         <source>Frame Rate : %1</source>
@@ -975,6 +971,14 @@ Mail or web address</source>
     </message>
     <message>
         <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bitrate: %1 kbps (typed)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Variable Rate: %1 kbps (typed)</source>
         <translation></translation>
     </message>
 </context>
@@ -2290,10 +2294,6 @@ Mail or web address</source>
         <translation></translation>
     </message>
     <message>
-        <source>Every change could be made.</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>Problem: %1</source>
         <translation></translation>
     </message>
@@ -2713,6 +2713,23 @@ Mail or web address</source>
             <numerusform>%n month</numerusform>
             <numerusform>%n months</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>less than a week</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>less than a month</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>All changes apply.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <comment>recorder table caption</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -4310,6 +4327,14 @@ Channel groups: %2</source>
         <source>* the lowest of the workable columns</source>
         <translation></translation>
     </message>
+    <message>
+        <source>less than a week</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>less than a month</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>engine::CameraList</name>
@@ -5315,6 +5340,18 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>Copied</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No program to open this file was found. The file is here:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
         <translation></translation>
     </message>
 </context>

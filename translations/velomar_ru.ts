@@ -635,10 +635,6 @@ Mail or web address</source>
         <translation>Отчёт сохранён, но фирменный стиль компании прочитан не полностью, поэтому части его в отчёте нет.
 %1</translation>
     </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>Открыть папку</translation>
-    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -954,7 +950,7 @@ Mail or web address</source>
     </message>
     <message>
         <source>Fixted Rate : %1 kbps</source>
-        <translation>Пост. битрейт: %1 кбит/с</translation>
+        <translation>Битрейт: %1 кбит/с</translation>
     </message>
     <message>
         <source>Frame Rate : %1</source>
@@ -970,7 +966,7 @@ Mail or web address</source>
     </message>
     <message>
         <source>Variable Rate : %1 kbps</source>
-        <translation>Перем. битрейт: %1 кбит/с</translation>
+        <translation>Переменный битрейт: %1 кбит/с</translation>
     </message>
     <message>
         <source>Scene Type : %1</source>
@@ -983,6 +979,14 @@ Mail or web address</source>
     <message>
         <source>Delete</source>
         <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Bitrate: %1 kbps (typed)</source>
+        <translation>Битрейт: %1 кбит/с (введён вручную)</translation>
+    </message>
+    <message>
+        <source>Variable Rate: %1 kbps (typed)</source>
+        <translation>Переменный битрейт: %1 кбит/с (введён вручную)</translation>
     </message>
 </context>
 <context>
@@ -1935,7 +1939,7 @@ Mail or web address</source>
     </message>
     <message>
         <source>A channel writes its bitrate for every hour it records. One kbps recorded for one hour takes 3600 / 8,000,000 GB, divided by 0.997 for the recording&apos;s container and multiplied by 1.024 for the disk&apos;s blocks: about %1 GB. A group needs channels × bitrate (kbps) × hours × %1 GB.</source>
-        <translation>Канал записывает свой битрейт каждый час записи. Один кбит/с, записываемый один час, занимает 3600 / 8 000 000 GB, делённые на 0,997 (контейнер записи) и умноженные на 1,024 (блоки диска): около %1 GB. Группе нужно каналы × битрейт (кбит/с) × часы × %1 GB.</translation>
+        <translation>Канал записывает свой битрейт каждый час записи. Один кбит/с, записываемый один час, занимает 3600 / 8 000 000 ГБ, делённые на 0,997 (контейнер записи) и умноженные на 1,024 (блоки диска): около %1 ГБ. Группе нужно каналы × битрейт (кбит/с) × часы × %1 ГБ.</translation>
     </message>
     <message>
         <source>Units</source>
@@ -1943,7 +1947,7 @@ Mail or web address</source>
     </message>
     <message>
         <source>A TB is 1000 GB. A week is 7 days and a month 30 days. The bandwidth counts 1024 kbps to the Mbps and 1024 Mbps to the Gbps.</source>
-        <translation>1 TB — это 1000 GB. Неделя — 7 дней, месяц — 30 дней. В пропускной способности 1 Мбит/с — это 1024 кбит/с, 1 Гбит/с — 1024 Мбит/с.</translation>
+        <translation>1 ТБ — это 1000 ГБ. Неделя — 7 дней, месяц — 30 дней. В пропускной способности 1 Мбит/с — это 1024 кбит/с, 1 Гбит/с — 1024 Мбит/с.</translation>
     </message>
     <message>
         <source>Hours per day</source>
@@ -2306,10 +2310,6 @@ Mail or web address</source>
         <translation>*: у некоторых строк перечня нет цены, они не вошли в итог.</translation>
     </message>
     <message>
-        <source>Every change could be made.</source>
-        <translation>Все изменения применены.</translation>
-    </message>
-    <message>
         <source>Problem: %1</source>
         <translation>Проблема: %1</translation>
     </message>
@@ -2459,11 +2459,11 @@ Mail or web address</source>
     </message>
     <message>
         <source>Storage per Day (GB)</source>
-        <translation>Объём в сутки (GB)</translation>
+        <translation>Объём в сутки (ГБ)</translation>
     </message>
     <message>
         <source>Required Storage (GB)</source>
-        <translation>Требуемый объём (GB)</translation>
+        <translation>Требуемый объём (ГБ)</translation>
     </message>
     <message>
         <source>Total</source>
@@ -2732,6 +2732,23 @@ Mail or web address</source>
             <numerusform>%n месяца</numerusform>
             <numerusform>%n месяцев</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>less than a week</source>
+        <translation>меньше недели</translation>
+    </message>
+    <message>
+        <source>less than a month</source>
+        <translation>меньше месяца</translation>
+    </message>
+    <message>
+        <source>All changes apply.</source>
+        <translation>Все изменения применимы.</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <comment>recorder table caption</comment>
+        <translation>Регистраторы</translation>
     </message>
 </context>
 <context>
@@ -4347,6 +4364,14 @@ Channel groups: %2</source>
         <source>* the lowest of the workable columns</source>
         <translation>* наименьшее среди работоспособных столбцов</translation>
     </message>
+    <message>
+        <source>less than a week</source>
+        <translation>меньше недели</translation>
+    </message>
+    <message>
+        <source>less than a month</source>
+        <translation>меньше месяца</translation>
+    </message>
 </context>
 <context>
     <name>engine::CameraList</name>
@@ -5134,7 +5159,7 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>The disk size must be at least 1 TB.</source>
-        <translation>Ёмкость диска должна быть не меньше 1 TB.</translation>
+        <translation>Ёмкость диска должна быть не меньше 1 ТБ.</translation>
     </message>
     <message>
         <source>A recorder&apos;s incoming bandwidth must be at least 1 Mbps.</source>
@@ -5356,6 +5381,18 @@ Channel groups: %2</source>
     <message>
         <source>Copied</source>
         <translation>Скопировано</translation>
+    </message>
+    <message>
+        <source>No program to open this file was found. The file is here:</source>
+        <translation>Не найдена программа, которая открывает этот файл. Файл находится здесь:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Показать в папке</translation>
     </message>
 </context>
 <context>

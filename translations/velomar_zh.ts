@@ -635,10 +635,6 @@ Mail or web address</source>
         <translation>报告已保存，但无法完整读取贵公司的标识设置，因此报告缺少其中一部分。
 %1</translation>
     </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>打开文件夹</translation>
-    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -952,7 +948,7 @@ Mail or web address</source>
     </message>
     <message>
         <source>Fixted Rate : %1 kbps</source>
-        <translation>定码率：%1 kbps</translation>
+        <translation>码率：%1 kbps</translation>
     </message>
     <message>
         <source>Frame Rate : %1</source>
@@ -981,6 +977,14 @@ Mail or web address</source>
     <message>
         <source>Delete</source>
         <translation>删除</translation>
+    </message>
+    <message>
+        <source>Bitrate: %1 kbps (typed)</source>
+        <translation>码率：%1 kbps（手动输入）</translation>
+    </message>
+    <message>
+        <source>Variable Rate: %1 kbps (typed)</source>
+        <translation>变码率：%1 kbps（手动输入）</translation>
     </message>
 </context>
 <context>
@@ -2294,10 +2298,6 @@ Mail or web address</source>
         <translation>*：物料清单中有些条目没有价格，未计入总计。</translation>
     </message>
     <message>
-        <source>Every change could be made.</source>
-        <translation>所有更改均已应用。</translation>
-    </message>
-    <message>
         <source>Problem: %1</source>
         <translation>问题：%1</translation>
     </message>
@@ -2714,6 +2714,23 @@ Mail or web address</source>
         <translation>
             <numerusform>%n 个月</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>less than a week</source>
+        <translation>不足一周</translation>
+    </message>
+    <message>
+        <source>less than a month</source>
+        <translation>不足一个月</translation>
+    </message>
+    <message>
+        <source>All changes apply.</source>
+        <translation>所有更改均适用。</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <comment>recorder table caption</comment>
+        <translation>录像机</translation>
     </message>
 </context>
 <context>
@@ -4301,6 +4318,14 @@ Channel groups: %2</source>
         <source>* the lowest of the workable columns</source>
         <translation>* 可行各列中的最低值</translation>
     </message>
+    <message>
+        <source>less than a week</source>
+        <translation>不足一周</translation>
+    </message>
+    <message>
+        <source>less than a month</source>
+        <translation>不足一个月</translation>
+    </message>
 </context>
 <context>
     <name>engine::CameraList</name>
@@ -5304,6 +5329,18 @@ Channel groups: %2</source>
     <message>
         <source>Copied</source>
         <translation>已复制</translation>
+    </message>
+    <message>
+        <source>No program to open this file was found. The file is here:</source>
+        <translation>未找到打开此文件的程序。文件位于：</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>在文件夹中显示</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPushButton>
 
@@ -42,6 +43,40 @@ QString DesktopOpener::noPdfProgram()
 QString DesktopOpener::noFileManager()
 {
     return tr("No program to show folders was found. The folder is here:");
+}
+
+QString DesktopOpener::noFileProgram()
+{
+    return tr("No program to open this file was found. The file is here:");
+}
+
+void DesktopOpener::showSaved(QWidget* anchor, const QString& lead, const QString& path)
+{
+    const QString file = QDir::cleanPath(path);
+    BaseDialog dialog;
+    dialog.prepareMessage(QStringLiteral("Hint"), tr("Hint"),
+                          lead.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>"))
+                              + QStringLiteral("<br/><br/>")
+                              + BaseDialog::wrappableHtml(QDir::toNativeSeparators(file)),
+                          QSize(460, 250), true);
+    enum class Then { Nothing, OpenFile, ShowFolder };
+    Then then = Then::Nothing;
+    QPushButton* open = dialog.addBottomButton(tr("Open"), QStringLiteral("btnOpenFile"));
+    QObject::connect(open, &QPushButton::clicked, &dialog, [&then, &dialog]() {
+        then = Then::OpenFile;
+        dialog.accept();
+    });
+    QPushButton* folder = dialog.addBottomButton(tr("Show in Folder"), QStringLiteral("btnOpenFolder"));
+    QObject::connect(folder, &QPushButton::clicked, &dialog, [&then, &dialog]() {
+        then = Then::ShowFolder;
+        dialog.accept();
+    });
+    centreOnWindow(anchor, &dialog);
+    DialogRunner::exec(&dialog);
+    if (then == Then::OpenFile)
+        openOrShowPath(anchor, file, noFileProgram());
+    else if (then == Then::ShowFolder)
+        openOrShowPath(anchor, QFileInfo(file).absolutePath(), noFileManager());
 }
 
 bool DesktopOpener::openOrShowPath(QWidget* anchor, const QString& path, const QString& lead)

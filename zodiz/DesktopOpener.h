@@ -33,9 +33,16 @@ public:
     // The message alone, for a caller that tried openUrl itself.
     static void showPath(QWidget* anchor, const QString& path, const QString& lead);
 
+    // The hint after a file was written: `lead` (plain text, lines kept),
+    // where the file is, and buttons that open the file or show its folder.
+    // Whichever the user chose is handed to the desktop once the hint is
+    // gone, so a file manager does not open under a modal hint.
+    static void showSaved(QWidget* anchor, const QString& lead, const QString& path);
+
     // The leads the program uses, one per kind of thing opened.
     static QString noPdfProgram();
     static QString noFileManager();
+    static QString noFileProgram();
 };
 
 } // namespace zodiz

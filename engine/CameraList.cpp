@@ -735,20 +735,9 @@ CameraListResult readCameraListFile(const QString& path, const Catalogue& catalo
     CameraListResult result;
     result.error.file = path;
     const FileRead file = readFileAtMost(path, kCameraListMaxBytes);
-    switch (file.fault) {
-    case FileReadFault::None:
+    if (file.ok())
         return readCameraList(file.bytes, path, catalogue, standard, language);
-    case FileReadFault::Folder:
-    case FileReadFault::NotRegular:
-    case FileReadFault::Missing:
-        result.error.message = QCoreApplication::translate("engine::CameraList", "no such file");
-        break;
-    case FileReadFault::CannotOpen:
-    case FileReadFault::CannotRead:
-        result.error.message =
-            QCoreApplication::translate("engine::CameraList", "cannot be read: %1").arg(file.reason);
-        break;
-    }
+    result.error.message = fileReadProblem(file);
     return result;
 }
 

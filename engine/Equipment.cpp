@@ -529,22 +529,9 @@ EquipmentReadResult readEquipmentFile(const QString& path)
     EquipmentReadResult result;
     result.error.file = path;
     const FileRead file = readFileAtMost(path, kEquipmentMaxBytes);
-    switch (file.fault) {
-    case FileReadFault::None:
+    if (file.ok())
         return readEquipment(file.bytes, path);
-    case FileReadFault::Folder:
-    case FileReadFault::NotRegular:
-        result.error.message = QCoreApplication::translate("engine::Equipment", "is not a regular file");
-        break;
-    case FileReadFault::Missing:
-        result.error.message = QCoreApplication::translate("engine::Equipment", "no such file");
-        break;
-    case FileReadFault::CannotOpen:
-    case FileReadFault::CannotRead:
-        result.error.message
-            = QCoreApplication::translate("engine::Equipment", "cannot be read: %1").arg(file.reason);
-        break;
-    }
+    result.error.message = fileReadProblem(file);
     return result;
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/FileRead.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -32,6 +33,25 @@ FileRead readFileAtMost(const QString& path, qint64 maxBytes)
     if (!readAtMost(file, maxBytes, result.bytes, &result.reason))
         result.fault = FileReadFault::CannotRead;
     return result;
+}
+
+QString fileReadProblem(const FileRead& file)
+{
+    switch (file.fault) {
+    case FileReadFault::None:
+        break;
+    case FileReadFault::Missing:
+        return QCoreApplication::translate("engine::FileRead", "no such file");
+    case FileReadFault::Folder:
+        return QCoreApplication::translate("engine::FileRead", "is a folder, not a file");
+    case FileReadFault::NotRegular:
+        return QCoreApplication::translate("engine::FileRead", "is not a regular file");
+    case FileReadFault::CannotOpen:
+        return QCoreApplication::translate("engine::FileRead", "could not be opened: %1").arg(file.reason);
+    case FileReadFault::CannotRead:
+        return QCoreApplication::translate("engine::FileRead", "could not be read: %1").arg(file.reason);
+    }
+    return QString();
 }
 
 bool readAtMost(QIODevice& device, qint64 maxBytes, QByteArray& bytes, QString* reason)

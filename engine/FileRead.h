@@ -29,6 +29,12 @@ struct FileRead
     bool ok() const { return fault == FileReadFault::None; }
 };
 
+// What kept a file from being read, in the one wording every reader gives
+// after the file's name: "no such file", "is a folder, not a file", "is not a
+// regular file", "could not be opened: REASON", "could not be read: REASON".
+// Empty when it was read.
+QString fileReadProblem(const FileRead& file);
+
 // The bytes of a regular file, at most `maxBytes` + 1 of them: one byte past
 // the limit is enough for the reader to refuse the file, whatever it holds.
 // Read in pieces rather than asking for the largest size allowed, which would

@@ -781,19 +781,8 @@ PlanReadResult readPlan(const QByteArray& bytes, const QString& fileName)
 PlanReadResult readPlanFile(const QString& path)
 {
     const FileRead file = readFileAtMost(path, kPlanFileMaxBytes);
-    switch (file.fault) {
-    case FileReadFault::None:
-        break;
-    case FileReadFault::Folder:
-        return failure(path, QCoreApplication::translate("engine::PlanFile", "is a folder, not a plan file"));
-    case FileReadFault::NotRegular:
-        return failure(path, QCoreApplication::translate("engine::PlanFile", "is not a regular file"));
-    case FileReadFault::Missing:
-    case FileReadFault::CannotOpen:
-        return failure(path, QCoreApplication::translate("engine::PlanFile", "could not be opened: %1").arg(file.reason));
-    case FileReadFault::CannotRead:
-        return failure(path, QCoreApplication::translate("engine::PlanFile", "could not be read: %1").arg(file.reason));
-    }
+    if (!file.ok())
+        return failure(path, fileReadProblem(file));
     return readPlan(file.bytes, path);
 }
 

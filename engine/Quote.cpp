@@ -299,23 +299,9 @@ PriceListReadResult readPriceListFile(const QString& path)
     PriceListReadResult result;
     result.error.file = path;
     const FileRead file = readFileAtMost(path, kPriceListMaxBytes);
-    switch (file.fault) {
-    case FileReadFault::None:
+    if (file.ok())
         return readPriceList(file.bytes, path);
-    case FileReadFault::Folder:
-        result.error.message = QCoreApplication::translate("engine::Quote", "is a folder, not a price list");
-        break;
-    case FileReadFault::NotRegular:
-        result.error.message = QCoreApplication::translate("engine::Quote", "is not a regular file");
-        break;
-    case FileReadFault::Missing:
-    case FileReadFault::CannotOpen:
-        result.error.message = QCoreApplication::translate("engine::Quote", "could not be opened: %1").arg(file.reason);
-        break;
-    case FileReadFault::CannotRead:
-        result.error.message = QCoreApplication::translate("engine::Quote", "could not be read: %1").arg(file.reason);
-        break;
-    }
+    result.error.message = fileReadProblem(file);
     return result;
 }
 

@@ -6,8 +6,11 @@
 // price list and the bill of materials cannot drift apart.
 
 #include "engine/Csv.h"
+#include "engine/CameraList.h"
+#include "engine/Catalogue.h"
 #include "engine/Equipment.h"
 #include "engine/FileRead.h"
+#include "engine/PlanFile.h"
 #include "engine/Quote.h"
 
 #include <QFile>
@@ -328,12 +331,13 @@ private slots:
         QTest::addColumn<QString>("what");
         QTest::addColumn<FileReadFault>("fault");
         QTest::addColumn<bool>("reason");
+        QTest::addColumn<QString>("says");
 
-        QTest::newRow("missing") << "missing" << FileReadFault::Missing << true;
-        QTest::newRow("dangling link") << "link" << FileReadFault::Missing << true;
-        QTest::newRow("folder") << "folder" << FileReadFault::Folder << false;
-        QTest::newRow("pipe") << "pipe" << FileReadFault::NotRegular << false;
-        QTest::newRow("not readable") << "unreadable" << FileReadFault::CannotOpen << true;
+        QTest::newRow("missing") << "missing" << FileReadFault::Missing << true << "no such file";
+        QTest::newRow("dangling link") << "link" << FileReadFault::Missing << true << "no such file";
+        QTest::newRow("folder") << "folder" << FileReadFault::Folder << false << "is a folder, not a file";
+        QTest::newRow("pipe") << "pipe" << FileReadFault::NotRegular << false << "is not a regular file";
+        QTest::newRow("not readable") << "unreadable" << FileReadFault::CannotOpen << true << "could not be opened: ";
     }
 
     void namesWhyAFileIsNotRead()
@@ -363,6 +367,16 @@ private slots:
         QVERIFY(!got.ok());
         QVERIFY(got.bytes.isEmpty());
         QCOMPARE(!got.reason.isEmpty(), reason);
+
+        // Every reader of a file the user names says it in the same words.
+        const QString problem = fileReadProblem(got);
+        QVERIFY2(problem.startsWith(says), qPrintable(problem));
+        const Catalogue catalogue;
+        const QStringList told{readPlanFile(path).error.message,
+                               readCameraListFile(path, catalogue, FrameStandard::Pal, 0).error.message,
+                               readEquipmentFile(path).error.message, readPriceListFile(path).error.message};
+        for (const QString& message : told)
+            QCOMPARE(message, problem);
     }
 };
 

@@ -634,8 +634,8 @@ void TestEnginePlanFile::fileThatCannotBeRead_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("says");
-    QTest::newRow("missing") << "missing" << "could not be opened: ";
-    QTest::newRow("folder") << "folder" << "is a folder, not a plan file";
+    QTest::newRow("missing") << "missing" << "no such file";
+    QTest::newRow("folder") << "folder" << "is a folder, not a file";
     QTest::newRow("pipe") << "pipe" << "is not a regular file";
     QTest::newRow("over 64 MiB") << "huge" << "larger than 64 MiB";
     QTest::newRow("too many groups") << "groups" << "groups holds 100001 groups; a plan has at most 100000";

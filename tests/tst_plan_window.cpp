@@ -1465,8 +1465,7 @@ private slots:
             << "dialog: Unsaved Changes | Save the changes to “Untitled” before opening another plan?" << QString();
         QTest::newRow("a missing plan is reported")
             << QStringList() << QStringList{"gone.velomar"} << kCancel
-            << "dialog: Open Plan | The plan could not be opened.  " + path("gone.velomar") + ": could not be "
-                   "opened: No such file or directory"
+            << "dialog: Open Plan | The plan could not be opened.  " + path("gone.velomar") + ": no such file"
             << QString();
         QTest::newRow("without a file the second copy only says so")
             << QStringList() << QStringList() << kCancel << QString() << QString();

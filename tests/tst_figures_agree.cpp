@@ -250,7 +250,7 @@ private slots:
         QCOMPARE(comparison.size(), columns);
 
         // ---- the window
-        std::unique_ptr<VelomarMainPage> window = buildLikeStartUp();
+        StartedWindow window = buildLikeStartUp();
         QVERIFY(window->openPlanFile(path));
         QWidget* w = window.get();
         click(child<QPushButton>(w, "calStorageBtn"));

@@ -4451,14 +4451,6 @@ Channel groups: %2</source>
         <translation></translation>
     </message>
     <message>
-        <source>no such file</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>cannot be read: %1</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>%1: cannot be written: %2</source>
         <translation></translation>
     </message>
@@ -4672,18 +4664,6 @@ Channel groups: %2</source>
         <translation></translation>
     </message>
     <message>
-        <source>is not a regular file</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>no such file</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>cannot be read: %1</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>%1: cannot be written: %2</source>
         <translation></translation>
     </message>
@@ -4693,6 +4673,29 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>&apos;%1&apos; is a word of its own for the switch choice; name the model otherwise</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>engine::FileRead</name>
+    <message>
+        <source>no such file</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>could not be opened: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>could not be read: %1</source>
         <translation></translation>
     </message>
 </context>
@@ -4813,22 +4816,6 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>the file holds a list, not a plan: a plan file is one JSON object ({ ... })</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>is a folder, not a plan file</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>is not a regular file</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>could not be opened: %1</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>could not be read: %1</source>
         <translation></translation>
     </message>
     <message>
@@ -5048,22 +5035,6 @@ Channel groups: %2</source>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>is a folder, not a price list</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>is not a regular file</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>could not be opened: %1</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>could not be read: %1</source>
         <translation></translation>
     </message>
 </context>

@@ -4488,14 +4488,6 @@ Channel groups: %2</source>
         <translation>в списке нет групп</translation>
     </message>
     <message>
-        <source>no such file</source>
-        <translation>нет такого файла</translation>
-    </message>
-    <message>
-        <source>cannot be read: %1</source>
-        <translation>не удаётся прочитать: %1</translation>
-    </message>
-    <message>
         <source>%1: cannot be written: %2</source>
         <translation>%1: не удаётся записать: %2</translation>
     </message>
@@ -4712,18 +4704,6 @@ Channel groups: %2</source>
         <translation>файл пуст; список оборудования начинается со строки заголовка с названиями столбцов</translation>
     </message>
     <message>
-        <source>is not a regular file</source>
-        <translation>не обычный файл</translation>
-    </message>
-    <message>
-        <source>no such file</source>
-        <translation>нет такого файла</translation>
-    </message>
-    <message>
-        <source>cannot be read: %1</source>
-        <translation>не читается: %1</translation>
-    </message>
-    <message>
         <source>%1: cannot be written: %2</source>
         <translation>%1: не записывается: %2</translation>
     </message>
@@ -4734,6 +4714,29 @@ Channel groups: %2</source>
     <message>
         <source>&apos;%1&apos; is a word of its own for the switch choice; name the model otherwise</source>
         <translation>«%1» — зарезервированное слово для выбора коммутатора; назовите модель иначе</translation>
+    </message>
+</context>
+<context>
+    <name>engine::FileRead</name>
+    <message>
+        <source>no such file</source>
+        <translation>нет такого файла</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>could not be opened: %1</source>
+        <translation>не удалось открыть: %1</translation>
+    </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation>не удалось прочитать: %1</translation>
     </message>
 </context>
 <context>
@@ -4854,22 +4857,6 @@ Channel groups: %2</source>
     <message>
         <source>the file holds a list, not a plan: a plan file is one JSON object ({ ... })</source>
         <translation>в файле список, а не план: файл плана — это один объект JSON ({ ... })</translation>
-    </message>
-    <message>
-        <source>is a folder, not a plan file</source>
-        <translation>это папка, а не файл плана</translation>
-    </message>
-    <message>
-        <source>is not a regular file</source>
-        <translation>это не обычный файл</translation>
-    </message>
-    <message>
-        <source>could not be opened: %1</source>
-        <translation>не удалось открыть: %1</translation>
-    </message>
-    <message>
-        <source>could not be read: %1</source>
-        <translation>не удалось прочитать: %1</translation>
     </message>
     <message>
         <source>%1 could not be saved: %2</source>
@@ -5089,22 +5076,6 @@ Channel groups: %2</source>
     <message>
         <source>it is a folder</source>
         <translation>это папка</translation>
-    </message>
-    <message>
-        <source>is a folder, not a price list</source>
-        <translation>это папка, а не прайс-лист</translation>
-    </message>
-    <message>
-        <source>is not a regular file</source>
-        <translation>не обычный файл</translation>
-    </message>
-    <message>
-        <source>could not be opened: %1</source>
-        <translation>не удалось открыть: %1</translation>
-    </message>
-    <message>
-        <source>could not be read: %1</source>
-        <translation>не удалось прочитать: %1</translation>
     </message>
 </context>
 <context>

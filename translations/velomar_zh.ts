@@ -4442,14 +4442,6 @@ Channel groups: %2</source>
         <translation>清单中没有组</translation>
     </message>
     <message>
-        <source>no such file</source>
-        <translation>文件不存在</translation>
-    </message>
-    <message>
-        <source>cannot be read: %1</source>
-        <translation>无法读取：%1</translation>
-    </message>
-    <message>
         <source>%1: cannot be written: %2</source>
         <translation>%1：无法写入：%2</translation>
     </message>
@@ -4660,18 +4652,6 @@ Channel groups: %2</source>
         <translation>文件为空；设备清单以列出各列名称的表头行开始</translation>
     </message>
     <message>
-        <source>is not a regular file</source>
-        <translation>不是普通文件</translation>
-    </message>
-    <message>
-        <source>no such file</source>
-        <translation>文件不存在</translation>
-    </message>
-    <message>
-        <source>cannot be read: %1</source>
-        <translation>无法读取：%1</translation>
-    </message>
-    <message>
         <source>%1: cannot be written: %2</source>
         <translation>%1：无法写入：%2</translation>
     </message>
@@ -4682,6 +4662,29 @@ Channel groups: %2</source>
     <message>
         <source>&apos;%1&apos; is a word of its own for the switch choice; name the model otherwise</source>
         <translation>“%1”是交换机选择的保留字；请给型号换个名称</translation>
+    </message>
+</context>
+<context>
+    <name>engine::FileRead</name>
+    <message>
+        <source>no such file</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>是文件夹，而不是文件</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>could not be opened: %1</source>
+        <translation>无法打开：%1</translation>
+    </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation>无法读取：%1</translation>
     </message>
 </context>
 <context>
@@ -4802,22 +4805,6 @@ Channel groups: %2</source>
     <message>
         <source>the file holds a list, not a plan: a plan file is one JSON object ({ ... })</source>
         <translation>文件中是列表而不是方案：方案文件是一个 JSON 对象（{ ... }）</translation>
-    </message>
-    <message>
-        <source>is a folder, not a plan file</source>
-        <translation>是文件夹，而不是方案文件</translation>
-    </message>
-    <message>
-        <source>is not a regular file</source>
-        <translation>不是普通文件</translation>
-    </message>
-    <message>
-        <source>could not be opened: %1</source>
-        <translation>无法打开：%1</translation>
-    </message>
-    <message>
-        <source>could not be read: %1</source>
-        <translation>无法读取：%1</translation>
     </message>
     <message>
         <source>%1 could not be saved: %2</source>
@@ -5037,22 +5024,6 @@ Channel groups: %2</source>
     <message>
         <source>it is a folder</source>
         <translation>这是一个文件夹</translation>
-    </message>
-    <message>
-        <source>is a folder, not a price list</source>
-        <translation>是文件夹，而不是价格表</translation>
-    </message>
-    <message>
-        <source>is not a regular file</source>
-        <translation>不是普通文件</translation>
-    </message>
-    <message>
-        <source>could not be opened: %1</source>
-        <translation>无法打开：%1</translation>
-    </message>
-    <message>
-        <source>could not be read: %1</source>
-        <translation>无法读取：%1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/PriceListDialog.h"
 
+#include "engine/Csv.h"
 #include "report/Report.h"
 #include "results/QuoteText.h"
 #include "zodiz/Widget.h"
@@ -216,8 +217,8 @@ bool PriceListDialog::prices(engine::PriceList& prices, QString* why, int* badRo
         // The same rules as a price list file: one row read as the file
         // would be.
         const QByteArray csv = "item,model,unit_price\n"
-            + (itemName + QLatin1Char(',') + QLatin1Char('"') + QString(model).replace(QLatin1Char('"'), QStringLiteral("\"\""))
-               + QStringLiteral("\",") + QString::number(price, 'f', 2) + QLatin1Char('\n'))
+            + (itemName + QLatin1Char(',') + engine::csv::textCell(model) + QLatin1Char(',')
+               + QString::number(price, 'f', 2) + QLatin1Char('\n'))
                   .toUtf8();
         const engine::PriceListReadResult read = engine::readPriceList(csv, QString());
         if (read.error.isError() || read.prices.entries.size() != 1)

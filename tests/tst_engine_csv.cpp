@@ -345,6 +345,7 @@ private slots:
         QFETCH(QString, what);
         QFETCH(FileReadFault, fault);
         QFETCH(bool, reason);
+        QFETCH(QString, says);
         QTemporaryDir dir;
         const QString path = dir.filePath(what);
         if (what == QLatin1String("link")) {

@@ -539,6 +539,14 @@ private slots:
                                    << QStringLiteral("Row 1: '8 TB' is not a disk size; give the size in TB as a "
                                                      "whole number from 1 to 100.")
                                    << QString() << QPoint(1, 0);
+        // What the user typed is the model, also when a spreadsheet would
+        // run it: the file guards it, and reads it back as typed.
+        QTest::newRow("models that look like formulas")
+            << QStringLiteral("en_US")
+            << QStringList{QStringLiteral("other;=SUM(A1);1"), QStringLiteral("other;'=typed apostrophe;2")}
+            << QString()
+            << QStringLiteral("item,model,unit_price\nother,'=SUM(A1),1.00\nother,''=typed apostrophe,2.00\n")
+            << QPoint(-1, -1);
         QTest::newRow("twice") << QStringLiteral("en_US")
                                << QStringList{QStringLiteral("recorder;NVR;1"), QStringLiteral("switch;NVR;2"),
                                               QStringLiteral("recorder;nvr;3")}

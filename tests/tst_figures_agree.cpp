@@ -148,9 +148,13 @@ private slots:
         QWidget* w = window.get();
         // Every tab in turn, as a user reads them.
         click(child<QPushButton>(w, "calTimeBtn"));
-        QCOMPARE(plain(child<QLabel>(w, "m_labelByDay")), QString::number(time.value("days").toInt()));
-        QCOMPARE(plain(child<QLabel>(w, "m_labelByWeek")), QString::number(time.value("weeks").toInt()));
-        QCOMPARE(plain(child<QLabel>(w, "m_labelByMonth")), QString::number(time.value("months").toInt()));
+        // A disk that holds days but not a whole week or month shows "<1"
+        // there, where velomar-calc's JSON keeps the bare count 0.
+        const int days = time.value("days").toInt();
+        const auto shown = [days](int whole) { return whole == 0 && days > 0 ? QStringLiteral("<1") : QString::number(whole); };
+        QCOMPARE(plain(child<QLabel>(w, "m_labelByDay")), QString::number(days));
+        QCOMPARE(plain(child<QLabel>(w, "m_labelByWeek")), shown(time.value("weeks").toInt()));
+        QCOMPARE(plain(child<QLabel>(w, "m_labelByMonth")), shown(time.value("months").toInt()));
         click(child<QPushButton>(w, "calDiskBtn"));
         const QString required = disk.value("required_text").toString();   // "4 TB", "0 GB"
         QCOMPARE(plain(child<QLabel>(w, "m_labelDisplaySize")).remove(' '), QString(required).remove(' '));
@@ -183,10 +187,16 @@ private slots:
         auto says = [&text](const QString& pattern) {
             return text.contains(QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption));
         };
-        QVERIFY2(says(QString("%1 days? %2 weeks? %3 months?")
-                          .arg(time.value("days").toInt())
-                          .arg(time.value("weeks").toInt())
-                          .arg(time.value("months").toInt())),
+        // As the window: a period the disk holds days of but not one whole
+        // of reads "less than a week" (a month) there.
+        const auto period = [days](int whole, const char* unit) {
+            return whole == 0 && days > 0 ? QStringLiteral("less than a %1").arg(QLatin1String(unit))
+                                          : QStringLiteral("%1 %2s?").arg(whole).arg(QLatin1String(unit));
+        };
+        QVERIFY2(says(QString("%1 days? %2 %3")
+                          .arg(days)
+                          .arg(period(time.value("weeks").toInt(), "week"))
+                          .arg(period(time.value("months").toInt(), "month"))),
                  qPrintable(text));
         QVERIFY2(says("h " + QRegularExpression::escape(required) + " Bandwidth"), qPrintable(text));
         // The unit as the bandwidth tab spells it ("Mpbs"), or its translation.

@@ -646,7 +646,10 @@ private slots:
                          && hints[0].contains(kept.logoFile),
                      qPrintable(hints[0]));
         } else {
-            QCOMPARE(hints[0], QCoreApplication::translate("DeviceAddPage", "Saved."));
+            // The hint names the file it saved, broken where a path may wrap.
+            QVERIFY2(hints[0].startsWith(QCoreApplication::translate("DeviceAddPage", "Saved."))
+                         && QString(hints[0]).remove(QChar(0x200B)).endsWith(QDir::toNativeSeparators(out)),
+                     qPrintable(hints[0]));
         }
     }
 

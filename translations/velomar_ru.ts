@@ -982,11 +982,11 @@ Mail or web address</source>
     </message>
     <message>
         <source>Bitrate: %1 kbps (typed)</source>
-        <translation>Битрейт: %1 кбит/с (введён вручную)</translation>
+        <translation>Битрейт: %1 кбит/с (вручную)</translation>
     </message>
     <message>
         <source>Variable Rate: %1 kbps (typed)</source>
-        <translation>Переменный битрейт: %1 кбит/с (введён вручную)</translation>
+        <translation>Переменный битрейт: %1 кбит/с (вручную)</translation>
     </message>
 </context>
 <context>
